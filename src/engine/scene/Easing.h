@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Engine {
+
+/// The shape of a change over time. After Linear, each curve comes in three forms, in this order.
+enum class Ease {
+    Linear,
+    // clang-format off
+    InSine,  OutSine,  InOutSine,
+    InQuad,  OutQuad,  InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InCirc,  OutCirc,  InOutCirc,
+    InBack,  OutBack,  InOutBack,
+    InBounce, OutBounce, InOutBounce,
+    // clang-format on
+};
+
+/// The progress at `t` from 0 to 1. `overshoot` scales how far the back curves swing past their ends.
+float Eased(Ease ease, float t, float overshoot = 1);
+
+} // namespace Engine

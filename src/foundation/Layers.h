@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// What each camera draws and each kind of touch hits.
+namespace Island::Layers {
+
+inline constexpr Layer Default{0};
+inline constexpr Layer Background{1};
+inline constexpr Layer UI{2};
+inline constexpr Layer Tile{3};
+
+} // namespace Island::Layers
