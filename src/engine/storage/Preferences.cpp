@@ -1,0 +1,180 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/storage/Cipher.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr size_t kSecretSize = 32;
+constexpr const char* kSecretSuffix = ".key";
+constexpr const char* kJournalSuffix = "-journal";
+
+/// The file's content is at fault, not the disk.
+struct DamageError : StorageError {
+    using StorageError::StorageError;
+};
+
+fs::path WithSuffix(fs::path file, const char* suffix)
+{
+    return file += suffix;
+}
+
+/// An open store file. Closing it rolls back a transaction that was not committed.
+class Database {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit Database(const fs::path& file) : name(file.string())
+    {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        Check(status);
+        Run("CREATE TABLE IF NOT EXISTS entries (name BLOB PRIMARY KEY, sealed BLOB NOT NULL)");
+    }
+
+    std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {})
+    {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+        for (int position = 1; const std::string_view argument : arguments)
+            Check(sqlite3_bind_blob64(statement, position++, argument.data(), argument.size(), SQLITE_STATIC));
+
+        std::vector<Row> rows;
+        while (Check(sqlite3_step(statement)) == SQLITE_ROW)
+            rows.push_back(CurrentRow(statement));
+        return rows;
+    }
+
+private:
+    static Row CurrentRow(sqlite3_stmt* statement)
+    {
+        Row row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            row.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        return row;
+    }
+
+    int Check(int status) const
+    {
+        if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
+            return status;
+        const std::string message = fmt::format("Cannot use {}: {}", name, sqlite3_errstr(status));
+        // Our statements are fixed, so a plain error means that the table is not the one we made.
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
+            throw DamageError(message);
+        throw StorageError(message);
+    }
+
+    std::string name;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+};
+
+} // namespace
+
+Preferences::Preferences(const fs::path& folder) : file(folder / "preferences.db")
+{
+    const fs::path secretFile = WithSuffix(file, kSecretSuffix);
+    if (auto stored = Files::Read(secretFile))
+        secret = std::move(*stored);
+    else if (std::error_code ignored; fs::exists(secretFile, ignored))
+        throw StorageError(fmt::format("Cannot read {}", secretFile.string()));
+
+    if (std::error_code ignored; fs::exists(file, ignored) && !ReadSoundEntries())
+        SetAside();
+    if (secret.empty()) {
+        secret = SecretRandomBytes(kSecretSize);
+        Files::WriteAtomically(secretFile, secret, Files::Readers::OwnerOnly);
+    }
+    Flush();
+}
+
+Preferences& Preferences::Shared()
+{
+    static Preferences shared;
+    return shared;
+}
+
+std::string Preferences::GetString(const std::string& name, std::string_view fallback) const
+{
+    const auto entry = values.find(name);
+    return entry == values.end() ? std::string(fallback) : entry->second;
+}
+
+void Preferences::SetString(const std::string& name, std::string value)
+{
+    values[name] = std::move(value);
+    changed.insert(name);
+}
+
+void Preferences::DeleteKey(const std::string& name)
+{
+    changed.insert(name);
+    values.erase(name);
+}
+
+void Preferences::DeleteAll()
+{
+    for (const auto& [name, value] : values)
+        changed.insert(name);
+    values.clear();
+}
+
+void Preferences::Flush()
+{
+    if (!file.empty() && !changed.empty()) {
+        Database database(file);
+        database.Run("BEGIN IMMEDIATE");
+        for (const std::string& name : changed) {
+            // The name is part of the key, so a sealed value cannot be moved to another entry.
+            if (HasKey(name))
+                database.Run("REPLACE INTO entries VALUES (?, ?)", {name, Seal(values[name], secret + name)});
+            else
+                database.Run("DELETE FROM entries WHERE name = ?", {name});
+        }
+        database.Run("COMMIT");
+    }
+    changed.clear();
+}
+
+/// False when anything in the file was not as we left it.
+bool Preferences::ReadSoundEntries()
+{
+    try {
+        Database database(file);
+        const auto rows = database.Run("SELECT name, sealed FROM entries");
+        for (const auto& row : rows)
+            if (auto value = Unseal(row[1], secret + row[0]))
+                values[row[0]] = std::move(*value);
+        return values.size() == rows.size() &&
+               database.Run("PRAGMA integrity_check") == std::vector<Database::Row>{{"ok"}};
+    } catch (const DamageError&) {
+        return false;
+    }
+}
+
+void Preferences::SetAside()
+{
+    setAsideAs = Files::UnusedName(file, "damaged");
+    std::error_code error;
+    fs::rename(file, *setAsideAs, error);
+    if (error)
+        throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", file.string(), error.message()));
+    // There seldom is a journal; one that stayed would be played into the new store.
+    fs::rename(WithSuffix(file, kJournalSuffix), WithSuffix(*setAsideAs, kJournalSuffix), error);
+
+    for (const auto& [name, value] : values)
+        changed.insert(name);
+}
+
+} // namespace Engine
