@@ -1,0 +1,151 @@
+#include "engine/text/Localisation.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine::Localisation {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPreferenceName = "Language";
+
+constexpr Language kLanguages[] = {
+    {"English", "en"},    {"French", "fr"},  {"German", "de"}, {"Spanish (Spain)", "es"}, {"Portuguese (Brazil)", "pt"},
+    {"Italian", "it"},    {"Russian", "ru"}, {"Korean", "ko"}, {"Japanese", "ja"},        {"Indonesian", "id"},
+    {"Vietnamese", "vi"},
+};
+constexpr const Language& kEnglish = kLanguages[0];
+
+std::map<std::string_view, Terms>& LoadedTerms()
+{
+    static std::map<std::string_view, Terms> byCode;
+    return byCode;
+}
+
+std::string_view WithoutRegion(std::string_view name)
+{
+    return name.substr(0, name.find(" ("));
+}
+
+void ReadCategory(const fs::path& file, Terms& terms)
+{
+    try {
+        terms.merge(nlohmann::json::parse(Files::Read(file).value_or("")).get<Terms>());
+    } catch (const nlohmann::json::exception& failure) {
+        ReportFailure(fmt::format("Cannot read {}: {}", file.string(), failure.what()));
+    }
+}
+
+Terms ReadTerms(const Language& language)
+{
+    std::set<fs::path> files;
+    std::error_code noFolder;
+    for (const auto& entry : fs::directory_iterator(Assets::Source("text") / language.Code, noFolder)) {
+        if (entry.path().extension() == ".json")
+            files.insert(entry.path());
+    }
+    Terms terms;
+    for (const fs::path& file : files)
+        ReadCategory(file, terms);
+    return terms;
+}
+
+} // namespace
+
+std::span<const Language> Languages()
+{
+    return kLanguages;
+}
+
+const Language* FindLanguage(std::string_view name)
+{
+    for (const Language& language : kLanguages) {
+        if (WithoutRegion(language.Name) == WithoutRegion(name))
+            return &language;
+    }
+    return nullptr;
+}
+
+const Language* FindLanguageByCode(std::string_view code)
+{
+    for (const Language& language : kLanguages) {
+        if (Strings::EqualsIgnoreCase(language.Code, code))
+            return &language;
+    }
+    return nullptr;
+}
+
+const Language& Current()
+{
+    const Language* chosen = FindLanguageByCode(Preferences::Shared().GetString(kPreferenceName));
+    return chosen ? *chosen : kEnglish;
+}
+
+void SetLanguage(std::string_view name)
+{
+    const Language* language = FindLanguage(name);
+    if (!language || language == &Current())
+        return;
+    Preferences::Shared().SetString(kPreferenceName, std::string(language->Code));
+    Guarded([] { Preferences::Shared().Flush(); });
+    LanguageChanged.Raise();
+}
+
+std::optional<std::string> Find(std::string_view term, const Language& language)
+{
+    for (const Language* source : {&language, &kEnglish}) {
+        const Terms& terms = TermsOf(*source);
+        if (const auto found = terms.find(term); found != terms.end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+bool HasTerm(std::string_view term)
+{
+    return Find(term).has_value();
+}
+
+std::string Get(std::string_view term)
+{
+    std::optional<std::string> text = Find(term);
+    if (!text)
+        ReportFailure(fmt::format("Missing text \"{}\"", term));
+    return std::move(text).value_or("");
+}
+
+std::string FormatValues(std::string_view pattern, std::span<const std::string> values)
+{
+    std::string text;
+    while (!pattern.empty()) {
+        const std::size_t close = pattern.front() == '{' ? pattern.find('}') : pattern.npos;
+        const int index = close == pattern.npos ? -1 : Strings::ParseInt(pattern.substr(1, close - 1)).value_or(-1);
+        if (index >= 0 && index < std::ssize(values)) {
+            text += values[index];
+            pattern.remove_prefix(close + 1);
+        } else {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+const Terms& TermsOf(const Language& language)
+{
+    const auto [entry, isNew] = LoadedTerms().try_emplace(language.Code);
+    if (isNew)
+        entry->second = ReadTerms(language);
+    return entry->second;
+}
+
+void Reload()
+{
+    LoadedTerms().clear();
+}
+
+} // namespace Engine::Localisation
