@@ -43,7 +43,7 @@ TimeSpan TimeSpan::FromUnits(double count, std::int64_t ticksPerUnit)
     return TimeSpan(std::llround(std::clamp(count * static_cast<double>(ticksPerUnit), -kLimit, kLimit)));
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : kind(kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : _kind(kind)
 {
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
     if (!within(year, 1, kLastYear) || !within(day, 1, DaysInMonth(year, month)) || !within(hour, 0, 23) ||
@@ -52,7 +52,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
             fmt::format("No such time: {}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second));
 
     const chrono::days days = chrono::sys_days(chrono::year(year) / month / day) - kFirstDay;
-    ticks = days.count() * TimeSpan::TicksPerDay + ((hour * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
+    _ticks = days.count() * TimeSpan::TicksPerDay + ((hour * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
 DateTime DateTime::UtcNow()
@@ -96,24 +96,24 @@ DateTime DateTime::AddMonths(int months) const
 {
     const std::int64_t index = std::int64_t{months} + Year() * 12 + (Month() - 1);
     if (index / 12 < 1)
-        return MinValue().WithKind(kind);
+        return MinValue().WithKind(_kind);
     if (index / 12 > kLastYear)
-        return MaxValue().WithKind(kind);
+        return MaxValue().WithKind(_kind);
     const int year = static_cast<int>(index / 12);
     const int month = static_cast<int>(index % 12) + 1;
-    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(kind) + TimeOfDay();
+    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(_kind) + TimeOfDay();
 }
 
 DateTime DateTime::ToLocalTime() const
 {
-    if (kind == DateTimeKind::Local)
+    if (_kind == DateTimeKind::Local)
         return *this;
     return (*this + ZoneOffsetAt(*this)).WithKind(DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const
 {
-    if (kind == DateTimeKind::Utc)
+    if (_kind == DateTimeKind::Utc)
         return *this;
     // The offset depends on the answer; a second look settles it on the days when the clocks change.
     const DateTime estimate = *this - ZoneOffsetAt(*this);

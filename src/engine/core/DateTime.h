@@ -19,7 +19,7 @@ public:
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 
     constexpr TimeSpan() = default;
-    explicit constexpr TimeSpan(std::int64_t ticks) : ticks(ticks) {}
+    explicit constexpr TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
     /// These saturate at about 12,000 years; NaN gives zero.
     static TimeSpan FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
@@ -28,30 +28,30 @@ public:
     static TimeSpan FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
     static TimeSpan FromDays(double days) { return FromUnits(days, TicksPerDay); }
 
-    constexpr std::int64_t Ticks() const { return ticks; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
 
     /// The components as a clock shows them; all are negative for a negative span.
-    constexpr int Days() const { return static_cast<int>(ticks / TicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
+    constexpr int Days() const { return static_cast<int>(_ticks / TicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>(_ticks / TicksPerHour % 24); }
+    constexpr int Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
+    constexpr int Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
+    constexpr double TotalDays() const { return static_cast<double>(_ticks) / TicksPerDay; }
+    constexpr double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
+    constexpr double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
+    constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
+    constexpr double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
     /// Whole seconds, held to the range of an int: the time since a date that was never set does not fit one.
     constexpr int WholeSeconds() const
     {
-        return static_cast<int>(std::clamp<std::int64_t>(ticks / TicksPerSecond, -INT32_MAX, INT32_MAX));
+        return static_cast<int>(std::clamp<std::int64_t>(_ticks / TicksPerSecond, -INT32_MAX, INT32_MAX));
     }
 
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
+    constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
+    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
+    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(_ticks - other._ticks); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
@@ -59,7 +59,7 @@ public:
 private:
     static TimeSpan FromUnits(double count, std::int64_t ticksPerUnit);
 
-    std::int64_t ticks = 0;
+    std::int64_t _ticks = 0;
 };
 
 enum class DateTimeKind { Unspecified, Utc, Local };
@@ -71,7 +71,7 @@ class DateTime {
 public:
     constexpr DateTime() = default;
     explicit constexpr DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)), kind(kind)
+        : _ticks(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)), _kind(kind)
     {
     }
     /// Throws std::out_of_range when there is no such date or time.
@@ -94,8 +94,8 @@ public:
     /// (giving this device's local time).
     static std::optional<DateTime> ParseIso(std::string_view text);
 
-    constexpr std::int64_t Ticks() const { return ticks; }
-    constexpr DateTimeKind Kind() const { return kind; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
+    constexpr DateTimeKind Kind() const { return _kind; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -105,7 +105,7 @@ public:
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
     constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
-    constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
+    constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
     /// The midnight that began this day.
     constexpr DateTime Date() const { return *this - TimeOfDay(); }
 
@@ -118,7 +118,7 @@ public:
     DateTime AddYears(int years) const { return AddMonths(12 * years); }
 
     /// The same ticks under another kind.
-    constexpr DateTime WithKind(DateTimeKind other) const { return DateTime(ticks, other); }
+    constexpr DateTime WithKind(DateTimeKind other) const { return DateTime(_ticks, other); }
     /// A time of unspecified kind is taken to be UTC.
     DateTime ToLocalTime() const;
     /// A time of unspecified kind is taken to be local.
@@ -132,20 +132,20 @@ public:
 
     constexpr DateTime operator+(TimeSpan span) const
     {
-        return DateTime(ticks + std::clamp(span.Ticks(), -kMaxTicks, kMaxTicks), kind);
+        return DateTime(_ticks + std::clamp(span.Ticks(), -kMaxTicks, kMaxTicks), _kind);
     }
     constexpr DateTime operator-(TimeSpan span) const { return *this + -span; }
-    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks - other.ticks); }
+    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
     constexpr DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     constexpr DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-    constexpr bool operator==(const DateTime& other) const { return ticks == other.ticks; }
-    constexpr auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+    constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
 private:
     static constexpr std::int64_t kMaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;
 
-    std::int64_t ticks = 0;
-    DateTimeKind kind = DateTimeKind::Unspecified;
+    std::int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
 } // namespace Engine

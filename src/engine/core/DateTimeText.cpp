@@ -45,7 +45,7 @@ std::string FormatRun(DateTime time, char letter, size_t width)
 /// Reads an ISO 8601 time from left to right and throws std::out_of_range at the first thing that does not fit.
 class IsoReader {
 public:
-    explicit IsoReader(std::string_view text) : rest(text) {}
+    explicit IsoReader(std::string_view text) : _rest(text) {}
 
     DateTime Read()
     {
@@ -60,7 +60,7 @@ public:
             time = DateTime(year, month, day, hour, minute, second) + Fraction();
         }
         time = InZone(time);
-        Require(rest.empty());
+        Require(_rest.empty());
         return time;
     }
 
@@ -71,21 +71,21 @@ private:
             throw std::out_of_range("Not an ISO time");
     }
 
-    bool AtDigit() const { return !rest.empty() && rest.front() >= '0' && rest.front() <= '9'; }
+    bool AtDigit() const { return !_rest.empty() && _rest.front() >= '0' && _rest.front() <= '9'; }
 
     bool Take(char expected)
     {
-        const bool found = rest.starts_with(expected);
-        rest.remove_prefix(found ? 1 : 0);
+        const bool found = _rest.starts_with(expected);
+        _rest.remove_prefix(found ? 1 : 0);
         return found;
     }
 
     int Digits(int count)
     {
         int value = 0;
-        for (; count > 0; --count, rest.remove_prefix(1)) {
+        for (; count > 0; --count, _rest.remove_prefix(1)) {
             Require(AtDigit());
-            value = value * 10 + (rest.front() - '0');
+            value = value * 10 + (_rest.front() - '0');
         }
         return value;
     }
@@ -119,7 +119,7 @@ private:
         return (ahead ? time - offset : time + offset).ToLocalTime();
     }
 
-    std::string_view rest;
+    std::string_view _rest;
 };
 
 } // namespace
@@ -156,9 +156,9 @@ std::string DateTime::ToIsoString() const
     if (text.ends_with('.'))
         text.pop_back();
 
-    if (kind == DateTimeKind::Utc)
+    if (_kind == DateTimeKind::Utc)
         text += 'Z';
-    if (kind == DateTimeKind::Local) {
+    if (_kind == DateTimeKind::Local) {
         const TimeSpan offset = *this - ToUniversalTime();
         text += fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
                             std::abs(offset.Minutes()));

@@ -41,14 +41,14 @@ public:
 
     explicit EnumTable(EnumSource source);
 
-    std::string_view TypeName() const { return typeName; }
-    const std::vector<Member>& Members() const { return members; }
+    std::string_view TypeName() const { return _typeName; }
+    const std::vector<Member>& Members() const { return _members; }
     std::optional<std::string_view> NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view name) const;
 
 private:
-    std::string_view typeName;
-    std::vector<Member> members;
+    std::string_view _typeName;
+    std::vector<Member> _members;
 };
 
 template <class E>

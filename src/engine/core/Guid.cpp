@@ -13,11 +13,11 @@ Guid Guid::NewGuid()
 {
     Random random;
     Guid guid;
-    for (auto& byte : guid.bytes)
+    for (auto& byte : guid._bytes)
         byte = static_cast<std::uint8_t>(random.NextBits());
     // The version and variant bits that mark an identifier as random (RFC 4122).
-    guid.bytes[6] = (guid.bytes[6] & 0x0F) | 0x40;
-    guid.bytes[8] = (guid.bytes[8] & 0x3F) | 0x80;
+    guid._bytes[6] = (guid._bytes[6] & 0x0F) | 0x40;
+    guid._bytes[8] = (guid._bytes[8] & 0x3F) | 0x80;
     return guid;
 }
 
@@ -25,10 +25,10 @@ std::optional<Guid> Guid::Parse(std::string_view text)
 {
     Guid guid;
     const std::string digits = Strings::Replace(text, "-", "");
-    if (digits.size() != 2 * guid.bytes.size())
+    if (digits.size() != 2 * guid._bytes.size())
         return std::nullopt;
     const char* next = digits.data();
-    for (auto& byte : guid.bytes) {
+    for (auto& byte : guid._bytes) {
         if (std::from_chars(next, next + 2, byte, 16).ptr != next + 2)
             return std::nullopt;
         next += 2;
@@ -38,7 +38,7 @@ std::optional<Guid> Guid::Parse(std::string_view text)
 
 std::string Guid::ToString() const
 {
-    std::string text = fmt::format("{:02x}", fmt::join(bytes, ""));
+    std::string text = fmt::format("{:02x}", fmt::join(_bytes, ""));
     for (const size_t at : {8, 13, 18, 23})
         text.insert(at, "-");
     return text;

@@ -21,7 +21,7 @@ public:
     bool operator==(const Guid&) const = default;
 
 private:
-    std::array<std::uint8_t, 16> bytes{};
+    std::array<std::uint8_t, 16> _bytes{};
 };
 
 } // namespace Engine

@@ -27,9 +27,9 @@ public:
     /// False, and nothing changes, when the key is already there.
     bool Add(const Key& key, Value value)
     {
-        const bool added = positions.try_emplace(key, entries.size()).second;
+        const bool added = _positions.try_emplace(key, _entries.size()).second;
         if (added)
-            entries.emplace_back(key, std::move(value));
+            _entries.emplace_back(key, std::move(value));
         return added;
     }
 
@@ -45,19 +45,19 @@ public:
         return at(key);
     }
 
-    Value& at(const Key& key) { return entries[positions.at(key)].second; }
-    const Value& at(const Key& key) const { return entries[positions.at(key)].second; }
-    bool contains(const Key& key) const { return positions.contains(key); }
-    std::size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
+    Value& at(const Key& key) { return _entries[_positions.at(key)].second; }
+    const Value& at(const Key& key) const { return _entries[_positions.at(key)].second; }
+    bool contains(const Key& key) const { return _positions.contains(key); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
 
     bool erase(const Key& key)
     {
-        const auto removed = positions.extract(key);
+        const auto removed = _positions.extract(key);
         if (!removed)
             return false;
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(removed.mapped()));
-        for (auto& [other, position] : positions)
+        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(removed.mapped()));
+        for (auto& [other, position] : _positions)
             if (position > removed.mapped())
                 --position;
         return true;
@@ -65,20 +65,20 @@ public:
 
     void clear()
     {
-        entries.clear();
-        positions.clear();
+        _entries.clear();
+        _positions.clear();
     }
 
-    iterator begin() { return entries.begin(); }
-    iterator end() { return entries.end(); }
-    const_iterator begin() const { return entries.begin(); }
-    const_iterator end() const { return entries.end(); }
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
 
-    bool operator==(const OrderedMap& other) const { return entries == other.entries; }
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
-    std::deque<value_type> entries;
-    std::map<Key, std::size_t> positions;
+    std::deque<value_type> _entries;
+    std::map<Key, std::size_t> _positions;
 };
 
 } // namespace Engine

@@ -61,11 +61,11 @@ float Random::Range(float from, float to)
 
 std::uint64_t Random::NextBits()
 {
-    if (Master& master = TheMaster(); followsMaster && masterGeneration != master.Generation) {
-        state = SplitMix64(master.State);
-        masterGeneration = master.Generation;
+    if (Master& master = TheMaster(); _followsMaster && _masterGeneration != master.Generation) {
+        _state = SplitMix64(master.State);
+        _masterGeneration = master.Generation;
     }
-    return SplitMix64(state);
+    return SplitMix64(_state);
 }
 
 } // namespace Engine

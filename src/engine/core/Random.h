@@ -12,7 +12,7 @@ public:
     /// Takes its seed from the master seed at its first draw, and again whenever that was set anew, so a static
     /// generator is as repeatable as any other.
     constexpr Random() = default;
-    explicit constexpr Random(std::uint64_t seed) : state(seed), followsMaster(false) {}
+    explicit constexpr Random(std::uint64_t seed) : _state(seed), _followsMaster(false) {}
 
     /// Until this is called the master seed differs from run to run.
     static void SetMasterSeed(std::uint64_t seed);
@@ -44,9 +44,9 @@ public:
     }
 
 private:
-    std::uint64_t state = 0;
-    bool followsMaster = true;
-    unsigned masterGeneration = 0;
+    std::uint64_t _state = 0;
+    bool _followsMaster = true;
+    unsigned _masterGeneration = 0;
 };
 
 } // namespace Engine

@@ -99,12 +99,12 @@ FolderLock::FolderLock(const fs::path& folder)
         const char* reason = errno == EWOULDBLOCK ? "another running game is using it" : std::strerror(errno);
         throw StorageError(fmt::format("Cannot use the data folder {}: {}", folder.string(), reason));
     }
-    descriptor = std::exchange(lock.Descriptor, -1);
+    _descriptor = std::exchange(lock.Descriptor, -1);
 }
 
 FolderLock::~FolderLock()
 {
-    close(descriptor);
+    close(_descriptor);
 }
 
 } // namespace Engine

@@ -39,7 +39,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int descriptor;
+    int _descriptor;
 };
 
 } // namespace Engine

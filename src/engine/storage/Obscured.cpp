@@ -14,7 +14,7 @@ std::uint64_t NextObscuringMask()
 
 std::string Obscured<std::string>::Toggled(std::string text) const
 {
-    Random stream(mask);
+    Random stream(_mask);
     for (char& c : text)
         c = static_cast<char>(c ^ stream.NextBits());
     return text;

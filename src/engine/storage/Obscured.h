@@ -20,15 +20,15 @@ class Obscured {
 
 public:
     constexpr Obscured() = default;
-    Obscured(T value) : mask(NextObscuringMask())
+    Obscured(T value) : _mask(NextObscuringMask())
     {
-        std::memcpy(&masked, &value, sizeof value);
-        masked ^= mask;
+        std::memcpy(&_masked, &value, sizeof value);
+        _masked ^= _mask;
     }
 
     T Get() const
     {
-        const std::uint64_t bits = masked ^ mask;
+        const std::uint64_t bits = _masked ^ _mask;
         T value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
@@ -44,8 +44,8 @@ public:
     T operator--(int) { return std::exchange(*this, Get() - 1); }
 
 private:
-    std::uint64_t mask = 0;
-    std::uint64_t masked = 0;
+    std::uint64_t _mask = 0;
+    std::uint64_t _masked = 0;
 };
 
 /// The same for a text.
@@ -53,19 +53,19 @@ template <>
 class Obscured<std::string> {
 public:
     Obscured() = default;
-    Obscured(std::string text) : mask(NextObscuringMask()), masked(Toggled(std::move(text))) {}
+    Obscured(std::string text) : _mask(NextObscuringMask()), _masked(Toggled(std::move(text))) {}
     Obscured(const char* text) : Obscured(std::string(text)) {}
 
-    std::string Get() const { return Toggled(masked); }
+    std::string Get() const { return Toggled(_masked); }
     operator std::string() const { return Get(); }
-    bool empty() const { return masked.empty(); }
+    bool empty() const { return _masked.empty(); }
     bool operator==(std::string_view text) const { return Get() == text; }
 
 private:
     std::string Toggled(std::string text) const;
 
-    std::uint64_t mask = 0;
-    std::string masked;
+    std::uint64_t _mask = 0;
+    std::string _masked;
 };
 
 using ObscuredInt = Obscured<int>;

@@ -31,11 +31,11 @@ class Database {
 public:
     using Row = std::vector<std::string>;
 
-    explicit Database(const fs::path& file) : name(file.string())
+    explicit Database(const fs::path& file) : _name(file.string())
     {
         sqlite3* opened = nullptr;
         const int status = sqlite3_open(file.c_str(), &opened);
-        connection.reset(opened);
+        _connection.reset(opened);
         Check(status);
         Run("CREATE TABLE IF NOT EXISTS entries (name BLOB PRIMARY KEY, sealed BLOB NOT NULL)");
     }
@@ -43,7 +43,7 @@ public:
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {})
     {
         sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
         for (int position = 1; const std::string_view argument : arguments)
             Check(sqlite3_bind_blob64(statement, position++, argument.data(), argument.size(), SQLITE_STATIC));
@@ -69,32 +69,32 @@ private:
     {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
             return status;
-        const std::string message = fmt::format("Cannot use {}: {}", name, sqlite3_errstr(status));
+        const std::string message = fmt::format("Cannot use {}: {}", _name, sqlite3_errstr(status));
         // Our statements are fixed, so a plain error means that the table is not the one we made.
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
             throw DamageError(message);
         throw StorageError(message);
     }
 
-    std::string name;
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+    std::string _name;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
 };
 
 } // namespace
 
-Preferences::Preferences(const fs::path& folder) : file(folder / "preferences.db")
+Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.db")
 {
-    const fs::path secretFile = WithSuffix(file, kSecretSuffix);
+    const fs::path secretFile = WithSuffix(_file, kSecretSuffix);
     if (auto stored = Files::Read(secretFile))
-        secret = std::move(*stored);
+        _secret = std::move(*stored);
     else if (std::error_code ignored; fs::exists(secretFile, ignored))
         throw StorageError(fmt::format("Cannot read {}", secretFile.string()));
 
-    if (std::error_code ignored; fs::exists(file, ignored) && !ReadSoundEntries())
+    if (std::error_code ignored; fs::exists(_file, ignored) && !ReadSoundEntries())
         SetAside();
-    if (secret.empty()) {
-        secret = SecretRandomBytes(kSecretSize);
-        Files::WriteAtomically(secretFile, secret, Files::Readers::OwnerOnly);
+    if (_secret.empty()) {
+        _secret = SecretRandomBytes(kSecretSize);
+        Files::WriteAtomically(secretFile, _secret, Files::Readers::OwnerOnly);
     }
     Flush();
 }
@@ -107,56 +107,56 @@ Preferences& Preferences::Shared()
 
 std::string Preferences::GetString(const std::string& name, std::string_view fallback) const
 {
-    const auto entry = values.find(name);
-    return entry == values.end() ? std::string(fallback) : entry->second;
+    const auto entry = _values.find(name);
+    return entry == _values.end() ? std::string(fallback) : entry->second;
 }
 
 void Preferences::SetString(const std::string& name, std::string value)
 {
-    values[name] = std::move(value);
-    changed.insert(name);
+    _values[name] = std::move(value);
+    _changed.insert(name);
 }
 
 void Preferences::DeleteKey(const std::string& name)
 {
-    changed.insert(name);
-    values.erase(name);
+    _changed.insert(name);
+    _values.erase(name);
 }
 
 void Preferences::DeleteAll()
 {
-    for (const auto& [name, value] : values)
-        changed.insert(name);
-    values.clear();
+    for (const auto& [name, value] : _values)
+        _changed.insert(name);
+    _values.clear();
 }
 
 void Preferences::Flush()
 {
-    if (!file.empty() && !changed.empty()) {
-        Database database(file);
+    if (!_file.empty() && !_changed.empty()) {
+        Database database(_file);
         database.Run("BEGIN IMMEDIATE");
-        for (const std::string& name : changed) {
+        for (const std::string& name : _changed) {
             // The name is part of the key, so a sealed value cannot be moved to another entry.
             if (HasKey(name))
-                database.Run("REPLACE INTO entries VALUES (?, ?)", {name, Seal(values[name], secret + name)});
+                database.Run("REPLACE INTO entries VALUES (?, ?)", {name, Seal(_values[name], _secret + name)});
             else
                 database.Run("DELETE FROM entries WHERE name = ?", {name});
         }
         database.Run("COMMIT");
     }
-    changed.clear();
+    _changed.clear();
 }
 
 /// False when anything in the file was not as we left it.
 bool Preferences::ReadSoundEntries()
 {
     try {
-        Database database(file);
+        Database database(_file);
         const auto rows = database.Run("SELECT name, sealed FROM entries");
         for (const auto& row : rows)
-            if (auto value = Unseal(row[1], secret + row[0]))
-                values[row[0]] = std::move(*value);
-        return values.size() == rows.size() &&
+            if (auto value = Unseal(row[1], _secret + row[0]))
+                _values[row[0]] = std::move(*value);
+        return _values.size() == rows.size() &&
                database.Run("PRAGMA integrity_check") == std::vector<Database::Row>{{"ok"}};
     } catch (const DamageError&) {
         return false;
@@ -165,16 +165,16 @@ bool Preferences::ReadSoundEntries()
 
 void Preferences::SetAside()
 {
-    setAsideAs = Files::UnusedName(file, "damaged");
+    _setAsideAs = Files::UnusedName(_file, "damaged");
     std::error_code error;
-    fs::rename(file, *setAsideAs, error);
+    fs::rename(_file, *_setAsideAs, error);
     if (error)
-        throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", file.string(), error.message()));
+        throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", _file.string(), error.message()));
     // There seldom is a journal; one that stayed would be played into the new store.
-    fs::rename(WithSuffix(file, kJournalSuffix), WithSuffix(*setAsideAs, kJournalSuffix), error);
+    fs::rename(WithSuffix(_file, kJournalSuffix), WithSuffix(*_setAsideAs, kJournalSuffix), error);
 
-    for (const auto& [name, value] : values)
-        changed.insert(name);
+    for (const auto& [name, value] : _values)
+        _changed.insert(name);
 }
 
 } // namespace Engine

@@ -20,7 +20,7 @@ public:
     /// The game's store: in memory until start-up assigns it the one in the data folder.
     static Preferences& Shared();
 
-    bool HasKey(const std::string& name) const { return values.contains(name); }
+    bool HasKey(const std::string& name) const { return _values.contains(name); }
     std::string GetString(const std::string& name, std::string_view fallback = {}) const;
     void SetString(const std::string& name, std::string value);
     void DeleteKey(const std::string& name);
@@ -30,17 +30,17 @@ public:
     void Flush();
 
     /// Where a damaged store was put when this one was opened.
-    const std::optional<std::filesystem::path>& SetAsideAs() const { return setAsideAs; }
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return _setAsideAs; }
 
 private:
     bool ReadSoundEntries();
     void SetAside();
 
-    std::filesystem::path file;
-    std::string secret;
-    std::map<std::string, std::string> values;
-    std::set<std::string> changed;
-    std::optional<std::filesystem::path> setAsideAs;
+    std::filesystem::path _file;
+    std::string _secret;
+    std::map<std::string, std::string> _values;
+    std::set<std::string> _changed;
+    std::optional<std::filesystem::path> _setAsideAs;
 };
 
 } // namespace Engine

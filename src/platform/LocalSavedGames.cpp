@@ -1,0 +1,105 @@
+#include "platform/LocalSavedGames.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Overrides.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
+#include "engine/storage/Files.h"
+#include "platform/GamesService.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+struct SavedGameFile {
+    TimeSpan PlayedTime;
+    std::string Description;
+    ByteArray Data;
+    ENGINE_RECORD(SavedGameFile, PlayedTime, Description, Data);
+};
+
+fs::path PathOf(const std::string& name)
+{
+    const fs::path folder = Overrides::Get("SavedGames.Folder", (Assets::DataFolder() / "cloud").string());
+    return folder / (name + ".json");
+}
+
+/// Nothing when the game has never been saved.
+std::optional<std::string> ReadStored(const fs::path& file)
+{
+    auto text = Files::Read(file);
+    if (!text && fs::exists(file))
+        throw StorageError(fmt::format("Cannot read {}", file.string()));
+    return text;
+}
+
+bool IsWorthKeeping(const std::string& stored, TimeSpan replacementPlayedTime)
+{
+    try {
+        return FromJson<SavedGameFile>(stored).PlayedTime > replacementPlayedTime;
+    } catch (const DocumentError&) {
+        return true;
+    }
+}
+
+} // namespace
+
+void LocalSavedGames::Open(const std::string& name, std::function<void(SavedGameStatus, const SavedGame&)> answer)
+{
+    const auto prepareFolder = [&] { fs::create_directories(PathOf(name).parent_path()); };
+    Serve("Open", name, prepareFolder, [name, answer](SavedGameStatus status) { answer(status, {name}); });
+}
+
+void LocalSavedGames::Read(const SavedGame& game, std::function<void(SavedGameStatus, const std::string&)> answer)
+{
+    const auto bytes = std::make_shared<std::string>();
+    const auto read = [&] {
+        if (const auto stored = ReadStored(PathOf(game.Name)))
+            *bytes = FromJson<SavedGameFile>(*stored).Data.Bytes;
+    };
+    Serve("Read", game.Name, read, [bytes, answer](SavedGameStatus status) { answer(status, *bytes); });
+}
+
+void LocalSavedGames::Commit(const SavedGame& game, const SavedGameMetadata& metadata, std::string bytes,
+                             std::function<void(SavedGameStatus)> answer)
+{
+    const auto write = [&] {
+        const fs::path file = PathOf(game.Name);
+        if (const auto stored = ReadStored(file); stored && IsWorthKeeping(*stored, metadata.PlayedTime))
+            Files::WriteAtomically(Files::UnusedName(file, "replaced"), *stored);
+        const SavedGameFile saved{metadata.PlayedTime, metadata.Description, {std::move(bytes)}};
+        Files::WriteAtomically(file, ToJson(saved, JsonLayout::Indented));
+    };
+    Serve("Commit", game.Name, write, std::move(answer));
+}
+
+/// Does the work at once and answers on the next frame, unless the request was told to behave otherwise.
+void LocalSavedGames::Serve(std::string_view request, const std::string& name, const std::function<void()>& work,
+                            std::function<void(SavedGameStatus)> answer) const
+{
+    const std::string behaviour = Overrides::Get(fmt::format("SavedGames.{}", request));
+    if (behaviour == "silent")
+        return;
+    const SavedGameStatus status = behaviour == "fail" ? SavedGameStatus::InternalError : Attempt(name, work);
+    Dispatcher::Post([status, answer = std::move(answer)] { answer(status); });
+}
+
+SavedGameStatus LocalSavedGames::Attempt(const std::string& name, const std::function<void()>& work) const
+{
+    if (!_account.IsSignedIn())
+        return SavedGameStatus::AuthenticationError;
+    // The name becomes a file name.
+    if (name.empty() || Strings::UrlEscape(name) != name)
+        return SavedGameStatus::BadInputError;
+    try {
+        work();
+        return SavedGameStatus::Success;
+    } catch (const std::runtime_error&) {
+        return SavedGameStatus::InternalError;
+    }
+}
+
+} // namespace Platform

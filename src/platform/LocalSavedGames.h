@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SavedGames.h"
+
+namespace Platform {
+
+class GamesService;
+
+/// Keeps saved games as files in a folder, which two data folders can share as two phones share an account.
+///
+/// `--set SavedGames.Folder=DIR` names the folder (otherwise "cloud" in the data folder). `SavedGames.Open`,
+/// `SavedGames.Read` and `SavedGames.Commit` can each be set to `fail` or `silent`.
+class LocalSavedGames : public SavedGames {
+public:
+    explicit LocalSavedGames(const GamesService& account) : _account(account) {}
+
+    void Open(const std::string& name, std::function<void(SavedGameStatus, const SavedGame&)> answer) override;
+    void Read(const SavedGame& game, std::function<void(SavedGameStatus, const std::string& bytes)> answer) override;
+    /// A copy that this replaces is kept beside the new one when it had been played for longer, or cannot be read.
+    void Commit(const SavedGame& game, const SavedGameMetadata& metadata, std::string bytes,
+                std::function<void(SavedGameStatus)> answer) override;
+
+private:
+    void Serve(std::string_view request, const std::string& name, const std::function<void()>& work,
+               std::function<void(SavedGameStatus)> answer) const;
+    SavedGameStatus Attempt(const std::string& name, const std::function<void()>& work) const;
+
+    const GamesService& _account;
+};
+
+} // namespace Platform
