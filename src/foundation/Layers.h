@@ -9,5 +9,6 @@ inline constexpr Layer Default{0};
 inline constexpr Layer Background{1};
 inline constexpr Layer UI{2};
 inline constexpr Layer Tile{3};
+inline constexpr Layer MapTappable{4};
 
 } // namespace Island::Layers

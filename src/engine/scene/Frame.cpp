@@ -2,6 +2,8 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Time.h"
+#include "engine/input/Button.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneState.h"
 #include "engine/scene/Tween.h"
 
@@ -15,6 +17,8 @@ void Step(float realSeconds)
     Dispatcher::RunDue();
     scene.RunStarts();
 
+    Input::BeginFrame();
+    Button::HandlePointer();
     scene.RunUpdates();
     Routines::ResumeAfterUpdates();
     Tween::StepAll(Time::Delta());

@@ -1,0 +1,263 @@
+#include "foundation/display/DeviceDisplay.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+/// Room kept around the board for the interface.
+constexpr float SAFE_ZONE_TOP = 200;
+constexpr float SAFE_ZONE_BOTTOM = 200;
+constexpr float SAFE_ZONE_LEFT = 15;
+constexpr float SAFE_ZONE_RIGHT = 15;
+constexpr float kBoardHeadroom = 20;
+
+/// Parts of the screen's long side.
+constexpr float kTouchBorderY = 0.02f;
+constexpr float kTouchBorderX = 0.015f;
+
+/// The bars have a margin of their own, which counts towards an inset.
+constexpr float kBarMargin = 10;
+constexpr float kLetterBoxSeconds = 1;
+constexpr float kTrailerZoomFactor = 3.2f;
+/// On a screen taller than this the background is enlarged a little, so that it still covers it.
+constexpr float kBackgroundHeight = 1580;
+
+bool IsLandscapeVideo()
+{
+    return Utils::TestMode && Utils::TestMode_AppPreviewMode_IsYouTube;
+}
+
+bool IsLetterBoxDisabled()
+{
+    return Utils::TestMode && Utils::TestMode_DisableLetterBox;
+}
+
+double RoundedRatio(double longSide, double shortSide)
+{
+    return Round(longSide / shortSide * 100) / 100;
+}
+
+/// A span of the screen's height in pixels.
+struct Band {
+    float Bottom, Height;
+};
+
+Band SafeBand(bool force, float screenRatio)
+{
+    if (force || (Utils::TestMode && Utils::TestMode_UseTestSafeAreas))
+        return Utils::TestMode_AppPreviewMode_IsUAVideo ? Band{100, 1920} : Band{60, 1000};
+    if (Utils::TestMode_AppPreviewMode && screenRatio >= 2)
+        return {50, 1800};
+    return {Screen::SafeArea().Min.y, Screen::SafeArea().Size().y};
+}
+
+float LessBarMargin(float inset)
+{
+    return inset > kBarMargin ? inset - kBarMargin : inset;
+}
+
+} // namespace
+
+void DeviceDisplay::Awake()
+{
+    Utils::Device = this;
+}
+
+void DeviceDisplay::Start()
+{
+    if (!LetterboxActive)
+        HideLetterBox(false);
+    HideWatermark();
+    UpdateOrientation(Screen::Width(), Screen::Height(), true);
+    SetSafeAreas(false);
+    SetUpSafeAreaGuides();
+    Screen::Resized.Subscribe(this, &DeviceDisplay::OnScreenResized);
+}
+
+void DeviceDisplay::OnScreenResized()
+{
+    // A desktop window may be wider than it is high. The game stays upright in it, fitted by its height.
+    const int width = IsLandscapeVideo() ? Screen::Width() : std::min(Screen::Width(), Screen::Height());
+    UpdateOrientation(width, Screen::Height(), false);
+}
+
+void DeviceDisplay::SetUpSafeAreaGuides()
+{
+    const std::pair<Ref<Node>, float> guides[] = {{SafeAreaGuide_Top, SafeAreaYPosition_Top},
+                                                  {SafeAreaGuide_Bottom, SafeAreaYPosition_Bottom}};
+    for (const auto& [guide, y] : guides) {
+        if (Utils::TestMode && Utils::TestMode_ShowSafeAreaGuides) {
+            Utils::SetLocalY(guide, y);
+            guide->SetActive(true);
+        } else {
+            guide->Destroy();
+        }
+    }
+}
+
+void DeviceDisplay::SetBaseZoomFactor(float factor)
+{
+    _baseZoomFactor = factor;
+    ApplyCameraZooms();
+}
+
+void DeviceDisplay::SetCurrentZoomModifer(float modifier)
+{
+    _currentZoomModifer = GetClampedZoom(modifier, false);
+    ApplyCameraZooms();
+}
+
+float DeviceDisplay::GetClampedZoom(float zoom, bool isManual) const
+{
+    const float lowest = isManual ? MIN_MANUAL_ZOOM_MODIFIER : MIN_ZOOM_MODIFIER;
+    return zoom < lowest ? lowest : std::min(zoom, MAX_ZOOM_MODIFIER);
+}
+
+void DeviceDisplay::ApplyCameraZooms()
+{
+    UICamera->SetZoomFactor(_baseZoomFactor);
+    GameCamera->SetZoomFactor(CurrentZoomFactor());
+    BackgroundCamera->SetZoomFactor(_backgroundCameraBaseZoom * _baseZoomFactor);
+    // TODO(tools): the level editor's camera and widgets follow the base zoom (subscribe to UICamera->Zoomed).
+}
+
+bool DeviceDisplay::IsPortrait() const
+{
+    return Screen::Height() >= Screen::Width();
+}
+
+bool DeviceDisplay::IsTouchPositionInSafeTouchZone(Vec2 touchPosition) const
+{
+    const Vec2 border{TouchSafeZoneBorderSizeX, TouchSafeZoneBorderSizeY};
+    return Rect{border, Screen::Size() - border}.Contains(touchPosition);
+}
+
+void DeviceDisplay::UpdateOrientation(int screenWidth, int screenHeight, bool animateZooms)
+{
+    DeviceScreenWidth = IsLandscapeVideo() ? screenWidth : std::min(screenWidth, screenHeight);
+    DeviceScreenHeight = IsLandscapeVideo() ? screenHeight : std::max(screenWidth, screenHeight);
+    TouchSafeZoneBorderSizeY = kTouchBorderY * DeviceScreenHeight;
+    TouchSafeZoneBorderSizeX = kTouchBorderX * DeviceScreenHeight;
+
+    constexpr float kWidth = Utils::NATIVE_SCREEN_WIDTH;
+    constexpr float kHeight = Utils::NATIVE_SCREEN_HEIGHT;
+    const double ratio = RoundedRatio(DeviceScreenHeight, DeviceScreenWidth);
+    const bool heightBinds = ratio <= RoundedRatio(kHeight, kWidth);
+    ScreenRatio = static_cast<float>(ratio);
+    GameScreenWidth = heightBinds ? kHeight / ScreenRatio : kWidth;
+    GameScreenHeight = heightBinds ? kHeight : kWidth * ScreenRatio;
+    const float fittingZoom = heightBinds ? DeviceScreenHeight / kHeight : DeviceScreenWidth / kWidth;
+    SetBaseZoomFactor(Utils::Config_OpeningTrailerVideo ? kTrailerZoomFactor : fittingZoom);
+    if (IsLandscapeVideo())
+        MAX_ZOOM_MODIFIER = 2 / _baseZoomFactor;
+
+    AdjustedScrollSpeed = GameScreenHeight / DeviceScreenHeight;
+    AdjustedSwipeDistance = DeviceScreenHeight / GameScreenHeight;
+    UpdateDisplayVariables();
+    Refitted.Raise(animateZooms);
+}
+
+void DeviceDisplay::UpdateDisplayVariables()
+{
+    MaxAllowedGameWidth = GameScreenWidth - SAFE_ZONE_LEFT - SAFE_ZONE_RIGHT;
+    MaxAllowedGameHeight = GameScreenHeight - SAFE_ZONE_TOP - SAFE_ZONE_BOTTOM - SafeAreaYDistance_Bottom -
+                           SafeAreaYDistance_Top - kBoardHeadroom;
+    ExtraDisplayWidth = std::max(0.0f, (GameScreenWidth - Utils::NATIVE_SCREEN_WIDTH) / 2);
+    ExtraDisplayHeight = std::max(0.0f, (GameScreenHeight - Utils::NATIVE_SCREEN_HEIGHT) / 2);
+    _backgroundCameraBaseZoom = IsLandscapeVideo() ? 1.1f : GameScreenHeight > kBackgroundHeight ? 1.02f : 1;
+}
+
+void DeviceDisplay::SetSafeAreas(bool force)
+{
+    if (SafeAreaInitialised && !force)
+        return;
+    MeasureInsets(force);
+    ShiftAnchors(1);
+    UpdateDisplayVariables();
+    SafeAreaInitialised = true;
+}
+
+void DeviceDisplay::UndoSetSafeAreas()
+{
+    ShiftAnchors(-1);
+    SafeAreaYDistance_Bottom = SafeAreaYDistance_Top = SafeAreaYPosition_Bottom = SafeAreaYPosition_Top = 0;
+    UpdateDisplayVariables();
+    SafeAreaInitialised = false;
+}
+
+void DeviceDisplay::MeasureInsets(bool force)
+{
+    const Band safe = SafeBand(force, ScreenRatio);
+    if (safe.Height >= Screen::Height())
+        return;
+    const float zoom = CurrentZoomFactor();
+    const float halfHeight = DeviceScreenHeight / zoom / 2;
+    SafeAreaYPosition_Bottom = std::ceil(safe.Bottom / zoom - halfHeight);
+    SafeAreaYPosition_Top = std::floor(safe.Height / zoom + SafeAreaYPosition_Bottom);
+    SafeAreaYDistance_Bottom = LessBarMargin(std::ceil(safe.Bottom / zoom));
+    SafeAreaYDistance_Top = LessBarMargin(std::ceil(halfHeight - SafeAreaYPosition_Top));
+}
+
+/// 1 is inwards, -1 back out.
+void DeviceDisplay::ShiftAnchors(float direction)
+{
+    const auto shift = [](const std::vector<Ref<CameraAnchor>>& anchors, float up) {
+        for (const Ref<CameraAnchor>& anchor : anchors) {
+            if (anchor)
+                anchor->SetOffset(anchor->Offset() + Vec2(0, up));
+        }
+    };
+    shift(SafeAreaAffectedAnchors_Bottom, direction * std::max(SafeAreaYDistance_Bottom, 0.0f));
+    shift(SafeAreaAffectedAnchors_Top, -direction * std::max(SafeAreaYDistance_Top, 0.0f));
+}
+
+void DeviceDisplay::ShowLetterBox(bool animate)
+{
+    if (IsLetterBoxDisabled())
+        return;
+    StopLetterBox();
+    Letterbox_Parent->SetActive(true);
+    const std::pair<Ref<Node>, float> bars[] = {{Letterbox_Top, -(LetterBoxHeight + SafeAreaYDistance_Top)},
+                                                {Letterbox_Bottom, LetterBoxHeight + SafeAreaYDistance_Bottom}};
+    for (const auto& [bar, y] : bars) {
+        if (animate && !LetterboxActive)
+            Tween::MoveLocalY(bar, y, kLetterBoxSeconds).Ease(Ease::InOutQuad);
+        else
+            Utils::SetLocalY(bar, y);
+    }
+    LetterboxActive = true;
+}
+
+void DeviceDisplay::HideLetterBox(bool animate)
+{
+    if (IsLetterBoxDisabled())
+        return;
+    const bool slides = animate && LetterboxActive;
+    Letterbox_Parent->SetActive(slides);
+    if (slides) {
+        StopLetterBox();
+        for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom})
+            Tween::MoveLocalY(bar, 0, kLetterBoxSeconds).Ease(Ease::InOutQuad);
+        _pendingLetterBoxHide = StartRoutine(SwitchLetterBoxOffAfterSliding());
+    }
+    LetterboxActive = false;
+}
+
+void DeviceDisplay::StopLetterBox()
+{
+    _pendingLetterBoxHide.Stop();
+    Tween::Cancel(Letterbox_Top);
+    Tween::Cancel(Letterbox_Bottom);
+}
+
+Routine DeviceDisplay::SwitchLetterBoxOffAfterSliding()
+{
+    co_await Seconds(kLetterBoxSeconds);
+    Letterbox_Parent->SetActive(false);
+}
+
+} // namespace Island
