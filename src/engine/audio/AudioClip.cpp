@@ -18,21 +18,21 @@ namespace {
 /// An Ogg Vorbis file of one or two channels, open for reading.
 class VorbisFile {
 public:
-    explicit VorbisFile(const std::string& path) : isOpen(ov_fopen(path.c_str(), &file) == 0) {}
+    explicit VorbisFile(const std::string& path) : _isOpen(ov_fopen(path.c_str(), &_file) == 0) {}
     VorbisFile(const VorbisFile&) = delete;
     VorbisFile& operator=(const VorbisFile&) = delete;
 
     ~VorbisFile()
     {
-        if (isOpen)
-            ov_clear(&file);
+        if (_isOpen)
+            ov_clear(&_file);
     }
 
-    bool IsUsable() { return isOpen && Channels() <= 2; }
-    int Channels() { return ov_info(&file, -1)->channels; }
-    int Rate() { return static_cast<int>(ov_info(&file, -1)->rate); }
-    double Seconds() { return ov_time_total(&file, -1); }
-    std::size_t Frames() { return static_cast<std::size_t>(ov_pcm_total(&file, -1)); }
+    bool IsUsable() { return _isOpen && Channels() <= 2; }
+    int Channels() { return ov_info(&_file, -1)->channels; }
+    int Rate() { return static_cast<int>(ov_info(&_file, -1)->rate); }
+    double Seconds() { return ov_time_total(&_file, -1); }
+    std::size_t Frames() { return static_cast<std::size_t>(ov_pcm_total(&_file, -1)); }
 
     /// The number of samples read: 0 at the end, less than 0 on damage.
     long Read(std::span<std::int16_t> samples)
@@ -40,22 +40,22 @@ public:
         constexpr int kBigEndian = std::endian::native == std::endian::big;
         constexpr int kSampleBytes = sizeof(std::int16_t);
         constexpr int kSigned = 1;
-        const long bytes = ov_read(&file, reinterpret_cast<char*>(samples.data()),
+        const long bytes = ov_read(&_file, reinterpret_cast<char*>(samples.data()),
                                    static_cast<int>(samples.size_bytes()), kBigEndian, kSampleBytes, kSigned, nullptr);
         return bytes < 0 ? bytes : bytes / kSampleBytes;
     }
 
 private:
-    OggVorbis_File file{};
-    bool isOpen;
+    OggVorbis_File _file{};
+    bool _isOpen;
 };
 
 } // namespace
 
-AudioClip::AudioClip(std::string_view name) : name(name), file(Assets::Built(fmt::format("audio/{}.ogg", name)))
+AudioClip::AudioClip(std::string_view name) : _name(name), _file(Assets::Built(fmt::format("audio/{}.ogg", name)))
 {
-    if (VorbisFile vorbis(file); vorbis.IsUsable())
-        length = static_cast<float>(vorbis.Seconds());
+    if (VorbisFile vorbis(_file); vorbis.IsUsable())
+        _length = static_cast<float>(vorbis.Seconds());
     else
         ReportFailure(fmt::format("Missing sound \"{}\"", name));
 }
@@ -71,7 +71,7 @@ const AudioClip& AudioClip::Named(std::string_view name)
 
 StereoSamples AudioClip::Decode() const
 {
-    VorbisFile vorbis(file);
+    VorbisFile vorbis(_file);
     if (!vorbis.IsUsable())
         return {};
 

@@ -19,10 +19,10 @@ public:
     /// A clip that is missing or unreadable is reported, once, and stands in as silence of no length.
     static const AudioClip& Named(std::string_view name);
 
-    const std::string& Name() const { return name; }
+    const std::string& Name() const { return _name; }
 
     /// In seconds, at pitch 1.
-    float Length() const { return length; }
+    float Length() const { return _length; }
 
     /// Takes long for music, and may be called on any thread. Gives no samples when the file is damaged.
     StereoSamples Decode() const;
@@ -30,9 +30,9 @@ public:
 private:
     explicit AudioClip(std::string_view name);
 
-    std::string name;
-    std::string file;
-    float length = 0;
+    std::string _name;
+    std::string _file;
+    float _length = 0;
 };
 
 } // namespace Engine

@@ -32,26 +32,26 @@ ALuint LoadBuffer(const AudioClip* clip)
 
 Voice::~Voice()
 {
-    alDeleteSources(1, &source);
+    alDeleteSources(1, &_source);
 }
 
 void Voice::Tune(float volume, float pitch, bool loops)
 {
-    alSourcef(source, AL_GAIN, volume);
-    alSourcef(source, AL_PITCH, pitch);
-    alSourcei(source, AL_LOOPING, loops ? AL_TRUE : AL_FALSE);
+    alSourcef(_source, AL_GAIN, volume);
+    alSourcef(_source, AL_PITCH, pitch);
+    alSourcei(_source, AL_LOOPING, loops ? AL_TRUE : AL_FALSE);
 }
 
 void Voice::Start(float fromSeconds)
 {
     Stop();
-    alSourcef(source, AL_SEC_OFFSET, fromSeconds);
-    alSourcePlay(source);
+    alSourcef(_source, AL_SEC_OFFSET, fromSeconds);
+    alSourcePlay(_source);
 }
 
 void Voice::Stop()
 {
-    alSourceStop(source);
+    alSourceStop(_source);
 }
 
 struct AudioDevice::State {
@@ -60,7 +60,7 @@ struct AudioDevice::State {
     std::map<const AudioClip*, std::shared_future<ALuint>> Buffers;
 };
 
-AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
+AudioDevice::AudioDevice(std::unique_ptr<State> state) : _state(std::move(state)) {}
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
@@ -79,22 +79,22 @@ std::unique_ptr<AudioDevice> AudioDevice::Open()
 
 AudioDevice::~AudioDevice()
 {
-    for (const auto& [clip, buffer] : state->Buffers)
+    for (const auto& [clip, buffer] : _state->Buffers)
         alDeleteBuffers(1, &buffer.get());
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(state->Context);
-    alcCloseDevice(state->Device);
+    alcDestroyContext(_state->Context);
+    alcCloseDevice(_state->Device);
 }
 
 void AudioDevice::Prepare(const AudioClip& clip)
 {
-    if (!state->Buffers.contains(&clip))
-        state->Buffers[&clip] = std::async(std::launch::async, LoadBuffer, &clip);
+    if (!_state->Buffers.contains(&clip))
+        _state->Buffers[&clip] = std::async(std::launch::async, LoadBuffer, &clip);
 }
 
 std::unique_ptr<Voice> AudioDevice::TryMakeVoice(const AudioClip& clip)
 {
-    const auto& buffer = state->Buffers.at(&clip);
+    const auto& buffer = _state->Buffers.at(&clip);
     if (buffer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return nullptr;
     if (buffer.get() == AL_NONE)

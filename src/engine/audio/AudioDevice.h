@@ -19,9 +19,9 @@ public:
 
 private:
     friend class AudioDevice;
-    explicit Voice(unsigned source) : source(source) {}
+    explicit Voice(unsigned source) : _source(source) {}
 
-    unsigned source;
+    unsigned _source;
 };
 
 /// The open sound device and the clips that it holds.
@@ -41,7 +41,7 @@ private:
     struct State;
     explicit AudioDevice(std::unique_ptr<State> state);
 
-    std::unique_ptr<State> state;
+    std::unique_ptr<State> _state;
 };
 
 } // namespace Engine

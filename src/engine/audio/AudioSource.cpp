@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-AudioSource::AudioSource(std::string_view clipName) : clip(AudioClip::Named(clipName))
+AudioSource::AudioSource(std::string_view clipName) : _clip(AudioClip::Named(clipName))
 {
     Mixer::Instance().Add(*this);
 }
@@ -21,64 +21,64 @@ AudioSource::~AudioSource()
 
 void AudioSource::Play()
 {
-    if (isPlaying)
+    if (_isPlaying)
         Stop();
-    isPlaying = clip.Length() > 0;
+    _isPlaying = _clip.Length() > 0;
     SoundIfDue();
 }
 
 void AudioSource::Pause()
 {
-    isPlaying = false;
+    _isPlaying = false;
     Silence();
 }
 
 void AudioSource::Stop()
 {
     Pause();
-    time = 0;
+    _time = 0;
 }
 
 void AudioSource::SetTime(float seconds)
 {
-    time = std::clamp(seconds, 0.0f, clip.Length());
+    _time = std::clamp(seconds, 0.0f, _clip.Length());
     Silence();
     SoundIfDue();
 }
 
 void AudioSource::SetVolume(float value)
 {
-    volume = std::clamp(value, 0.0f, 1.0f);
+    _volume = std::clamp(value, 0.0f, 1.0f);
     TuneVoice();
 }
 
 void AudioSource::SetPitch(float value)
 {
-    pitch = std::max(value, 0.0f);
+    _pitch = std::max(value, 0.0f);
     TuneVoice();
 }
 
 void AudioSource::SetLoops(bool value)
 {
-    loops = value;
+    _loops = value;
     TuneVoice();
 }
 
 void AudioSource::Advance(float seconds)
 {
-    if (!isPlaying)
+    if (!_isPlaying)
         return;
 
-    time += seconds * pitch;
-    if (time < clip.Length())
+    _time += seconds * _pitch;
+    if (_time < _clip.Length())
         return;
 
-    if (loops) {
-        time = std::fmod(time, clip.Length());
+    if (_loops) {
+        _time = std::fmod(_time, _clip.Length());
     } else {
         // The voice is left to end by itself: the device runs a little behind the game's clock.
-        isPlaying = isSounding = false;
-        time = 0;
+        _isPlaying = _isSounding = false;
+        _time = 0;
     }
 }
 
@@ -86,36 +86,36 @@ void AudioSource::Advance(float seconds)
 void AudioSource::SoundIfDue()
 {
     const Mixer& mixer = Mixer::Instance();
-    if (!isPlaying || isSounding || mixer.IsPaused() || !mixer.Device())
+    if (!_isPlaying || _isSounding || mixer.IsPaused() || !mixer.Device())
         return;
 
-    if (!voice)
-        voice = mixer.Device()->TryMakeVoice(clip);
-    if (!voice)
+    if (!_voice)
+        _voice = mixer.Device()->TryMakeVoice(_clip);
+    if (!_voice)
         return;
 
     TuneVoice();
-    voice->Start(Time());
-    isSounding = true;
+    _voice->Start(Time());
+    _isSounding = true;
 }
 
 void AudioSource::Silence()
 {
-    isSounding = false;
-    if (voice)
-        voice->Stop();
+    _isSounding = false;
+    if (_voice)
+        _voice->Stop();
 }
 
 void AudioSource::ReleaseVoice()
 {
-    isSounding = false;
-    voice.reset();
+    _isSounding = false;
+    _voice.reset();
 }
 
 void AudioSource::TuneVoice()
 {
-    if (voice)
-        voice->Tune(volume, pitch, loops);
+    if (_voice)
+        _voice->Tune(_volume, _pitch, _loops);
 }
 
 } // namespace Engine

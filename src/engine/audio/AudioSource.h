@@ -23,22 +23,22 @@ public:
     /// Also rewinds, as does reaching the end.
     void Stop();
 
-    bool IsPlaying() const { return isPlaying; }
-    const AudioClip& Clip() const { return clip; }
+    bool IsPlaying() const { return _isPlaying; }
+    const AudioClip& Clip() const { return _clip; }
 
     /// Seconds into the clip.
-    float Time() const { return static_cast<float>(time); }
+    float Time() const { return static_cast<float>(_time); }
     void SetTime(float seconds);
 
     /// Held between 0 and 1.
-    float Volume() const { return volume; }
+    float Volume() const { return _volume; }
     void SetVolume(float value);
 
     /// A factor of speed: 2 is an octave up and half as long.
-    float Pitch() const { return pitch; }
+    float Pitch() const { return _pitch; }
     void SetPitch(float value);
 
-    bool Loops() const { return loops; }
+    bool Loops() const { return _loops; }
     void SetLoops(bool value);
 
 private:
@@ -50,14 +50,14 @@ private:
     void ReleaseVoice();
     void TuneVoice();
 
-    const AudioClip& clip;
-    std::unique_ptr<Voice> voice;
-    double time = 0;
-    float volume = 1;
-    float pitch = 1;
-    bool loops = false;
-    bool isPlaying = false;
-    bool isSounding = false; ///< The voice has been started for the present play.
+    const AudioClip& _clip;
+    std::unique_ptr<Voice> _voice;
+    double _time = 0;
+    float _volume = 1;
+    float _pitch = 1;
+    bool _loops = false;
+    bool _isPlaying = false;
+    bool _isSounding = false; ///< The voice has been started for the present play.
 };
 
 } // namespace Engine

@@ -14,28 +14,28 @@ Mixer& Mixer::Instance()
 
 bool Mixer::Open()
 {
-    if (!device)
-        device = AudioDevice::Open();
-    if (!device)
+    if (!_device)
+        _device = AudioDevice::Open();
+    if (!_device)
         return false;
 
-    for (AudioSource* source : sources)
-        device->Prepare(source->Clip());
+    for (AudioSource* source : _sources)
+        _device->Prepare(source->Clip());
     return true;
 }
 
 void Mixer::Close()
 {
-    for (AudioSource* source : sources)
+    for (AudioSource* source : _sources)
         source->ReleaseVoice();
-    device.reset();
+    _device.reset();
 }
 
 void Mixer::Update(float realDeltaSeconds)
 {
-    if (paused)
+    if (_paused)
         return;
-    for (AudioSource* source : sources) {
+    for (AudioSource* source : _sources) {
         source->Advance(realDeltaSeconds);
         source->SoundIfDue();
     }
@@ -43,9 +43,9 @@ void Mixer::Update(float realDeltaSeconds)
 
 void Mixer::SetPaused(bool value)
 {
-    paused = value;
-    for (AudioSource* source : sources) {
-        if (paused)
+    _paused = value;
+    for (AudioSource* source : _sources) {
+        if (_paused)
             source->Silence();
         else
             source->SoundIfDue();
@@ -54,14 +54,14 @@ void Mixer::SetPaused(bool value)
 
 void Mixer::Add(AudioSource& source)
 {
-    sources.push_back(&source);
-    if (device)
-        device->Prepare(source.Clip());
+    _sources.push_back(&source);
+    if (_device)
+        _device->Prepare(source.Clip());
 }
 
 void Mixer::Remove(AudioSource& source)
 {
-    std::erase(sources, &source);
+    std::erase(_sources, &source);
 }
 
 } // namespace Engine

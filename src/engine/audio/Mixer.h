@@ -16,21 +16,21 @@ public:
     bool Open();
     void Close();
     void Update(float realDeltaSeconds);
-    void SetPaused(bool paused);
-    bool IsPaused() const { return paused; }
+    void SetPaused(bool value);
+    bool IsPaused() const { return _paused; }
 
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 
     /// Null while there is nothing to be heard on.
-    AudioDevice* Device() const { return device.get(); }
+    AudioDevice* Device() const { return _device.get(); }
 
 private:
     Mixer() = default;
 
-    std::vector<AudioSource*> sources;
-    std::unique_ptr<AudioDevice> device;
-    bool paused = false;
+    std::vector<AudioSource*> _sources;
+    std::unique_ptr<AudioDevice> _device;
+    bool _paused = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Time.h"
 #include "engine/input/Button.h"
@@ -14,6 +15,7 @@ void Step(float realSeconds)
     SceneState& scene = SceneState::Get();
 
     Time::BeginFrame(realSeconds);
+    Audio::Update(realSeconds);
     Dispatcher::RunDue();
     scene.RunStarts();
 
