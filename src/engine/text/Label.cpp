@@ -1,0 +1,62 @@
+#include "engine/text/Label.h"
+
+namespace Engine {
+
+void Label::SetText(std::string text)
+{
+    _term.clear();
+    Show(std::move(text));
+}
+
+void Label::SetText(Term term)
+{
+    if (!std::exchange(_followsLanguage, true))
+        Localisation::LanguageChanged.Subscribe(this, &Label::Translate);
+    _term = std::move(term.Key);
+    Translate();
+}
+
+void Label::SetStyle(const TextStyle& style)
+{
+    if (std::exchange(_style, style) != style)
+        _layout.reset();
+}
+
+const TextLayout& Label::Layout() const
+{
+    if (!_layout)
+        _layout = TextLayout::Of(_text, _style);
+    return *_layout;
+}
+
+void Label::Draw(QuadBatch& batch)
+{
+    _painter.Paint(batch, Layout(), GetColor());
+}
+
+void Label::Show(std::string text)
+{
+    if (text == _text)
+        return;
+    _text = std::move(text);
+    _layout.reset();
+}
+
+void Label::Translate()
+{
+    if (!_term.empty())
+        Show(Localisation::Get(_term));
+}
+
+Rect LabelCopy::LocalBounds() const
+{
+    return Source ? Source->LocalBounds() : Rect();
+}
+
+void LabelCopy::Draw(QuadBatch& batch)
+{
+    if (Source)
+        _painter.Paint(batch, Source->Layout(), GetColor(), Look);
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/text/LineBreaks.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uscript.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+icu::BreakIterator& Breaker()
+{
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict;lw=phrase"), status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(fmt::format("Cannot find line breaks: {}", u_errorName(status)));
+        return made;
+    }();
+    return *breaker;
+}
+
+bool IsInsideKoreanWord(char32_t before, char32_t after)
+{
+    return before != U' ' && uscript_hasScript(static_cast<UChar32>(after), USCRIPT_HANGUL);
+}
+
+} // namespace
+
+std::vector<bool> FindLineBreaks(const Markup::Text& text)
+{
+    const std::u32string& characters = text.Characters;
+    const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                                     static_cast<int>(characters.size()));
+    icu::BreakIterator& breaker = Breaker();
+    breaker.setText(utf16);
+
+    std::vector<bool> mayBegin(characters.size());
+    for (int at = breaker.next(); at != icu::BreakIterator::DONE && at < utf16.length(); at = breaker.next()) {
+        const int i = utf16.countChar32(0, at);
+        const bool heldTogether = text.Formats[i - 1].NoBreak && text.Formats[i].NoBreak;
+        mayBegin[i] = !heldTogether && !IsInsideKoreanWord(characters[i - 1], characters[i]);
+    }
+    return mayBegin;
+}
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/text/Markup.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// For each character, whether a line may begin with it. Japanese breaks between phrases and Korean between words.
+std::vector<bool> FindLineBreaks(const Markup::Text& text);
+
+} // namespace Engine

@@ -1,0 +1,206 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Culture.h"
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
+
+namespace Engine {
+namespace {
+
+// In ems. Together they put the middle of a capital in the middle of its line.
+constexpr float kAscent = 0.965f;
+constexpr float kDescent = 0.235f;
+
+constexpr int kFittingSteps = 7;
+constexpr float kFittingSlack = 0.01f;
+
+/// A shaped glyph at the full font size, before it has a line. Lengths are in units.
+struct Piece {
+    enum class Kind { Ink, Space, LineEnd };
+
+    Kind Is;
+    bool MayBeginLine;
+    float Advance;
+    PlacedGlyph Glyph;
+};
+
+struct Line {
+    std::span<const Piece> Pieces;
+    /// Without the spaces at its end.
+    float Width = 0;
+    float Em = 0;
+};
+
+/// Lines at the full font size, as they break when the text is shown at `Scale` of it.
+struct Block {
+    std::vector<Line> Lines;
+    float Scale = 1;
+    Vec2 Size{0};
+    bool Fits = true;
+};
+
+Piece::Kind KindOf(char32_t character)
+{
+    if (character == U'\n')
+        return Piece::Kind::LineEnd;
+    return character <= U' ' || character == U'\u3000' ? Piece::Kind::Space : Piece::Kind::Ink;
+}
+
+FontWeight WeightOf(const TextStyle& style)
+{
+    if (style.Face != FontStyle::Bold && style.Face != FontStyle::BoldItalic)
+        return style.Weight;
+    return style.Weight == FontWeight::Bold ? FontWeight::ExtraBold : FontWeight::Black;
+}
+
+bool Wraps(const TextStyle& style)
+{
+    return style.Wrap && style.Box.x > 0;
+}
+
+/// Shapes each run of one font and one format.
+std::vector<Piece> Shape(const Markup::Text& text, const TextStyle& style)
+{
+    const std::u32string_view characters = text.Characters;
+    const std::vector<bool> mayBegin = Wraps(style) ? FindLineBreaks(text) : std::vector<bool>(characters.size());
+    const auto fontAt = [&](std::size_t i) { return &Font::For(characters[i], WeightOf(style)); };
+
+    std::vector<Piece> pieces;
+    for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
+        Font* font = fontAt(first);
+        const Markup::Format& format = text.Formats[first];
+        while (end < characters.size() && fontAt(end) == font && text.Formats[end] == format)
+            ++end;
+
+        const float em = format.FontSize / kFontSizePerUnit;
+        for (const ShapedGlyph& glyph : font->Shape(characters.substr(first, end - first))) {
+            const std::size_t i = first + glyph.Character;
+            const float advance = characters[i] < U' ' ? 0 : glyph.Advance * em;
+            pieces.push_back(
+                {KindOf(characters[i]), mayBegin[i], advance, {font, glyph.Id, glyph.Offset * em, em, format.Colour}});
+        }
+    }
+    return pieces;
+}
+
+struct LineLength {
+    std::size_t Pieces;
+    bool CutsWord = false;
+};
+
+LineLength FirstLineLength(std::span<const Piece> pieces, float width)
+{
+    std::size_t lastBreak = 0;
+    float x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        if (piece.Is == Piece::Kind::LineEnd)
+            return {i + 1};
+        if (piece.MayBeginLine)
+            lastBreak = i;
+        x += piece.Advance;
+        if (i > 0 && piece.Is == Piece::Kind::Ink && x > width + kFittingSlack)
+            return lastBreak > 0 ? LineLength{lastBreak} : LineLength{i, true};
+    }
+    return {pieces.size()};
+}
+
+Line Measure(std::span<const Piece> pieces)
+{
+    Line line{pieces};
+    float x = 0;
+    for (const Piece& piece : pieces) {
+        x += piece.Advance;
+        if (piece.Is == Piece::Kind::Ink) {
+            line.Width = x;
+            line.Em = std::max(line.Em, piece.Glyph.Em);
+        }
+    }
+    if (line.Em == 0)
+        line.Em = pieces.back().Glyph.Em;
+    return line;
+}
+
+/// From the top of one line to the top of the next.
+float LineAdvance(const Line& line, const TextStyle& style)
+{
+    return line.Em * (kAscent + kDescent) * style.LineSpacing;
+}
+
+Block BreakLines(std::span<const Piece> pieces, const TextStyle& style, float scale)
+{
+    const float width = Wraps(style) ? style.Box.x / scale : std::numeric_limits<float>::infinity();
+    Block block;
+    block.Scale = scale;
+    while (!pieces.empty()) {
+        const auto [length, cutsWord] = FirstLineLength(pieces, width);
+        const Line& line = block.Lines.emplace_back(Measure(pieces.first(length)));
+        pieces = pieces.subspan(length);
+        block.Fits &= !cutsWord;
+        block.Size.x = std::max(block.Size.x, line.Width * scale);
+        block.Size.y += (pieces.empty() ? line.Em * (kAscent + kDescent) : LineAdvance(line, style)) * scale;
+    }
+    for (const int axis : {0, 1})
+        block.Fits &= style.Box[axis] <= 0 || block.Size[axis] <= style.Box[axis] + kFittingSlack;
+    return block;
+}
+
+/// The largest block that fits, or else the smallest that is allowed.
+Block Fit(std::span<const Piece> pieces, const TextStyle& style)
+{
+    Block best = BreakLines(pieces, style, 1);
+    if (best.Fits || style.SmallestScale >= 1)
+        return best;
+
+    best = BreakLines(pieces, style, style.SmallestScale);
+    float tooLarge = 1;
+    for (int step = 0; best.Fits && step < kFittingSteps; ++step) {
+        Block trial = BreakLines(pieces, style, (best.Scale + tooLarge) / 2);
+        if (trial.Fits)
+            best = std::move(trial);
+        else
+            tooLarge = trial.Scale;
+    }
+    return best;
+}
+
+void Place(const Block& block, const TextStyle& style, TextLayout& layout)
+{
+    // The share of the text that lies left of the origin, and above it.
+    const Vec2 share = Vec2(static_cast<int>(style.Horizontal), static_cast<int>(style.Vertical)) / 2.0f;
+    layout.Bounds.Min = Vec2(-share.x, share.y - 1) * block.Size;
+    layout.Bounds.Max = layout.Bounds.Min + block.Size;
+
+    float top = layout.Bounds.Max.y / block.Scale;
+    for (const Line& line : block.Lines) {
+        Vec2 pen(-share.x * line.Width, top - line.Em * kAscent);
+        for (const Piece& piece : line.Pieces) {
+            if (piece.Is == Piece::Kind::Ink) {
+                PlacedGlyph& glyph = layout.Glyphs.emplace_back(piece.Glyph);
+                glyph.Origin = (pen + glyph.Origin) * block.Scale;
+                glyph.Em *= block.Scale;
+            }
+            pen.x += piece.Advance;
+        }
+        top -= LineAdvance(line, style);
+    }
+}
+
+} // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const TextStyle& style)
+{
+    const std::string shown = style.UpperCase ? Culture::ToUpper(text) : std::string(text);
+    const std::vector<Piece> pieces = Shape(Markup::Parse(shown, style.FontSize), style);
+    const Block block = Fit(pieces, style);
+
+    TextLayout layout;
+    layout.LineCount = static_cast<int>(block.Lines.size());
+    layout.FontSize = style.FontSize * block.Scale;
+    layout.Slanted = style.Face == FontStyle::Italic || style.Face == FontStyle::BoldItalic;
+    layout.Overflows = !block.Fits;
+    Place(block, style, layout);
+    return layout;
+}
+
+} // namespace Engine
