@@ -1,0 +1,87 @@
+#include "progress/PlayerSave.h"
+#include "progress/Saturating.h"
+
+namespace Common {
+namespace {
+
+using Utils::SpecialPowerType;
+
+/// Where everything about one kind of power-up is kept.
+struct PowerUp {
+    SpecialPowerType Type;
+    ObscuredInt& Stock;
+    bool PlayerSave::*Seen;
+    int PlayerSave::*UsedEver;
+    int PlayerSave_LevelStats::*UsedInAllAttempts;
+    // TODO(level): two more columns, `int UnlockLevel` (LevelDefinitions::LevelPowerUnlocked_Dynamite, ...) and
+    // `UsedInThisAttempt` (GameState::ItemsUsed_Dynamite, ...).
+};
+
+const PowerUp kPowerUps[] = {
+    {SpecialPowerType::Dynamite, Utils::Power_Dynamite, &PlayerSave::SeenSpecial_Dynamite, &PlayerSave::Stat_TotalItemsUsed_Dynamite, &PlayerSave_LevelStats::DynamiteUsed},
+    {SpecialPowerType::Shuffle, Utils::Power_Shuffle, &PlayerSave::SeenSpecial_Shuffle, &PlayerSave::Stat_TotalItemsUsed_Shuffle, &PlayerSave_LevelStats::ShufflesUsed},
+    {SpecialPowerType::Rocket, Utils::Power_Rocket, &PlayerSave::SeenSpecial_Rocket, &PlayerSave::Stat_TotalItemsUsed_Rocket, &PlayerSave_LevelStats::RocketsUsed},
+    {SpecialPowerType::Magnet, Utils::Power_Magnet, &PlayerSave::SeenSpecial_Magnet, &PlayerSave::Stat_TotalItemsUsed_Magnet, &PlayerSave_LevelStats::MagnetsUsed},
+};
+
+/// Null for a type that is not held in stock.
+const PowerUp* FindPowerUp(SpecialPowerType type)
+{
+    const auto* row = std::ranges::find(kPowerUps, type, &PowerUp::Type);
+    return row == std::end(kPowerUps) ? nullptr : row;
+}
+
+/// Takes one from the stock, or in the subscription edition its price from the balance.
+bool PayFor(const PowerUp& powerUp)
+{
+    if (powerUp.Stock > 0) {
+        --powerUp.Stock;
+        return true;
+    }
+    // TODO(match): return Utils::SUBSCRIPTION_MODE &&
+    //     Utils::SpendDiamonds(Utils::GetSpecialCost(powerUp.Type), Utils::DiamondSpendType::PowerUp);
+    return false;
+}
+
+} // namespace
+
+bool PlayerSave::AllowPowerUp(SpecialPowerType type) const
+{
+    if (type == SpecialPowerType::RocketOLD)
+        return SeenSpecial_Rocket_OLD;
+    const PowerUp* powerUp = FindPowerUp(type);
+    // TODO(level): return powerUp && (this->*powerUp->Seen || GameRules::Rules->LevelNumber > powerUp->UnlockLevel);
+    return powerUp && this->*powerUp->Seen;
+}
+
+int PlayerSave::GetPowerUpCount(SpecialPowerType type) const
+{
+    const PowerUp* powerUp = FindPowerUp(type);
+    return powerUp ? powerUp->Stock.Get() : 0;
+}
+
+void PlayerSave::UnlockPowerUp(SpecialPowerType type)
+{
+    if (const PowerUp* powerUp = FindPowerUp(type)) {
+        this->*powerUp->Seen = true;
+        // TODO(level): GameState::ForceBuyPowerUp = true;
+    }
+}
+
+void PlayerSave::AddPowerUps(SpecialPowerType type, int count)
+{
+    if (const PowerUp* powerUp = FindPowerUp(type))
+        powerUp->Stock = SaturatingSum(powerUp->Stock, count);
+}
+
+void PlayerSave::UsePowerUp(SpecialPowerType type)
+{
+    const PowerUp* powerUp = FindPowerUp(type);
+    if (!powerUp || !PayFor(*powerUp))
+        return;
+    // TODO(level): ++powerUp->UsedInThisAttempt;
+    ++(this->*powerUp->UsedEver);
+    ++(GetLevelStats().*powerUp->UsedInAllAttempts);
+}
+
+} // namespace Common

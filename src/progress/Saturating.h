@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Common {
+
+/// Adds counts or balances, stopping at the limits of an int.
+template <class... Terms>
+int SaturatingSum(Terms... terms)
+{
+    return Engine::ToInt((static_cast<double>(terms) + ...));
+}
+
+} // namespace Common
