@@ -1,0 +1,118 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "survivors/SurvivorDefinition.h"
+
+#include <string_view>
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Island {
+
+class OutlinedText;
+class Person;
+
+/// A survivor on the board: a puppet with four needs that count down turn by turn, and a bubble for the most urgent.
+class Person_Game : public Component {
+public:
+    /// As a new spawn with a random look.
+    void Activate(int startingTileType);
+    void Activate(int startingTileType, const SurvivorDefinition& definition, bool isNewSpawn);
+    void Deactivate();
+
+    // Needs (Person_Game.cpp). Losing a supply restarts its countdown.
+
+    bool HasRaftOrLand() const { return _hasRaftOrLand; }
+    bool HasFood() const { return _hasFood; }
+    bool HasFire() const { return _hasFire; }
+    bool HasShelter() const { return _hasShelter; }
+    void SetHasRaftOrLand(bool hasRaftOrLand);
+    void SetHasFood(bool hasFood);
+    void SetHasFire(bool hasFire);
+    void SetHasShelter(bool hasShelter);
+    void SetTileType(int typeID, bool hasRaft);
+
+    /// One turn's count. False when the survivor has died of it.
+    bool UpdateNeeds(bool hasFire, bool hasFood);
+    void GiveExtraTurns(int turns);
+    /// Counts and announces the death. The tile removes the survivor.
+    void TriggerDeath();
+
+    /// Survivors who arrive late in a level have fewer turns.
+    static int GetDrownTurnsAdjustment();
+    static int GetShelterTurnsAdjustment();
+
+    bool CallingForRaft() const;
+    bool CallingForFire() const;
+    bool CallingForFood() const;
+    bool CallingForShelter() const;
+    bool InNeedOfSupplyDrop() const;
+    bool IsSafeFromDeath() const;
+    /// How much a hint favours a match that helps this survivor.
+    int GetPriorityValue() const;
+    static int GetPriorityRanking(int turns);
+    int GetTurnsLeft() const { return turnsLeft; }
+
+    // Placement (Person_GamePlacement.cpp)
+
+    void UpdateSprite();
+    void UpdateSprite_ForceLand();
+    void SetFacingDirection(bool faceRight);
+    /// Takes one of the places on a tile.
+    void SetPosition(int index);
+    static Vec3 GetPosition(int index);
+    static Vec3 GetEnteringShelterStartPosition(int index);
+    /// Who stands lower on the tile is drawn in front.
+    static constexpr float GetZ(float y) { return y / 1000 - 0.015f; }
+
+    void SetEnteringShelter(int positionIndex, float waitTime);
+    /// Once a frame, called by the tile. True when the survivor is inside.
+    bool UpdateEnteringShelterAnimation();
+    void SetExitShelterPosition(int positionIndex);
+
+    // The bubble (Person_GameBubble.cpp)
+
+    void UpdateSpeechBubble();
+    void ShowSpeechBubble(std::string_view icon, int turns);
+    /// Until its next update.
+    void HideSpeechBubble_Temporarily();
+    void TurnOnCiriticalSpeachBubble(bool turnOn);
+    /// Counts the survivor as rescued after `delay` seconds, once.
+    void ShowThumbsUpBubble(float delay);
+    /// Once a frame, called by the tile.
+    void UpdateAnimation();
+
+    Ref<Island::Person> Person;
+    /// Holds the bubble and the label, and bobs.
+    Ref<Node> BounceParent;
+    Ref<Sprite> BubbleSprite;
+    Ref<Sprite> NeedSprite;
+    Ref<OutlinedText> VIPLabel;
+
+    SurvivorDefinition Definition;
+    int tileType = 1;
+    int turnsUntilDrown = 0;
+    int turnsUntilStarve = 0;
+    int turnsUntilFreeze = 0;
+    /// Without a shelter.
+    int turnsUntilDie = 0;
+    /// The lowest running countdown after the last count.
+    int turnsLeft = 0;
+    /// The next count takes no turn off.
+    bool WasOnAnUpgradedTileThisTurn = false;
+    bool WaitingToGiveThumbsUp = false;
+    bool GivenThumbsUp = false;
+
+protected:
+    void Awake() override;
+
+private:
+    bool _hasRaftOrLand = false;
+    bool _hasFood = false;
+    bool _hasFire = false;
+    bool _hasShelter = false;
+};
+
+} // namespace Island
