@@ -66,8 +66,9 @@ void QuadBatch::Add(Texture& texture, const Corners& corners, PixelRect source, 
     const float bottom = (source.Y + source.Height) * perRow;
 
     const Vertex paint = Painted(color, tint);
+    // Corners go through the world, so that pieces which meet there meet to the last bit on screen, at any zoom.
     const auto at = [&](Vec2 corner, Vec2 uv) {
-        return Vertex{_toScreen.Apply(corner), uv, paint.Multiply, paint.AddAndSlot};
+        return Vertex{OnScreen(_toWorld.Apply(corner)), uv, paint.Multiply, paint.AddAndSlot};
     };
     Quad quad{at(corners[0], {left, bottom}), at(corners[1], {right, bottom}), at(corners[2], {right, top}),
               at(corners[3], {left, top})};
@@ -76,7 +77,7 @@ void QuadBatch::Add(Texture& texture, const Corners& corners, PixelRect source, 
 
 float QuadBatch::PixelsPerUnit() const
 {
-    return std::max(glm::length(_toScreen.Right), glm::length(_toScreen.Up));
+    return std::max(glm::length(_toWorld.Right), glm::length(_toWorld.Up)) * _zoom;
 }
 
 void QuadBatch::Clear()
@@ -92,17 +93,9 @@ void QuadBatch::SetView(Vec2 centre, float pixelsPerUnit, Vec2 screenSize)
     _screenCentre = screenSize / 2.0f;
 }
 
-void QuadBatch::SetPlacement(const Transform& toWorld)
-{
-    _toScreen.Right = toWorld.Right * _zoom;
-    _toScreen.Up = toWorld.Up * _zoom;
-    _toScreen.Origin = {(Vec2(toWorld.Origin) - _viewCentre) * _zoom + _screenCentre, 0};
-}
-
 void QuadBatch::SetClip(const std::optional<Rect>& worldArea)
 {
-    const auto toScreen = [this](Vec2 point) { return (point - _viewCentre) * _zoom + _screenCentre; };
-    _clip = worldArea ? std::optional(Rect{toScreen(worldArea->Min), toScreen(worldArea->Max)}) : std::nullopt;
+    _clip = worldArea ? std::optional(Rect{OnScreen(worldArea->Min), OnScreen(worldArea->Max)}) : std::nullopt;
 }
 
 std::uint8_t QuadBatch::SlotOf(Texture& texture)

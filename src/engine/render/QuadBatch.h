@@ -47,7 +47,7 @@ public:
     /// How many screen pixels one unit of the drawable's own space covers.
     float PixelsPerUnit() const;
     /// From the drawable's own space to screen pixels.
-    const Transform& ToScreen() const { return _toScreen; }
+    Transform ToScreen() const { return {_toWorld.Right * _zoom, _toWorld.Up * _zoom, {OnScreen(_toWorld.Origin), 0}}; }
 
     // For the renderer.
 
@@ -55,7 +55,7 @@ public:
     /// Begins the quads of a camera.
     void SetView(Vec2 centre, float pixelsPerUnit, Vec2 screenSize);
     /// Begins the quads of a drawable.
-    void SetPlacement(const Transform& toWorld);
+    void SetPlacement(const Transform& toWorld) { _toWorld = toWorld; }
     /// Cuts off what follows at the edges of a rectangle of the world.
     void SetClip(const std::optional<Rect>& worldArea);
 
@@ -65,6 +65,7 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
+    Vec2 OnScreen(Vec2 world) const { return (world - _viewCentre) * _zoom + _screenCentre; }
     std::uint8_t SlotOf(Texture& texture);
     void Append(Texture& texture, Quad& quad);
     void AppendClipped(Texture& texture, Quad& quad);
@@ -74,7 +75,7 @@ private:
     Vec2 _viewCentre{0};
     Vec2 _screenCentre{0};
     float _zoom = 1;
-    Transform _toScreen;
+    Transform _toWorld;
     std::optional<Rect> _clip;
 };
 

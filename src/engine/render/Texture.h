@@ -46,6 +46,8 @@ public:
     /// Replaces `area` by `pixels`: rows from the top down, with no gaps between them.
     void Write(PixelRect area, std::span<const std::uint8_t> pixels);
     void Clear();
+    /// Promises that nothing more is written or read, so that main memory is freed after the upload.
+    void Seal() { _sealed = true; }
 
 private:
     friend class Gpu;
@@ -58,6 +60,7 @@ private:
     Format _format;
     std::vector<std::uint8_t> _pixels;
     Rows _changed;
+    bool _sealed = false;
     unsigned _handle = 0;
 };
 

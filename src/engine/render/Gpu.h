@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/QuadBatch.h"
+
+namespace Engine {
+
+/// The one place that speaks OpenGL ES: it uploads textures and draws a batch.
+class Gpu {
+public:
+    /// Uses the window's context or, when there is no window, makes one that needs no display.
+    static Gpu& Get();
+
+    void Draw(const QuadBatch& batch, Color background, int width, int height);
+    Image DrawToImage(const QuadBatch& batch, Color background, int width, int height);
+
+private:
+    Gpu();
+
+    void Bind(int unit, Texture& texture);
+    void DrawTogether(const QuadBatch::Call& call);
+    void DrawByTexture(const QuadBatch::Call& call, std::span<const QuadBatch::Vertex> vertices);
+
+    /// A software renderer pays for every texture of a call at every pixel, and next to nothing for a call.
+    bool _isSoftware;
+    int _pixelToClip;
+};
+
+} // namespace Engine

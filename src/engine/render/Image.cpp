@@ -1,0 +1,77 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Image CopyOf(const std::uint8_t* firstRow, int width, int height, std::ptrdiff_t pitch)
+{
+    Image image{width, height};
+    image.Pixels.reserve(static_cast<std::size_t>(width) * height * kChannels);
+    for (int row = 0; row < height; ++row)
+        image.Pixels.insert(image.Pixels.end(), firstRow + row * pitch, firstRow + row * pitch + width * kChannels);
+    return image;
+}
+
+} // namespace
+
+Image Image::Load(const std::filesystem::path& file)
+{
+    const Surface stored(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface rgba(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+    return CopyOf(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+}
+
+void Image::SavePng(const std::filesystem::path& file) const
+{
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Pixels.data()), Width, Height,
+                                                             8 * kChannels, Width * kChannels, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+Color Image::At(int x, int y) const
+{
+    const std::uint8_t* pixel = &Pixels.at((static_cast<std::size_t>(y) * Width + x) * kChannels);
+    return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Image Image::Cropped(PixelRect area) const
+{
+    if (area.X < 0 || area.Y < 0 || area.X + area.Width > Width || area.Y + area.Height > Height)
+        throw std::out_of_range("the area reaches beyond the picture");
+    return CopyOf(Pixels.data() + (area.Y * Width + area.X) * kChannels, area.Width, area.Height, Width * kChannels);
+}
+
+void Image::Premultiply()
+{
+    for (std::uint8_t *pixel = Pixels.data(), *end = pixel + Pixels.size(); pixel != end; pixel += kChannels) {
+        if (pixel[3] == 255)
+            continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+}
+
+void Image::FlipVertically()
+{
+    const auto row = [this](int y) { return Pixels.data() + static_cast<std::size_t>(y) * Width * kChannels; };
+    for (int y = 0; y < Height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(Height - 1 - y));
+}
+
+} // namespace Engine
