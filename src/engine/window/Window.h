@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace Engine {
+
+class GlSurface;
+struct SpriteFrame;
+
+/// The desktop window that stands in for a phone's screen, and the loop that runs the game in real time.
+class Window {
+public:
+    struct Settings {
+        std::string Title;
+        /// Without one, a portrait window that fits the desktop.
+        std::optional<Vec2> Size;
+        const SpriteFrame* Icon = nullptr;
+    };
+
+    /// Opens the window and gives the screen its size. Throws, with one line for the player, when there is no display
+    /// or no OpenGL ES.
+    explicit Window(const Settings& settings);
+    ~Window();
+
+    /// Steps and draws frames until the window is closed or Application::Quit is called, then tells the scene so.
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void MeasureScreen();
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
+
+    std::unique_ptr<GlSurface> _surface;
+    /// Above 1 on a high-density display.
+    float _pixelsPerPoint = 1;
+    bool _focused = true;
+    bool _paused = false;
+};
+
+} // namespace Engine
