@@ -1,0 +1,199 @@
+#include "foundation/widgets/Dialogs.h"
+
+#include "engine/input/Button.h"
+#include "foundation/animation/LeanFade.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSlowPopSeconds = 0.6f;
+constexpr float kPopOvershoot = 0.75f;
+constexpr float kShrinkOvershoot = 0.6f;
+constexpr float kVanishSeconds = 0.01f;
+constexpr float kLingerSeconds = 1.2f;
+constexpr float kLingerFadeSeconds = 1;
+
+struct Slide {
+    float Seconds;
+    float SlowerSeconds;
+    float Overshoot;
+};
+constexpr Slide kShortSlide{0.4f, 0.7f, 1};
+constexpr Slide kLongSlide{0.5f, 0.8f, 0.75f};
+constexpr float kHighestShortSlide = 400;
+constexpr float kSheetHiddenY = -10;
+constexpr float kSheetFadeSeconds = 0.25f;
+constexpr float kSlideDownSeconds = 0.4f;
+constexpr float kSheetOffSeconds = 0.41f;
+
+void Play(SoundManager::EffectType effect)
+{
+    if (Utils::soundManager)
+        Utils::soundManager->PlaySound(effect);
+}
+
+} // namespace
+
+void DialogOpener::StopChanging()
+{
+    StopAllRoutines();
+    Tween::Cancel(Moving());
+    if (Background_Blocking)
+        LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
+    SetClosing(false);
+}
+
+void DialogOpener::PutBackdropBehind(float worldZ)
+{
+    if (Background_Blocking)
+        Utils::SetWorldZ(Background_Blocking, worldZ + kBackdropDepth);
+}
+
+void DialogOpener::FadeBackdrop(float from, float to, float seconds)
+{
+    if (!Background_Blocking)
+        return;
+    Background_Blocking->SetActive(true);
+    LeanFade::Fade(Background_Blocking, from, to, seconds);
+}
+
+void DialogOpener::BeginClosing(float seconds)
+{
+    StopChanging();
+    SetClosing(true);
+    Play(SoundManager::EffectType::Close);
+    StartRoutine(DeactiveAfterDelay(seconds));
+}
+
+void DialogOpener::SwitchOff()
+{
+    StopChanging();
+    Moving().SetActive(false);
+    if (Background_Blocking) {
+        Background_Blocking->SetActive(false);
+        Background_Blocking->SetAlpha(0);
+    }
+}
+
+void DialogOpener::PlayOpeningSound() const
+{
+    Play(SoundManager::EffectType::Open);
+}
+
+void DialogOpener::OnDisable()
+{
+    // The routine that would have finished the closing has just ended.
+    if (_closing)
+        SwitchOff();
+}
+
+Routine DialogOpener::DeactiveAfterDelay(float delay)
+{
+    co_await Seconds(delay);
+    SwitchOff();
+}
+
+void DialogOpener::SetClosing(bool closing)
+{
+    _closing = closing;
+    if (closing && !_lock)
+        _lock = Owner().Add<ButtonLock>();
+    if (_lock)
+        _lock->SetEnabled(closing);
+}
+
+void DialogPopup::Open(bool animate, float overrideZ)
+{
+    OpenIn(kPopSeconds, animate, overrideZ);
+}
+
+void DialogPopup::OpenSlower(bool animate, float overrideZ)
+{
+    OpenIn(kSlowPopSeconds, animate, overrideZ);
+}
+
+void DialogPopup::OpenIn(float seconds, bool animate, float overrideZ)
+{
+    StopChanging();
+    SetActive(true);
+    Window->SetActive(true);
+    if (animate) {
+        PlayOpeningSound();
+        Window->SetLocalScale(minimumScale);
+        Tween::Scale(Window, 1, seconds).Ease(Ease::OutBack).Overshoot(kPopOvershoot);
+        PutBackdropBehind(overrideZ != 0 ? overrideZ : Owner().WorldPosition().z);
+        FadeBackdrop(0, Background_Blocking_Alpha, kPopSeconds);
+        return;
+    }
+    Window->SetLocalScale(1);
+    if (Background_Blocking) {
+        Background_Blocking->SetActive(true);
+        Background_Blocking->SetAlpha(Background_Blocking_Alpha);
+    }
+}
+
+void DialogPopup::Close(bool animate)
+{
+    if (ShrinkAway(animate, kPopSeconds))
+        FadeBackdrop(Background_Blocking_Alpha, 0, kPopSeconds);
+}
+
+void DialogPopup::CloseWithBlockingBackgroundSlower(bool animate)
+{
+    if (!ShrinkAway(animate, kLingerSeconds + kLingerFadeSeconds))
+        return;
+    Tween::Scale(Window, Vec3(0), kVanishSeconds).Delay(kPopSeconds);
+    if (Background_Blocking) {
+        Background_Blocking->SetActive(true);
+        StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, Background_Blocking_Alpha, 0, kLingerFadeSeconds,
+                                             kLingerSeconds));
+    }
+}
+
+bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
+{
+    if (!animate || !Owner().ActiveInHierarchy()) {
+        SwitchOff();
+        return false;
+    }
+    BeginClosing(secondsUntilOff);
+    Window->SetActive(true);
+    Window->SetLocalScale(1);
+    Tween::Scale(Window, minimumScale, kPopSeconds).Ease(Ease::InBack).Overshoot(kShrinkOvershoot);
+    return true;
+}
+
+void DialogPullUp::Open(float height, bool openSlower)
+{
+    StopChanging();
+    SetActive(true);
+    Dialog->SetActive(true);
+    PlayOpeningSound();
+
+    const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;
+    Utils::SetLocalY(Dialog, kSheetHiddenY);
+    Tween::MoveLocalY(Dialog, DeviceDisplay::SafeAreaYDistance_Bottom + height,
+                      openSlower ? slide.SlowerSeconds : slide.Seconds)
+        .Ease(Ease::OutBack)
+        .Overshoot(slide.Overshoot);
+
+    PutBackdropBehind(Owner().WorldPosition().z);
+    FadeBackdrop(0, kBackdropAlpha, kSheetFadeSeconds);
+}
+
+void DialogPullUp::Close(bool animate)
+{
+    if (!animate || !Dialog->ActiveInHierarchy()) {
+        SwitchOff();
+        return;
+    }
+    BeginClosing(kSheetOffSeconds);
+    FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
+    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack);
+}
+
+} // namespace Island

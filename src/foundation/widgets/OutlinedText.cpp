@@ -1,0 +1,76 @@
+#include "foundation/widgets/OutlinedText.h"
+
+#include "engine/scene/Tween.h"
+#include "engine/text/Font.h"
+
+namespace Island {
+
+bool OutlinedText::LanguageSupportsItalics()
+{
+    const std::string_view language = Localisation::Current().Code;
+    return language != "ja" && language != "ko";
+}
+
+void OutlinedText::SetLocalisationTerm(std::string_view term)
+{
+    if (!term.empty())
+        ParentText->SetText(Term(std::string(term)));
+}
+
+void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
+{
+    if (pulse && Owner().ActiveInHierarchy()) {
+        // TODO(foundation): AnimationUtils::UpBounceText(this);
+        // TODO(foundation): Utils::objectManager->ShowTextSparkleBurst(this, 1, true, Layers::UI);
+    } else {
+        Owner().SetLocalScale(1);
+    }
+    SetText(std::move(text));
+}
+
+void OutlinedText::SetTextAndPulseIfDifferent(std::string text, bool pulse)
+{
+    const bool differs = text != GetText();
+    SetTextAndPulse(std::move(text), pulse && differs);
+}
+
+void OutlinedText::PulseText(float scale, float speed)
+{
+    Tween::Scale(this, scale, speed);
+    Tween::Scale(this, 1, speed).Delay(speed);
+}
+
+void OutlinedText::SetAlpha(float a)
+{
+    ParentText->SetAlpha(a);
+    if (OutlineText)
+        OutlineText->SetAlpha(a);
+    if (ShadowText)
+        ShadowText->SetAlpha(kShadowAlpha * a);
+}
+
+void OutlinedText::UseItalicsIfLanguageSupported()
+{
+    SetFontStyle(LanguageSupportsItalics() ? FontStyle::Italic : FontStyle::Normal);
+}
+
+void OutlinedText::ShowOutlineAndShadow(bool show)
+{
+    for (const Ref<LabelCopy>& copy : {OutlineText, ShadowText}) {
+        if (copy)
+            copy->SetActive(show);
+    }
+}
+
+bool OutlinedText::FontHasAllCharacters(std::string_view s) const
+{
+    return Font::HasGlyphs(s);
+}
+
+void OutlinedText::OnEnable()
+{
+    if (UseItalicsIfSupported)
+        UseItalicsIfLanguageSupported();
+}
+
+} // namespace Island
