@@ -1,0 +1,113 @@
+#include "island_catalogue/IslandStages.h"
+
+#include "engine/core/Assets.h"
+#include "engine/storage/Documents.h"
+#include "foundation/Utils.h"
+
+namespace Common::HomeIslandDefinitions {
+namespace {
+
+std::optional<std::string> ReadResource(std::string_view file, std::string_view extension)
+{
+    return Assets::ReadText(fmt::format("island/{}.{}", file, extension));
+}
+
+std::string ReadRequiredResource(std::string_view file, std::string_view extension)
+{
+    std::optional<std::string> text = ReadResource(file, extension);
+    if (!text)
+        throw std::runtime_error(fmt::format("{} is missing", file));
+    return std::move(*text);
+}
+
+void ReportProblem(std::string_view problem)
+{
+    // TODO(services): KestruneUtils::CrashReport_SetCustomLogMessage in place of the log
+    Utils::Log(fmt::format("HomeIslandDefinitions.LoadFromJson: {}", problem));
+}
+
+bool IsOnGrid(Pair cell)
+{
+    return cell.X >= 0 && cell.X < kIslandGridSize && cell.Y >= 0 && cell.Y < kIslandGridSize;
+}
+
+template <class Enum>
+void ClearIfUnknown(Enum& value, Pair cell)
+{
+    if (IsEnumMember(value))
+        return;
+    ReportProblem(fmt::format("unknown {} {} at {}", EnumTableOf<Enum>().TypeName(), value, cell.ToString()));
+    value = Enum::None;
+}
+
+void Repair(HomeIslandDefinition& stage)
+{
+    const auto dropped = std::erase_if(stage.IslandTiles, [](const auto& tile) { return !IsOnGrid(tile.Location); });
+    if (dropped > 0)
+        ReportProblem(fmt::format("stage {} has {} cells off the grid", stage.StageNumber, dropped));
+    for (HomeIslandTileDefinition& tile : stage.IslandTiles) {
+        ClearIfUnknown(tile.PathType, tile.Location);
+        ClearIfUnknown(tile.TileType, tile.Location);
+        ClearIfUnknown(tile.TileDetail, tile.Location);
+    }
+}
+
+} // namespace
+
+std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber)
+{
+    do {
+        if (auto stage = LoadStageFromJson(fmt::format("Island_Stage_{}", stageNumber)))
+            return stage;
+    } while (--stageNumber > 0);
+    return std::nullopt;
+}
+
+std::optional<HomeIslandDefinition> GetIslandDefinitionForTitleScreen()
+{
+    auto stages = LoadFromJson("IslandTitleScreen_Json");
+    if (!stages || stages->empty())
+        return GetIslandDefinition(0);
+    return std::move(stages->front());
+}
+
+std::optional<HomeIslandDefinition> LoadStageFromJson(std::string_view file)
+{
+    try {
+        const std::optional<std::string> text = ReadResource(file, "json");
+        if (!text || text->empty())
+            return std::nullopt;
+        auto stage = FromJson<HomeIslandDefinition>(*text);
+        Repair(stage);
+        return stage;
+    } catch (const std::exception& failure) {
+        ReportProblem(failure.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<HomeIslandDefinition>> LoadFromJson(std::string_view file)
+{
+    try {
+        auto stages = FromJson<HomeIslandDefinitionExport>(ReadRequiredResource(file, "json")).HomeIsland;
+        std::ranges::for_each(stages, Repair);
+        return stages;
+    } catch (const std::exception& failure) {
+        ReportProblem(failure.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<HomeIslandDefinition>> LoadFromXML(std::string_view file)
+{
+    try {
+        auto stages = FromXml<SerializableList<HomeIslandDefinition>>(ReadRequiredResource(file, "xml"));
+        std::ranges::for_each(stages, Repair);
+        return stages;
+    } catch (const std::exception& failure) {
+        Utils::Log(failure.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace Common::HomeIslandDefinitions
