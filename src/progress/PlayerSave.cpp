@@ -1,12 +1,12 @@
 #include "progress/PlayerSave.h"
 
 #include "foundation/util/TextUtils.h"
+#include "progress/RescuedSurvivors.h"
 #include "progress/Saturating.h"
 
 namespace Common {
 namespace {
 
-constexpr int kCoreGroup = 0;
 constexpr double kDiamondDisguise = 0.0025;
 constexpr double kDiamondsPerDisguisedUnit = 400;
 
@@ -96,7 +96,7 @@ void PlayerSave::RunAfterLoad()
 
 bool PlayerSave::IsBlankSave() const
 {
-    return SaveFileNumber <= 0 && LevelProgress.GetOr(kCoreGroup) <= 0 && _dcounter <= 0 && RescuedSurvivorCount <= 0 && Stat_TotalPurchasesMade <= 0;
+    return SaveFileNumber <= 0 && LevelProgress.GetOr(kCoreLevelGroup) <= 0 && _dcounter <= 0 && RescuedSurvivorCount <= 0 && Stat_TotalPurchasesMade <= 0;
 }
 
 int PlayerSave::GetLevelGroupProgress(int levelGroup)
@@ -106,7 +106,7 @@ int PlayerSave::GetLevelGroupProgress(int levelGroup)
 
 int PlayerSave::GetCoreLevelProgress()
 {
-    return GetLevelGroupProgress(kCoreGroup);
+    return GetLevelGroupProgress(kCoreLevelGroup);
 }
 
 PlayerSave_LevelStats& PlayerSave::GetLevelStats()
@@ -128,8 +128,8 @@ void PlayerSave::ClearTouristStats()
 
 int PlayerSave::GetTopVipCard(SurvivorDefinitions::SurvivorType vipType)
 {
-    // TODO(progress): if (Utils::IsThereUnseenRescuedVIPs(vipType))
-    //     SetTopVipCard(vipType, Utils::GetLatestRescuedVIP(vipType));
+    if (Utils::IsThereUnseenRescuedVIPs(vipType))
+        SetTopVipCard(vipType, Utils::GetLatestRescuedVIP(vipType));
     return TopVIPCard[vipType];
 }
 

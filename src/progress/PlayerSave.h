@@ -22,6 +22,8 @@ public:
     using DetailState = HomeIslandDefinitions::DetailState;
     using ProductType = IAPDefinitions::ProductType;
 
+    static constexpr int kCoreLevelGroup = 0;
+
     // Derived values
 
     bool LastLevelPlayedWasACoreLevel() const;

@@ -1,0 +1,155 @@
+#include "engine/storage/Preferences.h"
+#include "platform/DeviceModel.h"
+#include "progress/PlayerSave.h"
+#include "progress/SettingsSave.h"
+#include "progress/save/SaveDocuments.h"
+#include "progress/save/SaveState.h"
+
+namespace Common::SaveUtils {
+namespace {
+
+void ClearStoreIfTesting()
+{
+    if (Utils::TestMode && Utils::TestMode_ClearSaveOnLoad)
+        Preferences::Shared().DeleteAll();
+}
+
+void NoteFailedLoad(const std::exception& failure)
+{
+    Breadcrumb(fmt::format("Local Load Failed - {}", failure.what()));
+}
+
+/// Copies a document to the first free one of "PlayerSave_Backup1", "PlayerSave_Backup2", ... unless one of them holds
+/// it already. The copy reaches the disk in the same write as the save that replaces the document.
+void KeepBackup(const std::string& document)
+{
+    Preferences& store = Preferences::Shared();
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}_Backup{}", saveKey, number);
+        if (store.GetString(key, document) == document)
+            return store.SetString(key, document);
+    }
+}
+
+/// Null when there is no record that can be read.
+std::shared_ptr<PlayerSave> ReadLocalRecord()
+{
+    const std::string document = Preferences::Shared().GetString(saveKey);
+    if (document.empty())
+        return nullptr;
+    try {
+        const auto [record, wasRepaired] = ReadPlayerDocument(document);
+        if (wasRepaired)
+            Breadcrumb("SaveUtils: Local save was repaired");
+        if (wasRepaired || record->SaveFileVersionNumber > Utils::SaveFileVersion)
+            KeepBackup(document);
+        return record;
+    } catch (const std::exception& failure) {
+        NoteFailedLoad(failure);
+        KeepBackup(document);
+        return nullptr;
+    }
+}
+
+/// Whether an earlier run's record is still waiting to be loaded, while the live one is only a stand-in.
+bool IsStoredRecordPending()
+{
+    return !IsLoaded && LastSaveTime == DateTime::MinValue() && Preferences::Shared().HasKey(saveKey);
+}
+
+/// Stores both documents, or throws and leaves the store as it was.
+void WriteLiveRecords()
+{
+    PlayerSave& save = *Utils::playerSave;
+    save.SaveFileVersion = Utils::VersionNumber;
+    save.SaveFileVersionNumber = Utils::SaveFileVersion;
+    save.LastDevice = Platform::DeviceModel();
+    save.LastSaveTime = DateTime::UtcNow();
+    const std::string document = SerializeObject(save.GetSavableVersion());
+
+    Preferences updated = Preferences::Shared();
+    updated.SetString(saveKey, document);
+    updated.SetString(settingsKey, SerializeObject(*Utils::settingsSave));
+    updated.Flush();
+    Preferences::Shared() = std::move(updated);
+    serialisedSave = document;
+}
+
+} // namespace
+
+bool DoesSaveFileExist()
+{
+    return Preferences::Shared().HasKey(settingsKey);
+}
+
+void LoadSettings()
+{
+    ClearStoreIfTesting();
+    const std::string document = Preferences::Shared().GetString(settingsKey);
+    if (document.empty())
+        return;
+    try {
+        *Utils::settingsSave = ReadSettingsDocument(document);
+    } catch (const std::exception& failure) {
+        return NoteFailedLoad(failure);
+    }
+    Utils::Log("Local Load Complete (SettingsSave)");
+
+    if (Utils::TestMode && Utils::TestMode_ClearNotificationSettingsOnLoad) {
+        Utils::settingsSave->NotificationsRequested_RestoredLives = false;
+        Utils::settingsSave->NotificationsRequested_DailyMissions = false;
+        Utils::settingsSave->NotificationsRequested_TraderDiamonds = false;
+    }
+}
+
+void Load()
+{
+    Breadcrumb("SaveUtils: Begin local load");
+    ClearStoreIfTesting();
+    if (const auto record = ReadLocalRecord()) {
+        const int* progress = record->LevelProgress.Find(PlayerSave::kCoreLevelGroup);
+        Utils::Log("Local Load Complete (PlayerSave)");
+        Utils::Log("Local Level Progress: " + (progress ? std::to_string(*progress) : "NA"));
+        loadedPlayerSave = record;
+        Breadcrumb("SaveUtils: Local load complete");
+    } else if (loadedPlayerSave) {
+        Breadcrumb("SaveUtils: Local load, nothing done");
+    } else {
+        loadedPlayerSave = std::make_shared<PlayerSave>();
+        Breadcrumb("SaveUtils: Local save file is null");
+    }
+    LoadFromCloud();
+}
+
+bool Save(std::string_view reason)
+{
+    if (Utils::TestMode_AppPreviewMode)
+        return false;
+    Utils::Log(fmt::format("Save Game - {}", reason));
+    if (Utils::playerSave->IsBlankSave() || IsStoredRecordPending())
+        return false;
+
+    const DateTime previousSaveTime = Utils::playerSave->LastSaveTime;
+    try {
+        WriteLiveRecords();
+    } catch (const std::exception& failure) {
+        Utils::playerSave->LastSaveTime = previousSaveTime;
+        const std::string message = fmt::format("Local Save Failed - {}", failure.what());
+        ReportNonFatal(message);
+        ReportFailure(message);
+        return false;
+    }
+    LastSaveTime = DateTime::UtcNow();
+
+    if (!(Utils::TestMode && Utils::TestMode_PreventCloudSave))
+        SaveToCloud();
+    return true;
+}
+
+Routine SaveWithDelay(std::string reason, float delay)
+{
+    co_await Seconds(delay);
+    Save(reason);
+}
+
+} // namespace Common::SaveUtils

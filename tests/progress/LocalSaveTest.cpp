@@ -1,0 +1,226 @@
+#include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
+#include "progress/SaveTest.h"
+#include "shop/IAPDefinitions.h"
+#include "support/FullDisk.h"
+
+namespace Common {
+namespace {
+
+using HomeIslandDefinitions::TileDetail;
+using Utils::playerSave;
+using LocalSave = SaveTest;
+
+/// Gives every value in a record something other than its default, and every container an entry.
+struct Filler {
+    int& Next;
+
+    void Fill(const Field& field) const { std::visit(*this, field.Shape); }
+
+    void operator()(const ScalarField& scalar) const
+    {
+        static const std::map<std::string_view, std::string> samples = {
+            {"boolean", "true"}, {"string", "2024_02"}, {"float", "0.1"}, {"double", "0.0175"},
+            {"dateTime", "2025-10-03T12:00:00.25Z"}, {"guid", "0a1b2c3d-0001-4f00-8abc-00ff00ff00ff"}};
+        if (const auto* enumerator = std::get_if<ScalarField::Enumerator>(&scalar.Value))
+            enumerator->Set(enumerator->Table->Members().back().Value);
+        else
+            scalar.SetText(samples.contains(scalar.TypeName()) ? samples.at(scalar.TypeName()) : std::to_string(++Next));
+    }
+    void operator()(const RecordField& record) const
+    {
+        for (const auto& member : record.Members)
+            Fill(member.Value);
+    }
+    void operator()(const ListField& list) const
+    {
+        list.Resize(1);
+        list.WithElement(0, Action());
+    }
+    void operator()(const MapField& map) const { map.Add(Action(), Action()); }
+    void operator()(const NullableField& nullable) const { nullable.WithValue(Action()); }
+
+    FieldAction Action() const
+    {
+        return [this](const Field& field) { Fill(field); };
+    }
+};
+
+std::string PlayerDocument(const std::string& content)
+{
+    return "<PlayerSave>" + content + "</PlayerSave>";
+}
+
+TEST(SaveDocument, ARecordWithEveryFieldSetComesBackTheSame)
+{
+    PlayerSave full, read;
+    int next = 100;
+    Filler{next}.Fill(SaveUtils::FieldsOf(full));
+    const std::string document = SaveUtils::SerializeObject(full);
+
+    ReadXml(document, SaveUtils::FieldsOf(read));
+    EXPECT_EQ(SaveUtils::SerializeObject(read), document);
+    EXPECT_EQ(read.UnlimitedEventTicketsEventID, next);
+    EXPECT_EQ(read.ActiveMissions.at(0)->EndTime, full.ActiveMissions.at(0)->EndTime);
+}
+
+TEST(SaveDocument, ContainersAreWrittenAsItems)
+{
+    PlayerSave save;
+    save.LevelProgress = {{0, 37}, {2, 5}};
+    save.Stat_LastCoreGameWinLosses = {true, false};
+    save.UnlockIslandTileDetail(TileDetail::Moonflower);
+    std::string document = SaveUtils::SerializeObject(save);
+    std::erase_if(document, [](char c) { return c == ' ' || c == '\n'; });
+
+    for (const char* expected :
+         {"<LevelProgress><item><key><int>0</int></key><value><int>37</int></value></item>"
+          "<item><key><int>2</int></key><value><int>5</int></value></item></LevelProgress>",
+          "<Stat_LastCoreGameWinLosses><item><value><boolean>true</boolean></value></item>"
+          "<item><value><boolean>false</boolean></value></item></Stat_LastCoreGameWinLosses>",
+          "<key><TileDetail>Moonflower</TileDetail></key><value><DetailState>Unlocked</DetailState></value>",
+          "<SessionPauseTime>0001-01-01T00:00:00</SessionPauseTime><Rate_LastOptionPicked>Later<"})
+        EXPECT_TRUE(Strings::Contains(document, expected)) << expected;
+}
+
+TEST(SaveDocument, EveryDiamondBalanceSurvivesItsDisguise)
+{
+    PlayerSave save;
+    for (int balance = 0; balance <= 100'000; ++balance) {
+        Utils::Diamonds = balance;
+        save.GetSavableVersion().RunAfterLoad();
+        ASSERT_EQ(Utils::Diamonds, balance);
+    }
+}
+
+TEST_F(LocalSave, ProgressBalancesAndSettingsAreThereAtTheNextStart)
+{
+    Start();
+    const Guid id = playerSave->UniqueID;
+    EXPECT_FALSE(id.IsEmpty());
+    Utils::Diamonds = 1234;
+    Utils::Power_Magnet = 2;
+    Utils::settingsSave->EnableMusic = false;
+    WinLevelAndSave(3);
+
+    Start();
+    EXPECT_EQ(playerSave->GetCoreLevelProgress(), 3);
+    EXPECT_EQ(playerSave->UniqueID, id);
+    EXPECT_EQ(Utils::Diamonds, 1234);
+    EXPECT_EQ(Utils::Power_Magnet, 2);
+    EXPECT_FALSE(Utils::settingsSave->EnableMusic);
+    EXPECT_FALSE(Preferences::Shared().HasKey("PlayerSave_Backup1"));
+
+    SaveUtils::Load();
+    EXPECT_EQ(Installations, 1);
+    EXPECT_EQ(LoadsWithoutChange, 1);
+}
+
+TEST_F(LocalSave, ABlankRecordIsNotWrittenButAPurchaseIs)
+{
+    Start();
+    Utils::Diamonds = 500;
+    EXPECT_FALSE(SaveUtils::Save("Player about to quit"));
+    EXPECT_FALSE(SaveUtils::DoesSaveFileExist());
+
+    playerSave->Stat_TotalPurchasesMade = 1;
+    EXPECT_TRUE(SaveUtils::Save("Purchase"));
+    EXPECT_TRUE(SaveUtils::DoesSaveFileExist());
+}
+
+TEST_F(LocalSave, APurchaseBeforeLoadingDoesNotReplaceTheStoredRecord)
+{
+    WinLevelAndSave(40);
+    SwitchOn();
+    playerSave->Stat_TotalPurchasesMade = 1;
+    EXPECT_FALSE(SaveUtils::Save("Purchase"));
+    Start();
+    EXPECT_EQ(playerSave->GetCoreLevelProgress(), 40);
+}
+
+TEST_F(LocalSave, AFailedWriteIsReportedAndChangesNothing)
+{
+    Start();
+    WinLevelAndSave(1);
+    const DateTime savedAt = DateTime::UtcNow();
+    Clock::Advance(60);
+    playerSave->LevelProgress[0] = 2;
+    {
+        Testing::ExpectedFailures failures;
+        const Testing::FullDisk full(1000);
+        EXPECT_FALSE(SaveUtils::Save("Level was completed"));
+        EXPECT_EQ(failures.Reports.size(), 1u);
+    }
+    EXPECT_EQ(SaveUtils::LastSaveTime, savedAt);
+    EXPECT_EQ(playerSave->LastSaveTime, savedAt);
+    Start();
+    EXPECT_EQ(playerSave->GetCoreLevelProgress(), 1);
+}
+
+TEST_F(LocalSave, DocumentsThatCannotBeUsedAsTheyAreOutliveTheNextSave)
+{
+    const std::string whole = SaveUtils::SerializeObject(PlayerSave());
+    const std::vector<std::pair<std::string, int>> documentsAndLives = {
+        {whole.substr(0, whole.size() / 2), 5},
+        {"\xFF\xFE garbled", 5},
+        {PlayerDocument("<Lives>2</Lives><CurrentOffer>Yacht</CurrentOffer>"), 5},
+        {PlayerDocument("<Lives>-7</Lives>"), 0},
+        {PlayerDocument("<Lives>2</Lives><SaveFileVersionNumber>104</SaveFileVersionNumber><Pets>1</Pets>"), 2},
+    };
+    for (int backup = 1; const auto& [document, lives] : documentsAndLives) {
+        StartWith(document);
+        SaveUtils::Load();
+        EXPECT_EQ(playerSave->Lives, lives) << backup;
+        WinLevelAndSave(1);
+        Start();
+        EXPECT_EQ(Preferences::Shared().GetString(fmt::format("PlayerSave_Backup{}", backup++)), document);
+    }
+}
+
+TEST_F(LocalSave, HostileValuesAreRepaired)
+{
+    StartWith(PlayerDocument(R"(<_dcounter>1e300</_dcounter><VIPCooldown>NaN</VIPCooldown>
+        <Stat_SecondsPlayed>INF</Stat_SecondsPlayed><SaveFileNumber>2147483647</SaveFileNumber>
+        <DailyChallengeProgress>
+          <item><key><string>2024_02</string></key><value><PlayerSave_MonthlyChallengeProgress><Results>
+            <PlayerSave_DailyChallengeResults><Attempts/><Completed><boolean>true</boolean></Completed>
+            </PlayerSave_DailyChallengeResults></Results></PlayerSave_MonthlyChallengeProgress></value></item>
+          <item><key><string>2024_13</string></key><value><PlayerSave_MonthlyChallengeProgress/></value></item>
+        </DailyChallengeProgress>)"));
+    EXPECT_EQ(Utils::Diamonds, INT32_MAX);
+    EXPECT_EQ(playerSave->VIPCooldown, 0);
+    EXPECT_EQ(playerSave->Stat_SecondsPlayed, 0);
+    EXPECT_EQ(playerSave->DailyChallengeProgress.size(), 1u);
+
+    const auto& february = playerSave->GetDailyChallengeMonthlyProgress(2, 2024);
+    EXPECT_EQ(february.Results.size(), 29u);
+    EXPECT_EQ(february.GetProgressForDay(1), 1);
+    EXPECT_EQ(february.GetTotalAttemptsForCurrentLevel(1), 0);
+
+    SaveUtils::DeleteSave();
+    EXPECT_GT(playerSave->SaveFileNumber, 0);
+}
+
+TEST_F(LocalSave, AResetKeepsOnlyBalancesAndWhatWasPaidFor)
+{
+    Start();
+    const Guid formerID = playerSave->UniqueID;
+    const auto* bundle = IAPDefinitions::GetIAPDefinition(IAPDefinitions::ProductType::HibiscusHanokBundle);
+    playerSave->PurchaseHistory = {{"withdrawn product"}, {bundle->ProductID}};
+    playerSave->UnlockIslandTileDetail(TileDetail::LogCabin);
+    Utils::Diamonds = 77;
+    WinLevelAndSave(200);
+
+    SaveUtils::DeleteSave();
+    Start();
+    EXPECT_EQ(playerSave->GetCoreLevelProgress(), 0);
+    EXPECT_EQ(playerSave->SaveFileNumber, 1);
+    EXPECT_NE(playerSave->UniqueID, formerID);
+    EXPECT_EQ(Utils::Diamonds, 77);
+    EXPECT_EQ(playerSave->PurchaseHistory.size(), 2u);
+    EXPECT_TRUE(playerSave->IsIslandTileDetailUnlocked(TileDetail::HanokHouse));
+    EXPECT_FALSE(playerSave->IsIslandTileDetailUnlocked(TileDetail::LogCabin));
+}
+
+} // namespace
+} // namespace Common
