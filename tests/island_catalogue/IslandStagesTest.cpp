@@ -1,0 +1,51 @@
+#include "island_catalogue/IslandStages.h"
+#include "support/StandInAssets.h"
+
+#include <gtest/gtest.h>
+
+namespace Common::HomeIslandDefinitions {
+namespace {
+
+TEST(IslandStages, AMissingOrBrokenStageFallsBackButNeverToStageZero)
+{
+    const Testing::StandInAssets assets;
+    assets.Write("island/Island_Stage_0.json", R"({"StageNumber": 0})");
+    assets.Write("island/Island_Stage_3.json", R"({"StageNumber": 3, "IslandTiles": []})");
+    assets.Write("island/Island_Stage_5.json", R"({"StageNumber": 5, "IslandTi)");
+
+    EXPECT_EQ(GetIslandDefinition(7).value().StageNumber, 3);
+    EXPECT_EQ(GetIslandDefinition(0).value().StageNumber, 0);
+    EXPECT_FALSE(GetIslandDefinition(2));
+}
+
+TEST(IslandStages, CellsAreReadWithDefaultsAndMadeSafe)
+{
+    const Testing::StandInAssets assets;
+    assets.Write("island/Island_Stage_1.json", R"({"IslandTiles": [
+        {"Location": {"X": 7, "Y": 9}, "TypeID": 4, "PathType": 5, "TileType": 1, "TileDetail": 22},
+        {"Location": {"X": 31, "Y": 0}}, {"Location": {"X": 3, "Y": -1}},
+        {"TileDetail": 577, "TileType": 99}]})");
+
+    const auto tiles = GetIslandDefinition(1).value().IslandTiles;
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0].GetCoords(), "7,9");
+    EXPECT_EQ(tiles[0].PathType, PathType::NS);
+    EXPECT_EQ(tiles[0].TileDetail, TileDetail::TreeApple);
+    EXPECT_EQ(tiles[1].GetCoords(), "0,0");
+    EXPECT_EQ(tiles[1].TileDetail, TileDetail::None);
+    EXPECT_EQ(tiles[1].TileType, TileType::None);
+}
+
+TEST(IslandStages, TheTitleIslandFallsBackToStageZero)
+{
+    const Testing::StandInAssets assets;
+    assets.Write("island/Island_Stage_0.json", R"({"StageNumber": 0})");
+    EXPECT_EQ(GetIslandDefinitionForTitleScreen().value().StageNumber, 0);
+    assets.Write("island/IslandTitleScreen_Json.json", R"({"HomeIsland": []})");
+    EXPECT_EQ(GetIslandDefinitionForTitleScreen().value().StageNumber, 0);
+    assets.Write("island/IslandTitleScreen_Json.json", R"({"HomeIsland": [{"StageNumber": 9}, {}]})");
+    EXPECT_EQ(GetIslandDefinitionForTitleScreen().value().StageNumber, 9);
+}
+
+} // namespace
+} // namespace Common::HomeIslandDefinitions
