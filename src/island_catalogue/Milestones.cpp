@@ -3,6 +3,7 @@
 #include "foundation/Utils.h"
 #include "island_catalogue/ItemRun.h"
 #include "progress/PlayerSave.h"
+#include "progress/RescuedSurvivors.h"
 
 namespace Common::HomeIslandDefinitions {
 namespace {
@@ -91,7 +92,7 @@ int GetStageNumber(double survivorsRescued)
 
 int GetStageNumber()
 {
-    return GetStageNumber(Utils::playerSave->RescuedSurvivorCount);
+    return GetStageNumber(Utils::GetRescuedSurvivorCount());
 }
 
 int GetStageNumber_Valuables(double valuablesRecovered)

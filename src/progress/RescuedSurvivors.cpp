@@ -12,6 +12,26 @@ int GetRescuedSurvivorCount()
     return playerSave->RescuedSurvivorCount;
 }
 
+int GetRescuedVIPCount()
+{
+    return static_cast<int>(playerSave->RescuedVIPs.size());
+}
+
+int GetCountOfUniqueRescuedVIPTypes()
+{
+    std::set<SurvivorDefinitions::SurvivorType> kinds;
+    for (const SurvivorVariation& vip : playerSave->RescuedVIPs)
+        kinds.insert(vip.SurvivorType);
+    return static_cast<int>(kinds.size());
+}
+
+bool HasVIPVariation(SurvivorDefinitions::SurvivorType type, int genderID, int raceID)
+{
+    return std::ranges::any_of(playerSave->RescuedVIPs, [&](const SurvivorVariation& vip) {
+        return vip.SurvivorType == type && vip.GenderID == genderID && vip.RaceID == raceID;
+    });
+}
+
 int GetLatestRescuedVIP(SurvivorType type)
 {
     return std::max(GetRescuedVIPCount(type) - 1, 0);

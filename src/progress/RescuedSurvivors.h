@@ -7,6 +7,10 @@ namespace Island::Utils {
 
 /// Without tourists and penguins.
 int GetRescuedSurvivorCount();
+/// Variations of all kinds together.
+int GetRescuedVIPCount();
+int GetCountOfUniqueRescuedVIPTypes();
+bool HasVIPVariation(SurvivorDefinitions::SurvivorType type, int genderID, int raceID);
 
 /// The position of the latest rescue among the variations of its kind; 0 when there is none.
 int GetLatestRescuedVIP(SurvivorDefinitions::SurvivorType type);
