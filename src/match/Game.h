@@ -1,0 +1,271 @@
+#pragma once
+
+#include "foundation/Utils.h"
+#include "match/MatchSet.h"
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class ParticleSystem;
+class SlicedSprite;
+} // namespace Engine
+
+namespace Island {
+
+class CameraController;
+class GameBoard;
+class Power_Dynamite;
+class Power_FlyingSurvivors;
+class Power_Magnet;
+class Power_Rockets;
+class Power_Shuffle;
+class TextEffect;
+class Tile;
+
+/// The in-level controller, Utils::game: a state machine that carries a level from its first board to its end.
+///
+/// A turn is: swap, match, drop and refill until nothing matches, eruptions, moving tiles, and the turn's end.
+class Game : public Component {
+public:
+    ENGINE_NESTED_ENUM(TileState, Setup, RemovingMatches, DroppingTiles, SwappingTiles, ForcedSwappingTiles,
+                       ReversingSwap, SurvivorRescueInProgress, WaitingForUser, WaitingForUser_SpecialAction, Shuffling,
+                       GameOver_Scoring, GameOver, Paused, SpecialAction_Magnet, SpecialAction_Dynamite,
+                       SpecialAction_Rockets, TileAboutToErupt, SurvivorsFlying);
+
+    /// A countdown of so many turns does not run out.
+    static constexpr int kNever = std::numeric_limits<int>::max();
+
+    Game() { Utils::game = this; }
+
+    // The state machine (Game.cpp, GameStates.cpp, GamePlayerTurn.cpp)
+
+    /// Asking for WaitingForUser may lead to a shuffle, a rotation or the level's end in its place.
+    void ChangeState(TileState newState, bool preventSuggestionCounterReset = false);
+    Routine ChangeStateWithDelay(TileState newState, float delay);
+    /// False before the first board is ready, during the offer to continue, and once the level has ended.
+    bool LevelIsInPlay() const;
+    void UpdateAnimationSpeed(float speed);
+    void UpdateCameraPositionAndZoom(bool animate);
+    /// How long a message on `thisEffect` must wait for the board's other messages.
+    float GetTextEffectDelay(Ref<TextEffect> thisEffect) const;
+
+    // Touch and swap (GameTouch.cpp)
+
+    void HandleTileTouch();
+    static Ref<Tile> GetTouchedTile(const Camera& camera, Vec2 touchPosition, Layer layer);
+    static bool TilesAreAdjacent(const Tile& t1, const Tile& t2);
+    /// Swaps UserTile1 and UserTile2.
+    void StartUserSwap();
+    void StartSwap(Ref<Tile> tile1, Ref<Tile> tile2);
+    void StartReverseSwap();
+    void ClearUserSelection();
+    void ClearActiveTouch();
+    Routine WiggleTile(Ref<Tile> t);
+
+    // Matches (GameMatches.cpp)
+
+    /// Rebuilds `matches`, and deals their damage. Also true when only an ice sheet has reached the bottom.
+    bool CheckForMatches(bool isSetup, bool allowBottomRowRemovalCheck);
+    void CheckForVerticalMatches();
+    void CheckForHorizontalMatches();
+    void CheckForTileDamage();
+    void RemoveMatches(bool isSetup);
+
+    // Refill (GameRefill.cpp)
+
+    void ReplaceTiles();
+    Routine ReplaceTilesWithDelay();
+    /// Grows the board if its schedule says so.
+    void AddExtraTiles();
+    static int GetRandomTileType();
+    /// Makes the tile for a cell; the caller adds it to the board. The type may be Tile::kNoType, for any.
+    Ref<Tile> ActivateTile(int x, int y, int type, double volcanoChance, double crateChance, float minimumY);
+    /// Pushes a pirate ship or moving debris into the bottom row.
+    bool AddTileToRandomColumn(int tileType);
+    static bool CanAddHeart();
+
+    // Countdowns and the turn's end (GameTurns.cpp)
+
+    double GetChanceOfVolcano() const;
+    double GetChanceOfCrate() const;
+    bool ShouldChangeToEndlessCrate();
+    void ResetVolcanoChance(bool newGame);
+    /// No crate comes until a combo earns one.
+    void ResetCrateChance();
+    void ResetPirateChance(bool newGame);
+    void ResetMovingCrateCooldown(bool newGame);
+    /// Only a player's turn ages the board; a power-up does not.
+    void TurnCompleted(bool wasNormalTurn);
+
+    // Set-up (GameSetup.cpp)
+
+    /// For the level that is current, after GameState::Reset. Unless `readyToStart` the board is only shown.
+    void SetupNewGame(bool readyToStart);
+    void SetupNewBoard();
+    void AddExtraTutorialTiles();
+
+    // Hints (GameHints.cpp)
+
+    /// Also chooses SuggestedMatch. A swap that matches both of its tiles counts twice.
+    int CountMatchesAvailable();
+    void UpdateSuggestedTileList(const std::vector<Ref<Tile>>& matchList, Ref<Tile> matchTile, Ref<Tile> swapTile);
+    int GetObstaclePriorityScore(const std::vector<Ref<Tile>>& matchList, Ref<Tile> matchTile,
+                                 Ref<Tile> swapTile) const;
+    void HighlightSuggestedMatch();
+    void ClearSuggestedMatch();
+
+    // Shuffles and the whirlpool (GameShuffles.cpp)
+
+    /// For a board without a move. False when no arrangement has one.
+    bool ShuffleBoard();
+    /// The shuffle power-up.
+    Routine TornadoShuffleBoard();
+    bool CheckForWhirlpoolRotate();
+    void RotateBoard(float waitTime);
+
+    // Aids for recording videos and for checking the tiles' art (GamePreview.cpp)
+
+    Routine AppPreviewAutoSwap();
+    /// 0 to 9 choose a pattern; -1 and -2 raise and lower it; -3 shows or hides the other tiles.
+    void TestTileLayouts(int format);
+    /// Sets UserTile1 and UserTile2 to the first move found, without starting it.
+    bool TestIfMatchesAvailableAndMakeSwap();
+    int GetTypeID(int x, int y) const;
+    static bool TestMatch(int type1, int type2, int type3, int type4, int type5);
+
+    // The level's end
+
+    bool CheckForGameWon() const;
+    bool CheckForGameOver() const;
+    int GetDistanceFromGoal() const;
+    void GameOver(bool gameWon, bool forcedGameOver, float forcedDelay, bool cancelledContinue);
+    void ResumeGameAfterContinueScreen(bool didContinue);
+    void GameQuit();
+    void SurvivorRescued();
+    Routine ShowGameOverScreen(float delay, bool quit);
+    void Utils_SurvivorDied(Vec3 survivorWorldPosition);
+
+    // Eruptions
+
+    void UpdateOrcas();
+    bool CheckForVolcanoAndAnimalEruptions() const;
+    void ShowEruptions();
+
+    // Moving tiles
+
+    bool HandleMovingTiles();
+    void DamagePirateFromMine(Ref<Tile> pirate, Ref<Tile> mineTile, int damage);
+    void BreakTile(Ref<Tile> tile);
+    bool CheckForPiratesAtTop();
+
+    // Power-ups
+
+    void HandleUsingSpecial(Ref<Tile> tile);
+    void DestroyTile(Ref<Tile> tile);
+    void ShowExplosionEffect(Ref<Tile> tile);
+    void DamageTileFromRocket(Ref<Tile> tile);
+
+    // The scene's parts
+
+    Ref<Camera> Camera_Game;
+    Ref<Island::CameraController> CameraController;
+    Ref<SlicedSprite> FlashScreen;
+    Ref<ParticleSystem> ComboCrateSparkleBurst;
+    Ref<Power_Dynamite> SE_Dynamite;
+    Ref<Power_Magnet> SE_Magnet;
+    Ref<Power_Rockets> SE_Rockets;
+    Ref<Power_Shuffle> SE_Shuffle;
+    Ref<Power_FlyingSurvivors> SE_FlyingSurvivors;
+    Ref<TextEffect> TE_NoMoreMatches;
+    Ref<TextEffect> TE_WinConditionProgress;
+    Ref<TextEffect> TE_LoseConditionProgress;
+    Ref<TextEffect> TE_WhirlpoolWarning;
+    Ref<GameBoard> gb;
+
+    // What is to arrive on the board
+
+    int turnsUntilNextVolcano = 0;
+    double turnsUntilNextCrate = 0;
+    double turnsUntilNextSurvivor = 4;
+    double turnsUntilNextPirate = 6;
+    double turnsUntilNextMovingCrate = 0;
+    double turnsUntilNextEndlessCrate = 0;
+    /// Survivors who wait for a new tile. Those of the level's layout take it below 0.
+    int survivorQueue = 0;
+    bool dontAddSurvivorsNextTileDrop = false;
+    /// One has come since its countdown was restarted.
+    bool hadVolcano = false;
+    bool hadCrate = false;
+    int lastMovingTileSpawnColumn = -1;
+
+    // The turn
+
+    TileState CurrentTileState = TileState::Setup;
+    /// The progress of the present state, from 0 to 1.
+    float stateCounter = 0;
+    /// Seconds for which the machine stands still.
+    float waitCounter = 0;
+    /// False while a power-up or a shuffle is resolved.
+    bool normalTurn = true;
+    /// The last swap was reversed.
+    bool cancelledTurn = false;
+    bool tilesMovedThisTurn = false;
+    /// By a forced move, so a refill is due.
+    bool tilesRemoved = false;
+    std::vector<MatchSet> matches;
+    Ref<Tile> UserTile1;
+    Ref<Tile> UserTile2;
+    /// The tiles that the board moves by itself.
+    std::vector<Ref<Tile>> ForcedSwapTiles;
+    /// The target of the power-up in use.
+    Ref<Tile> SpecialActionTile;
+
+    // Rates of stateCounter, a second
+
+    float gameSpeed = 1;
+    float matchSpeed = 4;
+    float swapSpeed = 5;
+    float forcedSwapSpeed = 4;
+    float dropSpeed = 2;
+    float shuffleSpeed = 1.5f;
+    /// Seconds before shuffled tiles start to move.
+    float shuffleWiggleCounter = 0;
+
+    // The pointer
+
+    bool touch_currentlyValid = true;
+    Ref<Tile> touch_startingTile;
+    Ref<Tile> touch_currentTile;
+    /// By the previous tap.
+    Ref<Tile> touch_lastTileSelected;
+
+    // Tutorials
+
+    /// While either is set, no other tile takes a touch.
+    Ref<Tile> TutorialTile1;
+    Ref<Tile> TutorialTile2;
+
+    // The hint
+
+    float counterUntilMatchSuggestion = 0;
+    float timeUntilMatchSuggestion = 6;
+    int SuggestedTileScore = 0;
+    std::vector<Island::SuggestedMatch> SuggestedMatchesList;
+    /// Also the auto-player's next swap.
+    std::optional<Island::SuggestedMatch> SuggestedMatch;
+
+    // The preview of tile patterns
+
+    std::vector<Ref<Tile>> testTiles;
+    bool testTiles_ShowNotInPattern = true;
+    int testTiles_Type = 9;
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+} // namespace Island
