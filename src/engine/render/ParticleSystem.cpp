@@ -101,6 +101,9 @@ void ParticleSystem::OnDisable()
     Drawable::OnDisable();
     _emitting = false;
     _particles.clear();
+    // Cut short by an ancestor: a pool gets the effect back now, and need not wait for that ancestor's return.
+    if (Settings.DeactivateWhenDone && !Owner().ActiveInHierarchy())
+        SetActive(false);
 }
 
 void ParticleSystem::Update()

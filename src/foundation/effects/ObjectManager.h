@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/render/SpriteCollection.h"
+#include "foundation/Utils.h"
+#include "foundation/effects/ManagedCollectionPool.h"
+
+namespace Engine {
+class ParticleSystem;
+class Sprite;
+} // namespace Engine
+
+namespace Island {
+
+class CollectedItem;
+class MissionBubble;
+class Person_Game;
+class Person_LargeUI;
+class Person_Map;
+class Person_UI;
+class RewardBubble;
+class Tile;
+class TileCrate;
+class TilePropeller;
+class TileTurtle;
+class TileVolcano;
+class TileWhale;
+
+/// Owns the game's pools, hands out their objects and plays the pooled effects. It is Utils::objectManager.
+class ObjectManager : public Component {
+public:
+    ObjectManager() { Utils::objectManager = this; }
+
+    // These come inactive, for the caller to set up and activate. The folder of each type defines its accessor, and
+    // gives the pool its template.
+
+    Ref<Tile> GetTile();
+    Ref<TileCrate> GetTileCrate();
+    Ref<TileVolcano> GetTileVolcano();
+    Ref<TileWhale> GetTileWhale();
+    Ref<TileTurtle> GetTileTurtle();
+    Ref<TilePropeller> GetTilePropeller();
+    Ref<CollectedItem> GetCollectedItem();
+    Ref<Person_Game> GetGamePerson();
+    Ref<Person_Map> GetMapPerson();
+    Ref<Person_UI> GetUIPerson();
+    Ref<Person_LargeUI> GetLargeUIPerson();
+    Ref<MissionBubble> GetMissionBubble();
+    Ref<RewardBubble> GetRewardBubble();
+
+    Ref<Sprite> GetGameTileSprite();
+    Ref<Sprite> GetMapTileSprite();
+    /// Returned active. Deactivating it hands it back.
+    Ref<Node> ShowShopNotificationBadge(NodeArg parent, Vec3 localPosition);
+    SpriteCollection GetLargeCharacterSpriteCollection(int collection) const;
+
+    // Floating texts. Those without a parent rise over the board, at a depth of their own.
+
+    void ShowTextEffect_Game(Vec2 position, std::string text);
+    void ShowDiamondTextEffect(Vec2 position, int value);
+    void ShowDiamondTextEffectUI(Vec2 position, NodeArg parent, int value);
+    void ShowTextEffect_UpperCenterUI(std::string text);
+    void ShowTextEffect_ComboMultiplier(std::string text, int number);
+    void ShowTextEffect_ComboFreeCrate(std::string text);
+    void ShowLargeGetRewardEffect_Diamonds(Vec3 worldPosition, NodeArg parent, int value);
+    void ShowLargeGetRewardEffect_Item(Vec3 worldPosition, NodeArg parent, Utils::SpecialPowerType itemType, int value);
+    void ShowDeathEffect(Vec2 position);
+    void ShowHappyEffect(Vec2 position);
+
+    // Particles of the interface
+
+    void ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
+    void ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer);
+    void PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
+    void PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);
+    void PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition);
+    void PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition);
+
+    // Particles of the board. A position is local: to the parent where there is one, else to the board.
+
+    void PlayDynamiteEffect(Vec3 position);
+    void PlayVolcanoEruptionEffect(Vec3 position);
+    void PlayWaterExplosionEffect(Vec3 position, bool showFullWaterCloud);
+    void PlayPersonResurrectEffect(Vec3 worldPosition);
+    void PlaySpecialItemDestroyedEffect(Vec3 worldPosition);
+    void PlaySmallStarEffect(NodeArg parent, Vec3 position);
+    void PlayLargeStarEffect(NodeArg parent, Vec3 position);
+    void PlaySplashEffect(NodeArg parent, Vec3 position);
+    /// These three stay on the board, because the tile that was hit may be about to go.
+    void PlayCrateHitEffect(NodeArg parent, Vec3 position);
+    void PlayIcebergHitEffect(NodeArg parent, Vec3 position);
+    void PlayWhaleHitEffect(NodeArg parent, Vec3 position);
+    /// Burns until the caller stops it.
+    Ref<ParticleSystem> GetWickBurnEffect(NodeArg parent);
+
+    // Particles of the island
+
+    void PlayBuildDustEffect(Vec3 worldPosition);
+    void PlayGrassEffect(Vec3 worldPosition, bool small);
+    /// These belong to no pool: the caller destroys them. They play whenever they are active.
+    Ref<ParticleSystem> GetTileDetailEffect_ScienceLab(NodeArg parent, Vec3 localPosition);
+    Ref<ParticleSystem> GetTileDetailEffect_Nightclub(NodeArg parent, Vec3 localPosition);
+    Ref<ParticleSystem> GetTileDetailEffect_MusicStage(NodeArg parent, Vec3 localPosition);
+
+    void ClearGameCollections();
+    void ClearMapCollections();
+
+    Ref<Node> GameBoard;
+    Ref<Node> Parent_GeneralUI;
+    Ref<Node> Parent_GameTextEffects;
+    Ref<Node> Parent_UpperCenterUI;
+    Ref<Node> Parent_UIPerson;
+    Ref<Node> Parent_GameOver;
+    Ref<Node> Parent_MapUI;
+    Ref<Node> Parent_MapIsland;
+    Ref<Node> Parent_MapDetail;
+    Ref<Node> Parent_WorldEffects;
+
+    const SpriteCollection SC_UI{"SC_UI"};
+    const SpriteCollection SC_LargeCharacters1{"SC_LargeCharacters1"};
+    const SpriteCollection SC_LargeCharacters2{"SC_LargeCharacters2"};
+    const SpriteCollection SC_LargeCharacters3{"SC_LargeCharacters3"};
+    const SpriteCollection SC_Map{"SC_Map"};
+    const SpriteCollection SC_MapIsland{"SC_MapIsland"};
+    const SpriteCollection SC_Shop{"SC_Shop"};
+    const SpriteCollection SC_ShopExtra2{"SC_ShopExtra2"};
+    const SpriteCollection SC_ShopExtra4{"SC_ShopExtra4"};
+    const SpriteCollection SC_EventExtra{"SC_EventExtra"};
+    const SpriteCollection SC_LargeBuildings1{"SC_LargeBuildings1"};
+    const SpriteCollection SC_LargeBuildings2{"SC_LargeBuildings2"};
+    const SpriteCollection SC_LargeBuildings3{"SC_LargeBuildings3"};
+    const SpriteCollection SC_LargeBuildings4{"SC_LargeBuildings4"};
+    const SpriteCollection SC_LargeBuildings5{"SC_LargeBuildings5"};
+    const SpriteCollection SC_LargeRewards{"SC_LargeRewards"};
+
+    ManagedCollectionPool MC_Tile{GameBoard};
+    ManagedCollectionPool MC_Tile_Crate{GameBoard};
+    ManagedCollectionPool MC_Tile_Volcano{GameBoard};
+    ManagedCollectionPool MC_Tile_Whale{GameBoard};
+    ManagedCollectionPool MC_Tile_Turtle{GameBoard};
+    ManagedCollectionPool MC_Tile_Propeller{GameBoard};
+    ManagedCollectionPool MC_CollectedItem{Parent_GeneralUI};
+    ManagedCollectionPool MC_TextEffect_Game{Parent_GameTextEffects};
+    ManagedCollectionPool MC_TextEffect_UpperCenterUI{Parent_UpperCenterUI};
+    ManagedCollectionPool MC_TextEffect_UI{Parent_GeneralUI};
+    ManagedCollectionPool MC_TextEffect_Combo{Parent_UpperCenterUI};
+    ManagedCollectionPool MC_TextEffect_RewardLarge{Parent_GeneralUI};
+    ManagedCollectionPool MC_TextSparkleBurst{Parent_GeneralUI};
+    ManagedCollectionPool MC_PeopleGame{GameBoard};
+    ManagedCollectionPool MC_PersonMap{Parent_MapDetail};
+    ManagedCollectionPool MC_PersonUI{Parent_UIPerson};
+    ManagedCollectionPool MC_PersonLargeUI{Parent_GameOver};
+    ManagedCollectionPool MC_PE_PersonResurrect{Parent_GameTextEffects};
+    ManagedCollectionPool MC_PE_Diamonds{GameBoard};
+    ManagedCollectionPool MC_PE_EventTickets_Blue{GameBoard};
+    ManagedCollectionPool MC_PE_EventTickets_Orange{GameBoard};
+    ManagedCollectionPool MC_PE_UnlimitedLives{GameBoard};
+    ManagedCollectionPool MC_PE_Dynamite{GameBoard};
+    ManagedCollectionPool MC_PE_VolcanoEruption{GameBoard};
+    ManagedCollectionPool MC_PE_WaterExplosion{GameBoard};
+    ManagedCollectionPool MC_PE_Stars_Small{GameBoard};
+    ManagedCollectionPool MC_PE_Stars_Large{GameBoard};
+    ManagedCollectionPool MC_PE_ShipwreckHit{GameBoard};
+    ManagedCollectionPool MC_PE_IcebergHit{GameBoard};
+    ManagedCollectionPool MC_PE_WhaleHit{GameBoard};
+    ManagedCollectionPool MC_PE_Splash{GameBoard};
+    ManagedCollectionPool MC_PE_WickBurn{GameBoard};
+    ManagedCollectionPool MC_PE_SpecialItemDestroy{Parent_WorldEffects};
+    ManagedCollectionPool MC_PE_BuildDust{Parent_WorldEffects};
+    ManagedCollectionPool MC_PE_GrassSmall{Parent_WorldEffects};
+    ManagedCollectionPool MC_PE_GrassLarge{Parent_WorldEffects};
+    ManagedCollectionPool MC_GameTileSprite{GameBoard};
+    ManagedCollectionPool MC_MapTileSprite{Parent_MapIsland};
+    ManagedCollectionPool MC_MissionBubble{Parent_MapUI};
+    ManagedCollectionPool MC_RewardBubble{Parent_MapUI};
+    ManagedCollectionPool MC_UICameraSprite{Parent_GeneralUI};
+};
+
+} // namespace Island
