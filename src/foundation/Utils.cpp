@@ -68,12 +68,6 @@ void LogWithTimestamp4(std::string_view s)
     LogWithTimestamp(4, TestMode_DebugTicks4, s);
 }
 
-bool IsInGame()
-{
-    // TODO(match): return game && game->gb->ActiveSelf();
-    return false;
-}
-
 void SetDeepLinkedEventID(std::string_view eventIDstring)
 {
     DeepLinkedEventID = Strings::Trim(Strings::ToUpper(eventIDstring));

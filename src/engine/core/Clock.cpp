@@ -47,6 +47,12 @@ void Advance(double seconds)
     shift += TimeSpan::FromSeconds(seconds);
 }
 
+void FramePassed(float realSeconds)
+{
+    if (stoppedAt)
+        Advance(realSeconds);
+}
+
 void Reset()
 {
     stoppedAt.reset();

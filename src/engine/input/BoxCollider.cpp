@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider.h"
 
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Camera.h"
 
 namespace Engine {
@@ -36,7 +37,8 @@ Ref<BoxCollider> BoxCollider::Pick(const Camera& camera, Vec2 pixel, LayerMask l
 bool BoxCollider::Contains(Vec2 worldPoint) const
 {
     const Transform& world = Owner().World();
-    return world.Determinant() != 0 && Rect::Around(Centre, Size).Contains(world.Unapply({worldPoint, 0}));
+    return world.Determinant() != 0 && Rect::Around(Centre, Size).Contains(world.Unapply({worldPoint, 0})) &&
+           ClipArea::Admits(Owner(), worldPoint);
 }
 
 void BoxCollider::OnEnable()

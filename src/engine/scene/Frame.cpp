@@ -1,6 +1,7 @@
 #include "engine/scene/Frame.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Time.h"
 #include "engine/input/Button.h"
@@ -16,6 +17,7 @@ void Step(float realSeconds)
 
     Time::BeginFrame(realSeconds);
     Audio::Update(realSeconds);
+    Clock::FramePassed(realSeconds);
     Dispatcher::RunDue();
     scene.RunStarts();
 

@@ -119,6 +119,12 @@ void Window::Run()
     Scene::NotifyQuit();
 }
 
+void Window::OpenLink(const std::string& address)
+{
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log("cannot open " + address + ": " + SDL_GetError());
+}
+
 void Window::Handle(const SDL_Event& event)
 {
     switch (event.type) {

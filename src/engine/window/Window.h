@@ -31,6 +31,9 @@ public:
     /// Steps and draws frames until the window is closed or Application::Quit is called, then tells the scene so.
     void Run();
 
+    /// Hands an address to the desktop's browser or mail program. No shell sees it.
+    static void OpenLink(const std::string& address);
+
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);

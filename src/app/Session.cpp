@@ -1,0 +1,70 @@
+#include "app/Session.h"
+
+#include "app/Scenes.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Overrides.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/Utils.h"
+#include "platform/Links.h"
+
+namespace App {
+
+using namespace Island;
+
+void ApplySettings(const Options& options)
+{
+    for (const auto& [name, value] : options.Settings) {
+        Overrides::Set(name, value);
+        try {
+            const bool namedLikeASwitch = name.starts_with("TestMode") || name.starts_with("Config_");
+            if (!Utils::SetSwitch(name, value) && namedLikeASwitch)
+                throw BadSetting("--set: there is no switch " + name);
+        } catch (const std::invalid_argument& error) {
+            throw BadSetting(std::string("--set: ") + error.what());
+        }
+    }
+}
+
+Session::Session(const Options& options) : _lock(options.DataFolder), _link(options.Link)
+{
+    Assets::SetDataFolder(options.DataFolder);
+    Preferences::Shared() = Preferences(options.DataFolder);
+    if (const auto& setAside = Preferences::Shared().SetAsideAs())
+        Log("The stored preferences were damaged, and have been kept as " + setAside->string());
+
+    if (options.Size)
+        Screen::SetSize(options.Size->first, options.Size->second);
+    if (options.Seed)
+        Random::SetMasterSeed(*options.Seed);
+    if (options.Date)
+        Clock::Set(*options.Date);
+    Utils::Initialise();
+}
+
+Session::~Session()
+{
+    Scene::Clear();
+}
+
+void Session::Launch()
+{
+    // TODO(services): start with the loader scene.
+    Scene::Load(BuildGameScene);
+    if (!_link.empty())
+        Platform::Links::Activate(_link);
+}
+
+int RunProgram(std::string_view name, const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        Log(fmt::format("{}: {}", name, error.what()));
+        return dynamic_cast<const BadSetting*>(&error) ? Options::kUsageError : EXIT_FAILURE;
+    }
+}
+
+} // namespace App

@@ -1,0 +1,124 @@
+#include "dev/Player.h"
+#include "dev/Script.h"
+#include "dev/Survey.h"
+#include "dev/Values.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+#include "platform/Links.h"
+
+namespace Dev {
+
+using namespace Engine;
+
+namespace {
+
+/// Scripts count pixels from the upper left, as a picture does.
+Vec2 PixelAt(const Line& line, std::size_t argument)
+{
+    return {line.Number(argument), Screen::Height() - line.Number(argument + 1)};
+}
+
+Key KeyNamed(const std::string& name)
+{
+    for (const Key key : EnumValues<Key>()) {
+        if (Strings::EqualsIgnoreCase(EnumName(key), name) || EnumName(key) == "Digit" + name)
+            return key;
+    }
+    throw Failure("there is no key " + name);
+}
+
+void Type(const Line& line)
+{
+    Input::Feed::Text(line.Text(0));
+    Player::StepFrame();
+}
+
+void Wheel(const Line& line)
+{
+    Input::Feed::Wheel(line.Number(0));
+    Player::StepFrame();
+}
+
+void Await(const Line& line, float seconds)
+{
+    const std::string& name = line.Text(0);
+    if (!Player::WaitUntil([&] { return Values::Matches(name, line.Text(1)); }, seconds))
+        throw Failure(fmt::format("{} is {}", name, Values::Read(name)));
+}
+
+void PressIfThere(const Line& line)
+{
+    if (Player::WaitUntil([&] { return Survey::FindButton(line.Text(0)).has_value(); }, line.Number(1)))
+        Player::Press(line.Text(0));
+}
+
+void Shot(const Line& line)
+{
+    const std::filesystem::path file = std::filesystem::absolute(line.Text(0));
+    std::filesystem::create_directories(file.parent_path());
+    Renderer::Capture(file);
+}
+
+struct Command {
+    std::string_view Name;
+    /// Those in brackets may be left out.
+    std::string_view Arguments;
+    void (*Run)(const Line&);
+};
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"wait",   "S",              [](const Line& l) { Player::Wait(l.Number(0)); }},
+    {"press",  "NAME",           [](const Line& l) { Player::Press(l.Text(0)); }},
+    {"maybe",  "NAME S",         PressIfThere},
+    {"tap",    "X Y",            [](const Line& l) { Player::Tap(PixelAt(l, 0)); }},
+    {"drag",   "X1 Y1 X2 Y2",    [](const Line& l) { Player::Drag(PixelAt(l, 0), PixelAt(l, 2)); }},
+    {"wheel",  "STEPS",          Wheel},
+    {"key",    "NAME",           [](const Line& l) { Player::PressKey(KeyNamed(l.Text(0))); }},
+    {"type",   "TEXT",           Type},
+    {"away",   "S",              [](const Line& l) { Player::GoAway(l.Number(0)); }},
+    {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
+    {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},
+
+    {"set",    "NAME VALUE",     [](const Line& l) { Values::Write(l.Text(0), l.Text(1)); }},
+    {"print",  "NAME",           [](const Line& l) { fmt::print("{}\n", Values::Read(l.Text(0))); }},
+    {"expect", "NAME VALUE",     [](const Line& l) { Await(l, 0); }},
+    {"until",  "NAME VALUE [S]", [](const Line& l) { Await(l, l.ArgumentCount() > 2 ? l.Number(2) : Player::kPatienceSeconds); }},
+    {"shot",   "FILE.png",       Shot},
+};
+// clang-format on
+
+void Run(const Line& line)
+{
+    const auto command = std::ranges::find(kCommands, line.Command(), &Command::Name);
+    if (command == std::end(kCommands))
+        throw Failure("there is no such command");
+    const std::size_t most = Strings::SplitNonEmpty(command->Arguments, ' ').size();
+    const std::size_t fewest = most - std::ranges::count(command->Arguments, '[');
+    if (line.ArgumentCount() < fewest || line.ArgumentCount() > most)
+        throw Failure(fmt::format("expected {} {}", command->Name, command->Arguments));
+    command->Run(line);
+    ThrowIfFailureWasReported();
+}
+
+} // namespace
+
+void Execute(const Line& line)
+{
+    try {
+        Run(line);
+    } catch (const std::exception& failure) {
+        throw Failure(fmt::format("{}: {}: {}", line.Place, Strings::Join(line.Words, " "), failure.what()));
+    }
+}
+
+std::string DescribeCommands()
+{
+    std::string text;
+    for (const Command& command : kCommands)
+        text += fmt::format("  {} {}\n", command.Name, command.Arguments);
+    return text;
+}
+
+} // namespace Dev

@@ -1,0 +1,36 @@
+#include "dev/Driver.h"
+#include "dev/Script.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    CLI::App program("Drives Vorrabel without a window.", "vorrabel-dev");
+    App::Options options;
+    options.AddTo(program);
+    program.require_subcommand(1)->fallthrough();
+
+    std::function<int()> chosen;
+    const auto command = [&](const char* name, const char* help, std::function<int()> run) {
+        return program.add_subcommand(name, help)->callback([&chosen, run] { chosen = run; });
+    };
+
+    std::string file;
+    command("script", "Starts the game as a player would and runs a script",
+            [&] { return Dev::RunScript(options, file); })
+        ->footer("Script lines:\n" + Dev::DescribeCommands() +
+                 "  restart [S]\n  kill [S]\n  launch OPTION VALUE\n  include FILE")
+        ->add_option("FILE", file, "The script, or - for standard input")
+        ->required();
+
+    command("check", "Checks all content against the catalogues", [&] { return Dev::RunChecks(options); });
+
+    std::string filter;
+    command("bench", "Measures speed", [&] {
+        return Dev::RunBenchmarks(options, filter);
+    })->add_option("NAME", filter, "Only the benchmarks with this in their name");
+
+    if (const std::optional<int> exitCode = App::Parse(program, argc, argv))
+        return *exitCode;
+    return App::RunProgram(program.get_name(), chosen);
+}

@@ -1,0 +1,104 @@
+#include "dev/ChildProcess.h"
+#include "dev/Driver.h"
+#include "dev/Player.h"
+#include "dev/Script.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace Dev {
+
+using namespace Engine;
+
+namespace {
+
+using Lines = std::span<const Line>;
+
+constexpr int kDeepestInclude = 8;
+
+std::string ReadScript(const std::filesystem::path& file)
+{
+    if (file == "-")
+        return (std::ostringstream() << std::cin.rdbuf()).str();
+    if (std::optional<std::string> text = Files::Read(file))
+        return *text;
+    throw Failure("cannot read " + file.string());
+}
+
+/// Puts the lines of the other file in the place of each `include FILE`.
+std::vector<Line> Load(const std::filesystem::path& file, int depth = 0)
+{
+    if (depth > kDeepestInclude)
+        throw Failure(file.string() + " includes itself");
+    std::vector<Line> lines;
+    for (const Line& line : ParseScript(ReadScript(file), file.string())) {
+        if (line.Command() == "include")
+            std::ranges::move(Load(file.parent_path() / line.Text(0), depth + 1), std::back_inserter(lines));
+        else
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+/// Takes the leading `launch OPTION VALUE` lines, which stand for options of the command line, off the script.
+Lines TakeLaunchOptions(Lines lines, App::Options& options)
+{
+    for (; !lines.empty() && lines.front().Command() == "launch"; lines = lines.subspan(1))
+        options.Take(lines.front().Text(0), lines.front().Text(1));
+    return lines;
+}
+
+bool EndsTheRun(const Line& line)
+{
+    return line.Command() == "restart" || line.Command() == "kill";
+}
+
+/// One run of the game in a process of its own, up to a `restart` or a `kill`. Gives the time at which it ended.
+std::optional<DateTime> PlayUntil(const Line& ending, Lines lines, const App::Options& options)
+{
+    ChildProcess run([&] {
+        HeadlessSession session(options);
+        session.Launch();
+        std::ranges::for_each(lines, Execute);
+        if (ending.Command() == "kill")
+            ChildProcess::Die(Clock::UtcNow().ToIsoString());
+        Scene::NotifyQuit();
+        ThrowIfFailureWasReported();
+        return Clock::UtcNow().ToIsoString();
+    });
+    const std::optional<std::string> endTime = run.Join();
+    return endTime ? DateTime::ParseIso(*endTime) : std::nullopt;
+}
+
+} // namespace
+
+int RunScript(App::Options options, const std::string& file)
+{
+    const std::vector<Line> script = Load(file);
+    const TemporaryFolder scratch;
+    if (options.DataFolder.empty())
+        options.DataFolder = scratch.Path();
+    App::ApplySettings(options);
+
+    Lines rest = TakeLaunchOptions(script, options);
+    for (auto ending = std::ranges::find_if(rest, EndsTheRun); ending != rest.end();
+         ending = std::ranges::find_if(rest, EndsTheRun)) {
+        const std::optional<DateTime> endTime = PlayUntil(*ending, {rest.begin(), ending}, options);
+        if (!endTime)
+            return EXIT_FAILURE;
+        options.Date = endTime->AddSeconds(ending->ArgumentCount() > 0 ? ending->Number(0) : 0);
+        options.Link.clear();
+        rest = TakeLaunchOptions({ending + 1, rest.end()}, options);
+    }
+
+    HeadlessSession session(options);
+    session.Launch();
+    std::ranges::for_each(rest, Execute);
+    Scene::NotifyQuit();
+    ThrowIfFailureWasReported();
+    return EXIT_SUCCESS;
+}
+
+} // namespace Dev

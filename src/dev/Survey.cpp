@@ -1,0 +1,88 @@
+#include "dev/Survey.h"
+
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
+#include "engine/scene/Camera.h"
+#include "engine/text/Label.h"
+
+namespace Dev::Survey {
+
+using namespace Engine;
+
+namespace {
+
+template <class T>
+std::vector<Ref<T>> InCreationOrder(std::vector<Ref<T>> components)
+{
+    std::ranges::sort(components, {}, [](const Ref<T>& component) { return component->CreationOrder(); });
+    return components;
+}
+
+std::vector<Ref<Button>> ActiveButtons()
+{
+    std::vector<Ref<Button>> buttons;
+    for (const BoxCollider* collider : BoxCollider::All()) {
+        if (const Ref<Button> button = collider->Owner().Get<Button>())
+            buttons.push_back(button);
+    }
+    return InCreationOrder(std::move(buttons));
+}
+
+bool GoesBy(const Node& node, std::string_view name)
+{
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos)
+        return node.Name() == name;
+    if (node.Name() != name.substr(slash + 1))
+        return false;
+    for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (GoesBy(*ancestor, name.substr(0, slash)))
+            return true;
+    }
+    return false;
+}
+
+bool IsInView(const Drawable& drawable)
+{
+    const Rect bounds = drawable.WorldBounds();
+    const Node& node = drawable.Owner();
+    return drawable.Alpha() > 0 && bounds.Size().x > 0 && ClipArea::Admits(node, bounds.Centre()) &&
+           std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+               return camera->Sees(node.GetLayer()) && camera->VisibleArea().Overlaps(bounds);
+           });
+}
+
+} // namespace
+
+std::vector<std::string> PressableButtons()
+{
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : ActiveButtons()) {
+        if (button->ReachablePixel())
+            names.push_back(button->Name());
+    }
+    return names;
+}
+
+std::optional<Vec2> FindButton(std::string_view name)
+{
+    for (const Ref<Button>& button : ActiveButtons()) {
+        if (const auto pixel = GoesBy(button->Owner(), name) ? button->ReachablePixel() : std::nullopt)
+            return pixel;
+    }
+    return std::nullopt;
+}
+
+std::vector<Ref<Label>> VisibleLabels()
+{
+    std::vector<Ref<Label>> labels;
+    for (Drawable* drawable : Drawable::All()) {
+        auto* label = dynamic_cast<Label*>(drawable);
+        if (label && !label->Text().empty() && IsInView(*label))
+            labels.emplace_back(label);
+    }
+    return InCreationOrder(std::move(labels));
+}
+
+} // namespace Dev::Survey

@@ -1,0 +1,132 @@
+#include "dev/Values.h"
+
+#include "dev/Player.h"
+#include "dev/Survey.h"
+#include "engine/core/Overrides.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
+#include "foundation/Utils.h"
+#include "platform/Links.h"
+#include "progress/PlayerSave.h"
+#include "progress/SettingsSave.h"
+#include "progress/save/SaveDocuments.h"
+
+namespace Dev::Values {
+
+using namespace Island;
+
+namespace {
+
+/// What follows the dot of a name such as "save.".
+using Path = const std::string&;
+using Text = const std::string&;
+
+std::string lastLink;
+
+std::string LabelTexts(Path)
+{
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : Survey::VisibleLabels())
+        texts.push_back(Strings::Replace(label->Text(), "\n", " "));
+    return Strings::Join(texts, "\n");
+}
+
+void SetDiamonds(Path, Text value)
+{
+    const std::optional<int> balance = Strings::ParseInt(value);
+    if (!balance)
+        throw Failure("not a whole number");
+    Utils::Diamonds = *balance;
+    Utils::DiamondBalanceChanged.Raise(0);
+}
+
+void SetLanguage(Path, Text value)
+{
+    const Localisation::Language* language = Localisation::FindLanguageByCode(value);
+    if (!language && !(language = Localisation::FindLanguage(value)))
+        throw Failure("there is no such language");
+    Localisation::SetLanguage(language->Name);
+}
+
+void SetOption(Path name, Text value)
+{
+    Utils::SetSwitch(name, value);
+    Overrides::Set(name, value);
+}
+
+struct Value {
+    /// With a final dot, the start of a family of names.
+    std::string_view Name;
+    std::string (*Get)(Path);
+    void (*Set)(Path, Text) = nullptr;
+};
+
+// clang-format off
+constexpr Value kValues[] = {
+    {"buttons",   [](Path) { return Strings::Join(Survey::PressableButtons(), "\n"); }},
+    {"labels",    LabelTexts},
+    {"link",      [](Path) { return lastLink; }},
+    {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},
+    {"option.",   [](Path name) { return Overrides::Get(name); }, SetOption},
+    {"diamonds",  [](Path) { return std::to_string(Utils::Diamonds); }, SetDiamonds},
+    {"save.",     [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path); },
+                  [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path, value); }},
+    {"settings.", [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path); },
+                  [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path, value); }},
+};
+// clang-format on
+
+const Value& Find(const std::string& name)
+{
+    for (const Value& value : kValues) {
+        if (value.Name.ends_with('.') ? name.starts_with(value.Name) : name == value.Name)
+            return value;
+    }
+    throw Failure("there is no value " + name);
+}
+
+bool EntryMatches(std::string_view entry, std::string_view wanted)
+{
+    if (wanted.starts_with('~'))
+        return Strings::Contains(entry, wanted.substr(1));
+    if (wanted.starts_with('>') || wanted.starts_with('<')) {
+        const auto number = Strings::ParseDouble(entry);
+        const auto bound = Strings::ParseDouble(wanted.substr(1));
+        if (number && bound)
+            return wanted.front() == '>' ? *number > *bound : *number < *bound;
+    }
+    return entry == wanted;
+}
+
+} // namespace
+
+std::string Read(const std::string& name)
+{
+    const Value& value = Find(name);
+    return value.Get(name.substr(value.Name.size()));
+}
+
+void Write(const std::string& name, const std::string& text)
+{
+    const Value& value = Find(name);
+    if (!value.Set)
+        throw Failure(name + " cannot be set");
+    value.Set(name.substr(value.Name.size()), text);
+}
+
+bool Matches(const std::string& name, std::string_view wanted)
+{
+    if (wanted.starts_with('!'))
+        return !Matches(name, wanted.substr(1));
+    return std::ranges::any_of(Strings::Split(Read(name), '\n'),
+                               [wanted](const std::string& entry) { return EntryMatches(entry, wanted); });
+}
+
+void CaptureLinks()
+{
+    Platform::Links::SetOpener([](const std::string& address) { lastLink = address; });
+}
+
+} // namespace Dev::Values

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace Dev {
+
+/// What one check of the content has found wrong.
+class Problems {
+public:
+    template <class... Values>
+    void Add(fmt::format_string<Values...> pattern, Values&&... values)
+    {
+        _found.push_back(fmt::format(pattern, std::forward<Values>(values)...));
+    }
+
+    const std::vector<std::string>& Found() const { return _found; }
+
+private:
+    std::vector<std::string> _found;
+};
+
+// A failure that the game reports during a check, such as a missing sprite, fails it too.
+
+/// Building the scene asks for every sprite, sound and text that its layouts name.
+void CheckScene(Problems& problems);
+
+} // namespace Dev

@@ -1,0 +1,184 @@
+#include "foundation/display/CameraController.h"
+
+#include "foundation/SceneQueries.h"
+#include "foundation/Utils.h"
+#include "foundation/animation/Mathfx.h"
+#include "foundation/display/DeviceDisplay.h"
+
+namespace Island {
+namespace {
+
+using ShakePattern = std::array<Vec3, 4>;
+const ShakePattern kShakePatterns[] = {
+    {{{0, 0, 0}, {3, -4, 0}, {-3, 2, 0}, {2, -1, 0}}},
+    {{{0, 0, 0}, {4, 2, 0}, {-3, -2, 0}, {1, 2, 0}}},
+};
+/// Segments per second, less the shake's multiplier: a heavy shake is slower.
+constexpr float kShakeSpeed = 20;
+
+constexpr float kZoomStepSpeed = 2;
+
+/// In landscape, the zoom for a board of full width by the screen's ratio.
+struct LandscapeZoom {
+    double AboveRatio;
+    float Zoom;
+};
+constexpr LandscapeZoom kLandscapeZooms[] = {{0.74, 1.1f}, {0.65, 1.05f}, {0.62, 1},
+                                             {0.55, 0.9f}, {0.52, 0.85f}, {-1, 0.8f}};
+constexpr float kZoomPerMissingColumn = 0.05f;
+constexpr int kFullBoardColumns = 9;
+constexpr float kBoatRows = 0.5f;
+
+} // namespace
+
+void CameraController::Awake()
+{
+    gameCameraBasePosition = Owner().LocalPosition();
+    backgroundCameraBasePosition = BackgroundCameraTransform->LocalPosition();
+    Utils::Device->Refitted.Subscribe(this, &CameraController::OnDisplayRefitted);
+}
+
+void CameraController::OnDisplayRefitted(bool animateZooms)
+{
+    if (Utils::IsInGame())
+        ZoomToFitGameBoard(animateZooms, 1);
+}
+
+void CameraController::Update()
+{
+    if (allowScrolling && Utils::IsIslandShown()) {
+        HandlePointer();
+        HandleMultitouchZoom();
+        StepGlide();
+    }
+    if (move)
+        StepMove();
+    if (shake)
+        StepShake();
+    if (zoom)
+        StepZoom();
+}
+
+bool CameraController::Move(float newX, float newY, bool animate, float speed)
+{
+    if (Vec2(newX, newY) == Vec2(gameCameraBasePosition))
+        return false;
+
+    const Vec3 background = BackgroundCameraTransform->LocalPosition();
+    const Vec3 backgroundAtRest{background.x, 0, background.z};
+    if (!animate) {
+        gameCameraBasePosition = {newX, newY, gameCameraBasePosition.z};
+        GameCameraTransform->SetLocalPosition(gameCameraBasePosition);
+        BackgroundCameraTransform->SetLocalPosition(backgroundAtRest);
+        return true;
+    }
+
+    startMovePosition = gameCameraBasePosition = GameCameraTransform->LocalPosition();
+    endMovePosition = {newX, newY, startMovePosition.z};
+    startBackgroundMovePosition = background;
+    endBackgroundMovePosition = backgroundAtRest;
+    moveSpeed = speed;
+    moveCounter = 0;
+    move = true;
+    return true;
+}
+
+void CameraController::StepMove()
+{
+    moveCounter += Time::Delta() * moveSpeed;
+    move = moveCounter < 1;
+    const auto along = [this](Vec3 start, Vec3 end) {
+        return move ? Mathfx::EaseInAndOutVector(start, end, moveCounter) : end;
+    };
+    gameCameraBasePosition = along(startMovePosition, endMovePosition);
+    GameCameraTransform->SetLocalPosition(gameCameraBasePosition);
+    BackgroundCameraTransform->SetLocalPosition(along(startBackgroundMovePosition, endBackgroundMovePosition));
+}
+
+void CameraController::Shake(float multiplier)
+{
+    if (shake || Utils::IsTutorialActive())
+        return;
+    shakePositions = Utils::random.Pick(kShakePatterns);
+    for (Vec3& position : shakePositions)
+        position *= multiplier;
+    shakeSpeed = kShakeSpeed - multiplier;
+    positionIndex = 0;
+    counter = 0;
+    shake = true;
+}
+
+void CameraController::StepShake()
+{
+    counter += Time::Delta() * shakeSpeed;
+    if (counter >= 1) {
+        ++positionIndex;
+        counter = 0;
+    }
+    const std::size_t count = shakePositions.size();
+    shake = positionIndex < count;
+    const Vec3 offset = shake ? Mathfx::EaseInAndOutVector(shakePositions[positionIndex],
+                                                           shakePositions[(positionIndex + 1) % count], counter)
+                              : Vec3(0);
+    GameCameraTransform->SetLocalPosition(gameCameraBasePosition + offset);
+    BackgroundCameraTransform->SetLocalPosition(backgroundCameraBasePosition + offset);
+}
+
+void CameraController::Zoom(float zoomLevel, bool animate, float speed)
+{
+    if (animate)
+        return StartZoom(zoomLevel, speed);
+    endZoomModifier = Utils::Device->GetClampedZoom(zoomLevel, false);
+    Utils::Device->SetCurrentZoomModifer(zoomLevel);
+}
+
+void CameraController::ZoomAdjust(float adjustmentAmount, bool isManual)
+{
+    const float target = Utils::Device->GetClampedZoom(endZoomModifier + adjustmentAmount, isManual);
+    if (target != Utils::Device->CurrentZoomModifer())
+        StartZoom(target, kZoomStepSpeed);
+}
+
+void CameraController::StartZoom(float target, float speed)
+{
+    startZoomModifier = Utils::Device->CurrentZoomModifer();
+    endZoomModifier = Utils::Device->GetClampedZoom(target, false);
+    zoomSpeed = speed;
+    zoomCounter = 0;
+    zoom = true;
+}
+
+void CameraController::StepZoom()
+{
+    zoomCounter += Time::Delta() * zoomSpeed;
+    zoom = zoomCounter < 1;
+    Utils::Device->SetCurrentZoomModifer(zoom ? Mathfx::EaseInAndOut(startZoomModifier, endZoomModifier, zoomCounter)
+                                              : endZoomModifier);
+    // More or less is visible now, so the bounds have moved.
+    SetNewPosition(GameCameraTransform->LocalPosition(), false);
+}
+
+void CameraController::ZoomToFitGameBoard(bool animate, float speed)
+{
+    if (Utils::Device->IsPortrait() || (Utils::TestMode && Utils::TestMode_AppPreviewMode))
+        return Zoom(GetZoomModifier(), animate, speed);
+    const double ratio = Utils::Device->ScreenRatio;
+    const auto row =
+        std::ranges::find_if(kLandscapeZooms, [ratio](LandscapeZoom row) { return ratio > row.AboveRatio; });
+    Zoom(GetZoomModifier(row->Zoom, kZoomPerMissingColumn), animate, speed);
+}
+
+float CameraController::GetZoomModifier() const
+{
+    const Utils::BoardExtent board = Utils::GetBoardExtent();
+    const float rows = board.Rows + (board.HasBoat ? kBoatRows : 0);
+    return std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
+                    Utils::Device->MaxAllowedGameHeight / (Utils::TileSize * rows));
+}
+
+float CameraController::GetZoomModifier(float baseZoom, float adjustment) const
+{
+    return baseZoom + (kFullBoardColumns - Utils::GetBoardExtent().Columns) * adjustment;
+}
+
+} // namespace Island
