@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class ParticleSystem;
+}
 namespace Island {
 class MapTile;
 }
@@ -68,6 +71,8 @@ float GetPenguinHatDetail_YPositionAdjustment(std::string_view name, int multipl
 SpriteCollection GetSpriteAtlas(TileDetail detail);
 SpriteCollection GetMapSpriteAtlas(TileDetail detail);
 
+/// Empty for an item that has no effect.
+Ref<ParticleSystem> CreateTileDetailEffect(TileDetail detail, Node& cell);
 /// Gives the cell the particle effect of the building on it, or takes the old one away.
 void AddTileDetailEffects(Island::MapTile& tile);
 
