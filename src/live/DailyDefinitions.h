@@ -6,7 +6,7 @@
 
 namespace Island {
 
-class LevelDefinition;
+struct LevelDefinition;
 
 /// One calendar month of daily challenges: the levels of each day and the four rewards.
 struct MonthlyLevelListDefinition {

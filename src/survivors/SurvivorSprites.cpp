@@ -1,13 +1,12 @@
 #include "engine/render/Sprite.h"
-#include "foundation/Prelude.h"
+#include "foundation/effects/ObjectManager.h"
 #include "survivors/SurvivorDefinition.h"
 
 namespace Island {
 
 void SurvivorDefinition::SetSprites(Sprite& body, Sprite& head, Sprite& hair, bool isSwimming, bool isLarge) const
 {
-    // TODO(foundation): Utils::objectManager->GetLargeCharacterSpriteCollection(LargeSpriteAtlasID)
-    const SpriteCollection largeCollection = fmt::format("SC_LargeCharacters{}", std::clamp(LargeSpriteAtlasID, 1, 3));
+    const SpriteCollection largeCollection = ObjectManager::GetLargeCharacterSpriteCollection(LargeSpriteAtlasID);
     const auto show = [&](Sprite& layer, const std::string& name) {
         if (isLarge)
             layer.SetSprite(largeCollection, name + "_Large");

@@ -1,5 +1,6 @@
 #include "foundation/Utils.h"
 #include "island_catalogue/BuildSites.h"
+#include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
 #include "survivors/LevelSituation.h"
@@ -8,9 +9,6 @@
 
 namespace Island::SurvivorDefinitions {
 namespace {
-
-// TODO(level): use GameState::NextVIP in place of this.
-SurvivorType NextVIP = SurvivorType::Normal;
 
 /// During play, by how many survivors the level still lacks of its target.
 constexpr double kChanceByDistanceToTarget[] = {0.05, 0.2, 0.17, 0.13, 0.09};
@@ -67,7 +65,7 @@ std::vector<SurvivorType> VIPsWithABuilding()
 
 SurvivorDefinition ForcedTestVIP()
 {
-    const SurvivorType pending = std::exchange(NextVIP, SurvivorType::Normal);
+    const SurvivorType pending = std::exchange(GameState::NextVIP, SurvivorType::Normal);
     Utils::TestMode_ForceVIPSpawn = false;
     const SurvivorVariation wanted{Utils::TestMode_ForceVIPType, Utils::TestMode_ForceVIPType_Gender,
                                    Utils::TestMode_ForceVIPType_Race};
@@ -78,7 +76,7 @@ SurvivorDefinition ForcedTestVIP()
 
 SurvivorDefinition SpawnPendingVIP()
 {
-    const SurvivorType kind = std::exchange(NextVIP, SurvivorType::Normal);
+    const SurvivorType kind = std::exchange(GameState::NextVIP, SurvivorType::Normal);
     StartCooldown(kCooldownAfterSpawn);
     if (!Utils::playerSave->SeenVIPs) {
         // TODO(shell): Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
@@ -138,20 +136,20 @@ bool PlayerHasVIPsBuilding(SurvivorType type)
 
 void SetNextUnlockableSurvivorTypes()
 {
-    NextVIP = ChoosePendingVIP(LevelSituation::Current(), GetListOfAvailableBuildingVIPs_HasBuilding());
+    GameState::NextVIP = ChoosePendingVIP(LevelSituation::Current(), GetListOfAvailableBuildingVIPs_HasBuilding());
 }
 
 void ForceNextVIPType()
 {
     const std::vector<SurvivorType> available = GetListOfAvailableBuildingVIPs_HasBuilding();
-    NextVIP = available.empty() ? SurvivorType::Astronaut : Utils::random.Pick(available);
+    GameState::NextVIP = available.empty() ? SurvivorType::Astronaut : Utils::random.Pick(available);
 }
 
 SurvivorDefinition GetRandomSurvivorDefinition()
 {
     if (Utils::TestMode && Utils::TestMode_ForceVIPSpawn)
         return ForcedTestVIP();
-    if (IsVIPType(NextVIP) && Utils::random.NextDouble() < VIPSpawnChance(LevelSituation::Current()))
+    if (IsVIPType(GameState::NextVIP) && Utils::random.NextDouble() < VIPSpawnChance(LevelSituation::Current()))
         return SpawnPendingVIP();
     return GetSurvivorDefinition(SurvivorType::Normal);
 }

@@ -27,4 +27,12 @@ private:
 /// Building the scene asks for every sprite, sound and text that its layouts name.
 void CheckScene(Problems& problems);
 
+// These walk the catalogues for every sprite and term that they can name.
+void CheckBuildings(Problems& problems);
+void CheckGoldenStatues(Problems& problems);
+void CheckDecorations(Problems& problems);
+void CheckPeople(Problems& problems);
+void CheckEventAndProductNames(Problems& problems);
+void CheckEventAndProductPictures(Problems& problems);
+
 } // namespace Dev

@@ -25,12 +25,12 @@ Ref<Node> ObjectManager::ShowShopNotificationBadge(NodeArg parent, Vec3 localPos
     return badge;
 }
 
-SpriteCollection ObjectManager::GetLargeCharacterSpriteCollection(int collection) const
+SpriteCollection ObjectManager::GetLargeCharacterSpriteCollection(int collection)
 {
     switch (collection) {
-    case 2: return SC_LargeCharacters2;
-    case 3: return SC_LargeCharacters3;
-    default: return SC_LargeCharacters1;
+    case 2: return "SC_LargeCharacters2";
+    case 3: return "SC_LargeCharacters3";
+    default: return "SC_LargeCharacters1";
     }
 }
 

@@ -51,7 +51,7 @@ public:
     Ref<Sprite> GetMapTileSprite();
     /// Returned active. Deactivating it hands it back.
     Ref<Node> ShowShopNotificationBadge(NodeArg parent, Vec3 localPosition);
-    SpriteCollection GetLargeCharacterSpriteCollection(int collection) const;
+    static SpriteCollection GetLargeCharacterSpriteCollection(int collection);
 
     // Floating texts. Those without a parent rise over the board, at a depth of their own.
 
