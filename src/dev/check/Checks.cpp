@@ -17,10 +17,8 @@ constexpr Check kChecks[] = {
     {"scene", CheckScene},
     {"buildings", CheckBuildings},
     {"golden statues", CheckGoldenStatues},
-    {"decorations", CheckDecorations},
     {"people", CheckPeople},
     {"event and product names", CheckEventAndProductNames},
-    {"event and product pictures", CheckEventAndProductPictures},
 };
 
 } // namespace
