@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/storage/Documents.h"
 #include "foundation/Utils.h"
+#include "services/KestruneUtils.h"
 
 namespace Common::HomeIslandDefinitions {
 namespace {
@@ -22,8 +23,7 @@ std::string ReadRequiredResource(std::string_view file, std::string_view extensi
 
 void ReportProblem(std::string_view problem)
 {
-    // TODO(services): KestruneUtils::CrashReport_SetCustomLogMessage in place of the log
-    Utils::Log(fmt::format("HomeIslandDefinitions.LoadFromJson: {}", problem));
+    KestruneUtils::CrashReport_SetCustomLogMessage(fmt::format("HomeIslandDefinitions.LoadFromJson: {}", problem));
 }
 
 bool IsOnGrid(Pair cell)

@@ -3,6 +3,7 @@
 #include "foundation/util/TextUtils.h"
 #include "progress/RescuedSurvivors.h"
 #include "progress/Saturating.h"
+#include "services/KestruneUtils.h"
 
 namespace Common {
 namespace {
@@ -54,7 +55,10 @@ int PlayerSave::Stat_TotalMinutesPlayed() const
 
 int PlayerSave::Stat_TotalAdsWatched() const
 {
-    return SaturatingSum(Stat_VideoAd_DoubleDiamondsWatched, Stat_VideoAd_TripleDiamondsWatched, Stat_VideoAd_DoubleEventItemsWatched, Stat_VideoAd_ExtraLifeWatched, Stat_VideoAd_DailyRewardWatched, Stat_VideoAd_EventTicketWatched, Stat_VideoAd_DailyChallengeWatched, Stat_VideoAd_BalloonAdWatched);
+    return SaturatingSum(Stat_VideoAd_DoubleDiamondsWatched, Stat_VideoAd_TripleDiamondsWatched,
+                         Stat_VideoAd_DoubleEventItemsWatched, Stat_VideoAd_ExtraLifeWatched,
+                         Stat_VideoAd_DailyRewardWatched, Stat_VideoAd_EventTicketWatched,
+                         Stat_VideoAd_DailyChallengeWatched, Stat_VideoAd_BalloonAdWatched);
 }
 
 int PlayerSave::Stat_DoubleDiamondsPercent() const
@@ -96,7 +100,8 @@ void PlayerSave::RunAfterLoad()
 
 bool PlayerSave::IsBlankSave() const
 {
-    return SaveFileNumber <= 0 && LevelProgress.GetOr(kCoreLevelGroup) <= 0 && _dcounter <= 0 && RescuedSurvivorCount <= 0 && Stat_TotalPurchasesMade <= 0;
+    return SaveFileNumber <= 0 && LevelProgress.GetOr(kCoreLevelGroup) <= 0 && _dcounter <= 0 &&
+           RescuedSurvivorCount <= 0 && Stat_TotalPurchasesMade <= 0;
 }
 
 int PlayerSave::GetLevelGroupProgress(int levelGroup)
@@ -121,7 +126,9 @@ PlayerSave_LevelStats& PlayerSave::GetLevelStats()
 void PlayerSave::ClearTouristStats()
 {
     Stat_HighestEverTouristGameScore = std::max(Stat_HighestEverTouristGameScore, Tourist_Highscore);
-    for (int* count : {&Tourist_LevelCap, &Tourist_Highscore, &Tourist_GamesPlayed, &Tourist_TotalDiamondsEarned, &Tourist_TotalDiamondsSpent, &Tourist_TotalSeconds, &Tourist_TotalSurvivorsRescued, &Tourist_TotalVIPsRescued, &Tourist_LastSpendMilestone, &Tourist_LastEarnMilestone})
+    for (int* count : {&Tourist_LevelCap, &Tourist_Highscore, &Tourist_GamesPlayed, &Tourist_TotalDiamondsEarned,
+                       &Tourist_TotalDiamondsSpent, &Tourist_TotalSeconds, &Tourist_TotalSurvivorsRescued,
+                       &Tourist_TotalVIPsRescued, &Tourist_LastSpendMilestone, &Tourist_LastEarnMilestone})
         *count = 0;
     Tourist_SeenPopup = false;
 }
@@ -142,12 +149,12 @@ void PlayerSave::RemoveMission(std::shared_ptr<Mission> mission)
 {
     if (!mission)
         return;
-    // TODO(services): const char* reason = mission->IsComplete() ? "Complete" : mission->IsActive() ? "Other" : "Expired";
-    // parameters = {{"Reason", reason}};
-    // if (mission->Requirement > 0)
-    //     parameters.Add("Percent_Complete", RoundToInt(mission->Progress * 100.0 / mission->Requirement));
-    // parameters.Add("Mission_Type", EnumName(mission->MissionType));
-    // KestruneUtils::LogEvent("Mission_Ended", parameters, true, true);
+    const char* reason = mission->IsComplete() ? "Complete" : mission->IsActive() ? "Other" : "Expired";
+    KestruneUtils::Parameters parameters{{"Reason", reason}};
+    if (mission->Requirement > 0)
+        parameters.emplace_back("Percent_Complete", RoundToInt(mission->Progress * 100.0 / mission->Requirement));
+    parameters.emplace_back("Mission_Type", EnumName(mission->MissionType));
+    KestruneUtils::LogEvent("Mission_Ended", std::move(parameters), true, true);
     std::erase(ActiveMissions, mission);
 }
 

@@ -1,6 +1,7 @@
 #include "progress/PlayerSaveRecords.h"
 
 #include "progress/Saturating.h"
+#include "services/KestruneUtils.h"
 
 #include <numeric>
 
@@ -22,19 +23,25 @@ bool HasCurrentLevel(const PlayerSave_DailyChallengeResults* day)
     return day && !IsComplete(*day) && LevelsDone(*day) < std::ssize(day->Attempts);
 }
 
+void ReportEnded(const PlayerSave_SessionStats& session)
+{
+    constexpr int kLastSessionWithOwnEvent = 9;
+    const KestruneUtils::Parameters counts{{"Seconds_Played", session.SecondsPlayed},
+                                           {"Levels_Attempted", session.LevelsAttempted},
+                                           {"Levels_Completed", session.LevelsCompleted}};
+    KestruneUtils::Parameters numbered = counts;
+    numbered.emplace(numbered.begin(), "Session_Number", session.SessionNumber);
+    KestruneUtils::LogEvent("Session_Ended", numbered, true, true);
+    if (session.SessionNumber <= kLastSessionWithOwnEvent)
+        KestruneUtils::LogEvent(fmt::format("Session_0{}", session.SessionNumber), counts, true, true);
+}
+
 } // namespace
 
 void PlayerSave_SessionStats::StartNewSession()
 {
-    // TODO(services): constexpr int kLastSessionWithOwnEvent = 9;
-    // if (SessionNumber > 0) {
-    //     KestruneUtils::LogEvent("Session_Ended", {{"Session_Number", SessionNumber},
-    //         {"Seconds_Played", SecondsPlayed}, {"Levels_Attempted", LevelsAttempted},
-    //         {"Levels_Completed", LevelsCompleted}}, true, true);
-    //     if (SessionNumber <= kLastSessionWithOwnEvent)
-    //         KestruneUtils::LogEvent(fmt::format("Session_0{}", SessionNumber), {{"Seconds_Played", SecondsPlayed},
-    //             {"Levels_Attempted", LevelsAttempted}, {"Levels_Completed", LevelsCompleted}}, true, true);
-    // }
+    if (SessionNumber > 0)
+        ReportEnded(*this);
     *this = {.SessionNumber = SessionNumber + 1};
 }
 
@@ -62,7 +69,8 @@ double PlayerSave_LevelStats::AverageDistanceFromGoal() const
 }
 
 PlayerSave_MonthlyChallengeProgress::PlayerSave_MonthlyChallengeProgress(int month, int year, int numberOfLevels)
-    : Month(month), Year(year), Results(DateTime::DaysInMonth(year, month), PlayerSave_DailyChallengeResults(numberOfLevels))
+    : Month(month), Year(year),
+      Results(DateTime::DaysInMonth(year, month), PlayerSave_DailyChallengeResults(numberOfLevels))
 {
 }
 

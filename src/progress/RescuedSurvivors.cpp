@@ -1,11 +1,33 @@
 #include "progress/RescuedSurvivors.h"
 
 #include "progress/PlayerSave.h"
+#include "survivors/SurvivorDefinitions.h"
 #include "survivors/VIPQueries.h"
 
 namespace Island::Utils {
 
 using SurvivorDefinitions::SurvivorType;
+
+void AddRescuedSurvivor(const SurvivorDefinition& definition, bool isTourist)
+{
+    PlayerSave& save = *playerSave;
+    if (definition.IsVIP && definition.Variation) {
+        save.RescuedVIPs.emplace_back(*definition.Variation).SeenOnCollectionScreen = false;
+        SurvivorDefinitions::IncreaseVIPCooldownAfterVIPRescue();
+    }
+    if (definition.IsPenguin)
+        ++save.RescuedPenguinCount;
+    else if (isTourist)
+        ++save.RescuedTouristCount;
+    else
+        ++save.RescuedSurvivorCount;
+    save.SurvivorAndVIPUnloadQueue.push_back(definition);
+}
+
+int GetValuablesRecoveredCount()
+{
+    return playerSave->Stat_TotalValuablesRecovered;
+}
 
 int GetRescuedSurvivorCount()
 {
@@ -37,9 +59,32 @@ int GetLatestRescuedVIP(SurvivorType type)
     return std::max(GetRescuedVIPCount(type) - 1, 0);
 }
 
+bool HasHalfVIPVariations(SurvivorType vip)
+{
+    return 2 * GetRescuedVIPCount(vip) >= GetVIPVariationsCount(vip);
+}
+
+bool IsThereUnseenRescuedVIPs()
+{
+    return !std::ranges::all_of(playerSave->RescuedVIPs, &SurvivorVariation::SeenOnCollectionScreen);
+}
+
 bool IsThereUnseenRescuedVIPs(SurvivorType type)
 {
     return !std::ranges::all_of(GetRescuedVIPVariations(type), &SurvivorVariation::SeenOnCollectionScreen);
+}
+
+void MarkAllVIPVariationsAsSeen()
+{
+    for (SurvivorVariation& vip : playerSave->RescuedVIPs)
+        vip.SeenOnCollectionScreen = true;
+}
+
+void MarkAllVIPVariationsAsSeen(SurvivorType type)
+{
+    for (SurvivorVariation& vip : playerSave->RescuedVIPs)
+        if (vip.SurvivorType == type)
+            vip.SeenOnCollectionScreen = true;
 }
 
 void AddMissingVIP(const SurvivorDefinition& definition)

@@ -1,5 +1,7 @@
 #include "survivors/Mission.h"
 
+#include "services/KestruneUtils.h"
+
 namespace Island {
 
 void Mission::AddProgress(int amount)
@@ -8,8 +10,10 @@ void Mission::AddProgress(int amount)
         return;
     PreviousProgress = Progress;
     Progress = static_cast<int>(std::min<std::int64_t>(std::int64_t{Progress} + amount, Requirement));
-    // TODO(services): if (IsComplete()) KestruneUtils::LogEvent("Mission_Complete",
-    //     {{"Minutes_Remaining", RoundToInt((EndTime - DateTime::UtcNow()).TotalMinutes())}});
+    if (IsComplete()) {
+        const int minutesRemaining = RoundToInt((EndTime - DateTime::UtcNow()).TotalMinutes());
+        KestruneUtils::LogEvent("Mission_Complete", "Minutes_Remaining", minutesRemaining, false, true);
+    }
 }
 
 } // namespace Island

@@ -164,9 +164,8 @@ void TestOnly_UnlockAllVIPs()
     for (SurvivorType kind : AllVIPTypes()) {
         for (int missing = Utils::GetVIPVariationsCount(kind) - Utils::GetRescuedVIPCount(kind); missing > 0;
              --missing) {
-            // TODO(progress): Utils::AddRescuedSurvivor(look, false) in place of AddMissingVIP
             if (const SurvivorDefinition look = GetSurvivorDefinition(kind); look.IsVIP)
-                Utils::AddMissingVIP(look);
+                Utils::AddRescuedSurvivor(look, false);
         }
     }
     Utils::playerSave->SurvivorAndVIPUnloadQueue.clear();

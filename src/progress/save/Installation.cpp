@@ -2,6 +2,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/save/Migrations.h"
 #include "progress/save/SaveState.h"
+#include "services/KestruneUtils.h"
 
 namespace Common::SaveUtils {
 namespace {
@@ -30,7 +31,9 @@ std::int64_t GetAutoSaveTimeSpanKey(const PlayerSave* ps)
 {
     if (!ps)
         return 0;
-    return ps->SaveFileNumber * kResetWeight + ps->LevelProgress.GetOr(PlayerSave::kCoreLevelGroup) * kLevelWeight + ps->RescuedSurvivorCount * kSurvivorWeight + ps->Stat_TotalCoreGamesPlayed + ps->Stat_TotalEventGamesPlayed + ps->Stat_TotalDailyChallengeGamesPlayed + ps->Stat_TotalTouristGamesPlayed;
+    return ps->SaveFileNumber * kResetWeight + ps->LevelProgress.GetOr(PlayerSave::kCoreLevelGroup) * kLevelWeight +
+           ps->RescuedSurvivorCount * kSurvivorWeight + ps->Stat_TotalCoreGamesPlayed + ps->Stat_TotalEventGamesPlayed +
+           ps->Stat_TotalDailyChallengeGamesPlayed + ps->Stat_TotalTouristGamesPlayed;
 }
 
 bool IsNewerThanCurrentPlayerSave(const PlayerSave* newPS, const PlayerSave* oldPS)
@@ -47,7 +50,8 @@ void SendSaveToUtils(std::shared_ptr<PlayerSave> ps, bool isCloudSave, bool forc
     Breadcrumb(fmt::format("SendSaveToUtils: {} data", isCloudSave ? "Cloud" : "Local"));
     Utils::Log(fmt::format("Cloud Save send to Utils: {}", isCloudSave ? "True" : "False"));
 
-    if (!IsLoaded || forceSend || IsNewerThanCurrentPlayerSave(ps.get(), &*Utils::playerSave) || (Utils::TestMode && Utils::TestMode_ClearSaveOnLoad)) {
+    if (!IsLoaded || forceSend || IsNewerThanCurrentPlayerSave(ps.get(), &*Utils::playerSave) ||
+        (Utils::TestMode && Utils::TestMode_ClearSaveOnLoad)) {
         IsLoaded = true;
         Utils::SetPlayerSave(std::move(ps));
     } else {
@@ -69,9 +73,9 @@ void Island::Utils::SetPlayerSave(std::shared_ptr<PlayerSave> ps)
         playerSave->RunAfterLoad();
         SaveUtils::MigrateLiveRecord();
         // Only now does a new player have an id.
-        // TODO(services): KestruneUtils::SetAnalyticsUserProperty("looker_identifier", playerSave->UniqueID.ToString());
+        KestruneUtils::SetAnalyticsUserProperty("looker_identifier", playerSave->UniqueID.ToString());
     }
-    // TODO(services): KestruneUtils::CrashReport_SetUserId(playerSave->InstallID);
+    KestruneUtils::CrashReport_SetUserId(playerSave->InstallID);
     // TODO(progress): if (TestMode) PrintPurchaseHistory();
     SaveFileLoaded.Raise();
 }

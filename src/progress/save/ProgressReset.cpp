@@ -1,5 +1,6 @@
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
 #include "shop/IAPDefinitions.h"
 
 namespace Common::SaveUtils {
@@ -45,7 +46,7 @@ void UnlockBoughtItems(PlayerSave& save)
 
 void DeleteSave()
 {
-    // TODO(services): KestruneUtils::LogEvent("Reset_Progress", true, true);
+    KestruneUtils::LogEvent("Reset_Progress", true, true);
     const auto fresh = std::make_shared<PlayerSave>();
     fresh->GetSavableVersion();
     fresh->SaveFileNumber = Utils::playerSave->SaveFileNumber + 1;

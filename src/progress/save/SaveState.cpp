@@ -1,18 +1,18 @@
 #include "progress/save/SaveState.h"
 
 #include "foundation/Utils.h"
+#include "services/KestruneUtils.h"
 
 namespace Common::SaveUtils {
 
 void Breadcrumb(const std::string& text)
 {
-    // TODO(services): KestruneUtils::CrashReport_SetCustomLogMessage(text); in place of the next line.
-    Utils::Log(text);
+    KestruneUtils::CrashReport_SetCustomLogMessage(text);
 }
 
 void ReportNonFatal(const std::string& message)
 {
-    // TODO(services): KestruneUtils::CrashReport_ThrowCustomException(std::runtime_error(message)); likewise.
+    KestruneUtils::CrashReport_ThrowCustomException(std::runtime_error(message));
     Utils::Log(message);
 }
 
