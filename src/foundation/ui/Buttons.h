@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Button.h"
+#include "foundation/ui/Labels.h"
+#include "foundation/ui/Pictures.h"
+
+namespace Island::ui {
+
+inline constexpr Vec2 kButtonSize{240, 72};
+inline constexpr Vec2 kWideButton{320, 76};
+/// Two of these fit side by side in a pop-up.
+inline constexpr Vec2 kHalfButton{186, 68};
+inline constexpr Vec2 kSmallButton{140, 54};
+
+/// What a button shows: words alone, or one of Icon and Price.
+struct Caption {
+    Caption() = default;
+    template <std::convertible_to<Words> Said>
+    Caption(Said&& words) : Text(std::forward<Said>(words))
+    {
+    }
+
+    std::optional<Words> Text;
+    std::string Icon;
+    std::optional<int> Price;
+};
+
+/// An icon alone, or before the words.
+Caption Icon(std::string icon, std::optional<Words> words = {});
+/// A diamond and a number, alone or after the words.
+Caption Price(int diamonds, std::optional<Words> words = {});
+
+/// The parts of a button, on the button's own node. Those that its caption did not ask for are absent.
+class ButtonView : public Component {
+public:
+    /// Turns grey while off. It still takes presses, so that its handler can say why not.
+    void SetOn(bool on);
+    void SetTone(Tone tone);
+    /// Fades every part.
+    void SetAlpha(float alpha);
+
+    Ref<Engine::Button> Button;
+    Ref<BoxCollider> Collider;
+    Ref<SlicedSprite> Background;
+    Ref<OutlinedText> Text;
+    /// Of a price, the diamond.
+    Ref<Sprite> Icon;
+    Ref<OutlinedText> Price;
+    /// See Toned.
+    std::string_view Shape = "btn";
+
+private:
+    void Repaint();
+
+    Tone _tone = Tone::Green;
+    bool _on = true;
+};
+
+/// An on/off switch. A press only raises the button's events: the handler decides, and calls SetOn.
+class Switch : public Component {
+public:
+    bool IsOn() const { return _on; }
+    void SetOn(bool on);
+
+    Ref<Engine::Button> Button;
+    Ref<SlicedSprite> Track;
+    Ref<Sprite> Knob;
+
+private:
+    bool _on = false;
+};
+
+/// `name` is the node's, by which handlers and scripts know the button.
+Ref<ButtonView> TonedButton(NodeArg parent, std::string name, Vec2 at, Tone tone, const Caption& caption, Vec2 size);
+
+template <Tone tone>
+struct ButtonOfTone {
+    Ref<ButtonView> operator()(NodeArg parent, std::string name, Vec2 at, const Caption& caption = {},
+                               Vec2 size = kButtonSize) const
+    {
+        return TonedButton(parent, std::move(name), at, tone, caption, size);
+    }
+};
+inline constexpr ButtonOfTone<Tone::Green> GreenButton;
+inline constexpr ButtonOfTone<Tone::Yellow> YellowButton;
+inline constexpr ButtonOfTone<Tone::Red> RedButton;
+inline constexpr ButtonOfTone<Tone::Blue> BlueButton;
+inline constexpr ButtonOfTone<Tone::Grey> GreyButton;
+
+Ref<ButtonView> RoundButton(NodeArg parent, std::string name, Vec2 at, std::string_view icon, Tone tone = Tone::Blue,
+                            float diameter = 60);
+Ref<Switch> Toggle(NodeArg parent, std::string name, Vec2 at);
+
+/// Turns anything, such as a card, a picture or an empty group, into a button of that name.
+Ref<Engine::Button> Pressable(NodeArg node, std::string name, Vec2 size);
+
+} // namespace Island::ui

@@ -1,0 +1,104 @@
+#include "foundation/ui/Gauges.h"
+
+#include "foundation/util/SceneUtils.h"
+
+namespace Island::ui {
+namespace {
+
+/// Between a bar's track and its fill.
+constexpr float kBarRim = 4;
+constexpr float kBadgeHeight = 34;
+constexpr float kCounterHeight = 36;
+constexpr float kCounterIconSize = 46;
+constexpr float kRibbonHeight = 62;
+constexpr float kRibbonEndWidth = 34;
+
+/// What a row's child covers, in the row's space but around the child.
+Rect ExtentOf(const Node& item)
+{
+    if (const auto text = item.Get<OutlinedText>())
+        return text->ParentText->LocalBounds();
+    const auto drawable = item.Get<Drawable>();
+    return drawable ? drawable->LocalBounds() : Rect();
+}
+
+} // namespace
+
+void RowLayout::Arrange()
+{
+    std::vector<Ref<Node>> items = Owner().Children();
+    std::erase_if(items, [](const Ref<Node>& item) { return !item->ActiveSelf() || ExtentOf(*item).Size().x == 0; });
+    float width = -Gap;
+    for (const Ref<Node>& item : items)
+        width += ExtentOf(*item).Size().x + Gap;
+
+    float left = -width / 2;
+    for (const Ref<Node>& item : items) {
+        const Rect extent = ExtentOf(*item);
+        Utils::SetLocalX(item, left - extent.Min.x);
+        left += extent.Size().x + Gap;
+    }
+    Owner().SetLocalScale(width > MaxWidth ? MaxWidth / width : 1);
+}
+
+void ProgressBar::SetValue(float value)
+{
+    _value = value > 0 ? std::min(value, 1.0f) : 0;
+    const Vec2 room = Track->Size() - 2 * kBarRim;
+    // The shortest fill is a dot, so that its round ends keep their shape.
+    Fill->SetSize({Lerp(room.y, room.x, _value), room.y});
+    Fill->SetActive(_value > 0);
+    Utils::SetLocalX(Fill, -room.x / 2);
+}
+
+Node& Row(NodeArg parent, Vec2 at, float maxWidth, float gap)
+{
+    // The layout scales a node of its own, which leaves the outer one free for animations.
+    Node& row = Group(Group(parent, "Row", at), "Items");
+    const auto layout = row.Add<RowLayout>();
+    layout->MaxWidth = maxWidth;
+    layout->Gap = gap;
+    return row;
+}
+
+Ref<OutlinedText> Amount(NodeArg parent, Vec2 at, std::string_view icon, const LabelStyle& style, const Words& words)
+{
+    constexpr float kIconEms = 1.5f;
+    Node& row = Row(parent, at);
+    Picture(row, {0, 0}, icon, kIconEms * style.Text.FontSize / kFontSizePerUnit);
+    return Label(row, {0, 0}, style, words);
+}
+
+Ref<ProgressBar> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone)
+{
+    constexpr float kTextShare = 0.6f;
+    const auto track = Sliced(parent, at, size, "ui_bar_track");
+    const auto bar = track->Owner().Add<ProgressBar>();
+    bar->Track = track;
+    bar->Fill = Sliced(track, {0, 0}, size, Toned(tone, "bar"));
+    bar->Fill->SetPivot({0, 0.5f});
+    bar->Text = Label(track, {0, 1}, kOutlined.Size(std::max(size.y * kTextShare * kFontSizePerUnit, 160.0f)));
+    bar->SetValue(0);
+    return bar;
+}
+
+Captioned Badge(NodeArg parent, Vec2 at, const Words& words, Tone tone, float width)
+{
+    const auto dot = Sliced(parent, at, {width, kBadgeHeight}, Toned(tone, "badge"));
+    return {dot, Label(dot, {0, 1.5f}, kOutlined.Size(190).Width(std::max(width - 22, 25.0f)), words)};
+}
+
+Captioned Counter(NodeArg parent, Vec2 at, std::string_view icon, float width, const Words& words)
+{
+    const auto pill = Pill(parent, at, {width, kCounterHeight});
+    return {pill, Label(pill, {11, 0}, kLight.Width(width - 48), words),
+            Picture(pill, {8 - width / 2, 0}, icon, kCounterIconSize)};
+}
+
+Captioned Ribbon(NodeArg parent, Vec2 at, float width, const Words& words, Tone tone)
+{
+    const auto ribbon = Sliced(parent, at, {width, kRibbonHeight}, Toned(tone, "ribbon"));
+    return {ribbon, Label(ribbon, {0, 8}, kOutlined.Size(260).Width(width - 2 * kRibbonEndWidth), words)};
+}
+
+} // namespace Island::ui

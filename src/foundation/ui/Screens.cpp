@@ -1,0 +1,111 @@
+#include "foundation/ui/Screens.h"
+
+#include "foundation/display/Stage.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island::ui {
+namespace {
+
+/// Long enough for the tallest opening, its overshoot and a safe area.
+constexpr float kSheetLength = 1500;
+constexpr float kTitleHeight = 60;
+constexpr float kWidestTitle = 360;
+/// On each side of a title, for the close button.
+constexpr float kTitleMargin = 56;
+constexpr float kCloseDiameter = 56;
+constexpr Vec2 kCloseInset{22, 10};
+
+Rect AreaOf(const Node& window)
+{
+    return window.Get<SlicedSprite>()->LocalBounds();
+}
+
+template <class Opener>
+Ref<Opener> AddOpener(Node& root)
+{
+    const auto opener = root.Add<Opener>();
+    const auto backdrop = Backdrop(root, kNight.WithAlpha(0));
+    Utils::SetLocalZ(backdrop, DialogOpener::kBackdropDepth);
+    backdrop->SetActive(false);
+    opener->Background_Blocking = backdrop;
+    return opener;
+}
+
+Node& AddClosedWindow(Node& parent)
+{
+    Node& window = Group(parent, "Window");
+    window.SetActive(false);
+    return window;
+}
+
+} // namespace
+
+Node& Page(NodeArg parent, std::string name)
+{
+    float front = 0;
+    for (const Ref<Node>& sibling : parent->Children())
+        front = std::min(front, sibling->LocalPosition().z);
+    return parent->AddChild(std::move(name), {0, 0, front - kScreenDepthStep});
+}
+
+DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)
+{
+    Node& root = Page(parent, std::move(name));
+    const auto dialog = AddOpener<DialogPopup>(root);
+    dialog->Window = AddClosedWindow(root);
+    return {root, dialog, *dialog->Window};
+}
+
+DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size)
+{
+    const auto parts = BarePopup(parent, std::move(name));
+    parts.Window.Add<SlicedSprite>(kCollection, "ui_panel", size);
+    return parts;
+}
+
+DialogParts<DialogPullUp> Sheet(NodeArg parent, std::string name)
+{
+    Node& root = Page(parent, std::move(name));
+    const auto dialog = AddOpener<DialogPullUp>(root);
+    Node& window = AddClosedWindow(AddAnchor(root, "Foot", CameraAnchor::Point::LowerCenter, Edge::Screen));
+    window.Add<SlicedSprite>(kCollection, "ui_panel", Vec2(kSheetWidth, kSheetLength))->SetPivot({0.5f, 1});
+    dialog->Dialog = window;
+    return {root, dialog, window};
+}
+
+Ref<OutlinedText> Title(NodeArg window, const Words& words, Tone tone)
+{
+    const Rect area = AreaOf(*window);
+    const float width = std::min(area.Size().x - 2 * kTitleMargin, kWidestTitle);
+    const auto plate = Plate(window, {area.Centre().x, area.Max.y - 4}, {width, kTitleHeight}, tone);
+    return Label(plate, {0, 4}, kTitle, words);
+}
+
+Ref<ButtonView> CloseButton(NodeArg window, std::string name)
+{
+    return RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
+                       kCloseDiameter);
+}
+
+Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour)
+{
+    const auto backdrop = Blocker(parent, "Backdrop").Add<SlicedSprite>(kCollection, "ui_solid", kWholeScreen);
+    backdrop->SetColor(colour);
+    return backdrop;
+}
+
+Node& Blocker(NodeArg parent, std::string name)
+{
+    Node& blocker = Group(parent, std::move(name));
+    blocker.Add<BoxCollider>(kWholeScreen);
+    return blocker;
+}
+
+Ref<Engine::Button> ScreenButton(NodeArg parent, std::string name)
+{
+    const auto button = Blocker(parent, std::move(name)).Add<Engine::Button>();
+    button->PressedScale = 1;
+    return button;
+}
+
+} // namespace Island::ui

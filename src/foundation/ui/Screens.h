@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/ui/Buttons.h"
+#include "foundation/widgets/Dialogs.h"
+
+/// The frames that screens are built in.
+///
+/// Depth needs no thought. Within a screen, what is made later is in front and takes the press; and each screen is
+/// placed in front of all that its parent already holds.
+namespace Island::ui {
+
+/// Between one screen and the next: room for a backdrop, and for effects that go just in front of a label.
+inline constexpr float kScreenDepthStep = 1;
+/// Covers the screen at any shape.
+inline constexpr Vec2 kWholeScreen{4000, 4000};
+inline constexpr float kSheetWidth = 524;
+
+/// `Root` stays active and takes the screen's component. `Window` is the panel: the content goes on it.
+template <class Opener>
+struct DialogParts {
+    Node& Root;
+    Ref<Opener> Dialog;
+    Node& Window;
+};
+
+/// An empty node in front of its siblings, for a page or a bar that is no dialog.
+Node& Page(NodeArg parent, std::string name);
+
+/// Closed at first. The window's origin is its middle.
+DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);
+/// The same with an empty window, for one that holds several panels or draws its own.
+DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name);
+/// Closed at first. The window's origin is the middle of its top edge: opened to a height of 600, it shows y from 0
+/// down to -600. `parent` rests at the interface's centre.
+DialogParts<DialogPullUp> Sheet(NodeArg parent, std::string name);
+
+/// A plate across the top edge of a window or panel. Keep the content 50 units below that edge.
+Ref<OutlinedText> Title(NodeArg window, const Words& words = {}, Tone tone = Tone::Blue);
+/// On the upper right corner of a window or panel.
+Ref<ButtonView> CloseButton(NodeArg window, std::string name);
+
+/// Colours the whole screen, and keeps touches from what lies behind it.
+Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour = kNight.WithAlpha(DialogOpener::kBackdropAlpha));
+/// Unseen, and keeps touches from what lies behind it.
+Node& Blocker(NodeArg parent, std::string name = "Blocker");
+/// Unseen, and takes a press anywhere on the screen.
+Ref<Engine::Button> ScreenButton(NodeArg parent, std::string name);
+
+} // namespace Island::ui
