@@ -1,0 +1,112 @@
+#include "engine/text/Label.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/text/GlyphCache.h"
+#include "support/Testing.h"
+
+namespace {
+
+using namespace Engine;
+
+float WidthOf(std::string_view text)
+{
+    return TextLayout::Of(text, {}).Bounds.Size().x;
+}
+
+/// How many glyphs each line has when the text wraps at the width of `ruler`.
+std::vector<int> GlyphsPerLine(std::string_view text, std::string_view ruler)
+{
+    std::map<float, int, std::greater<>> byBaseline;
+    for (const PlacedGlyph& glyph : TextLayout::Of(text, {.Box = {WidthOf(ruler) + 1, 0}, .Wrap = true}).Glyphs)
+        ++byBaseline[glyph.Origin.y];
+    const auto counts = byBaseline | std::views::values;
+    return {counts.begin(), counts.end()};
+}
+
+TEST(LabelTest, LinesBreakWhereTheScriptAndTheMarkupAllow)
+{
+    using Lines = std::vector<int>;
+    EXPECT_EQ(GlyphsPerLine("one two three", "one two th"), (Lines{6, 5}));
+    EXPECT_EQ(GlyphsPerLine("one <nobr>two six</nobr>", "one two s"), (Lines{3, 6}));
+    EXPECT_EQ(GlyphsPerLine("one\ntwo", "one two three"), (Lines{3, 3}));
+    EXPECT_EQ(GlyphsPerLine("구조 보트로", "구조 보트"), (Lines{2, 3})) << "Korean keeps its words whole";
+    EXPECT_EQ(GlyphsPerLine("島へ行こう。", "島へ行こう"), (Lines{2, 4})) << "no line begins with a full stop";
+}
+
+TEST(LabelTest, TextShrinksJustEnoughAndSaysWhenThatIsNotEnough)
+{
+    const float full = WidthOf("Herausforderung");
+    const auto fitted = [&](float share) {
+        return TextLayout::Of("Herausforderung", {.Box = {full * share, 0}, .Wrap = true, .SmallestScale = 0.5f});
+    };
+
+    EXPECT_EQ(fitted(1).FontSize, 240);
+    EXPECT_NEAR(fitted(0.75f).FontSize, 180, 2);
+    EXPECT_EQ(fitted(0.75f).LineCount, 1) << "shrinking comes before cutting a word";
+    EXPECT_FALSE(fitted(0.75f).Overflows);
+    EXPECT_EQ(fitted(0.4f).FontSize, 120);
+    EXPECT_TRUE(fitted(0.4f).Overflows);
+
+    const auto tall = TextLayout::Of("a\nb\nc", {.Box = {0, 60}, .SmallestScale = 0.5f});
+    EXPECT_NEAR(tall.Bounds.Size().y, 59.5f, 0.5f);
+}
+
+TEST(LabelTest, BoundsAreFreshWhileInactiveAndHangFromTheAlignedCorner)
+{
+    Node& node = Scene::Root().AddChild("Label");
+    node.SetActive(false);
+    const auto label = node.Add<Label>(TextStyle{.Horizontal = HorizontalAlign::Right, .Vertical = VerticalAlign::Top});
+    label->SetText("Raft");
+    const Vec2 before = label->TextSize();
+    label->SetFontSize(480);
+
+    EXPECT_GT(before.x, 0);
+    EXPECT_FLOAT_EQ(label->TextSize().x, 2 * before.x);
+    EXPECT_EQ(label->LocalBounds().Max, Vec2(0));
+}
+
+TEST(LabelTest, TagsNestAndBrokenInputIsShownAsText)
+{
+    const auto glyphs = TextLayout::Of("<size=-40><color=#FF000080>a</color><size=-90>b</size>c</size>d", {}).Glyphs;
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_EQ((std::vector{glyphs[0].Em, glyphs[1].Em, glyphs[2].Em, glyphs[3].Em}),
+              (std::vector<float>{20, 15, 20, 24}));
+    EXPECT_EQ(glyphs[0].Colour, Color::Bytes(255, 0, 0, 128));
+    EXPECT_EQ(glyphs[1].Colour, std::nullopt);
+
+    const std::pair<std::string_view, std::size_t> broken[] = {
+        {"</size></color>a", 1}, {"<size=x>", 8}, {"<color=#12>", 11}, {"a<", 2}, {"<size=-9999>a", 1}, {"a\xff\xe3\x81", 3}};
+    for (const auto& [text, shown] : broken)
+        EXPECT_EQ(TextLayout::Of(text, {.Box = {1, 1}, .Wrap = true}).Glyphs.size(), shown) << text;
+}
+
+TEST(LabelTest, EveryScriptHasGlyphs)
+{
+    EXPECT_TRUE(Font::HasGlyphs("Größe Chơi ẤỂ\nОстров 생존자 救助あア €₩¥"));
+    EXPECT_FALSE(Font::HasGlyphs("a\U00013000"));
+}
+
+TEST(LabelTest, ScalingRasterisesLittleAndTheCacheStaysBounded)
+{
+    const auto label = Scene::Root().AddChild("Label").Add<Label>(TextStyle{.FontSize = 600});
+    label->SetText("Level complete! 0123456789");
+    QuadBatch batch;
+    const auto growDrawingEvery = [&](int frames) {
+        std::size_t mostPages = 0;
+        for (float scale = 1; scale < 4; scale += 0.02f) {
+            Testing::StepFrames(frames);
+            label->Owner().SetLocalScale(scale);
+            batch.Clear();
+            batch.SetPlacement(label->Owner().World());
+            label->Draw(batch);
+            mostPages = std::max(mostPages, GlyphCache::Shared().PageCount());
+        }
+        return mostPages;
+    };
+
+    EXPECT_LE(growDrawingEvery(1), 2u);
+    EXPECT_EQ(growDrawingEvery(2), 7u) << "drawn now and then, it is at rest each time and takes an exact size";
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "foundation/ui/Kit.h"
+
+#include "engine/scene/Screen.h"
+#include "foundation/display/Stage.h"
+#include "support/Testing.h"
+
+namespace {
+
+using namespace Island;
+using Testing::StepSeconds;
+
+/// A page, a sheet over it and a pop-up over both, each with a button.
+class KitTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::SetSize(540, 960);
+        Scene::Load([this](Node& root) {
+            Node& interface = *BuildStage(root).Interface;
+            pageButton = ui::BlueButton(ui::Page(interface, "Page"), "Page_Button", {0, 400});
+
+            const auto lower = ui::Sheet(interface, "Sheet");
+            sheet = lower.Dialog;
+            sheetButton = ui::RedButton(lower.Window, "Sheet_Button", {0, -100});
+
+            const auto upper = ui::Popup(interface, "Popup", {420, 300});
+            popup = upper.Dialog;
+            popupButton = ui::GreenButton(upper.Window, "Popup_Button", {0, 0}, ui::Price(5));
+        });
+    }
+
+    static bool CanPress(const Ref<ui::ButtonView>& view) { return view->Button->ReachablePixel().has_value(); }
+
+    Ref<DialogPullUp> sheet;
+    Ref<DialogPopup> popup;
+    Ref<ui::ButtonView> pageButton, sheetButton, popupButton;
+};
+
+TEST_F(KitTest, OnlyTheFrontmostOpenScreenTakesPresses)
+{
+    EXPECT_TRUE(CanPress(pageButton));
+    sheet->Open(300);
+    StepSeconds(1);
+    EXPECT_FALSE(CanPress(pageButton));
+    EXPECT_TRUE(CanPress(sheetButton));
+
+    popup->Open(true);
+    StepSeconds(1);
+    EXPECT_FALSE(CanPress(sheetButton));
+    EXPECT_TRUE(CanPress(popupButton));
+}
+
+TEST_F(KitTest, AClosingDialogIsActiveButTakesNoPress)
+{
+    popup->Open(false);
+    popup->Close(true);
+    StepSeconds(0.05f);
+    EXPECT_TRUE(popup->IsActive() && popup->IsClosing());
+    EXPECT_FALSE(CanPress(popupButton));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(popup->IsActive() || popup->IsClosing());
+
+    sheet->Open(300);
+    StepSeconds(1);
+    sheet->Close(true);
+    StepSeconds(0.05f);
+    EXPECT_FALSE(CanPress(sheetButton));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(CanPress(pageButton));
+}
+
+TEST_F(KitTest, OpeningCancelsWhatAClosingHadStillToDo)
+{
+    popup->Open(false);
+    popup->CloseWithBlockingBackgroundSlower(true);
+    sheet->Open(300);
+    sheet->Close(true);
+    StepSeconds(0.1f);
+    popup->Open(false);
+    sheet->Open(500);
+
+    StepSeconds(3);
+    EXPECT_TRUE(CanPress(popupButton));
+    EXPECT_EQ(popup->Window->LocalScale(), Vec3(1));
+    EXPECT_EQ(popup->Background_Blocking->Alpha(), 0.9f);
+    EXPECT_TRUE(sheet->IsActive());
+    EXPECT_EQ(sheet->Dialog->LocalPosition().y, 500);
+    EXPECT_EQ(sheet->Background_Blocking->Alpha(), 0.9f);
+}
+
+TEST_F(KitTest, TheSlowClosingKeepsTheBackdropAfterTheWindow)
+{
+    popup->Open(true, 5);
+    EXPECT_NEAR(popup->Background_Blocking->Owner().WorldPosition().z, 5.011f, 1e-4f);
+    StepSeconds(1);
+    popup->CloseWithBlockingBackgroundSlower(true);
+    StepSeconds(1.1f);
+    EXPECT_EQ(popup->Window->LocalScale(), Vec3(0));
+    EXPECT_EQ(popup->Background_Blocking->Alpha(), 0.9f);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(popup->Background_Blocking->Alpha(), 0.45f, 0.04f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(popup->IsActive());
+}
+
+TEST_F(KitTest, ADialogHiddenWhileClosingDoesNotComeBackHalfClosed)
+{
+    popup->Open(false);
+    popup->Close(true);
+    popup->SetActive(false);
+    popup->SetActive(true);
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_TRUE(CanPress(pageButton));
+}
+
+TEST_F(KitTest, CaptionsStayCentredAndInsideTheirButton)
+{
+    popup->Open(false);
+    for (const char* price : {"5", "12500", "1234567890123456"}) {
+        popupButton->Price->SetText(price);
+        Testing::StepFrames(2);
+        const Rect face = popupButton->Background->WorldBounds();
+        const float leftMargin = popupButton->Icon->WorldBounds().Min.x - face.Min.x;
+        const float rightMargin = face.Max.x - popupButton->Price->ParentText->WorldBounds().Max.x;
+        EXPECT_NEAR(leftMargin, rightMargin, 0.01f) << price;
+        EXPECT_GT(leftMargin, 10) << price;
+    }
+}
+
+} // namespace
