@@ -15,6 +15,9 @@ constexpr float kTitleMargin = 56;
 constexpr float kCloseDiameter = 56;
 constexpr Vec2 kCloseInset{22, 10};
 
+/// Marks the nodes that a new page goes in front of.
+class StackedPage : public Component {};
+
 Rect AreaOf(const Node& window)
 {
     return window.Get<SlicedSprite>()->LocalBounds();
@@ -43,9 +46,13 @@ Node& AddClosedWindow(Node& parent)
 Node& Page(NodeArg parent, std::string name)
 {
     float front = 0;
-    for (const Ref<Node>& sibling : parent->Children())
-        front = std::min(front, sibling->LocalPosition().z);
-    return parent->AddChild(std::move(name), {0, 0, front - kScreenDepthStep});
+    for (const Ref<Node>& sibling : parent->Children()) {
+        if (sibling->Get<StackedPage>())
+            front = std::min(front, sibling->LocalPosition().z);
+    }
+    Node& page = parent->AddChild(std::move(name), {0, 0, front - kScreenDepthStep});
+    page.Add<StackedPage>();
+    return page;
 }
 
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)

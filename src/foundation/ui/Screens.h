@@ -6,7 +6,7 @@
 /// The frames that screens are built in.
 ///
 /// Depth needs no thought. Within a screen, what is made later is in front and takes the press; and each screen is
-/// placed in front of all that its parent already holds.
+/// placed in front of the screens that its parent already holds.
 namespace Island::ui {
 
 /// Between one screen and the next: room for a backdrop, and for effects that go just in front of a label.
@@ -23,7 +23,7 @@ struct DialogParts {
     Node& Window;
 };
 
-/// An empty node in front of its siblings, for a page or a bar that is no dialog.
+/// An empty screen, for a page or a bar that is no dialog.
 Node& Page(NodeArg parent, std::string name);
 
 /// Closed at first. The window's origin is its middle.
