@@ -113,6 +113,20 @@ TEST_F(KitTest, ADialogHiddenWhileClosingDoesNotComeBackHalfClosed)
     EXPECT_TRUE(CanPress(pageButton));
 }
 
+TEST_F(KitTest, ALabelPulsesOnlyForANewTextThatCanBeSeen)
+{
+    const auto pulses = [](const Ref<OutlinedText>& label, std::string text) {
+        label->SetTextAndPulseIfDifferent(text, true);
+        Testing::StepFrames(3);
+        EXPECT_EQ(label->GetText(), text);
+        return label->Owner().LocalScale() != Vec3(1);
+    };
+    EXPECT_FALSE(pulses(popupButton->Price, "6"));
+    popup->Open(false);
+    EXPECT_FALSE(pulses(popupButton->Price, "6"));
+    EXPECT_TRUE(pulses(popupButton->Price, "7"));
+}
+
 TEST_F(KitTest, CaptionsStayCentredAndInsideTheirButton)
 {
     popup->Open(false);

@@ -119,8 +119,12 @@ void Node::EndLives()
 
 void Node::SetActive(bool active)
 {
-    _activeSelf = active;
+    const bool wasShown = _activeInHierarchy;
+    const bool switchedOff = std::exchange(_activeSelf, active) && !active;
     InheritActivity();
+    // Switched off from an ancestor's OnDisable, it would be passed over by the announcement that is under way.
+    if (switchedOff && !wasShown)
+        AnnounceActivity();
 }
 
 void Node::InheritActivity()

@@ -123,7 +123,7 @@ Ref<ButtonView> RoundButton(NodeArg parent, std::string name, Vec2 at, std::stri
 
 Ref<Switch> Toggle(NodeArg parent, std::string name, Vec2 at)
 {
-    const auto track = Sliced(parent, at, kSwitchSize, Toned(Tone::Grey, "badge"));
+    const auto track = Capsule(parent, at, kSwitchSize, Toned(Tone::Grey, "badge"));
     const auto toggle = track->Owner().Add<Switch>();
     toggle->Track = track;
     toggle->Knob = Picture(track, {-kKnobTravel, 0}, "ui_knob");

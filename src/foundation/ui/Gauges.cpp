@@ -72,10 +72,10 @@ Ref<OutlinedText> Amount(NodeArg parent, Vec2 at, std::string_view icon, const L
 Ref<ProgressBar> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone)
 {
     constexpr float kTextShare = 0.6f;
-    const auto track = Sliced(parent, at, size, "ui_bar_track");
+    const auto track = Capsule(parent, at, size, "ui_bar_track");
     const auto bar = track->Owner().Add<ProgressBar>();
     bar->Track = track;
-    bar->Fill = Sliced(track, {0, 0}, size, Toned(tone, "bar"));
+    bar->Fill = Capsule(track, {0, 0}, size - 2 * kBarRim, Toned(tone, "bar"));
     bar->Fill->SetPivot({0, 0.5f});
     bar->Text = Label(track, {0, 1}, kOutlined.Size(std::max(size.y * kTextShare * kFontSizePerUnit, 160.0f)));
     bar->SetValue(0);
@@ -98,7 +98,7 @@ Captioned Counter(NodeArg parent, Vec2 at, std::string_view icon, float width, c
 Captioned Ribbon(NodeArg parent, Vec2 at, float width, const Words& words, Tone tone)
 {
     const auto ribbon = Sliced(parent, at, {width, kRibbonHeight}, Toned(tone, "ribbon"));
-    return {ribbon, Label(ribbon, {0, 8}, kOutlined.Size(260).Width(width - 2 * kRibbonEndWidth), words)};
+    return {ribbon, Label(ribbon, {0, 7}, kOutlined.Size(260).Width(width - 2 * kRibbonEndWidth), words)};
 }
 
 } // namespace Island::ui

@@ -66,6 +66,16 @@ Ref<SlicedSprite> Sliced(NodeArg parent, Vec2 at, Vec2 size, std::string_view na
     return Group(parent, "Panel", at).Add<SlicedSprite>(kCollection, name, size);
 }
 
+Ref<SlicedSprite> Capsule(NodeArg parent, Vec2 at, Vec2 size, std::string_view name)
+{
+    const auto capsule = Sliced(parent, at, size, name);
+    if (const SpriteFrame* frame = capsule->CurrentFrame()) {
+        capsule->SetScale(size.y / frame->Size().y);
+        capsule->SetSize(size);
+    }
+    return capsule;
+}
+
 Ref<SlicedSprite> Panel(NodeArg parent, Vec2 at, Vec2 size)
 {
     return Sliced(parent, at, size, "ui_panel");

@@ -21,6 +21,8 @@ Ref<Sprite> Picture(NodeArg parent, Vec2 at, std::string_view name, float fit = 
 Ref<Sprite> Picture(NodeArg parent, Vec2 at, SpriteCollection collection, std::string_view name, float fit = 0);
 /// Any nine-slice of the interface's collection.
 Ref<SlicedSprite> Sliced(NodeArg parent, Vec2 at, Vec2 size, std::string_view name);
+/// The same for one with round ends, which it keeps round at any height by scaling the picture.
+Ref<SlicedSprite> Capsule(NodeArg parent, Vec2 at, Vec2 size, std::string_view name);
 
 /// Cream, with an outline and a lip.
 Ref<SlicedSprite> Panel(NodeArg parent, Vec2 at, Vec2 size);

@@ -11,9 +11,9 @@ constexpr float kSheetLength = 1500;
 constexpr float kTitleHeight = 60;
 constexpr float kWidestTitle = 360;
 /// On each side of a title, for the close button.
-constexpr float kTitleMargin = 56;
+constexpr float kTitleMargin = 62;
 constexpr float kCloseDiameter = 56;
-constexpr Vec2 kCloseInset{22, 10};
+constexpr Vec2 kCloseInset{27, 10};
 
 /// Marks the nodes that a new page goes in front of.
 class StackedPage : public Component {};

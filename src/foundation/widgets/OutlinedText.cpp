@@ -2,6 +2,10 @@
 
 #include "engine/scene/Tween.h"
 #include "engine/text/Font.h"
+#include "foundation/Layers.h"
+#include "foundation/Utils.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/effects/ObjectManager.h"
 
 namespace Island {
 
@@ -20,8 +24,9 @@ void OutlinedText::SetLocalisationTerm(std::string_view term)
 void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
 {
     if (pulse && Owner().ActiveInHierarchy()) {
-        // TODO(foundation): AnimationUtils::UpBounceText(this);
-        // TODO(foundation): Utils::objectManager->ShowTextSparkleBurst(this, 1, true, Layers::UI);
+        AnimationUtils::UpBounceText(this);
+        if (Utils::objectManager)
+            Utils::objectManager->ShowTextSparkleBurst(this, 1, true, Layers::UI);
     } else {
         Owner().SetLocalScale(1);
     }

@@ -31,7 +31,7 @@ TEST(LabelTest, LinesBreakWhereTheScriptAndTheMarkupAllow)
     EXPECT_EQ(GlyphsPerLine("one <nobr>two six</nobr>", "one two s"), (Lines{3, 6}));
     EXPECT_EQ(GlyphsPerLine("one\ntwo", "one two three"), (Lines{3, 3}));
     EXPECT_EQ(GlyphsPerLine("구조 보트로", "구조 보트"), (Lines{2, 3})) << "Korean keeps its words whole";
-    EXPECT_EQ(GlyphsPerLine("島へ行こう。", "島へ行こう"), (Lines{2, 4})) << "no line begins with a full stop";
+    EXPECT_EQ(GlyphsPerLine("ボートで島へ。", "ボートで島へ"), (Lines{4, 3})) << "no line begins with a full stop";
 }
 
 TEST(LabelTest, TextShrinksJustEnoughAndSaysWhenThatIsNotEnough)
@@ -75,8 +75,9 @@ TEST(LabelTest, TagsNestAndBrokenInputIsShownAsText)
     EXPECT_EQ(glyphs[0].Colour, Color::Bytes(255, 0, 0, 128));
     EXPECT_EQ(glyphs[1].Colour, std::nullopt);
 
-    const std::pair<std::string_view, std::size_t> broken[] = {
-        {"</size></color>a", 1}, {"<size=x>", 8}, {"<color=#12>", 11}, {"a<", 2}, {"<size=-9999>a", 1}, {"a\xff\xe3\x81", 3}};
+    const std::pair<std::string_view, std::size_t> broken[] = {{"</size></color>a", 1}, {"<size=x>", 8},
+                                                               {"<color=#12>", 11},     {"a<", 2},
+                                                               {"<size=-9999>a", 1},    {"a\xff\xe3\x81", 3}};
     for (const auto& [text, shown] : broken)
         EXPECT_EQ(TextLayout::Of(text, {.Box = {1, 1}, .Wrap = true}).Glyphs.size(), shown) << text;
 }
