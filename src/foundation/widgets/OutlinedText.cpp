@@ -2,7 +2,6 @@
 
 #include "engine/scene/Tween.h"
 #include "engine/text/Font.h"
-#include "foundation/Layers.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
@@ -26,7 +25,7 @@ void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
     if (pulse && Owner().ActiveInHierarchy()) {
         AnimationUtils::UpBounceText(this);
         if (Utils::objectManager)
-            Utils::objectManager->ShowTextSparkleBurst(this, 1, true, Layers::UI);
+            Utils::objectManager->ShowTextSparkleBurst(this, 1, true, true);
     } else {
         Owner().SetLocalScale(1);
     }
