@@ -21,7 +21,7 @@ private:
     void DrawTogether(const QuadBatch::Call& call);
     void DrawByTexture(const QuadBatch::Call& call, std::span<const QuadBatch::Vertex> vertices);
 
-    /// A software renderer pays for every texture of a call at every pixel, and next to nothing for a call.
+    /// A software renderer is quicker with many calls than with a shader that chooses between textures.
     bool _isSoftware;
     int _pixelToClip;
 };

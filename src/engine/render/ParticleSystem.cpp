@@ -9,6 +9,8 @@ namespace {
 constexpr float kTurn = 2 * kPi;
 constexpr float kSwaysPerSecond = 0.7f;
 constexpr float kShortestCycle = 0.01f;
+/// Steps of the golden ratio fill a range evenly, however few they are: no burst comes out lopsided.
+constexpr float kGoldenStep = std::numbers::phi_v<float> - 1;
 
 float ValueAt(const LifeCurve& curve, float t)
 {
@@ -118,6 +120,7 @@ void ParticleSystem::BeginEmitting()
     if (std::exchange(_emitting, true) && Settings.Loop)
         return;
     _random = Random(_random.NextBits() + CreationOrder());
+    _placeInFan = Pick({0, 1});
     _cycleTime = 0;
     _due = 0;
     if (Settings.Loop && Settings.Prewarm)
@@ -171,7 +174,9 @@ void ParticleSystem::Spawn(float age)
     if (_particles.size() == _particles.capacity())
         std::erase_if(_particles, [this](const Particle& p) { return AgeOf(p) >= p.Lifetime; });
 
-    const Vec2 heading = Heading(Radians(Pick(Settings.Direction))) * Vec2(1, Settings.Flatten);
+    _placeInFan = glm::fract(_placeInFan + kGoldenStep);
+    const float direction = Lerp(Settings.Direction.Min, Settings.Direction.Max, _placeInFan);
+    const Vec2 heading = Heading(Radians(direction)) * Vec2(1, Settings.Flatten);
     const Vec2 inArea{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     const Particle& born = _particles.emplace_back(Particle{
         .Frame = _random.Pick(_frames),

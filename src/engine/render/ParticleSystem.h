@@ -83,6 +83,8 @@ private:
     float _cycleTime = 0;
     /// The fraction of a particle that Rate has built up.
     float _due = 0;
+    /// Where in the range of directions the last particle went, from 0 to 1.
+    float _placeInFan = 0;
 };
 
 } // namespace Engine

@@ -36,6 +36,11 @@ void StartDesktopVideo()
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __LINUX__
+    // Wayland's library prints a complaint of its own when it is tried without this folder.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     GlSurface::StartVideo(nullptr);
 
     // Without a display SDL falls back on drivers that show nothing.

@@ -42,6 +42,15 @@ ParticleSettings Fireballs(int count, float reach)
     return fire;
 }
 
+/// Paints over what is behind it, because orange light added to blue water is violet.
+ParticleSettings Firelight(float size, float seconds)
+{
+    ParticleSettings light = Flash(size, kFlame, seconds);
+    light.EndColor = kEmber;
+    light.Blend = Tint::Multiply;
+    return light;
+}
+
 /// The jagged star of a cartoon bang.
 ParticleSettings Bang(float size, float seconds)
 {
@@ -121,8 +130,8 @@ ParticleSettings Crown(float size)
 Ref<ParticleSystem> Dynamite(Node& parent)
 {
     return Build(parent, "Dynamite",
-                 {Flash(330, kEmber, 0.45f), Shockwave(270, kWhiteHot), Smoke(14, 85),
-                  Debris({"fx_rock"}, 8, {9, 16}, 380), Fireballs(14, 62), Sparks(20, 700), Bang(150, 0.28f)});
+                 {Firelight(330, 0.45f), Shockwave(270, kWhiteHot), Smoke(14, 85), Debris({"fx_rock"}, 8, {9, 16}, 380),
+                  Fireballs(14, 62), Sparks(20, 700), Bang(150, 0.28f)});
 }
 
 Ref<ParticleSystem> VolcanoEruption(Node& parent)
@@ -143,7 +152,7 @@ Ref<ParticleSystem> VolcanoEruption(Node& parent)
     lava.Rate = 45;
     lava.Duration = 0.4f;
     return Build(parent, "VolcanoEruption",
-                 {Flash(320, Color::Hex(0xff5a2a), 0.7f), Shockwave(240, kEmber), plume, Fireballs(14, 70),
+                 {Firelight(320, 0.7f), Shockwave(240, kEmber), plume, Fireballs(14, 70),
                   Debris({"fx_rock"}, 9, {12, 22}, 420), lava, Sparks(12, 560)});
 }
 

@@ -67,27 +67,27 @@ Ref<ParticleSystem> BuildDust(Node& parent)
 
 Ref<ParticleSystem> SmallGrass(Node& parent)
 {
-    return Build(parent, "SmallGrass", {Leaves(8, {8, 12}, 150)});
+    return Build(parent, "SmallGrass", {Leaves(8, {10, 14}, 150)});
 }
 
 Ref<ParticleSystem> LargeGrass(Node& parent)
 {
-    return Build(parent, "LargeGrass", {Leaves(16, {11, 17}, 240), Twinkles(4, 45, {8, 14})});
+    return Build(parent, "LargeGrass", {Leaves(16, {13, 20}, 240), Twinkles(4, 45, {8, 14})});
 }
 
 Ref<ParticleSystem> ScienceLab(Node& parent)
 {
-    const std::vector<Color> brew{Color::Hex(0xa6f56e), Color::Hex(0x6ff0d0)};
-    ParticleSettings fumes = Drifting({"fx_puff", "fx_puff_small"}, 2, {10, 16}, 2, brew);
+    const std::vector<Color> brew{Color::Hex(0xe6ffc4), Color::Hex(0xa8fff0), Color::Hex(0xe0c4ff)};
+    ParticleSettings fumes = Drifting({"fx_puff", "fx_puff_small"}, 2.5f, {15, 22}, 2, brew);
     fumes.SizeOverLife = kSwell;
     fumes.AlphaOverLife = kFadeInAndOut;
-    return Build(parent, "ScienceLabEffect", {fumes, Drifting({"fx_bubble"}, 2.5f, {4, 8}, 4, brew)});
+    return Build(parent, "ScienceLabEffect", {fumes, Drifting({"fx_bubble"}, 2.5f, {6, 10}, 4, brew)});
 }
 
 Ref<ParticleSystem> Nightclub(Node& parent)
 {
     const ParticleSettings beams{.Sprites = {"fx_beam"},
-                                 .Rate = 2.2f,
+                                 .Rate = 3,
                                  .Loop = true,
                                  .PlayOnEnable = true,
                                  .Prewarm = true,
@@ -104,7 +104,7 @@ Ref<ParticleSystem> Nightclub(Node& parent)
 
 Ref<ParticleSystem> MusicStage(Node& parent)
 {
-    return Build(parent, "MusicStageEffect", {Drifting({"fx_note", "fx_notes"}, 1.8f, {12, 16}, 44, kPartyColours)});
+    return Build(parent, "MusicStageEffect", {Drifting({"fx_note", "fx_notes"}, 1.8f, {15, 20}, 44, kPartyColours)});
 }
 
 } // namespace Island::Effects

@@ -1,0 +1,185 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "foundation/display/Stage.h"
+#include "foundation/effects/EffectsLayout.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/effects/TextEffect.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using namespace Testing;
+
+TEST(Pool, HandsOutTheFirstFreeCopyAndSkipsDestroyedOnes)
+{
+    const Ref<Node> shelf = Scene::Root().AddChild("Shelf");
+    ManagedCollectionPool pool(
+        shelf, [](Node& parent) -> Node& { return parent.AddChild("Copy"); }, 1);
+    const auto take = [&pool] {
+        const Ref<Node> copy = pool.GetAvailable();
+        copy->SetActive(true);
+        return copy;
+    };
+    const Ref<Node> first = take();
+    const Ref<Node> second = take();
+    const Ref<Node> third = take();
+    EXPECT_EQ(pool.Count(), 3);
+
+    third->SetActive(false);
+    second->SetActive(false);
+    first->Destroy();
+    EXPECT_TRUE(pool.GetAllActive().empty());
+    EXPECT_EQ(take(), second);
+    EXPECT_EQ(pool.Count(), 2);
+
+    second->SetParent(Scene::Root());
+    third->Destroy();
+    pool.Clear();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(pool.Count(), 0);
+}
+
+class PooledEffects : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Scene::Load([this](Node& root) {
+            const Stage stage = BuildStage(root);
+            objects = BuildObjectManager(stage);
+            host = stage.Interface->AddChild("Host", {40, 50, 0});
+            message = BuildMessageEffect(*stage.Interface, "Message");
+        });
+        StepFrames(1);
+    }
+
+    Ref<ObjectManager> objects;
+    Ref<Node> host;
+    Ref<TextEffect> message;
+};
+
+TEST_F(PooledEffects, EveryOneShowsSomethingAndHandsItselfBack)
+{
+    ObjectManager& o = *objects;
+    Node& board = *o.GameBoard;
+    const Vec3 here(0);
+    const Vec3 inInterface = host->WorldPosition();
+    const std::pair<ManagedCollectionPool&, std::function<void()>> effects[] = {
+        {o.MC_TextEffect_Game, [&] { o.ShowTextEffect_Game(here, "Raft"); }},
+        {o.MC_TextEffect_Game, [&] { o.ShowDeathEffect(here); }},
+        {o.MC_TextEffect_UI, [&] { o.ShowDiamondTextEffectUI(here, host, 5); }},
+        {o.MC_TextEffect_UpperCenterUI, [&] { o.ShowTextEffect_UpperCenterUI("Life"); }},
+        {o.MC_TextEffect_Combo, [&] { o.ShowTextEffect_ComboMultiplier("Combo", 2); }},
+        {o.MC_TextEffect_RewardLarge,
+         [&] { o.ShowLargeGetRewardEffect_Item(inInterface, host, Utils::SpecialPowerType::Rocket, 1); }},
+        {o.MC_PE_PersonResurrect, [&] { o.PlayPersonResurrectEffect(here); }},
+        {o.MC_PE_EventTickets_Blue, [&] { o.PlayEventTicketEffect_Blue(host, inInterface); }},
+        {o.MC_PE_EventTickets_Orange, [&] { o.PlayEventTicketEffect_Orange(host, inInterface); }},
+        {o.MC_PE_UnlimitedLives, [&] { o.PlayUnlimitedLivesEffect(host, inInterface); }},
+        {o.MC_PE_Dynamite, [&] { o.PlayDynamiteEffect(here); }},
+        {o.MC_PE_VolcanoEruption, [&] { o.PlayVolcanoEruptionEffect(here); }},
+        {o.MC_PE_WaterExplosion, [&] { o.PlayWaterExplosionEffect(here, true); }},
+        {o.MC_PE_Stars_Small, [&] { o.PlaySmallStarEffect(host, here); }},
+        {o.MC_PE_Stars_Large, [&] { o.PlayLargeStarEffect(host, here); }},
+        {o.MC_PE_Splash, [&] { o.PlaySplashEffect(host, here); }},
+        {o.MC_PE_ShipwreckHit, [&] { o.PlayCrateHitEffect(board, here); }},
+        {o.MC_PE_IcebergHit, [&] { o.PlayIcebergHitEffect(board, here); }},
+        {o.MC_PE_WhaleHit, [&] { o.PlayWhaleHitEffect(board, here); }},
+        {o.MC_PE_SpecialItemDestroy, [&] { o.PlaySpecialItemDestroyedEffect(here); }},
+        {o.MC_PE_BuildDust, [&] { o.PlayBuildDustEffect(here); }},
+        {o.MC_PE_GrassSmall, [&] { o.PlayGrassEffect(here, true); }},
+        {o.MC_PE_GrassLarge, [&] { o.PlayGrassEffect(here, false); }},
+    };
+    const int scenery = Renderer::Batch().Quads;
+    for (int row = 0; const auto& [pool, play] : effects) {
+        SCOPED_TRACE(row++);
+        play();
+        StepSeconds(0.25f);
+        EXPECT_EQ(pool.GetAllActive().size(), 1u);
+        EXPECT_GT(Renderer::Batch().Quads, scenery);
+        StepSeconds(2.5f);
+        EXPECT_TRUE(pool.GetAllActive().empty());
+    }
+}
+
+TEST_F(PooledEffects, BuildingsAndFusesGoOnUntilTheyAreStopped)
+{
+    const Ref<ParticleSystem> loops[] = {
+        objects->GetTileDetailEffect_ScienceLab(host, Vec3(0)), objects->GetTileDetailEffect_Nightclub(host, Vec3(0)),
+        objects->GetTileDetailEffect_MusicStage(host, Vec3(0)), objects->GetWickBurnEffect(host)};
+    StepSeconds(10);
+    for (const auto& loop : loops) {
+        EXPECT_GT(loop->ParticleCount(), 0);
+        loop->Stop();
+    }
+    StepSeconds(3);
+    EXPECT_TRUE(std::ranges::none_of(loops, [](const auto& loop) { return loop->IsPlaying(); }));
+    EXPECT_TRUE(objects->MC_PE_WickBurn.GetAllActive().empty());
+}
+
+TEST_F(PooledEffects, ADiamondBurstGrowsWithTheAmount)
+{
+    for (const auto& [amount, diamonds] :
+         {std::pair{-3, 15}, {14, 15}, {15, 30}, {149, 150}, {150, 200}, {9000, 200}}) {
+        objects->PlayDiamondEffect(host, Vec3(0), amount);
+        StepSeconds(0.2f);
+        EXPECT_EQ(host->Find("Diamonds")->Get<ParticleSystem>()->ParticleCount(), diamonds) << amount;
+        objects->ClearMapCollections();
+    }
+}
+
+TEST_F(PooledEffects, ASparkleBurstDoesNotStayWithTheHiddenParentOfItsLastUse)
+{
+    objects->ShowTextSparkleBurst(host, 2, true, true);
+    host->SetActive(false);
+    objects->ShowSparkleBurst({7, 8, 0}, 1, true);
+
+    ASSERT_EQ(objects->MC_TextSparkleBurst.Count(), 1);
+    const Ref<Node> sparkles = objects->MC_TextSparkleBurst.GetAllActive().at(0);
+    EXPECT_TRUE(sparkles->ActiveInHierarchy());
+    EXPECT_EQ(sparkles->WorldPosition(), Vec3(7, 8, 0));
+    StepSeconds(2);
+    EXPECT_FALSE(sparkles->ActiveSelf());
+}
+
+TEST_F(PooledEffects, TextsAreSuppressedOnlyInTestModeAndStayOnScreen)
+{
+    Utils::TestMode_ForceTextOff = true;
+    objects->ShowTextEffect_Game({260, 0}, "At the very edge");
+    Utils::TestMode = true;
+    objects->ShowTextEffect_Game({0, 0}, "Unseen");
+    Utils::TestMode = Utils::TestMode_ForceTextOff = false;
+
+    ASSERT_EQ(objects->MC_TextEffect_Game.Count(), 1);
+    const auto shown = objects->MC_TextEffect_Game.GetAllActive().at(0)->Get<TextEffect>();
+    EXPECT_NEAR(shown->TextOnlyLabel->ParentText->WorldBounds().Max.x, 265, 5);
+}
+
+TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
+{
+    message->ShowTextOnly(Vec3(0), "Stale", false, 10.01f, false);
+    EXPECT_EQ(message->TimeUntilFinished(), 0);
+
+    message->ShowWhirlpoolTurns(Vec3(0), "3 turns", true, 0.5f, false);
+    EXPECT_EQ(message->TimeUntilFinished(), 2.5f);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(message->TextOnlyLabel->ActiveSelf());
+    StepSeconds(1.6f);
+    EXPECT_TRUE(message->WhirlpoolSprite->ActiveSelf());
+    EXPECT_NEAR(message->WhirlpoolSprite->Alpha(), 0.5f, 0.04f);
+    EXPECT_NEAR(message->Owner().LocalPosition().y, 22.5f, 0.5f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(message->ActiveSelf());
+
+    message->ShowScaleEffect(Vec3(0), "Pulse");
+    StepSeconds(2);
+    EXPECT_NEAR(message->Owner().LocalScale().x, 0.85f, 0.001f);
+    StepSeconds(2);
+    EXPECT_NEAR(message->Owner().LocalScale().x, 1, 0.001f);
+    EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
+}
+
+} // namespace
+} // namespace Island
