@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "foundation/display/Stage.h"
+#include "foundation/effects/EffectsLayout.h"
 #include "foundation/sound/SoundManager.h"
 
 namespace App {
@@ -9,8 +10,9 @@ using namespace Island;
 // The order here is the order of creation, and so of starts and updates.
 void BuildGameScene(Node& root)
 {
-    [[maybe_unused]] const Stage stage = BuildStage(root);
+    const Stage stage = BuildStage(root);
     BuildSoundManager(root);
+    BuildObjectManager(stage);
 }
 
 } // namespace App
