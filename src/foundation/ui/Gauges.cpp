@@ -41,7 +41,7 @@ void RowLayout::Arrange()
     Owner().SetLocalScale(width > MaxWidth ? MaxWidth / width : 1);
 }
 
-void ProgressBar::SetValue(float value)
+void Gauge::SetValue(float value)
 {
     _value = value > 0 ? std::min(value, 1.0f) : 0;
     const Vec2 room = Track->Size() - 2 * kBarRim;
@@ -69,11 +69,11 @@ Ref<OutlinedText> Amount(NodeArg parent, Vec2 at, std::string_view icon, const L
     return Label(row, {0, 0}, style, words);
 }
 
-Ref<ProgressBar> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone)
+Ref<Gauge> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone)
 {
     constexpr float kTextShare = 0.6f;
     const auto track = Capsule(parent, at, size, "ui_bar_track");
-    const auto bar = track->Owner().Add<ProgressBar>();
+    const auto bar = track->Owner().Add<Gauge>();
     bar->Track = track;
     bar->Fill = Capsule(track, {0, 0}, size - 2 * kBarRim, Toned(tone, "bar"));
     bar->Fill->SetPivot({0, 0.5f});

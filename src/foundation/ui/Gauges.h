@@ -21,7 +21,7 @@ protected:
 };
 
 /// A track with a fill that grows from the left.
-class ProgressBar : public Component {
+class Gauge : public Component {
 public:
     float Value() const { return _value; }
     /// From 0 to 1.
@@ -50,7 +50,7 @@ Node& Row(NodeArg parent, Vec2 at, float maxWidth = 500, float gap = 6);
 Ref<OutlinedText> Amount(NodeArg parent, Vec2 at, std::string_view icon, const LabelStyle& style = kNumber,
                          const Words& words = {});
 
-Ref<ProgressBar> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone = Tone::Green);
+Ref<Gauge> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone = Tone::Green);
 /// A dot for a count or a "!"; wider, a tag for a word.
 Captioned Badge(NodeArg parent, Vec2 at, const Words& words = {}, Tone tone = Tone::Red, float width = 36);
 /// A dark pill with an icon on its left end: a balance or a countdown.

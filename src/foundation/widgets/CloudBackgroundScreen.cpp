@@ -1,0 +1,173 @@
+#include "foundation/widgets/CloudBackgroundScreen.h"
+
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Tween.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+using State = CloudBackgroundScreen::DisplayState;
+
+struct Look {
+    std::array<float, CloudBackgroundScreen::CloudCount> CloudX;
+    float Scale;
+    Color Sky;
+};
+
+// clang-format off
+constexpr Look kLooks[] = {
+    {{-1000, -1000, 1000, 1000}, 1.25f, {0.55f, 0.8f,  1,     0}},    // Opened
+    {{ -700,  -660,  689,  670}, 1,     {0.55f, 0.8f,  1,     0}},    // PartialOpened
+    {{-1000, -1000, 1000, 1000}, 1.25f, {0.2f,  0.3f,  0.4f,  0.9f}}, // SkyOnly_Dark
+    {{ -650,  -605,  640,  600}, 1,     {0.4f,  0.85f, 0.95f, 1}},    // PartialClosed_Light
+    {{ -650,  -605,  640,  600}, 1,     {0.55f, 0.8f,  1,     1}},    // PartialClosed_Normal
+    {{ -650,  -605,  640,  600}, 1,     {0.2f,  0.3f,  0.4f,  1}},    // PartialClosed_Dark
+    {{ -600,  -522,  600,  489}, 1,     {0.55f, 0.8f,  1,     1}},    // Closed
+};
+// clang-format on
+
+const Look& LookOf(State state)
+{
+    const auto index = static_cast<std::size_t>(state);
+    return kLooks[index < std::size(kLooks) ? index : 0];
+}
+
+// Seconds, at a speed modifier of 1.
+constexpr float leftFastSpeed = 0.45f;
+constexpr float leftSlowSpeed = 0.5f;
+constexpr float rightFastSpeed = 0.47f;
+constexpr float rightSlowSpeed = 0.52f;
+constexpr float skySpeed = 0.5f;
+constexpr float titleSpeed = 0.5f;
+
+struct Motion {
+    float SlideSeconds;
+    /// Where on its circle the cloud starts, and which way it goes.
+    float Phase;
+    float Turn;
+};
+constexpr Motion kMotions[] = {
+    {leftFastSpeed, 0.25f, 1}, {leftSlowSpeed, 0.25f, -1}, {rightFastSpeed, 0.25f, -1}, {rightSlowSpeed, 0, 1}};
+constexpr float kCircleRadius = 7;
+constexpr float kRadiansPerSecond = 0.5f;
+
+constexpr float ShopTitleBarStart = 195;
+constexpr float ShopTitleBarEnd = 0;
+
+Ease SlideEase(State from, State to)
+{
+    const bool fromPartialClosed = from >= State::PartialClosed_Light && from <= State::PartialClosed_Dark;
+    if (to == State::Opened)
+        return Ease::InQuad;
+    return to == State::PartialOpened || fromPartialClosed ? Ease::InOutQuad : Ease::OutQuad;
+}
+
+} // namespace
+
+void CloudBackgroundScreen::ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar,
+                                               float speedModifier, bool changeColor)
+{
+    CancelChange();
+    PreviousState = std::exchange(CurrentState, newState);
+    SetActive(animate || newState != State::Opened);
+    if (animate) {
+        FadeSky(speedModifier, changeColor);
+        SlideClouds(speedModifier);
+        if (newState == State::Opened)
+            pendingHide = StartRoutine(HideAfterDelay(Owner(), leftSlowSpeed / speedModifier));
+    } else {
+        PlaceClouds(newState);
+        SkyBackground->SetColor(LookOf(newState).Sky);
+    }
+    ShowHideTitleBar(titleBar, animate, speedModifier);
+}
+
+void CloudBackgroundScreen::CancelChange()
+{
+    pendingHide.Stop();
+    Tween::Cancel(SkyBackground);
+    Tween::Cancel(CloudParent);
+    for (const Cloud& cloud : Clouds)
+        Tween::Cancel(cloud.Slider);
+}
+
+void CloudBackgroundScreen::PlaceClouds(DisplayState state)
+{
+    for (int i = 0; i < CloudCount; ++i)
+        Utils::SetLocalX(Clouds[i].Slider, LookOf(state).CloudX[i]);
+    CloudParent->SetLocalScale(LookOf(state).Scale);
+}
+
+void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
+{
+    const Color target = LookOf(CurrentState).Sky;
+    if (PreviousState == State::Opened)
+        SkyBackground->SetColor(target.WithAlpha(0));
+    const Color startColor = SkyBackground->GetColor();
+    const Color endColor = changeColor && CurrentState != State::Opened ? target : startColor.WithAlpha(target.a);
+    Tween::Value(SkyBackground, 0, 1, skySpeed / speedModifier, [=, sky = SkyBackground](float t) {
+        sky->SetColor(t < 1 ? Lerp(startColor, endColor, t) : endColor);
+    });
+}
+
+void CloudBackgroundScreen::SlideClouds(float speedModifier)
+{
+    PlaceClouds(PreviousState);
+    const Look& look = LookOf(CurrentState);
+    for (int i = 0; i < CloudCount; ++i)
+        Tween::MoveLocalX(Clouds[i].Slider, look.CloudX[i], kMotions[i].SlideSeconds / speedModifier)
+            .Ease(SlideEase(PreviousState, CurrentState));
+    Tween::Scale(CloudParent, look.Scale, skySpeed / speedModifier).Ease(Ease::InOutQuad);
+}
+
+void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier)
+{
+    const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
+    const bool showing = titleBar != TitleBarType::None;
+    if (animate && wasShowing && showing)
+        return SetupTitleBar(titleBar);
+
+    pendingTitleBarHide.Stop();
+    Tween::Cancel(TitleBar);
+    if (!animate || wasShowing == showing) {
+        SetupTitleBar(titleBar);
+        Utils::SetLocalY(TitleBar, ShopTitleBarEnd);
+        return;
+    }
+
+    const float seconds = titleSpeed / speedModifier;
+    Utils::SetLocalY(TitleBar, showing ? ShopTitleBarStart : ShopTitleBarEnd);
+    Tween::MoveLocalY(TitleBar, showing ? ShopTitleBarEnd : ShopTitleBarStart, seconds).Ease(Ease::OutQuad);
+    if (showing)
+        SetupTitleBar(titleBar);
+    else
+        pendingTitleBarHide = StartRoutine(HideAfterDelay(TitleBar, seconds));
+}
+
+void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
+{
+    TitleBar->SetActive(titleBar != TitleBarType::None);
+    MainBar_Shop->SetActive(titleBar == TitleBarType::Shop);
+    MainBar_Settings->SetActive(titleBar == TitleBarType::Settings);
+    MainBar_VIP->SetActive(titleBar == TitleBarType::VIP);
+}
+
+Routine CloudBackgroundScreen::HideAfterDelay(Ref<Node> go, float delay)
+{
+    co_await Seconds(delay);
+    go->SetActive(false);
+}
+
+void CloudBackgroundScreen::Update()
+{
+    if (CurrentState == State::Opened || CurrentState == State::SkyOnly_Dark)
+        return;
+    counter += Time::Delta() * kRadiansPerSecond;
+    for (int i = 0; i < CloudCount; ++i) {
+        const float angle = kMotions[i].Turn * (counter + kMotions[i].Phase);
+        Clouds[i].Picture->SetLocalPosition(kCircleRadius * Vec3(std::sin(angle), std::cos(angle), 0));
+    }
+}
+
+} // namespace Island

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <array>
+
+namespace Engine {
+class SlicedSprite;
+}
+
+namespace Island {
+
+/// The sky and clouds behind full-screen menus, which also serve as the curtain between the island and the board.
+class CloudBackgroundScreen : public Component {
+public:
+    enum class DisplayState {
+        Opened,
+        PartialOpened,
+        SkyOnly_Dark,
+        PartialClosed_Light,
+        PartialClosed_Normal,
+        PartialClosed_Dark,
+        Closed
+    };
+    enum class TitleBarType { None, Shop, Settings, VIP };
+
+    /// How far a title bar reaches down from the top of the safe area.
+    static constexpr float kTitleBarHeight = 96;
+
+    /// Takes over from any change still under way. Every duration is divided by `speedModifier`. Without
+    /// `changeColor` an animated change only fades the sky.
+    void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
+                            bool changeColor);
+    void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
+
+    DisplayState CurrentState = DisplayState::Closed;
+    DisplayState PreviousState = DisplayState::Closed;
+    TitleBarType CurrentTitleBar = TitleBarType::None;
+
+    /// The cloud slides; its picture circles within it.
+    struct Cloud {
+        Ref<Node> Slider;
+        Ref<Node> Picture;
+    };
+    enum CloudIndex { LeftCloud1, LeftCloud2, RightCloud1, RightCloud2, CloudCount };
+
+    Ref<SlicedSprite> SkyBackground;
+    Ref<Node> CloudParent;
+    std::array<Cloud, CloudCount> Clouds;
+    Ref<Node> TitleBar;
+    Ref<Node> MainBar_Shop;
+    Ref<Node> MainBar_Settings;
+    Ref<Node> MainBar_VIP;
+
+protected:
+    void Update() override;
+
+private:
+    void CancelChange();
+    void PlaceClouds(DisplayState state);
+    void FadeSky(float speedModifier, bool changeColor);
+    void SlideClouds(float speedModifier);
+    void SetupTitleBar(TitleBarType titleBar);
+    static Routine HideAfterDelay(Ref<Node> go, float delay);
+
+    /// The clouds' angle on their circles.
+    float counter = 0;
+    RoutineHandle pendingHide;
+    RoutineHandle pendingTitleBarHide;
+};
+
+/// A screen of the interface, closed at first. Screens added to `parent` later lie in front of it.
+Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent);
+
+} // namespace Island

@@ -1,0 +1,61 @@
+#include "foundation/display/Stage.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
+
+namespace Island {
+namespace {
+
+constexpr const char* kSkyArt = "SC_Sky";
+constexpr Vec2 kSkySize{3200, 1800};
+/// The bar's picture goes on above the safe area, under any notch.
+constexpr Vec2 kBarSize{3200, 300};
+
+CloudBackgroundScreen::Cloud AddCloud(Node& parent, std::string name, float y, std::string_view picture,
+                                      bool fromTheRight)
+{
+    Node& slider = ui::Group(parent, std::move(name), {0, y});
+    const Ref<Sprite> sprite = ui::Picture(slider, {0, 0}, kSkyArt, picture);
+    sprite->SetMirrored(fromTheRight);
+    return {slider, sprite->Owner()};
+}
+
+Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std::string_view icon, const char* term)
+{
+    constexpr float kHeight = CloudBackgroundScreen::kTitleBarHeight;
+    Node& bar = ui::Group(parent, std::move(name));
+    ui::Group(bar, "Band", {0, -kHeight}).Add<SlicedSprite>(kSkyArt, picture, kBarSize)->SetPivot({0.5f, 0});
+    // The corners are left to each screen's own buttons and balances.
+    Node& row = ui::Row(bar, {0, 4 - kHeight / 2}, 230, 8);
+    ui::Picture(row, {0, 0}, kSkyArt, icon);
+    ui::Label(row, {0, 0}, ui::kTitle.Size(360), Term(term));
+    return bar;
+}
+
+} // namespace
+
+Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
+{
+    Node& root = ui::Page(parent, "CloudBackgroundScreen");
+    const auto screen = root.Add<CloudBackgroundScreen>();
+    screen->SkyBackground = ui::Group(root, "Sky").Add<SlicedSprite>(kSkyArt, "sky", kSkySize);
+
+    Node& clouds = ui::Group(root, "Clouds");
+    screen->CloudParent = clouds;
+    screen->Clouds[screen->LeftCloud1] = AddCloud(clouds, "LeftCloud1", 330, "cloud_high", false);
+    screen->Clouds[screen->RightCloud1] = AddCloud(clouds, "RightCloud1", 210, "cloud_high", true);
+    screen->Clouds[screen->LeftCloud2] = AddCloud(clouds, "LeftCloud2", -300, "cloud_low", false);
+    screen->Clouds[screen->RightCloud2] = AddCloud(clouds, "RightCloud2", -410, "cloud_low", true);
+
+    Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
+    screen->TitleBar = titleBar;
+    screen->MainBar_Shop = AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop");
+    screen->MainBar_Settings =
+        AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings", "Title/Settings");
+    screen->MainBar_VIP = AddTitleBar(titleBar, "MainBar_VIP", "title_band_vip", "title_icon_vip", "Title/VIPs");
+
+    screen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
+                               CloudBackgroundScreen::TitleBarType::None, 1, true);
+    return screen;
+}
+
+} // namespace Island

@@ -1,0 +1,84 @@
+#include "foundation/widgets/LanguageToggle.h"
+
+#include "engine/text/Localisation.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+struct Placement {
+    std::string_view Language;
+    Vec2 VIPLabel1;
+    Vec2 VIPLabel2;
+    float TraderBoatX;
+    float EventTicketX;
+};
+
+// clang-format off
+constexpr Placement kPlacements[] = {
+    {"en", {-37, 33}, { 73, -11},  22,  99},
+    {"fr", {-37, 33}, { 60, -32}, 112, 119},
+    {"de", {-37, 33}, {102, -32},  77, 119},
+    {"es", {-37, 56}, { 94, -11}, 112, 119},
+    {"pt", {-37, 33}, { 50, -11}, 112, 119},
+    {"it", {-37, 33}, { 84, -11}, 161, 119},
+    {"ru", {-37, 56}, { 55, -11}, 130, 119},
+    {"ko", {-22, 30}, {110,  11},  42,  89},
+    {"ja", {-37, 33}, {111, -14}, 122, 109},
+    {"id", {-37, 58}, {-13, -30}, 140, 109},
+    {"vi", {-37, 55}, {-13, -10}, 156, 109},
+};
+// clang-format on
+constexpr float kTraderBoatY = -65;
+
+/// Places in Localisation::Languages.
+constexpr std::size_t ToggleShortlist[] = {0, 9, 10};
+
+void Place(const Ref<Node>& node, Vec2 position)
+{
+    if (node)
+        Utils::SetLocalXY(node, position.x, position.y);
+}
+
+void SetLanguage(std::size_t place)
+{
+    // TODO(services): Utils::gameUI->SettingsScreen->SetLanguage(name), in place of the line below.
+    Localisation::SetLanguage(Localisation::Languages()[place].Name);
+}
+
+} // namespace
+
+void LanguageToggle::Start()
+{
+    Localisation::LanguageChanged.Subscribe(this, &LanguageToggle::UpdateForLanguage);
+    UpdateForLanguage();
+}
+
+void LanguageToggle::UpdateForLanguage()
+{
+    const Localisation::Language& language = Localisation::Current();
+    Utils::Log(fmt::format("Language Changed to {}", language.Name));
+    if (const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
+        row != std::end(kPlacements)) {
+        Place(ContinueScreen_VIPLabel1, row->VIPLabel1);
+        Place(ContinueScreen_VIPLabel2, row->VIPLabel2);
+        Place(TraderOfferScreen_TraderBoat, {row->TraderBoatX, kTraderBoatY});
+        if (EventScreen_PlayButtonEventTicket)
+            Utils::SetLocalX(EventScreen_PlayButtonEventTicket, row->EventTicketX);
+    }
+    Utils::Log("Language Changed complete");
+}
+
+void LanguageToggle::ToggleLanguage()
+{
+    index = index + 1 < Localisation::Languages().size() ? index + 1 : 0;
+    SetLanguage(index);
+}
+
+void LanguageToggle::ToggleLanguageShortlist()
+{
+    index = index + 1 < std::size(ToggleShortlist) ? index + 1 : 0;
+    SetLanguage(ToggleShortlist[index]);
+}
+
+} // namespace Island

@@ -1,0 +1,86 @@
+#include "foundation/Utils.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "support/StageFixture.h"
+
+namespace Island {
+namespace {
+
+using Display = Testing::OnStage;
+using Testing::StepSeconds;
+
+TEST_F(Display, TheBindingSideGivesTheZoomAndTheOtherTheExtraRoom)
+{
+    const struct {
+        int Width, Height;
+        float Zoom, ExtraWidth, ExtraHeight;
+    } screens[] = {
+        {1080, 2340, 2, 0, 105.9f}, {1536, 2048, 2.1333f, 90.9f, 0}, {540, 960, 1, 0, 0}, {1600, 960, 1, 210, 0}};
+    for (const auto& screen : screens) {
+        Screen::SetSize(screen.Width, screen.Height);
+        EXPECT_NEAR(Utils::Device->UICamera->ZoomFactor(), screen.Zoom, 1e-3) << screen.Width;
+        EXPECT_NEAR(Utils::Device->ExtraDisplayWidth, screen.ExtraWidth, 0.05) << screen.Width;
+        EXPECT_NEAR(Utils::Device->ExtraDisplayHeight, screen.ExtraHeight, 0.05) << screen.Width;
+    }
+}
+
+TEST_F(Display, TheSafeAreaShiftsAnchorsOnceAndCanBeUndone)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.UndoSetSafeAreas();
+    Screen::SetSize(1080, 2340);
+    Screen::SetSafeArea({{0, 60}, {1080, 2260}});
+    const Node& top = AddAnchor(*stage.Interface, "Top", CameraAnchor::Point::UpperCenter);
+    const Node& bottom = AddAnchor(*stage.Interface, "Bottom", CameraAnchor::Point::LowerLeft);
+
+    device.SetSafeAreas(false);
+    device.SetSafeAreas(false);
+    EXPECT_EQ(top.LocalPosition().y, 585 - 30);
+    EXPECT_EQ(bottom.LocalPosition().y, -585 + 20);
+    device.UndoSetSafeAreas();
+    EXPECT_EQ(top.LocalPosition().y, 585);
+}
+
+TEST_F(Display, ShowingTheLetterboxCancelsAHideUnderWay)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.ShowLetterBox(false);
+    device.HideLetterBox(true);
+    StepSeconds(0.5f);
+    device.ShowLetterBox(false);
+    StepSeconds(1);
+    EXPECT_TRUE(device.Letterbox_Parent->ActiveSelf());
+    EXPECT_EQ(device.Letterbox_Top->LocalPosition().y, -DeviceDisplay::LetterBoxHeight);
+
+    device.HideLetterBox(true);
+    StepSeconds(1);
+    EXPECT_FALSE(device.Letterbox_Parent->ActiveSelf());
+}
+
+TEST_F(Display, AShakeEndsWhereTheMoveUnderItEnds)
+{
+    CameraController& camera = *stage.CameraController;
+    EXPECT_TRUE(camera.Move(100, 50, true, 10));
+    camera.Shake(4);
+    StepSeconds(0.15f);
+    EXPECT_NE(Vec2(camera.Owner().LocalPosition()), Vec2(100, 50));
+    StepSeconds(0.2f);
+    EXPECT_EQ(Vec2(camera.Owner().LocalPosition()), Vec2(100, 50));
+    EXPECT_FALSE(camera.Move(100, 50, true, 1));
+}
+
+TEST_F(Display, ZoomStepsAddUpOnTheTargetAndStopAtThePlayersLimit)
+{
+    CameraController& camera = *stage.CameraController;
+    camera.InMapMode = false;
+    camera.ZoomAdjust(0.1f, true);
+    camera.ZoomAdjust(0.1f, true);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Utils::Device->GameCamera->ZoomFactor(), 1.2f);
+    camera.ZoomAdjust(-5, true);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Utils::Device->CurrentZoomModifer(), 0.9f);
+}
+
+} // namespace
+} // namespace Island

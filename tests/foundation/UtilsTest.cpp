@@ -1,0 +1,63 @@
+#include "foundation/util/Shuffle.h"
+#include "foundation/util/TextUtils.h"
+#include "platform/Links.h"
+
+#include <gtest/gtest.h>
+
+namespace Island::Utils {
+namespace {
+
+TEST(Texts, TimesAndNumbersAtTheirBoundaries)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {GetTimerStringUsingColon(0), ""},
+        {GetTimerStringUsingColon(3599), "59:59"},
+        {GetTimerStringUsingColon(100000), "27:46:40"},
+        {GetTimerStringWithFormattedLetters(3600), "1<size=-30>h</size> 0<size=-30>m</size>"},
+        {GetTimerStringWithFormattedLetters_Short(3599), "59<size=-30>m</size>"},
+        {GetTimerStringWithFormattedLetters_Short(59), "59<size=-30>s</size>"},
+        {StringHelper::GetTimeString(4530), "75:30"},
+        {PadIntTwoZeros(-3), "00"},
+        {ZeroPadInt(-5, 3), "0-5"},
+        {StringHelper::ZeroPadNumber(0.125, 2), "0.12"},
+        {GetYearMonthKey(3, 2024), "2024_03"},
+        {GetMonthName(12, true), "Dec {0}"},
+        {GetMonthName(13, false), ""},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(Hub, DiamondBalancesFallIntoTheirGroups)
+{
+    for (const auto& [balance, group] :
+         {std::pair{-1, "0-99"}, {100, "100-249"}, {49999, "10000-49999"}, {50000, "50000+"}}) {
+        Diamonds = balance;
+        EXPECT_EQ(GetDiamondBalanceGroup(), group);
+    }
+}
+
+TEST(Hub, ADerangedShuffleMovesEveryElementAndGivesUpOnEqualOnes)
+{
+    Random::SetMasterSeed(1);
+    for (int round = 0; round < 20; ++round) {
+        std::vector list{0, 1, 2, 3};
+        DerangedShuffle(list);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(list[i], i);
+    }
+    std::vector equal{7, 7};
+    DerangedShuffle(equal);
+    EXPECT_EQ(equal, (std::vector{7, 7}));
+}
+
+TEST(Hub, ADeepLinkGivesItsEventInCapitals)
+{
+    const Platform::Links::LinkActivation link{"vorrabel://open?from=mail&eventid=+ab%43#eventid=no"};
+    SetDeepLinkedEventID(link.QueryValue("eventid").value_or(""));
+    EXPECT_EQ(DeepLinkedEventID, "ABC");
+    EXPECT_FALSE(link.QueryValue("event"));
+}
+
+} // namespace
+} // namespace Island::Utils

@@ -1,0 +1,156 @@
+#include "dev/Player.h"
+#include "engine/core/Clock.h"
+#include "foundation/people/Person.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/PageScroll.h"
+#include "foundation/widgets/ProgressBar.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "support/StageFixture.h"
+
+#include <regex>
+
+namespace Island {
+namespace {
+
+using Widgets = Testing::OnStage;
+using Testing::StepSeconds;
+
+TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    using enum CloudBackgroundScreen::TitleBarType;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    clouds->ChangeDisplayState(PartialClosed_Normal, false, Shop, 1, true);
+    clouds->ChangeDisplayState(Opened, true, None, 0.5f, true);
+    StepSeconds(0.2f);
+    clouds->ChangeDisplayState(Closed, true, Settings, 2, true);
+    StepSeconds(2);
+    EXPECT_TRUE(clouds->MainBar_Settings->ActiveInHierarchy());
+    EXPECT_EQ(clouds->TitleBar->LocalPosition().y, 0);
+    EXPECT_EQ(clouds->Clouds[0].Slider->LocalPosition().x, -600);
+    EXPECT_EQ(clouds->SkyBackground->Alpha(), 1);
+
+    clouds->ChangeDisplayState(Opened, true, None, 1, true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(clouds->ActiveSelf());
+}
+
+class Scrolling : public Testing::OnStage {
+protected:
+    /// Drags straight up by so many pixels, a given number each frame, and lets the list come to rest.
+    float RestAfterDrag(float from, float pixels, float perFrame)
+    {
+        Utils::SetLocalY(scroll, from);
+        Vec2 finger{270, 480};
+        Input::Feed::TouchDown(0, finger);
+        Testing::StepFrames(1);
+        for (int i = 0; i < RoundToInt(pixels / perFrame); ++i) {
+            Input::Feed::TouchMove(0, finger += Vec2(0, perFrame));
+            Testing::StepFrames(1);
+        }
+        heldAt = scroll->Owner().LocalPosition().y;
+        Input::Feed::TouchUp(0, finger);
+        StepSeconds(2);
+        return scroll->Owner().LocalPosition().y;
+    }
+
+    Ref<PageScroll> scroll = Scene::Build([&] { return stage.Interface->AddChild("List").Add<PageScroll>(); });
+    float heldAt = 0;
+};
+
+TEST_F(Scrolling, ASlowDragStaysAFlickGlidesAndTheEndsSpringBack)
+{
+    EXPECT_EQ(RestAfterDrag(0, 60, 2), 60);
+    EXPECT_NEAR(RestAfterDrag(0, 60, 20), 60 + 600 * 0.4f, 1);
+    EXPECT_EQ(RestAfterDrag(0, -200, -2), 0);
+    EXPECT_EQ(heldAt, -70);
+    EXPECT_EQ(RestAfterDrag(350, 100, 50), 400);
+}
+
+TEST_F(Scrolling, WithPagesEveryReleaseEndsOnABoundary)
+{
+    scroll->AutoScrollToPositionStopDistance = 300;
+    EXPECT_EQ(RestAfterDrag(140, 0, 1), 0);
+    EXPECT_EQ(RestAfterDrag(150, 0, 1), 300);
+    EXPECT_NEAR(RestAfterDrag(40, 60, 20), 300, 0.5f);
+}
+
+TEST_F(Scrolling, ADragDoesNotClickTheButtonItBeganOn)
+{
+    int clicks = 0;
+    Scene::Build([&] {
+        return ui::GreenButton(scroll, "Buy", {0, 0});
+    })->Button->Clicked.Subscribe([&](Button&) { ++clicks; });
+    RestAfterDrag(0, 60, 2);
+    EXPECT_EQ(clicks, 0);
+    RestAfterDrag(0, 0, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ACountdownShowsItsLargestUnitsAndRunsOutOnce)
+{
+    Clock::MakeManual();
+    const auto timer = Scene::Build([&] { return AddCountdown(ui::Label(stage.Interface, {0, 0}, ui::kOutlined)); });
+    const struct {
+        double Seconds;
+        CountdownFormat Format;
+        const char* Text;
+    } cases[] = {
+        {86400, {}, "1d 0h"},
+        {90061, {.ForceShowMinutes = true}, "1d 1h 1m"},
+        {3725, {.ForceShowSeconds = true}, "1h 2m 5s"},
+        {59.4, {}, "59s"},
+        {0.4, {}, "0s"},
+        {0.4, {.UseColonFormat = true}, "00:00"},
+        {3599.5, {.UseColonFormat = true}, "1:00:00"},
+        {61, {.PrefixKey = "Label/Jan"}, "Jan 1m 1s"},
+        {61, {.PrefixKey = "No/SuchTerm"}, "1m 1s"},
+    };
+    for (const auto& [seconds, format, text] : cases) {
+        timer->SetupTimer(DateTime::UtcNow().AddSeconds(seconds), format);
+        EXPECT_EQ(std::regex_replace(timer->OutlinedText->GetText(), std::regex("<.*?>"), ""), text);
+    }
+
+    int ranOut = 0;
+    timer->TimerRanOut.Subscribe([&] { ++ranOut; });
+    StepSeconds(62);
+    Utils::TimerSecondsChanged.Raise();
+    Utils::TimerSecondsChanged.Raise();
+    EXPECT_EQ(ranOut, 1);
+    Clock::Reset();
+}
+
+TEST_F(Widgets, AProgressAnimationOfNoDurationEndsAtOnce)
+{
+    const auto bar = stage.Interface->AddChild("Bar").Add<ProgressBar>();
+    bar->ProgressBarForeground = ui::Pill(bar, {0, 0}, {10, 10});
+    bar->AnimateProgress(0, 1, 0);
+    EXPECT_EQ(bar->ProgressBarForeground->Dimensions().x, 100);
+    bar->AnimateProgress(0, 1, 2);
+    EXPECT_FALSE(bar->ProgressBarForeground->ActiveSelf());
+    StepSeconds(1);
+    EXPECT_EQ(bar->ProgressBarForeground->Dimensions().x, 55);
+}
+
+TEST_F(Widgets, AnInterruptedChatStartsAgainAtItsFirstLineAndEndsInLoitering)
+{
+    const auto person = Scene::Build([&] { return BuildPerson(*stage.World, PersonVoice::WithBubble); });
+    const std::vector<std::string> lines{"chat_bubble", "", "chat_bubble"};
+    person->ShowChattingAnimation(0.3f, lines);
+    StepSeconds(3);
+    EXPECT_FALSE(person->EmojiBubble->ActiveSelf());
+    person->ShowChattingAnimation(0.3f, lines);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(person->EmojiBubble->ActiveSelf());
+    StepSeconds(6);
+    EXPECT_TRUE(person->IsLoitering());
+
+    person->ShowThinkingAnimation("chat_bubble");
+    person->StopAnimations();
+    EXPECT_FALSE(person->EmojiBubble->ActiveSelf());
+}
+
+} // namespace
+} // namespace Island
