@@ -1,3 +1,4 @@
+#include "dev/ChildProcess.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
 #include "engine/core/Assets.h"
@@ -49,11 +50,15 @@ std::string PictureAfter(std::string script, int scale, std::uint64_t seed)
 {
     const char* keepIn = std::getenv("VORRABEL_SHOTS");
     const auto file = (keepIn ? keepIn : Assets::DataFolder()) / fmt::format("showcase-{}x.png", scale);
-    Random::SetMasterSeed(seed);
-    Screen::SetSize(540 * scale, 960 * scale);
-    Scene::Load(BuildShowcase);
-    std::ranges::for_each(Dev::ParseScript(script + "\nshot \"" + file.string() + '"', "showcase"), Dev::Execute);
-    return Files::Read(file).value();
+    Dev::ChildProcess run([&] {
+        Dev::CollectReportedFailures();
+        Random::SetMasterSeed(seed);
+        Screen::SetSize(540 * scale, 960 * scale);
+        Scene::Load(BuildShowcase);
+        std::ranges::for_each(Dev::ParseScript(script + "\nshot \"" + file.string() + '"', "showcase"), Dev::Execute);
+        return Files::Read(file).value();
+    });
+    return run.Join().value();
 }
 
 TEST(Showcase, TheSameSeedAndScriptGiveTheSamePicture)
