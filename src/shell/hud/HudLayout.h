@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/hud/ProgressCounter.h"
+
+/// The widgets that the hub puts into its bars.
+namespace Island {
+
+class Game_UI;
+class GameMode_UI;
+class ObjectivesPopup;
+class RescueSurvivorsCounter;
+
+// Both go on the middle of the screen's top edge. Together they take x from -260 to 122, and y down to -102.
+
+/// The plate is the button "GameNav_ObjectiveButton".
+Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre);
+Ref<GameMode_UI> BuildGameModeUI(Node& upperCentre);
+
+/// On the middle of the screen's lower edge; takes x from -185 to 185, and y up to 130.
+/// Sets the hub's SpecialButtonsParent, SpecialPowerButtons and SpecialPowerDescription.
+void BuildPowerUpBar(Game_UI& hub, Node& lowerCentre);
+
+/// A screen: `parent` rests at the interface's centre.
+Ref<ObjectivesPopup> BuildObjectivesPopup(Node& parent);
+
+/// Hidden at first. For the map's bar, on the middle of the screen's top edge.
+Ref<ProgressCounter> BuildNavBarCounter(Node& upperCentre, ProgressCounter::CounterType type);
+/// A bare counter whose full bar is `maxSize` wide, with its icon at the left end.
+Ref<ProgressCounter> BuildProgressCounter(NodeArg parent, Vec2 at, ProgressCounter::CounterType type, float maxSize);
+
+} // namespace Island

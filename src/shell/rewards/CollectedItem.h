@@ -1,0 +1,47 @@
+#pragma once
+
+#include "level/layers/TileCrate.h"
+
+namespace Island {
+
+class OutlinedText;
+
+/// Something won, flying to the counter that holds it. It only shows: the caller pays.
+/// In every form `parent` is that counter, which bounces when the item lands.
+class CollectedItem : public Component {
+public:
+    /// How long after its start a valuable lands, and diamonds do.
+    static constexpr float kValuableSeconds = 1.25f;
+    static constexpr float kDiamondsSeconds = 1.75f;
+
+    // From a point of the board.
+    void ActivateAsDiamonds(NodeArg parent, Vec3 worldPosition, int diamonds);
+    void ActivateAsValuable(TileCrate::Contents valuableType, NodeArg parent, Vec3 worldPosition);
+
+    // From a point of the interface.
+    void ActivateAsLargeDiamonds(NodeArg parent, Vec3 interfacePosition, int diamonds);
+    void ActivateAsEventTickets(NodeArg parent, Vec3 interfacePosition, int tickets, std::string_view ticketSpriteName);
+
+    /// The landing.
+    void Deactivate();
+
+    Ref<Node> MovementParent;
+    Ref<Sprite> ValuableSprite;
+    Ref<Sprite> DiamondSprite;
+    Ref<OutlinedText> DiamondLabel;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    struct Flight;
+
+    void ShowAmount(const char* collection, std::string_view spriteName, float spriteY, int amount);
+    void Launch(Node& counter, Vec3 interfacePosition, const Flight& flight);
+
+    Ref<Node> destination;
+    float deactivateCounter = 0;
+};
+
+} // namespace Island
