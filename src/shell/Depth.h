@@ -1,0 +1,28 @@
+#pragma once
+
+/// The world z of the interface's layers, from back to front.
+namespace Island::Depth {
+
+inline constexpr float kLetterbox = 44;
+/// Texts that rise over the board.
+inline constexpr float kBoardMessages = 40;
+/// The power-up cards come forward by 17 from here, to between the tutorial and the clouds.
+inline constexpr float kBars = 36;
+/// Things that fly to a counter on a bar.
+inline constexpr float kOverBars = 33;
+inline constexpr float kTitle = 26;
+inline constexpr float kTutorial = 19.5f;
+/// Where the end of a level waits while the shop is open.
+inline constexpr float kBehindClouds = 19;
+inline constexpr float kClouds = 18;
+/// Screens that use the clouds as their backdrop.
+inline constexpr float kPages = 17;
+inline constexpr float kShopInLevel = 10;
+inline constexpr float kIslandTutorial = 3;
+/// Dialogs stack forwards from here, in the order in which they are built.
+inline constexpr float kDialogs = 0;
+inline constexpr float kCelebration = -45;
+inline constexpr float kConfetti = -50;
+inline constexpr float kDeveloperTools = -70;
+
+} // namespace Island::Depth

@@ -1,0 +1,347 @@
+#pragma once
+
+#include "foundation/Utils.h"
+#include "shop/ShopPage.h"
+
+#include <array>
+
+namespace Engine {
+class Button;
+class ParticleSystem;
+class SlicedSprite;
+class Sprite;
+} // namespace Engine
+
+namespace Common::HomeIslandDefinitions {
+enum class TileDetail : int;
+}
+
+namespace Island {
+
+class BalloonOfferScreen;
+class BuildingSelectScreen;
+class BuyLivesAnimation;
+class BuyLivesScreen;
+class BuyPowerUpScreen;
+class CloudBackgroundScreen;
+class CollectionScreen;
+class ContinueScreen;
+class DailyChallengeScreen;
+class DialogPopup;
+class EventScreen;
+class GameMode_UI;
+class GameOverScreen;
+class InGameOptions;
+class IslandProgressScreen;
+class LanguageToggle;
+class MissionBubble;
+class MissionScreen;
+class NavBar;
+class NewDailyChallengeScreen;
+class NewEventScreen;
+class NotificationScreen;
+class ObjectivesPopup;
+class OutlinedText;
+class ProgressCounter;
+class QuitScreen;
+class RateMeScreen;
+class RescueSurvivorsCounter;
+class SettingsScreen;
+class ShopScreen;
+class SpecialPowerButton;
+class SpecialPowerDescription;
+class TestModeAssets;
+class TitleScreen;
+class TouristModeScreen;
+class VIPCollectedScreen;
+struct SurvivorDefinition;
+enum class NotificationPromptType : int;
+
+/// The hub of the interface, Utils::gameUI: it holds every screen and bar, and decides what follows what.
+/// Its routines are started on it, `gameUI->StartRoutine(gameUI->ShowMapScreen(true))`, so that they outlive the screen
+/// that asked.
+class Game_UI : public Component {
+public:
+    using TileDetail = HomeIslandDefinitions::TileDetail;
+    using TileDetails = std::vector<TileDetail>;
+
+    enum class NavBarType { None, Game, Menu, Map };
+    /// The screen that opened the shop, and comes back when it closes.
+    ENGINE_NESTED_ENUM(GameScreen, None, BuyLivesScreen, BuyPowerUpScreen, ContinueScreen, BuildingSelectScreen,
+                       DecorationSelectScreen, DailyChallengeScreen);
+
+    static constexpr float UpperUIOffScreenPositionY = 310;
+    static constexpr float LowerUIOffScreenPositionY = -164;
+    /// The local y of the level's rescue counter and diamond balance.
+    static constexpr float kGameTopY = -50;
+
+    Game_UI() { Utils::gameUI = this; }
+
+    // Life cycle
+
+    /// Gives up on a sign-in by hand that has not answered in ten seconds.
+    void ManualSocialLoginTimeout();
+    void ShowLevelEditor(bool show);
+    void SetupWiggleButton();
+
+    /// At the end of every set-up for a newly installed save.
+    Event<bool> OnFullyLoaded;
+
+    // Buttons and the back key
+
+    /// Acts on a press by the button's name. Every button that exists at the start is wired to it.
+    void Game_UI_ButtonPressedEvent(Button& source);
+    /// Wires the buttons on and below a node that was made later.
+    void WireButtons(NodeArg parent);
+    void HandleBackButton();
+
+    // Bars and the menu
+
+    void ChangeNavBar(NavBarType next, float delay = 0);
+    Routine ChangeNavBarWithDelay(NavBarType next, float delay);
+    void HideNavBar() { ChangeNavBar(NavBarType::None); }
+    void ShowMapUIBar() { ChangeNavBar(NavBarType::Map); }
+    void ShowGameTopUI(bool show, bool animate);
+
+    /// Brings in the menu bar and, except at launch, the most pressing announcement.
+    void ShowMenuUI(bool firstLaunch = false, bool returningFromGame = false, float delayChangingNavBar = 0);
+    Routine ShowMenuUI_Delayed(float delay);
+
+    void ShowNewEventScreen(std::string deeplinkEventID, bool forceShowEventScreenOnClose);
+    Routine ShowNewEventScreenDelayed(float delay, std::string deeplinkEventID = {});
+    /// Does not count the running event as seen.
+    Routine ShowNewEventScreenDelayed_ComingSoonVersion(float delay, std::string deeplinkID,
+                                                        bool forceShowEventScreenOnClose);
+    void ShowNewDailyChallengeScreen();
+    Routine ShowNewDailyChallengeScreenDelayed(float delay);
+    void ShowEventScreenWithDelay(float delay);
+    Routine ShowExtraLivesAnimationWithDelay(int extraLives, float delay);
+    Routine ShowEnableNotificationsPrompt_Delayed(NotificationPromptType promptType, float delay);
+    void ShowMissionScreen(const MissionBubble& bubble);
+    void ShowVIPCollectedScreen(const SurvivorDefinition& definition);
+
+    /// Whether the prompt was due, and is now showing.
+    bool CheckIfShouldShowRateMeAndShow();
+    void HandleRateMeClose(Utils::RateMeOption option);
+
+    void UpdateLevelNumberLabel();
+    void UpdateDiamondsLabels();
+    Routine UpdateDiamondsLabelsWithDelay(float delay);
+    void ShowDiamondsLabelSparkle();
+
+    // Settings. They are stored with the next save.
+
+    void EnableMusic(bool enable);
+    void EnableSound(bool enable);
+    void EnableNotifications(bool enable);
+    void EnableBatterySaver(bool enable);
+    void EnableHints(bool enable);
+    void EnableAccessibilityMode(bool enable);
+    /// This platform never asks for it.
+    static bool HasNotificationPermission() { return true; }
+
+    // Screens and dialogs
+
+    bool IsADialogOpen() const;
+    bool IsCloudBackgroundActive() const;
+    void CloseAllMenuScreensAndDialogs();
+    void DeselectAllGameUI(bool playSound = true, bool hideFullScreensToo = false);
+
+    void ShowShopScreen(bool show, bool ingame = false, bool animate = true, ShopPage page = ShopPage::Bundles,
+                        GameScreen launchingPage = GameScreen::None);
+    void HideScreenThatCanShowTheShop();
+    void ShowNotEnoughDiamondsDialog(bool isContinue);
+    void CloseNotEnoughDiamondsDialog();
+    void CloseVIPCollectedScreen();
+    void CloseBuildingUnlockScreen();
+    void ShowUpdateRequiredScreen(std::string_view currentVersion, std::string_view saveVersion);
+    void ShowLeaderboardScoreScreen(bool isExactPoints, int points);
+
+    // Into a level and out again
+
+    /// Pays for the level in GameRules and starts loading it. False when it cannot be paid, or one is loading already.
+    bool NewGame();
+    void RetryGame();
+    void NewGameReset();
+    void ShowGameScreen(bool show);
+    /// The first animated close of an attempt also opens the level.
+    void CloseObjectivesPopup(bool animate);
+    void ShowGameOverUI(bool quit);
+    Routine ShowMapScreen(bool hideGameOver);
+    /// From NewGame until the board is set up.
+    bool IsLoadingLevel() const;
+
+    // After a rewarded video
+
+    void RewardExtraLife(bool earned);
+    void RewardGameOverDoubler(bool earned);
+    void RewardDailyReward(bool earned);
+    void RewardEventTicket(bool earned);
+    void RewardBalloonOffer(bool isFreeOffer, bool adComplete);
+
+    // Power-up cards
+
+    void SetupSpecialButtons(bool animate);
+    void SelectSpecialPowerButton(SpecialPowerButton& card);
+    void DeselectSpecialPowerButtons(bool playSound);
+    bool UsingSpecial() const { return static_cast<bool>(SelectedSpecialPower); }
+    void RefreshPowerUpButtons();
+    /// The bar's card of that kind, or none.
+    Ref<Node> GetSpecialPowerTransform(Utils::SpecialPowerType type) const;
+    /// Forward is in front of the tutorial's backdrop.
+    void UpdateSpecialButtonsZ(bool bringForward);
+
+    // Rewards. Positions are in the world.
+
+    void ShowConfettiBurst(bool showOverLetterBox);
+    void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
+    void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
+    void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
+    void GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source);
+    void GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock);
+    void GiveReward_DecorationFullCelebration(TileDetails unlocks, TileDetail tutorialDetail, TileDetails nextUnlocks);
+    /// These two start their own routine.
+    void GiveReward_DecorationFullCelebration_WithDelay(TileDetail detail, float delay, TileDetail tutorialDetail,
+                                                        TileDetail nextUnlock);
+    void GiveReward_DecorationFullCelebration_WithDelay(TileDetails unlocks, float delay, TileDetail tutorialDetail,
+                                                        TileDetails nextUnlocks);
+    /// `specialValue` is the crate's preset amount, or -1.
+    void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
+    void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
+    void GiveExtraLife();
+
+    // Developer tools
+
+    void HandleTestMenuButtonPressed(Button& source);
+    bool IsTestMenuActive() const;
+    void CloseAllTestMenus();
+    void FixUIForScreenshot();
+    void ForceNextIAPOfferInRotation();
+
+    // Screens
+
+    Ref<Island::CloudBackgroundScreen> CloudBackgroundScreen;
+    /// Destroys itself once it has been left.
+    Ref<Island::TitleScreen> TitleScreen;
+    Ref<Island::ShopScreen> ShopScreen;
+    Ref<Island::CollectionScreen> CollectionScreen;
+    Ref<Island::GameOverScreen> GameOverScreen;
+    Ref<Island::QuitScreen> QuitScreen;
+    Ref<Island::SettingsScreen> SettingsScreen;
+    Ref<Island::RateMeScreen> RateMeScreen;
+    Ref<Island::BuildingSelectScreen> BuildingSelectScreen;
+    Ref<Island::ObjectivesPopup> ObjectivesPopup;
+    Ref<Island::IslandProgressScreen> IslandProgressScreen;
+    Ref<Island::MissionScreen> MissionScreen;
+    Ref<Island::EventScreen> EventScreen;
+    Ref<Island::BalloonOfferScreen> BalloonOfferScreen;
+    Ref<Island::PurchaseSuccessScreen> PurchaseSuccessScreen;
+    Ref<Island::TouristModeScreen> TouristModeScreen;
+    Ref<Island::NewEventScreen> NewEventScreen;
+    Ref<Island::DailyChallengeScreen> DailyChallengeScreen;
+    Ref<Island::NewDailyChallengeScreen> NewDailyChallengeScreen;
+    Ref<Island::NotificationScreen> NotificationScreen;
+    Ref<Island::ContinueScreen> ContinueScreen;
+    Ref<Island::BuyPowerUpScreen> BuyPowerUpScreen;
+    Ref<Island::VIPCollectedScreen> VIPCollectedScreen;
+    Ref<Island::BuyLivesScreen> BuyLivesScreen;
+    Ref<Island::MessageBox> MessageBox;
+    Ref<Island::InGameOptions> InGameOptions;
+
+    Ref<DialogPopup> LeaderboardScoreScreen;
+    Ref<OutlinedText> LeaderboardScoreScreen_PointsLabel;
+    Ref<DialogPopup> UpdateRequiredScreen;
+    Ref<OutlinedText> UpdateRequiredDescriptionLabel;
+    Ref<DialogPopup> QuitAppScreen;
+    Ref<DialogPopup> NotEnoughDiamondsDialog;
+    Ref<OutlinedText> NotEnoughDiamondsLabel;
+
+    /// Takes every touch while a level loads.
+    Ref<Node> NewGameBackground_Blocking;
+    /// Behind the full-screen celebrations.
+    Ref<SlicedSprite> Background_Blocking_Black;
+
+    // Bars
+
+    /// The top bars, from the highest down: the lower one hangs, the further it has to slide away.
+    Ref<Node> UpperUI;
+    Ref<Node> UpperUI_2;
+    Ref<Node> UpperUI_3;
+    Ref<Node> LowerUI;
+    std::vector<Ref<NavBar>> NavBars;
+    /// What shows only while a level does.
+    std::vector<Ref<Node>> GameScreenTurnOff;
+
+    /// The menu's play button.
+    Ref<SlicedSprite> MissionButton;
+    Ref<OutlinedText> LevelNumberLabel;
+    Ref<Sprite> HardLevelWarningIcon;
+    Ref<Node> Menu_BuyDiamondsButton;
+    Ref<Sprite> Menu_BuyDiamondsButton_PlusSprite;
+    Ref<ProgressCounter> PopulationCounter;
+    Ref<ProgressCounter> ValuableCounter;
+
+    Ref<Node> SpecialButtonsParent;
+    std::array<Ref<SpecialPowerButton>, 3> SpecialPowerButtons;
+    Ref<Island::SpecialPowerDescription> SpecialPowerDescription;
+    Ref<Node> DiamondCountParent;
+    Ref<Node> Game_BuyDiamondsButton;
+    Ref<Sprite> Game_BuyDiamondsButton_PlusSprite;
+    Ref<Island::RescueSurvivorsCounter> RescueSurvivorsCounter;
+    Ref<GameMode_UI> GameModeUI;
+    Ref<ParticleSystem> LeftConfettiBurst;
+    Ref<ParticleSystem> RightConfettiBurst;
+    Ref<Island::BuyLivesAnimation> BuyLivesAnimation;
+
+    Ref<OutlinedText> DiamondLabel_Menu;
+    Ref<OutlinedText> DiamondLabel_Game;
+    Ref<OutlinedText> DiamondLabel_Shop;
+    Ref<OutlinedText> DiamondLabel_Event;
+    Ref<OutlinedText> DiamondLabel_Decoration;
+
+    Ref<TestModeAssets> testModeAssets;
+    /// Exists only in a tester's build.
+    Ref<Node> TestMenu_TesterAccessButton;
+    Ref<LanguageToggle> languageToggle;
+
+    // State
+
+    /// The set of bars that is showing or on its way in.
+    NavBarType CurrentNavBarType = NavBarType::None;
+    Ref<SpecialPowerButton> SelectedSpecialPower;
+    /// The luxury rescue boat's lives are still to be handed over.
+    bool GiveExtraLivesOnReturnToMenu = false;
+    /// The next level waits for the hearts to land before it loads.
+    bool delayLevelStart = false;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void Utils_SaveFileLoaded();
+    void WigglePlayButton();
+    void CountHiddenTap();
+
+    void MoveUIOut();
+    Routine MoveUIIn(NavBarType next, float delay);
+
+    Routine NewGameLoading();
+    void OpenLevel(float cloudSpeed);
+
+    bool wigglePlayButton = false;
+    float wigglePlayButtonCounter = 5;
+    float buttonPressCooldown = 0;
+    int testMenuLauncherCounter = 0;
+    DateTime testMenuLauncherTimer;
+    GameScreen screenThatLaunchedShop = GameScreen::None;
+    /// The clouds have not yet parted on this attempt.
+    bool levelAwaitsOpening = false;
+    RoutineHandle barsMovingIn;
+};
+
+} // namespace Island
