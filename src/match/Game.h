@@ -24,6 +24,7 @@ class Power_Rockets;
 class Power_Shuffle;
 class TextEffect;
 class Tile;
+enum class TutorialMessage : int;
 
 /// The in-level controller, Utils::game: a state machine that carries a level from its first board to its end.
 ///
@@ -37,6 +38,11 @@ public:
 
     /// A countdown of so many turns does not run out.
     static constexpr int kNever = std::numeric_limits<int>::max();
+
+    /// Seconds for which a board without any move is left to be seen before the level ends.
+    static constexpr float kForcedEndDelay = 3.5f;
+    /// Where the messages that count something down appear.
+    static constexpr Vec3 kMessagePosition{0, 50, -0.95f};
 
     Game() { Utils::game = this; }
 
@@ -247,6 +253,8 @@ public:
     /// While either is set, no other tile takes a touch.
     Ref<Tile> TutorialTile1;
     Ref<Tile> TutorialTile2;
+    /// Shown when play next returns to the player. No crate or volcano comes until then.
+    TutorialMessage queuedMessage{};
 
     // The hint
 
@@ -266,6 +274,37 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    void Utils_MenuRefresh(bool startupRefresh);
+    void ToggleAutoPlay();
+    void SwapAutomatically();
+
+    // One frame of each state (GameStates.cpp)
+
+    void StepState();
+    /// Moves stateCounter on, and says whether it has reached 1.
+    bool Count(float rate);
+    void StepRemovingMatches();
+    void StepSwapping();
+    void StepReversingSwap();
+    void StepDropping();
+    void StepForcedSwapping();
+    void StepWaitingForUser();
+    void StepShuffling();
+    void StepDynamite();
+    void StepAboutToErupt();
+    void StepSurvivorsFlying();
+    void StartRemovingMatches();
+    void StartDropping();
+    void EndTurn(bool wasNormalTurn);
+
+    // The return to the player (GamePlayerTurn.cpp)
+
+    void ReturnToPlayer(bool preventSuggestionCounterReset);
+    void RunTutorialStep();
+    void AnnounceProgress(bool tutorialWasActive);
+    void HandleNoMoves();
 };
 
 } // namespace Island

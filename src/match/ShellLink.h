@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/Pair.h"
+#include "foundation/Prelude.h"
+#include "shell/tutorial/TutorialMessage.h"
+
+#include <optional>
+#include <string>
+
+/// What a turn asks of the heads-up display and the tutorial guide. In a scene without them, as when levels are
+/// rated, each answers "no" or does nothing.
+namespace Island::ShellLink {
+
+/// The word of praise for a swap that a tutorial has asked for, and the cell that it rises from.
+struct Praise {
+    std::string Text;
+    Pair Cell;
+};
+
+bool GuideIsVisible();
+TutorialMessage CurrentMessage();
+std::optional<Praise> MatchPraise();
+void ShowTutorial(TutorialMessage message);
+void ShowHandForSwap(Pair from, Pair to, std::string praise = {}, float delay = 0);
+void HideTutorialHands();
+void CloseAllTutorials();
+
+bool ObjectivesAreOpen();
+void OpenObjectives(float delay);
+bool ObjectiveCounterIsHidden();
+void ShowGameTopUI();
+void ShowConfettiBurst();
+
+/// Whether a power-up's button is selected.
+bool UsingSpecial();
+void DeselectAllGameUI();
+
+} // namespace Island::ShellLink
