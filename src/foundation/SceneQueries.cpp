@@ -1,13 +1,15 @@
 #include "foundation/SceneQueries.h"
 
 #include "foundation/Utils.h"
+#include "level/board/GameBoard.h"
+#include "level/rules/GameRules.h"
+#include "match/Game.h"
 
 namespace Island::Utils {
 
 bool IsInGame()
 {
-    // TODO(match): return game && game->gb->ActiveSelf();
-    return false;
+    return game && game->gb->ActiveSelf();
 }
 
 bool IsADialogOpen()
@@ -36,9 +38,11 @@ bool IsTutorialActive()
 
 BoardExtent GetBoardExtent()
 {
-    // TODO(match): Columns = MaxActiveX - MinActiveX + 1 and Rows = MaxActiveY + 1 of game->gb; HasBoat when the win
-    // condition is AllFloatingSurvivorsRescued, SurvivePirates or DefeatPirates.
-    return {9, 9, false};
+    if (!game)
+        return {GameRules::MAX_GRID_SIZE, GameRules::MAX_GRID_SIZE, false};
+    const bool hasBoat =
+        GameRules::IsPirateLevel() || GameRules::Rules->WinCondition == WinCondition::AllFloatingSurvivorsRescued;
+    return {game->gb->Width(), game->gb->Height(), hasBoat};
 }
 
 } // namespace Island::Utils

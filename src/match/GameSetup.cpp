@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/TextEffect.h"
@@ -8,6 +6,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 #include "match/powers/Power_Dynamite.h"
 #include "match/powers/Power_FlyingSurvivors.h"
@@ -15,6 +14,7 @@
 #include "match/powers/Power_Rockets.h"
 #include "match/powers/Power_Shuffle.h"
 #include "progress/PlayerSave.h"
+#include "services/KestruneUtils.h"
 
 namespace Island {
 namespace {
@@ -54,7 +54,8 @@ void PlaceVolcanoes(const GameBoard& board, int count)
     TileList placed;
     while (std::ssize(placed) < count && !water.empty()) {
         Ref<Tile> tile = Utils::random.Pick(water);
-        for (int picks = 1; picks < kVolcanoPicks && GameBoard::TileIsInRangeOfOtherTiles(placed, tile, range); ++picks) {
+        for (int picks = 1; picks < kVolcanoPicks && GameBoard::TileIsInRangeOfOtherTiles(placed, tile, range);
+             ++picks) {
             Utils::Log(fmt::format("Failed to add volcanoes: {}", picks));
             tile = Utils::random.Pick(water);
         }
@@ -160,7 +161,8 @@ void AbandonTurn(Game& game)
     game.SE_Rockets->Hide();
     game.SE_Shuffle->Hide();
     game.SE_FlyingSurvivors->Reset();
-    for (const auto& message : {game.TE_NoMoreMatches, game.TE_WinConditionProgress, game.TE_LoseConditionProgress, game.TE_WhirlpoolWarning})
+    for (const auto& message :
+         {game.TE_NoMoreMatches, game.TE_WinConditionProgress, game.TE_LoseConditionProgress, game.TE_WhirlpoolWarning})
         message->Hide();
 }
 
@@ -175,7 +177,9 @@ void RecordAttempt()
     }
     ++stats.Attempts;
     ++save.CurrentSession.LevelsAttempted;
-    save.Stat_LastLevelPlayed = level.LevelNumber + (GameRules::IsDailyChallengeLevel ? kLevelCodeOfChallenges : level.LevelGroup * kLevelCodePerGroup);
+    save.Stat_LastLevelPlayed =
+        level.LevelNumber +
+        (GameRules::IsDailyChallengeLevel ? kLevelCodeOfChallenges : level.LevelGroup * kLevelCodePerGroup);
 }
 
 void IntroduceLevel()
@@ -202,8 +206,8 @@ void StartPlay(Game& game)
 
     if (!automatic)
         IntroduceLevel();
-    // TODO(services): if (GameRules::IsCoreLevel())
-    //     KestruneUtils::LogEvent("level_start", "level_index", std::to_string(GameRules::MissionNumber()), true, true);
+    if (GameRules::IsCoreLevel())
+        KestruneUtils::LogEvent("level_start", "level_index", std::to_string(GameRules::MissionNumber()), true, true);
 }
 
 } // namespace
