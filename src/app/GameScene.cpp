@@ -2,6 +2,7 @@
 #include "foundation/display/Stage.h"
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/sound/SoundManager.h"
+#include "shell/Game_UILayout.h"
 
 namespace App {
 
@@ -13,6 +14,9 @@ void BuildGameScene(Node& root)
     const Stage stage = BuildStage(root);
     BuildSoundManager(root);
     BuildObjectManager(stage);
+
+    // Last, because its start sets everything else going.
+    BuildGame_UI(stage);
 }
 
 } // namespace App

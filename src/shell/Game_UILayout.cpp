@@ -1,0 +1,133 @@
+#include "shell/Game_UILayout.h"
+
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/display/Stage.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/FPS.h"
+#include "foundation/widgets/LanguageToggle.h"
+#include "shell/Depth.h"
+#include "shell/Game_UI.h"
+#include "shell/bars/Bars.h"
+
+namespace Island {
+namespace {
+
+/// Puts a screen at its layer's depth.
+template <class Screen>
+Ref<Screen> At(float depth, Ref<Screen> screen)
+{
+    Utils::SetLocalZ(screen, depth);
+    return screen;
+}
+
+Node& AddLayer(Node& root, std::string name, float depth)
+{
+    return root.AddChild(std::move(name), {0, 0, depth});
+}
+
+/// For the page after one whose screen has several layers, or moves forward by itself.
+[[maybe_unused]] Node& AddRoomyPage(Node& dialogs, std::string name)
+{
+    constexpr float kRoom = 4;
+    Node& page = ui::Page(dialogs, std::move(name));
+    Utils::SetLocalZ(page, page.LocalPosition().z - kRoom);
+    return page;
+}
+
+void PlaceSharedLayers()
+{
+    ObjectManager& objects = *Utils::objectManager;
+    Utils::SetLocalZ(Utils::Device->Letterbox_Parent, Depth::kLetterbox);
+    Utils::SetLocalZ(objects.Parent_UpperCenterUI, Depth::kBoardMessages);
+    Utils::SetLocalZ(objects.Parent_UIPerson, Depth::kOverBars);
+    Utils::SetLocalZ(objects.Parent_GeneralUI, Depth::kOverBars);
+    Utils::SetLocalZ(objects.Parent_GameOver, Depth::kPages - 0.5f);
+}
+
+void BuildBarWidgets([[maybe_unused]] Game_UI& hub, [[maybe_unused]] const Bars& bars)
+{
+    // TODO(shell): the heads-up display: GameModeUI, RescueSurvivorsCounter, the cards, the two ProgressCounters.
+
+    // TODO(services): hub.InGameOptions = BuildInGameOptions(*bars.GameLowerLeft);
+}
+
+void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
+{
+    Node& root = hub.Owner();
+    // TODO(services): hub.TitleScreen = At(Depth::kTitle, BuildTitleScreen(root));
+
+    // TODO(tutorial): At(Depth::kTutorial, BuildTutorialScreen(root));
+
+    hub.CloudBackgroundScreen = At(Depth::kClouds, BuildCloudBackgroundScreen(root));
+
+    // TODO(shell): hub.ObjectivesPopup = At(Depth::kPages, BuildObjectivesPopup(root));
+
+    // TODO(shell): hub.ContinueScreen = At(Depth::kPages, BuildContinueScreen(root));
+    // TODO(shell): hub.GameOverScreen = At(Depth::kPages, BuildGameOverScreen(root));
+
+    // TODO(survivors): hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
+
+    // TODO(services): hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
+
+    // TODO(shop): hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars));
+}
+
+/// Each lies in front of those before it.
+void BuildDialogs([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Node& dialogs, [[maybe_unused]] const Bars& bars)
+{
+    // TODO(shell): hub.IslandProgressScreen = BuildIslandProgressScreen(dialogs);
+
+    // TODO(survivors): hub.MissionScreen = BuildMissionScreen(dialogs);
+
+    // TODO(live): hub.DailyChallengeScreen = BuildDailyChallengeScreen(dialogs, bars);
+    // TODO(live): hub.EventScreen = BuildEventScreen(dialogs, bars);
+
+    // TODO(shop): hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
+
+    // TODO(island): hub.BuildingSelectScreen = BuildBuildingSelectScreen(ui::Page(dialogs, "Choosers"));
+
+    // TODO(island): hub.BalloonOfferScreen = BuildBalloonOfferScreen(AddRoomyPage(dialogs, "BalloonOffer"));
+
+    // TODO(survivors): hub.VIPCollectedScreen = BuildVIPCollectedScreen(dialogs, bars);
+
+    // TODO(shop): hub.BuyPowerUpScreen = BuildBuyPowerUpScreen(ui::Page(dialogs, "PowerUpPurchase"));
+
+    // TODO(shop): hub.PurchaseSuccessScreen = BuildPurchaseSuccessScreen(AddRoomyPage(dialogs, "PurchaseSuccess"));
+
+    // TODO(shop): hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
+}
+
+void BuildOverlays(Game_UI& hub)
+{
+    Node& root = hub.Owner();
+    // TODO(shell): Background_Blocking_Black at Depth::kCelebration; the confetti on AddLayer(root, "Confetti",
+    // Depth::kConfetti).
+
+    hub.NewGameBackground_Blocking = ui::Blocker(AddLayer(root, "Loading", Depth::kCelebration));
+
+    // TODO(tools): hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
+
+    BuildFPS(root);
+}
+
+} // namespace
+
+Ref<Game_UI> BuildGame_UI(const Stage& stage)
+{
+    Node& root = stage.Interface->AddChild("Game_UI");
+    const auto hub = root.Add<Game_UI>();
+    hub->languageToggle = root.Add<LanguageToggle>();
+    PlaceSharedLayers();
+
+    const Bars bars = BuildBars(*hub);
+    BuildBarWidgets(*hub, bars);
+    BuildPages(*hub, bars);
+    BuildDialogs(*hub, AddLayer(root, "Dialogs", Depth::kDialogs), bars);
+    BuildOverlays(*hub);
+    return hub;
+}
+
+} // namespace Island
