@@ -2,6 +2,7 @@
 #include "foundation/display/Stage.h"
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/sound/SoundManager.h"
+#include "level/scenery/Scenery.h"
 #include "shell/Game_UILayout.h"
 
 namespace App {
@@ -12,6 +13,7 @@ using namespace Island;
 void BuildGameScene(Node& root)
 {
     const Stage stage = BuildStage(root);
+    BuildSea(*stage.Background);
     BuildSoundManager(root);
     BuildObjectManager(stage);
 

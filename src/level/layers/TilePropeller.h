@@ -29,12 +29,12 @@ protected:
     void Update() override;
 
 private:
+    void ClearWake();
     float AdvanceBurst();
 
     float counter = 0;
     bool moving = false;
     bool spinningUp = false;
-    float propellerRotation = 0;
 };
 
 } // namespace Island

@@ -8,7 +8,7 @@ class Sprite;
 
 namespace Island {
 
-/// A turtle, which swims along its row and rears up a little more at each hit.
+/// A turtle, which swims along its row and sinks lower and grows crosser at each hit.
 class TileTurtle : public Component {
 public:
     /// From 1 to 5.

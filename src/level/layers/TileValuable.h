@@ -30,11 +30,8 @@ protected:
 
 private:
     Vec3 startPosition{0};
-    Vec3 endPosition{0};
     Vec3 startAngle{0};
-    Vec3 endAngle{0};
     Vec3 startScale{0};
-    Vec3 endScale{0};
     float counter = 0;
 };
 

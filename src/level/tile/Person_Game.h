@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 #include "survivors/SurvivorDefinition.h"
 
+#include <array>
 #include <string_view>
 
 namespace Engine {
@@ -107,12 +108,53 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
+    /// One of the four needs, which are always looked at in the order of kNeeds.
+    struct Need {
+        bool (*IsOn)();
+        bool Person_Game::*IsMet;
+        int Person_Game::*Countdown;
+        const char* Icon;
+        /// Tells the turn that someone is calling for it. May be null.
+        void (*CountCall)();
+    };
+    enum NeedIndex { Raft, Fire, Food, Shelter };
+    static const std::array<Need, 4> kNeeds;
+
+    bool Lacks(const Need& need) const { return need.IsOn() && !(this->*need.IsMet); }
+    bool IsCallingFor(const Need& need) const;
+    void SetMet(const Need& need, bool isMet, int turnsOnLoss);
+    static int TurnsInWater();
+    static int TurnsWithoutShelter();
+
+    void ResetPuppet();
+    void PlacePuppetOnWalk();
+
+    void ResetBubble();
+    void ShowBubble(std::string_view icon, std::string_view background);
+    static const char* GetSpeechBubbleSpriteName(int turns);
+    void PulseBubble();
+    Routine UpdateSpeechBubbleLater(float delay);
+    Routine showThumbsUpBubble(float delay);
+
     bool _hasRaftOrLand = false;
     bool _hasFood = false;
     bool _hasFire = false;
     bool _hasShelter = false;
+
+    bool bounceUp = true;
+    float bounceCounter = 0;
+    bool bubbleCritical_Show = false;
+    bool bubbleCritical_FlashOn = false;
+    float bubbleCritical_Counter = 0;
+
+    bool animateEnteringHouse = false;
+    /// Seconds until the walk begins.
+    float animationWaitCounter = 0;
+    float animateEnteringHouseCounter = 0;
+    Vec3 animateEnteringHouseStartPosition{0};
 };
 
 } // namespace Island

@@ -84,6 +84,8 @@ public:
 
     bool IsWaterTile() const;
     bool IsLandTile() const;
+    /// Water or land of any height.
+    bool IsTerrain() const;
     bool IsCrate() const;
     bool IsDebris() const;
     bool IsCoral() const;
@@ -208,6 +210,8 @@ public:
     std::string GetCornerSpriteName(int xTypeID, int xyTypeID, int yTypeID, std::string_view position,
                                     bool checkAltCorner, int yTypeID2, int xyTypeID2) const;
     void UpdateTileLevelNumber();
+    /// Black is the normal look, and a grey brightens the tile.
+    void SetHighlightColor(Color c);
     /// An empty `spriteName` removes the picture.
     void UpdatePropertySprite(Property key, std::string_view spriteName, Node& parent, Vec3 localPosition);
     /// Hands the picture, if there is one, over to the caller.
@@ -221,8 +225,6 @@ public:
     /// Whether the tile belongs to the hinted match.
     bool Selected() const { return _selected; }
     void SetSelected(bool selected);
-    /// Black is the normal look, and a grey brightens the tile.
-    void SetHighlightColor(Color c);
     void UpdatePulseColor(float counter, bool pulseUp);
     /// Once a frame, called by the board.
     void UpdateAnimation();
@@ -304,11 +306,50 @@ protected:
     void Awake() override;
 
 private:
+    static GameBoard& Board();
+    /// Hands back what is there, and forgets it.
+    template <class Part>
+    static void Release(Ref<Part>& part)
+    {
+        if (part)
+            std::exchange(part, nullptr)->SetActive(false);
+    }
+
+    void DropPartsOfOldKind();
+    void UpdateLayers();
+    void UpdateTouchBox();
+    void SetupKind();
+    void ChangeTo(int typeID);
+    void UpdateKindLists();
+    void SetEffectsFree();
+
+    void DrawHealth();
+    void DrawCover();
+    bool HasStrength() const;
+    void LiftSurvivorsOntoAnimal();
+
+    void Announce(const std::string& heading, std::string_view term) const;
+    void PlayLaunchEffects();
+    void WarnOfSurvivorsInDanger();
+
+    Ref<Person_Game> BorrowSurvivor();
+    void BuildFreeShelterOnSummit();
+    void UpdateSurvivorsEnteringShelter();
+    void AdoptArrivals(std::vector<Ref<Person_Game>>& arrivals);
+    void ClearArrivalPaths();
+
+    void UpdateCornerSprites(const GameBoard& gb);
+    void ShowLevelNumber(Ref<Sprite>& number, std::string_view prefix, float z);
+
+    float UpgradeHighlightColor() const;
+    void UpdateShelterPop();
+
     int _x = 0;
     int _y = 0;
     int _typeID = 0;
     int _health = 0;
     int _coverHealth = 0;
+    bool _wasHit = false;
     bool _movesUp = false;
     bool _selected = false;
 
@@ -318,6 +359,13 @@ private:
     bool _hasShelter = false;
     int _mineCount = 0;
     int _survivorCount = 0;
+
+    /// What is left of the merge's flash, from 1 to 0.
+    float resetColorCounter = 0;
+    bool animateShelter = false;
+    float animateShelterCounter = 0;
+    /// True while the hut swells.
+    bool animateShelterDirection = true;
 
     std::vector<Ref<Sprite>> ExtraSprites;
     std::array<Ref<Sprite>, static_cast<std::size_t>(Property::Count)> PropertySprites;

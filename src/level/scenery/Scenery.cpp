@@ -1,0 +1,126 @@
+#include "level/scenery/Scenery.h"
+
+#include "engine/render/QuadBatch.h"
+#include "engine/scene/Camera.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "level/BoardArt.h"
+#include "level/board/GameBoard.h"
+
+namespace Island {
+namespace {
+
+/// Behind the highest row.
+constexpr float kBackingZ = 20;
+
+const SpriteFrame* Picture(std::string_view name)
+{
+    return SpriteCollection(BoardArt::kCollection).Require(name);
+}
+
+void Stamp(QuadBatch& batch, const SpriteFrame* picture, Vec2 at, float scale = 1, float alpha = 1)
+{
+    if (!picture)
+        return;
+    const Rect area = picture->Area();
+    const float unitsPerPixel = Sprite::kNaturalScale * scale;
+    batch.Add(picture->PageTexture(), Rect{at + area.Min * unitsPerPixel, at + area.Max * unitsPerPixel},
+              picture->Source, Color::White().WithAlpha(alpha));
+}
+
+/// Things that come and go on the sea: one in each square of a grid, which fades in, drifts and fades out again.
+struct Scatter {
+    const char* Picture;
+    float Spacing;
+    float LifeSeconds;
+    /// Over one life.
+    Vec2 Drift;
+    float Alpha;
+};
+
+constexpr Scatter kSeaLife[] = {
+    {"Sea_Shoal", 330, 16, {-170, 20}, 0.9f},
+    {"Sea_Wave1", 150, 7, {26, 0}, 0.75f},
+    {"Sea_Wave2", 190, 9, {32, 0}, 0.6f},
+    {"Sea_Glint", 170, 2.4f, {4, 0}, 0.7f},
+};
+
+/// The same numbers, every frame, for the same arguments.
+Random NoiseAt(int x, int y, int kind, int life)
+{
+    return Random(static_cast<std::uint64_t>(((x * 7919LL + y) * 104729 + kind) * 1299709 + life));
+}
+
+/// A gradient over the whole screen, with waves, glints and shoals of fish.
+class Sea : public Drawable {
+public:
+    Rect LocalBounds() const override { return Utils::Device->BackgroundCamera->VisibleArea(); }
+
+    void Draw(QuadBatch& batch) override
+    {
+        const Rect view = LocalBounds();
+        if (const SpriteFrame* depths = Picture("Sea_Depths"))
+            batch.Add(depths->PageTexture(), view, depths->Source, Color::White());
+        for (int kind = 0; kind < std::ssize(kSeaLife); ++kind)
+            DrawScatter(batch, kind, view);
+    }
+
+private:
+    static void DrawScatter(QuadBatch& batch, int kind, const Rect& view)
+    {
+        const Scatter& scatter = kSeaLife[kind];
+        const SpriteFrame* picture = Picture(scatter.Picture);
+        const glm::ivec2 first = glm::floor(view.Min / scatter.Spacing) - 1.0f;
+        const glm::ivec2 last = glm::floor(view.Max / scatter.Spacing) + 1.0f;
+        for (int x = first.x; x <= last.x; ++x) {
+            for (int y = first.y; y <= last.y; ++y) {
+                const double lives = Time::Now() / scatter.LifeSeconds + NoiseAt(x, y, kind, -1).NextDouble();
+                const float age = lives - std::floor(lives);
+                Random noise = NoiseAt(x, y, kind, FloorToInt(lives));
+                const Vec2 place{x + noise.Range(0.15f, 0.85f), y + noise.Range(0.15f, 0.85f)};
+                Stamp(batch, picture, place * scatter.Spacing + scatter.Drift * (age - 0.5f), noise.Range(0.8f, 1.15f),
+                      scatter.Alpha * std::sin(age * kPi));
+            }
+        }
+    }
+};
+
+/// One rounded patch under each tile; together they take the shape of the board.
+class BoardBacking : public Drawable {
+public:
+    explicit BoardBacking(const GameBoard& board) : _board(board) {}
+
+    Rect LocalBounds() const override
+    {
+        return {Vec2(-Utils::TileSize), Vec2(Utils::TileSize * GameRules::MAX_GRID_SIZE)};
+    }
+
+    void Draw(QuadBatch& batch) override
+    {
+        for (const SpriteFrame* layer : {Picture("BoardShore"), Picture("BoardCell")}) {
+            for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
+                for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
+                    if (_board.TileExistsAt(x, y))
+                        Stamp(batch, layer, Vec2(x, y) * Utils::TileSize);
+                }
+            }
+        }
+    }
+
+private:
+    const GameBoard& _board;
+};
+
+} // namespace
+
+void BuildSea(Node& background)
+{
+    background.AddChild("Sea").Add<Sea>();
+}
+
+void BuildBoardBacking(GameBoard& board)
+{
+    board.Owner().AddChild("Backing", {0, 0, kBackingZ}).Add<BoardBacking>(board);
+}
+
+} // namespace Island
