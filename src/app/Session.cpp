@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
 #include "platform/Links.h"
+#include "shop/IAPManager.h"
 
 namespace App {
 
@@ -51,6 +52,7 @@ Session::~Session()
 
 void Session::Launch()
 {
+    IAPManager::Initialise();
     // TODO(services): start with the loader scene.
     Scene::Load(BuildGameScene);
     if (!_link.empty())

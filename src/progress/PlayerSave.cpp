@@ -1,6 +1,7 @@
 #include "progress/PlayerSave.h"
 
 #include "foundation/util/TextUtils.h"
+#include "level/rules/GameRules.h"
 #include "progress/RescuedSurvivors.h"
 #include "progress/Saturating.h"
 #include "services/KestruneUtils.h"
@@ -116,10 +117,10 @@ int PlayerSave::GetCoreLevelProgress()
 
 PlayerSave_LevelStats& PlayerSave::GetLevelStats()
 {
-    // TODO(level): if (GameRules::IsCoreLevel())
-    //     return CurrentCoreLevelStats;
-    // if (GameRules::IsEventLevel())
-    //     return CurrentEventLevelStats;
+    if (GameRules::IsCoreLevel())
+        return CurrentCoreLevelStats;
+    if (GameRules::IsEventLevel())
+        return CurrentEventLevelStats;
     return GetDailyChallengeMonthlyProgressForLevel().LevelStats;
 }
 
@@ -168,9 +169,9 @@ PlayerSave_MonthlyChallengeProgress& PlayerSave::GetDailyChallengeMonthlyProgres
 
 PlayerSave_MonthlyChallengeProgress& PlayerSave::GetDailyChallengeMonthlyProgressForLevel()
 {
-    // TODO(level): if (GameRules::IsDailyChallenge)
-    //     return GetDailyChallengeMonthlyProgress(GameRules::DailyChallengeDate.Month(),
-    //                                             GameRules::DailyChallengeDate.Year());
+    if (GameRules::IsDailyChallengeLevel)
+        return GetDailyChallengeMonthlyProgress(GameRules::DailyChallengeDate.Month(),
+                                                GameRules::DailyChallengeDate.Year());
     static PlayerSave_MonthlyChallengeProgress discarded;
     discarded = {};
     return discarded;

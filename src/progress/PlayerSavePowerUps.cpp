@@ -1,3 +1,4 @@
+#include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "progress/Saturating.h"
 
@@ -13,15 +14,19 @@ struct PowerUp {
     bool PlayerSave::*Seen;
     int PlayerSave::*UsedEver;
     int PlayerSave_LevelStats::*UsedInAllAttempts;
-    // TODO(level): two more columns, `int UnlockLevel` (LevelDefinitions::LevelPowerUnlocked_Dynamite, ...) and
-    // `UsedInThisAttempt` (GameState::ItemsUsed_Dynamite, ...).
+    int& UsedInThisAttempt;
+    // TODO(level): one more column, `int (*UnlockLevel)()`: LevelDefinitions::LevelPowerUnlocked_Dynamite, ...
 };
 
 const PowerUp kPowerUps[] = {
-    {SpecialPowerType::Dynamite, Utils::Power_Dynamite, &PlayerSave::SeenSpecial_Dynamite, &PlayerSave::Stat_TotalItemsUsed_Dynamite, &PlayerSave_LevelStats::DynamiteUsed},
-    {SpecialPowerType::Shuffle, Utils::Power_Shuffle, &PlayerSave::SeenSpecial_Shuffle, &PlayerSave::Stat_TotalItemsUsed_Shuffle, &PlayerSave_LevelStats::ShufflesUsed},
-    {SpecialPowerType::Rocket, Utils::Power_Rocket, &PlayerSave::SeenSpecial_Rocket, &PlayerSave::Stat_TotalItemsUsed_Rocket, &PlayerSave_LevelStats::RocketsUsed},
-    {SpecialPowerType::Magnet, Utils::Power_Magnet, &PlayerSave::SeenSpecial_Magnet, &PlayerSave::Stat_TotalItemsUsed_Magnet, &PlayerSave_LevelStats::MagnetsUsed},
+    {SpecialPowerType::Dynamite, Utils::Power_Dynamite, &PlayerSave::SeenSpecial_Dynamite,
+     &PlayerSave::Stat_TotalItemsUsed_Dynamite, &PlayerSave_LevelStats::DynamiteUsed, GameState::ItemsUsed_Dynamite},
+    {SpecialPowerType::Shuffle, Utils::Power_Shuffle, &PlayerSave::SeenSpecial_Shuffle,
+     &PlayerSave::Stat_TotalItemsUsed_Shuffle, &PlayerSave_LevelStats::ShufflesUsed, GameState::ItemsUsed_Shuffle},
+    {SpecialPowerType::Rocket, Utils::Power_Rocket, &PlayerSave::SeenSpecial_Rocket,
+     &PlayerSave::Stat_TotalItemsUsed_Rocket, &PlayerSave_LevelStats::RocketsUsed, GameState::ItemsUsed_Rocket},
+    {SpecialPowerType::Magnet, Utils::Power_Magnet, &PlayerSave::SeenSpecial_Magnet,
+     &PlayerSave::Stat_TotalItemsUsed_Magnet, &PlayerSave_LevelStats::MagnetsUsed, GameState::ItemsUsed_Magnet},
 };
 
 /// Null for a type that is not held in stock.
@@ -50,7 +55,7 @@ bool PlayerSave::AllowPowerUp(SpecialPowerType type) const
     if (type == SpecialPowerType::RocketOLD)
         return SeenSpecial_Rocket_OLD;
     const PowerUp* powerUp = FindPowerUp(type);
-    // TODO(level): return powerUp && (this->*powerUp->Seen || GameRules::Rules->LevelNumber > powerUp->UnlockLevel);
+    // TODO(level): return powerUp && (this->*powerUp->Seen || GameRules::Rules->LevelNumber > powerUp->UnlockLevel());
     return powerUp && this->*powerUp->Seen;
 }
 
@@ -64,7 +69,7 @@ void PlayerSave::UnlockPowerUp(SpecialPowerType type)
 {
     if (const PowerUp* powerUp = FindPowerUp(type)) {
         this->*powerUp->Seen = true;
-        // TODO(level): GameState::ForceBuyPowerUp = true;
+        GameState::ForceBuyPowerUp = true;
     }
 }
 
@@ -79,7 +84,7 @@ void PlayerSave::UsePowerUp(SpecialPowerType type)
     const PowerUp* powerUp = FindPowerUp(type);
     if (!powerUp || !PayFor(*powerUp))
         return;
-    // TODO(level): ++powerUp->UsedInThisAttempt;
+    ++powerUp->UsedInThisAttempt;
     ++(this->*powerUp->UsedEver);
     ++(GetLevelStats().*powerUp->UsedInAllAttempts);
 }

@@ -1,5 +1,6 @@
 #include "progress/PlayerSaveRecords.h"
 
+#include "progress/Diamonds.h"
 #include "progress/Saturating.h"
 #include "services/KestruneUtils.h"
 
@@ -50,10 +51,10 @@ int PlayerSave_LevelStats::TotalItemsUsed() const
     return SaturatingSum(DynamiteUsed, ShufflesUsed, RocketsUsed, MagnetsUsed);
 }
 
-// TODO(progress): int PlayerSave_LevelStats::TotalDiamondCost() const
-// {
-//     return Utils::GetDiamondValue(LivesUsed(), ContinuesUsed, DynamiteUsed, ShufflesUsed, RocketsUsed, MagnetsUsed);
-// }
+int PlayerSave_LevelStats::TotalDiamondCost() const
+{
+    return Utils::GetDiamondValue(LivesUsed(), ContinuesUsed, DynamiteUsed, ShufflesUsed, RocketsUsed, MagnetsUsed);
+}
 
 double PlayerSave_LevelStats::AverageDistanceFromGoal() const
 {

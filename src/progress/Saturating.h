@@ -11,4 +11,9 @@ int SaturatingSum(Terms... terms)
     return Engine::ToInt((static_cast<double>(terms) + ...));
 }
 
+inline void SaturatingAdd(int& total, int amount)
+{
+    total = SaturatingSum(total, amount);
+}
+
 } // namespace Common

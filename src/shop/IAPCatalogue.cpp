@@ -8,8 +8,6 @@ using enum ProductType;
 using Category = ProductCategory;
 using Item = HomeIslandDefinitions::TileDetail;
 
-constexpr std::string_view kProductIDPrefix = "com.kestrune.vorrabel.";
-
 struct Artwork {
     std::string_view Sprite;
     float Y = -27;

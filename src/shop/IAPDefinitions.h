@@ -6,6 +6,8 @@
 /// The catalogue of the store's products. Its rows never change and live for the whole run.
 namespace Island::IAPDefinitions {
 
+inline constexpr std::string_view kProductIDPrefix = "com.kestrune.vorrabel.";
+
 const OrderedMap<ProductType, IAPDefinition>& Definitions();
 /// Null for `None`, `Pause24` and `AnyFlowerBundle`, which are not for sale.
 const IAPDefinition* GetIAPDefinition(ProductType type);

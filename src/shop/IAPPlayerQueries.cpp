@@ -1,4 +1,5 @@
 #include "foundation/Utils.h"
+#include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "shop/IAPDefinitions.h"
 
@@ -30,7 +31,7 @@ const IAPDefinition* GetIAPDefinitionByProductID(std::string_view productID)
 bool IsIAPEligibleForBuyAgain(ProductType type)
 {
     if (type == ProductType::LuxuryRescueBoat || type == ProductType::LuxuryRescueBoatRenewal)
-        return !Utils::playerSave->LuxuryBoatIsActive; // TODO(progress): !Utils::HasLuxuryRescueBoat()
+        return !Utils::HasLuxuryRescueBoat();
     return ProductType::Bundle1 <= type && type <= ProductType::Diamonds6;
 }
 

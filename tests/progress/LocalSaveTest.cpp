@@ -20,12 +20,17 @@ struct Filler {
     void operator()(const ScalarField& scalar) const
     {
         static const std::map<std::string_view, std::string> samples = {
-            {"boolean", "true"}, {"string", "2024_02"}, {"float", "0.1"}, {"double", "0.0175"},
-            {"dateTime", "2025-10-03T12:00:00.25Z"}, {"guid", "0a1b2c3d-0001-4f00-8abc-00ff00ff00ff"}};
+            {"boolean", "true"},
+            {"string", "2024_02"},
+            {"float", "0.1"},
+            {"double", "0.0175"},
+            {"dateTime", "2025-10-03T12:00:00.25Z"},
+            {"guid", "0a1b2c3d-0001-4f00-8abc-00ff00ff00ff"}};
         if (const auto* enumerator = std::get_if<ScalarField::Enumerator>(&scalar.Value))
             enumerator->Set(enumerator->Table->Members().back().Value);
         else
-            scalar.SetText(samples.contains(scalar.TypeName()) ? samples.at(scalar.TypeName()) : std::to_string(++Next));
+            scalar.SetText(samples.contains(scalar.TypeName()) ? samples.at(scalar.TypeName())
+                                                               : std::to_string(++Next));
     }
     void operator()(const RecordField& record) const
     {
@@ -142,7 +147,7 @@ TEST_F(LocalSave, AFailedWriteIsReportedAndChangesNothing)
 {
     Start();
     WinLevelAndSave(1);
-    const DateTime savedAt = DateTime::UtcNow();
+    const DateTime savedAt = SaveUtils::LastSaveTime;
     Clock::Advance(60);
     playerSave->LevelProgress[0] = 2;
     {

@@ -1,5 +1,7 @@
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "progress/purchases/PurchaseHistory.h"
+#include "progress/purchases/Receipts.h"
 #include "progress/save/Migrations.h"
 #include "progress/save/SaveState.h"
 #include "services/KestruneUtils.h"
@@ -70,12 +72,14 @@ void Island::Utils::SetPlayerSave(std::shared_ptr<PlayerSave> ps)
         if (TestMode && TestMode_ClearDailyChallengeData)
             SaveUtils::ClearDailyChallengeData(*ps);
         playerSave = std::move(ps);
+        Receipts::ForgetUnsaved();
         playerSave->RunAfterLoad();
         SaveUtils::MigrateLiveRecord();
         // Only now does a new player have an id.
         KestruneUtils::SetAnalyticsUserProperty("looker_identifier", playerSave->UniqueID.ToString());
     }
     KestruneUtils::CrashReport_SetUserId(playerSave->InstallID);
-    // TODO(progress): if (TestMode) PrintPurchaseHistory();
+    if (TestMode)
+        PrintPurchaseHistory();
     SaveFileLoaded.Raise();
 }

@@ -1,7 +1,8 @@
 #include "engine/storage/Preferences.h"
-#include "platform/DeviceModel.h"
+#include "platform/SystemInfo.h"
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
+#include "progress/purchases/Receipts.h"
 #include "progress/save/SaveDocuments.h"
 #include "progress/save/SaveState.h"
 
@@ -63,13 +64,14 @@ void WriteLiveRecords()
     PlayerSave& save = *Utils::playerSave;
     save.SaveFileVersion = Utils::VersionNumber;
     save.SaveFileVersionNumber = Utils::SaveFileVersion;
-    save.LastDevice = Platform::DeviceModel();
+    save.LastDevice = Platform::SystemInfo::Read().DeviceModel;
     save.LastSaveTime = DateTime::UtcNow();
     const std::string document = SerializeObject(save.GetSavableVersion());
 
     Preferences updated = Preferences::Shared();
     updated.SetString(saveKey, document);
     updated.SetString(settingsKey, SerializeObject(*Utils::settingsSave));
+    Receipts::AddUnsavedTo(updated);
     updated.Flush();
     Preferences::Shared() = std::move(updated);
     serialisedSave = document;
@@ -140,6 +142,8 @@ bool Save(std::string_view reason)
         return false;
     }
     LastSaveTime = DateTime::UtcNow();
+    Receipts::ForgetUnsaved();
+    Receipts::ConfirmSaved();
 
     if (!(Utils::TestMode && Utils::TestMode_PreventCloudSave))
         SaveToCloud();

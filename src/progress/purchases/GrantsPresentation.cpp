@@ -1,0 +1,59 @@
+#include "progress/purchases/Grants.h"
+#include "shop/IAPDefinition.h"
+
+namespace Common::Grants {
+namespace {
+
+enum class Step { ShowSuccess, CloseShop, CloseOfferDetails, HideLivesScreen };
+
+std::vector<Step> StepsFor(const IAPDefinition& def)
+{
+    using enum IAPDefinitions::ProductCategory;
+    using enum Step;
+    if (def.TraderDays > 0)
+        return {CloseShop, CloseOfferDetails, ShowSuccess};
+    switch (def.Category) {
+    case Diamonds: break;
+    case Bundle: return {CloseOfferDetails, ShowSuccess};
+    case Cosmetic: return {CloseShop, ShowSuccess};
+    case Bundle_Cosmetic:
+    case SpecialOffer_Consumable: return {ShowSuccess, CloseShop};
+    case LuxuryBoat:
+    case UnlimitedLives:
+    case UnlimitedEventTickets: return {ShowSuccess, CloseShop, HideLivesScreen};
+    }
+    return {ShowSuccess};
+}
+
+void Take(Step step, [[maybe_unused]] const IAPDefinition& def)
+{
+    switch (step) {
+    case Step::ShowSuccess:
+        // TODO(shop): Utils::purchaseSuccessScreen->Show(def);
+        break;
+    case Step::CloseShop:
+        // TODO(shop): Utils::gameUI->ShowShopScreen(hide, animated, the bundles page);
+        // TODO(shell): Utils::gameUI->HideScreenThatCanShowTheShop();
+        // TODO(island): the BuildingSelectScreen's HideAll();
+        break;
+    case Step::CloseOfferDetails:
+        // TODO(shop): Utils::gameUI->ShopScreen->HideOfferDetailsScreen(/*animate=*/false);
+        break;
+    case Step::HideLivesScreen:
+        // TODO(shop): Utils::gameUI->BuyLivesScreen->Show(false, false, true);
+        break;
+    }
+}
+
+} // namespace
+
+void Present(const IAPDefinition& def)
+{
+    if (!Utils::gameUI)
+        return;
+    for (const Step step : StepsFor(def))
+        Take(step, def);
+    // TODO(shell): if (Utils::IsInGame()) Utils::gameUI->RefreshPowerUpButtons();
+}
+
+} // namespace Common::Grants
