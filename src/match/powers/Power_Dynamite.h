@@ -13,7 +13,7 @@ class Tile;
 /// The bundle of dynamite that sits on a tile and ticks until the controller blows it up.
 class Power_Dynamite : public Component {
 public:
-    void Show(const Tile& tile);
+    void Show(Tile& tile);
     void Hide();
 
     Ref<Sprite> DynamiteSprite;

@@ -23,7 +23,7 @@ public:
     /// Puts the load back into its pool.
     void Clear();
 
-    /// The pivot that carries the load.
+    /// The pivot that carries the load: this very node.
     Ref<Node> Parent;
     /// Streaks that circle the load.
     Ref<Sprite> Swoosh;

@@ -8,9 +8,13 @@ class Sprite;
 
 namespace Island {
 
+class Tile;
+
 /// Darkens everything but the square of cells that a power-up reaches.
 class Power_SelectionBackground : public Component {
 public:
+    /// Moves `effect`, of which this is a part, over the tile and in front of the board, and shows itself there.
+    void ShowAround(Node& effect, const Tile& tile);
     void Show(float worldZ);
     void Hide();
     void ShowBorderFlash();
