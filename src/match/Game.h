@@ -142,11 +142,15 @@ public:
     int GetTypeID(int x, int y) const;
     static bool TestMatch(int type1, int type2, int type3, int type4, int type5);
 
-    // The level's end
+    // The level's end (ending/GameEnding.cpp)
 
     bool CheckForGameWon() const;
+    /// Whether the level's limit is used up. It tolls the bell if so.
     bool CheckForGameOver() const;
     int GetDistanceFromGoal() const;
+    /// A level without an objective offers one continue, and the others any number.
+    static bool CanContinue();
+    /// A loss that is not forced becomes an offer to continue, where there is one. A level ends only once.
     void GameOver(bool gameWon, bool forcedGameOver, float forcedDelay, bool cancelledContinue);
     void ResumeGameAfterContinueScreen(bool didContinue);
     void GameQuit();
@@ -154,24 +158,37 @@ public:
     Routine ShowGameOverScreen(float delay, bool quit);
     void Utils_SurvivorDied(Vec3 survivorWorldPosition);
 
-    // Eruptions
+    // Eruptions (powers/GameEruptions.cpp)
 
     void UpdateOrcas();
     bool CheckForVolcanoAndAnimalEruptions() const;
     void ShowEruptions();
 
-    // Moving tiles
+    // Moving tiles (powers/GameMovingTiles.cpp)
 
+    /// Sets up this turn's moves and arrivals, once. True when there are any to show.
     bool HandleMovingTiles();
-    void DamagePirateFromMine(Ref<Tile> pirate, Ref<Tile> mineTile, int damage);
-    void BreakTile(Ref<Tile> tile);
+    /// Removes what has sailed off the top of the board. True when a pirate ship was among it.
     bool CheckForPiratesAtTop();
 
-    // Power-ups
+    // Power-ups (powers/GamePowerUps.cpp)
 
+    /// Spends the selected power-up on the tile, if it may be used there.
     void HandleUsingSpecial(Ref<Tile> tile);
+    /// Only the effect, on a valid target.
+    void UsePowerUp(Utils::SpecialPowerType type, Tile& tile);
+    /// Breaks off the power-ups' shows and the eruptions.
+    void HideEffects();
+
+    // Blasts and what they break (powers/GameDamage.cpp)
+
+    /// Pays out what the tile holds. The caller removes it.
+    void BreakTile(Ref<Tile> tile);
+    /// Whoever stands on it dies. The tile may be none.
     void DestroyTile(Ref<Tile> tile);
     void ShowExplosionEffect(Ref<Tile> tile);
+    /// `mineTile`, which may be none, loses its mines.
+    void DamagePirateFromMine(Ref<Tile> pirate, Ref<Tile> mineTile, int damage);
     void DamageTileFromRocket(Ref<Tile> tile);
 
     // The scene's parts
@@ -305,6 +322,12 @@ private:
     void RunTutorialStep();
     void AnnounceProgress(bool tutorialWasActive);
     void HandleNoMoves();
+
+    bool LevelHasEnded() const;
+    void StopPlay();
+
+    /// The loss that a continue would undo came from a pirate ship, which has left a hole in the board.
+    bool lostToShip = false;
 };
 
 } // namespace Island

@@ -8,11 +8,6 @@
 #include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "match/ShellLink.h"
-#include "match/powers/Power_Dynamite.h"
-#include "match/powers/Power_FlyingSurvivors.h"
-#include "match/powers/Power_Magnet.h"
-#include "match/powers/Power_Rockets.h"
-#include "match/powers/Power_Shuffle.h"
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 
@@ -156,11 +151,7 @@ void AbandonTurn(Game& game)
     game.tilesMovedThisTurn = game.tilesRemoved = game.cancelledTurn = false;
     game.queuedMessage = TutorialMessage::None;
 
-    game.SE_Dynamite->Hide();
-    game.SE_Magnet->Hide();
-    game.SE_Rockets->Hide();
-    game.SE_Shuffle->Hide();
-    game.SE_FlyingSurvivors->Reset();
+    game.HideEffects();
     for (const auto& message :
          {game.TE_NoMoreMatches, game.TE_WinConditionProgress, game.TE_LoseConditionProgress, game.TE_WhirlpoolWarning})
         message->Hide();

@@ -1,6 +1,7 @@
 #include "match/ShellLink.h"
 
-#include "foundation/Utils.h"
+#include "level/rules/GameState.h"
+#include "match/Game.h"
 
 namespace Island::ShellLink {
 
@@ -81,6 +82,56 @@ bool UsingSpecial()
 void DeselectAllGameUI()
 {
     // TODO(shell): if (Utils::gameUI) Utils::gameUI->DeselectAllGameUI(true, false);
+}
+
+Utils::SpecialPowerType SelectedPowerUp()
+{
+    // TODO(shell): if (UsingSpecial()) return Utils::gameUI->SelectedSpecialPower->SpecialPowerType;
+    return Utils::SpecialPowerType::None;
+}
+
+void SpendSelectedPowerUp()
+{
+    // TODO(shell): if (UsingSpecial()) Utils::gameUI->SelectedSpecialPower->Use();
+}
+
+void OpenDiamondCrate([[maybe_unused]] Vec3 worldPosition, [[maybe_unused]] int specialValue)
+{
+    // TODO(shell): if (Utils::gameUI) Utils::gameUI->OpenDiamondCrate(worldPosition, specialValue);
+}
+
+void OfferContinue([[maybe_unused]] float delay)
+{
+    // TODO(shell): if (!Utils::gameUI) return;
+    //     Utils::gameUI->CloudBackgroundScreen: to SkyOnly_Dark, animated, title bar None, speed 0.5, changing colour;
+    //     Utils::gameUI->DeselectAllGameUI(false, true);
+    //     Utils::game->StartRoutine(Utils::gameUI->ContinueScreen->Show(delay));
+}
+
+void ShowGameOverUI([[maybe_unused]] bool quit)
+{
+    // TODO(shell): if (!Utils::gameUI) return;
+    //     Utils::gameUI->HideNavBar();
+    //     Utils::gameUI->DeselectAllGameUI(false, true);
+    //     Utils::gameUI->ShowGameOverUI(quit);
+}
+
+void ShowMapScreen()
+{
+    // TODO(shell): if (Utils::gameUI) Utils::game->StartRoutine(Utils::gameUI->ShowMapScreen(false));
+}
+
+void GiveExtraLife()
+{
+    // TODO(shell): if (Utils::gameUI) return Utils::gameUI->GiveExtraLife();
+    GameState::SetLivesRemaining(1);
+}
+
+void NewGame()
+{
+    // TODO(shell): if (Utils::gameUI) return Utils::gameUI->NewGame();
+    GameState::Reset();
+    Utils::game->SetupNewGame(true);
 }
 
 } // namespace Island::ShellLink

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Pair.h"
-#include "foundation/Prelude.h"
+#include "foundation/Utils.h"
 #include "shell/tutorial/TutorialMessage.h"
 
 #include <optional>
@@ -33,6 +33,19 @@ void ShowConfettiBurst();
 
 /// Whether a power-up's button is selected.
 bool UsingSpecial();
+Utils::SpecialPowerType SelectedPowerUp();
+/// Takes one from the player's stock.
+void SpendSelectedPowerUp();
 void DeselectAllGameUI();
+
+/// A `specialValue` above 0 is the number of diamonds in it.
+void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
+
+void OfferContinue(float delay);
+void ShowGameOverUI(bool quit);
+void ShowMapScreen();
+/// These two change the level without a display as well.
+void GiveExtraLife();
+void NewGame();
 
 } // namespace Island::ShellLink

@@ -6,11 +6,6 @@
 #include "match/Game.h"
 #include "match/ShellLink.h"
 #include "match/ending/AutoPlay.h"
-#include "match/powers/Power_Dynamite.h"
-#include "match/powers/Power_FlyingSurvivors.h"
-#include "match/powers/Power_Magnet.h"
-#include "match/powers/Power_Rockets.h"
-#include "match/powers/Power_Shuffle.h"
 #include "progress/PlayerSave.h"
 
 namespace Island {
@@ -184,15 +179,6 @@ void Game::StopPlay()
 {
     ChangeState(TileState::GameOver_Scoring);
     StopAllRoutines();
-}
-
-void Game::HideEffects()
-{
-    SE_Dynamite->Hide();
-    SE_Magnet->Hide();
-    SE_Rockets->Hide();
-    SE_Shuffle->Hide();
-    SE_FlyingSurvivors->Reset();
 }
 
 Routine Game::ShowGameOverScreen(float delay, bool quit)

@@ -4,6 +4,7 @@
 #include "match/ShellLink.h"
 #include "match/powers/PowerUpRules.h"
 #include "match/powers/Power_Dynamite.h"
+#include "match/powers/Power_FlyingSurvivors.h"
 #include "match/powers/Power_Magnet.h"
 #include "match/powers/Power_Rockets.h"
 #include "match/powers/Power_Shuffle.h"
@@ -65,6 +66,15 @@ void Game::UsePowerUp(Power type, Tile& tile)
     }
     normalTurn = false;
     GameState::TurnBegun(false);
+}
+
+void Game::HideEffects()
+{
+    SE_Dynamite->Hide();
+    SE_Magnet->Hide();
+    SE_Rockets->Hide();
+    SE_Shuffle->Hide();
+    SE_FlyingSurvivors->Reset();
 }
 
 } // namespace Island
