@@ -3,6 +3,7 @@
 #include "foundation/Utils.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
 #include "match/Game.h"
 
 namespace Island::Utils {
@@ -32,8 +33,7 @@ bool IsIslandShown()
 
 bool IsTutorialActive()
 {
-    // TODO(level): return GameState::TutorialIsActive();
-    return false;
+    return GameState::TutorialIsActive();
 }
 
 BoardExtent GetBoardExtent()

@@ -1,4 +1,6 @@
+#include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "level/rules/LevelDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "progress/Saturating.h"
 
@@ -55,8 +57,8 @@ bool PlayerSave::AllowPowerUp(SpecialPowerType type) const
     if (type == SpecialPowerType::RocketOLD)
         return SeenSpecial_Rocket_OLD;
     const PowerUp* powerUp = FindPowerUp(type);
-    // TODO(level): return powerUp && (this->*powerUp->Seen || GameRules::Rules->LevelNumber > powerUp->UnlockLevel());
-    return powerUp && this->*powerUp->Seen;
+    return powerUp && (this->*powerUp->Seen ||
+                       GameRules::Rules->LevelNumber > LevelDefinitions::GetPowerUpTutorialLevelNumber(type));
 }
 
 int PlayerSave::GetPowerUpCount(SpecialPowerType type) const

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "foundation/Utils.h"
 #include "foundation/sound/SoundSources.h"
+#include "level/rules/GameState.h"
 #include "progress/SettingsSave.h"
 
 namespace Island {
@@ -118,7 +119,8 @@ void SoundManager::DampenMusic()
 
 void SoundManager::UndampenMusic()
 {
-    // TODO(level): if (GameState::TutorialIsActive()) return;
+    if (GameState::TutorialIsActive())
+        return;
     MoveMusicVolumeTo(GLOBAL_MAX_MUSIC_VOLUME);
 }
 

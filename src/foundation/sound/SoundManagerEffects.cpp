@@ -2,6 +2,7 @@
 #include "foundation/Utils.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundSources.h"
+#include "level/rules/GameState.h"
 #include "progress/SettingsSave.h"
 
 #include <algorithm>
@@ -78,8 +79,7 @@ constexpr float kPitchPerCombo = 0.25f;
 /// How many steps higher and louder the effect sounds: the matches of a cascade climb.
 int ComboSteps(EffectType type)
 {
-    const int combo = 0; // TODO(level): const int combo = GameState::HighestComboThisTurn;
-    return type == Match ? std::min(combo, kHighestAudibleCombo) : 0;
+    return type == Match ? std::min(GameState::HighestComboThisTurn, kHighestAudibleCombo) : 0;
 }
 
 bool IsMuted(EffectType type)

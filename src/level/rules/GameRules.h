@@ -55,6 +55,8 @@ inline int RULE_EXTRATURNS = 0;
 
 /// Eases the first core levels and those just lost, and gives hard daily challenges more turns.
 void ApplyAutoHelpers();
+/// The lowest and the highest water on which that level seats its starting survivors.
+std::pair<int, int> GetStartingSpawnHeights(const LevelDefinition& level);
 
 // The kind of level
 
@@ -85,6 +87,8 @@ inline Utils::GameMode GameMode() { return Rules->GameMode; }
 inline bool NeedsAre4Match() { return Rules->NeedsAre4Match; }
 // clang-format on
 
+/// Past the core level up to which daily challenges are made easier.
+bool IsVeteranPlayer();
 /// On a daily challenge newer players get a little more than veterans.
 int GetLandTurns();
 int GetShelterTurns();
