@@ -2,7 +2,6 @@
 
 #include "foundation/Utils.h"
 #include "island_catalogue/ItemRun.h"
-#include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
 
 namespace Common::HomeIslandDefinitions {
@@ -102,7 +101,7 @@ int GetStageNumber_Valuables(double valuablesRecovered)
 
 int GetStageNumber_Valuables()
 {
-    return GetStageNumber_Valuables(Utils::playerSave->Stat_TotalValuablesRecovered);
+    return GetStageNumber_Valuables(Utils::GetValuablesRecoveredCount());
 }
 
 bool HomeIslandHasMayorsHouse()
