@@ -1,4 +1,7 @@
 #include "live/DailyDefinitions.h"
+
+#include "level/rules/LevelDefinitions.h"
+#include "progress/PlayerSave.h"
 #include "support/StandInAssets.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,30 @@ TEST(DailyDefinitions, AMonthHasItsRowsAndRewards)
     }
     EXPECT_EQ(GetDefinitionForMonth({2025, 1, 1}).Reward1.PowerUpType, Utils::SpecialPowerType::Dynamite);
     EXPECT_EQ(GetDefinitionForMonth({2025, 2, 1}).Reward3.PowerUpType, Utils::SpecialPowerType::Magnet);
+}
+
+TEST(DailyDefinitions, ASlotGivesItsAlternateForALevelTooAdvancedOrMissing)
+{
+    const Testing::StandInAssets assets;
+    assets.Write(kListFile, "2,3,40,5,5,5\n2,40,3,40,41,\n");
+    const auto pack = LevelDefinitions::AllLevelPacks().emplace_back(std::make_shared<LevelPack>(0, 1));
+    const auto addLevel = [&](int number) {
+        const auto level = std::make_shared<LevelDefinition>();
+        level->LevelNumber = number;
+        pack->AddLevel(level);
+        return level;
+    };
+    addLevel(2)->TrappedSurvivors = true;
+    addLevel(3)->Volcano_Allow = true;
+    addLevel(5);
+    Utils::playerSave->LevelProgress[0] = 300;
+
+    const MonthlyLevelListDefinition& month = GetDefinitionForMonth({2025, 1, 1});
+    const auto levelsOf = [&](int day) {
+        return std::array{month.GetLevelNumber(day, 0), month.GetLevelNumber(day, 1), month.GetLevelNumber(day, 2)};
+    };
+    EXPECT_EQ(levelsOf(1), (std::array{5, 3, 5}));
+    EXPECT_EQ(levelsOf(2), (std::array{2, 1, 3}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "foundation/Utils.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "survivors/LevelSituation.h"
 #include "survivors/SurvivorDefinitions.h"
@@ -55,9 +57,23 @@ TEST(VIPPacing, TheChanceFollowsTheLevelsProgress)
         EXPECT_DOUBLE_EQ(VIPSpawnChance(cases[i].first), cases[i].second) << "case " << i;
 }
 
+TEST(VIPPacing, ThePendingVIPSpawnsOnceAndStartsTheCooldown)
+{
+    Utils::playerSave->SeenVIPs = true;
+    ForceNextVIPType();
+    GameRules::Rules->WinConditionSurvivorValue = 12;
+    EXPECT_FALSE(GetRandomSurvivorDefinition().IsVIP);
+
+    GameRules::Rules->WinConditionSurvivorValue = 0;
+    EXPECT_EQ(GetRandomSurvivorDefinition().SurvivorType, Astronaut);
+    EXPECT_EQ(Utils::playerSave->VIPCooldown, 3);
+    EXPECT_FALSE(GetRandomSurvivorDefinition().IsVIP);
+}
+
 TEST(VIPPacing, TheCooldownGrowsWithTheCollection)
 {
-    const std::pair<int, std::set<double>> cases[] = {{2, {3, 4, 5}}, {3, {3, 4, 5, 6}}, {7, {3, 4, 5, 6}}, {8, {4, 5, 6}}};
+    const std::pair<int, std::set<double>> cases[] = {
+        {2, {3, 4, 5}}, {3, {3, 4, 5, 6}}, {7, {3, 4, 5, 6}}, {8, {4, 5, 6}}};
     for (const auto& [rescued, expected] : cases) {
         Utils::playerSave->RescuedVIPs.resize(rescued);
         std::set<double> cooldowns;
