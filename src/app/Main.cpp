@@ -1,7 +1,19 @@
 #include "app/Desktop.h"
 #include "app/Session.h"
+#include "services/KestruneUtils.h"
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+/// What the frame loop catches and survives is worth a crash report as well as a line in the log.
+void ReportToCrashReporter(std::string_view what)
+{
+    Engine::Log(fmt::format("failure: {}", what));
+    Common::KestruneUtils::CrashReport_ThrowCustomException(std::runtime_error(std::string(what)));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,5 +22,6 @@ int main(int argc, char** argv)
     options.AddTo(program);
     if (const std::optional<int> exitCode = App::Parse(program, argc, argv))
         return *exitCode;
+    Engine::SetFailureHandler(ReportToCrashReporter);
     return App::RunProgram(program.get_name(), [&] { return App::PlayInWindow(options); });
 }

@@ -140,8 +140,7 @@ bool SpendDiamonds(int amount, DiamondSpendType purchaseType)
 int GetDiamondValue(int lives, int continues, int dynamite, int shuffle, int rocket, int magnet)
 {
     const auto worth = [](std::int64_t count, int each) { return count * each; };
-    // TODO(match): return GetSpecialCost(type) / kPowerUpsPerPurchase; the value tests then gain power-ups.
-    const auto priceOfOne = [](SpecialPowerType) { return 0; };
+    const auto priceOfOne = [](SpecialPowerType type) { return GetSpecialCost(type) / kPowerUpsPerPurchase; };
     return SaturatingSum(
         worth(lives, REFILL_LIVES_COST / MAX_LIVES), worth(continues, CONTINUE_COST),
         worth(dynamite, priceOfOne(SpecialPowerType::Dynamite)), worth(shuffle, priceOfOne(SpecialPowerType::Shuffle)),

@@ -1,6 +1,8 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
+#include "match/powers/PowerUpRules.h"
+#include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
 #include "progress/Saturating.h"
 
@@ -17,7 +19,6 @@ struct PowerUp {
     int PlayerSave::*UsedEver;
     int PlayerSave_LevelStats::*UsedInAllAttempts;
     int& UsedInThisAttempt;
-    // TODO(level): one more column, `int (*UnlockLevel)()`: LevelDefinitions::LevelPowerUnlocked_Dynamite, ...
 };
 
 const PowerUp kPowerUps[] = {
@@ -45,9 +46,8 @@ bool PayFor(const PowerUp& powerUp)
         --powerUp.Stock;
         return true;
     }
-    // TODO(match): return Utils::SUBSCRIPTION_MODE &&
-    //     Utils::SpendDiamonds(Utils::GetSpecialCost(powerUp.Type), Utils::DiamondSpendType::PowerUp);
-    return false;
+    return Utils::SUBSCRIPTION_MODE &&
+           Utils::SpendDiamonds(Utils::GetSpecialCost(powerUp.Type), Utils::DiamondSpendType::PowerUp);
 }
 
 } // namespace

@@ -53,9 +53,9 @@ TEST(DiamondBalance, EachPaymentReportsAtMostOneMilestone)
 
 TEST(DiamondBalance, EachPriceIsRoundedDownBeforeItIsMultiplied)
 {
-    EXPECT_EQ(GetDiamondValue(1, 1, 0, 0, 0, 0), 650);
+    EXPECT_EQ(GetDiamondValue(1, 1, 1, 1, 1, 1), 2516);
     MAX_LIVES = 8;
-    EXPECT_EQ(GetDiamondValue(4, 0, 0, 0, 0, 0), 4 * 93);
+    EXPECT_EQ(GetDiamondValue(4, 0, 3, 0, 0, 0), 4 * 93 + 3 * 266);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(EndOfLevel, ALostEventLevelStillCountsForTheEvent)
     Finish(3, false);
     EXPECT_EQ(TakeEvents(),
               Lines{"Event_Level_Ended Level_Number=3 Level_End_Reason=Lost Items_Used=1 Continues_Used=0 "
-                    "Dynamite_Used=0 Shuffles_Used=0 Rockets_Used=1 Magnets_Used=0 Diamonds_Earned=0 Attempt_Cost=150 "
+                    "Dynamite_Used=0 Shuffles_Used=0 Rockets_Used=1 Magnets_Used=0 Diamonds_Earned=0 Attempt_Cost=750 "
                     "Diamond_Balance=0 Level_Seconds_played=42 Total_Minutes_Played=0 Distance_From_Goal=2"});
     EXPECT_EQ(Save.ActiveEventRocketsUsed, 1);
     EXPECT_EQ(Save.CurrentEventLevelStats.LevelSecondsPlayed_Current, 0);
