@@ -10,15 +10,14 @@ class GameMode_UI;
 class ObjectivesPopup;
 class RescueSurvivorsCounter;
 
-// Both go on the middle of the screen's top edge. Together they take x from -260 to 122, and y down to -102.
+// Both go on the middle of the screen's top edge. Together they take x from -260 to 94, and y down to -102.
 
 /// The plate is the button "GameNav_ObjectiveButton".
 Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre);
 Ref<GameMode_UI> BuildGameModeUI(Node& upperCentre);
 
-/// On the middle of the screen's lower edge; takes x from -185 to 185, and y up to 130.
-/// Sets the hub's SpecialButtonsParent, SpecialPowerButtons and SpecialPowerDescription.
-void BuildPowerUpBar(Game_UI& hub, Node& lowerCentre);
+/// Puts the three cards and their description on the hub's SpecialButtonsParent.
+void BuildPowerUpBar(Game_UI& hub);
 
 /// A screen: `parent` rests at the interface's centre.
 Ref<ObjectivesPopup> BuildObjectivesPopup(Node& parent);

@@ -39,7 +39,7 @@ public:
     Ref<SlicedSprite> MainBackground1;
     Ref<SlicedSprite> MainBackground2;
     Ref<SlicedSprite> MainBackground3;
-    /// Dims the board, and takes the tap.
+    /// Dims the board.
     Ref<SlicedSprite> Shade;
 
     bool HasClosed = false;
@@ -49,6 +49,8 @@ public:
 private:
     void StopAnimating();
     void DescribeLevel();
+    /// Those that have something to say, from the top.
+    std::vector<Ref<Node>> PanelsBelow() const;
     void DropIn();
     void FadeShade(float alpha, float seconds);
     Routine Present(float initialDelay);

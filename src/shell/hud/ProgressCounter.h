@@ -17,7 +17,7 @@ class ProgressCounter : public Component {
 public:
     enum class CounterType { Population, Valuables };
 
-    /// The full bar's width in the map's top bar, in pixels of its picture: twice the units.
+    /// The full bar's width in the map's top bar, in pixels of its picture.
     static constexpr float kNavBarSize = 264;
 
     /// Shows the count without what still waits on the boat.

@@ -1,0 +1,170 @@
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "engine/scene/Tween.h"
+#include "foundation/Pair.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shell/hud/SpecialPowerDescription.h"
+
+namespace Island {
+namespace {
+
+using Kind = Utils::SpecialPowerType;
+using GameState::TutorialType;
+
+constexpr float kSpacingOfThree = 125;
+constexpr float kSpacingOfTwo = 150;
+constexpr float kRearrangeSeconds = 0.25f;
+/// In front of the tutorial's backdrop.
+constexpr float kForwardDepth = -17;
+constexpr float kTargetHandDelay = 0.5f;
+
+/// A tutorial that has the player use a power-up.
+struct Lesson {
+    TutorialType Tutorial;
+    Kind Taught;
+    /// How often it has been used in this level. A lesson without a count does not restrict the cards.
+    const int* Uses;
+    /// The cell that the hand points at.
+    Pair Target;
+};
+
+const Lesson kLessons[] = {
+    {TutorialType::Special_Dynamite, Kind::Dynamite, &GameState::ItemsUsed_Dynamite, {4, 3}},
+    {TutorialType::Special_Shuffle, Kind::Shuffle, &GameState::ItemsUsed_Shuffle, {4, 2}},
+    {TutorialType::Special_Magnet, Kind::Magnet, &GameState::ItemsUsed_Magnet, {4, 3}},
+    {TutorialType::Special_Rocket, Kind::Rocket, &GameState::ItemsUsed_Rocket, {4, 3}},
+    {TutorialType::Special_Rocket_OLD, Kind::RocketOLD, nullptr, {4, 4}},
+};
+
+const Lesson* CurrentLesson()
+{
+    const auto found = std::ranges::find(kLessons, GameState::CurrentTutorial(), &Lesson::Tutorial);
+    return found == std::end(kLessons) ? nullptr : found;
+}
+
+bool TutorialLetsThrough(const SpecialPowerButton& card)
+{
+    if (const Lesson* lesson = CurrentLesson(); lesson && lesson->Uses) {
+        return !GameState::blockSpecialPowerButton && *lesson->Uses == 0 && card.SpecialPowerType == lesson->Taught &&
+               !card.Selected();
+    }
+    // TODO(tutorial): return !Utils::tutorialScreen->guideIsVisible;
+    return true;
+}
+
+bool MustBeBoughtFirst(Kind type)
+{
+    if (Utils::SUBSCRIPTION_MODE)
+        return false;
+    return GameState::ForceBuyPowerUp ||
+           (Utils::playerSave->AllowPowerUp(type) && Utils::playerSave->GetPowerUpCount(type) < 1);
+}
+
+/// Rockets where there are things to break, and otherwise the magnet.
+Kind ThirdPowerUp()
+{
+    using enum Utils::WinCondition;
+    constexpr std::array kRocketObjectives{AllFloatingSurvivorsRescued, SurvivePirates, CollectClues, DefeatPirates,
+                                           EndlessCrates};
+    return std::ranges::count(kRocketObjectives, GameRules::Rules->WinCondition) > 0 ? Kind::Rocket : Kind::Magnet;
+}
+
+} // namespace
+
+void Game_UI::SetupSpecialButtons(bool animate)
+{
+    struct Slot {
+        Ref<SpecialPowerButton> Card;
+        bool Slides;
+    };
+
+    const std::array kinds{Kind::Dynamite, Kind::Shuffle, ThirdPowerUp()};
+    std::vector<Slot> slots;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const Ref<SpecialPowerButton> card = SpecialPowerButtons[i];
+        const bool wasShown = card->IsActive();
+        card->Setup(kinds[i]);
+        if (card->IsActive())
+            slots.push_back({card, animate && wasShown});
+    }
+    // Setting a card up has deselected it.
+    DeselectSpecialPowerButtons(false);
+
+    const float step = slots.size() == kinds.size() ? kSpacingOfThree : kSpacingOfTwo;
+    float x = -step * (std::ssize(slots) - 1) / 2;
+    for (const auto& [card, slides] : slots) {
+        if (slides)
+            Tween::MoveLocalX(card, x, kRearrangeSeconds).Ease(Ease::OutQuad);
+        else
+            Utils::SetLocalX(card, x);
+        x += step;
+    }
+}
+
+void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
+{
+    if (!TutorialLetsThrough(card))
+        return;
+    UpdateSpecialButtonsZ(false);
+    Utils::soundManager->PlaySound(SoundManager::EffectType::Click);
+
+    const bool wasSelected = card.Selected();
+    DeselectAllGameUI(true, false);
+    if (MustBeBoughtFirst(card.SpecialPowerType)) {
+        // TODO(shop): BuyPowerUpScreen->Show(card.SpecialPowerType, true, nullptr);
+        return;
+    }
+
+    const Lesson* lesson = CurrentLesson();
+    if (wasSelected) {
+        // TODO(tutorial): if (lesson) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, 0 /*delay*/, 0 /*y offset*/, under the card's parent);
+        return;
+    }
+
+    card.SetSelected(true);
+    SelectedSpecialPower = card;
+    SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
+    if (lesson) {
+        // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
+        // TODO(tutorial): Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+    }
+}
+
+void Game_UI::DeselectSpecialPowerButtons(bool playSound)
+{
+    SelectedSpecialPower = nullptr;
+    for (const Ref<SpecialPowerButton>& card : SpecialPowerButtons) {
+        if (!card->Selected())
+            continue;
+        card->SetSelected(false);
+        if (playSound)
+            Utils::soundManager->PlaySound(SoundManager::EffectType::Click);
+    }
+    SpecialPowerDescription->Hide();
+}
+
+void Game_UI::RefreshPowerUpButtons()
+{
+    for (const Ref<SpecialPowerButton>& card : SpecialPowerButtons)
+        card->Refresh();
+}
+
+Ref<Node> Game_UI::GetSpecialPowerTransform(Kind type) const
+{
+    for (const Ref<SpecialPowerButton>& card : SpecialPowerButtons) {
+        if (card->SpecialPowerType == type)
+            return card->Owner();
+    }
+    return nullptr;
+}
+
+void Game_UI::UpdateSpecialButtonsZ(bool bringForward)
+{
+    Utils::SetLocalZ(SpecialButtonsParent, bringForward ? kForwardDepth : 0);
+}
+
+} // namespace Island

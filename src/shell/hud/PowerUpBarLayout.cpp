@@ -1,0 +1,79 @@
+#include "foundation/animation/IdleMotion.h"
+#include "foundation/ui/Kit.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/HudLayout.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shell/hud/SpecialPowerDescription.h"
+
+namespace Island {
+namespace {
+
+constexpr Vec2 kPlusTouchSize{48, 48};
+/// Units per pixel of the bubble's picture: a little above natural, which leaves its text a margin.
+constexpr float kBubbleScale = 0.58f;
+constexpr float kBubbleHeight = 112;
+
+/// What all cards share, drawn on `face`.
+Ref<SpecialPowerButton> DressCard(Node& root, Node& face)
+{
+    const auto card = root.Add<SpecialPowerButton>();
+    card->pulseScript = root.Add<Pulse>();
+    card->pulseScript->AutoStart = false;
+    card->Background = ui::Sliced(face, {0, 0}, kPowerUpCardSize, "powerup_card_empty");
+    card->IconSprite = ui::Picture(ui::Group(face, "Icon", {0, 3}), {0, 0}, "");
+
+    const auto badge = ui::Badge(face, {34, -44}, {}, ui::Tone::Yellow, 46);
+    badge.Text->SetFontSize(220);
+    badge.Text->SetWidth(36);
+    card->CountLabel = badge.Text;
+
+    card->LockedState = ui::Picture(face, {34, -41}, "icon_locked", 54)->Owner();
+    card->LockedState->SetActive(false);
+    return card;
+}
+
+Ref<SpecialPowerButton> BuildBarCard(Node& bar)
+{
+    Node& root = ui::Group(bar, "Card");
+    Node& face = ui::Group(root, "Face");
+    const auto halo = ui::Sliced(face, {0, 0}, kPowerUpCardSize + 44.0f, "powerup_card_selected");
+    halo->SetActive(false);
+
+    const auto card = DressCard(root, face);
+    card->SelectedBackground = halo;
+    card->ButtonScript = ui::Pressable(root, "Game_SpecialPowerButton", kPowerUpCardSize);
+    card->ButtonScript->Face = face;
+
+    card->PlusIcon = ui::Picture(root, {44, 48}, "powerup_plus");
+    ui::Pressable(card->PlusIcon, "Game_SpecialPowerButton_PlusButton", kPlusTouchSize);
+    return card;
+}
+
+Ref<SpecialPowerDescription> BuildDescription(Node& bar)
+{
+    Node& root = bar.AddChild("SpecialPowerDescription", {0, 132, -0.2f});
+    const auto description = root.Add<SpecialPowerDescription>();
+    description->Bubble = ui::SpeechBubble(root, {0, 0}, {200, kBubbleHeight});
+    description->Bubble->SetScale({kBubbleScale, Sprite::kNaturalScale});
+    description->Title = ui::Label(root, {0, 36}, ui::kOutlined.Coloured(ui::kYellow).Width(190));
+    description->Description = ui::Label(root, {0, -13}, ui::kBody.Size(180).Spacing(0.95f).Box(190, 64));
+    root.SetActive(false);
+    return description;
+}
+
+} // namespace
+
+Ref<SpecialPowerButton> BuildPowerUpCard(NodeArg parent, Vec2 at)
+{
+    Node& root = ui::Group(parent, "PowerUpCard", at);
+    return DressCard(root, root);
+}
+
+void BuildPowerUpBar(Game_UI& hub)
+{
+    Node& bar = *hub.SpecialButtonsParent;
+    hub.SpecialPowerButtons = {BuildBarCard(bar), BuildBarCard(bar), BuildBarCard(bar)};
+    hub.SpecialPowerDescription = BuildDescription(bar);
+}
+
+} // namespace Island

@@ -1,0 +1,142 @@
+#include "shell/hud/RescueSurvivorsCounter.h"
+
+#include "engine/render/Sprite.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "level/Rescues.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "level/tile/Person_Game.h"
+#include "shell/hud/Person_UI.h"
+#include "shell/rewards/CollectedItem.h"
+#include "survivors/SurvivorDefinitions.h"
+
+namespace Island {
+namespace {
+
+using Utils::WinCondition;
+
+constexpr float kAutoPlayLabelDelay = 0.01f;
+
+/// The pop-up's picture, except that on a daily challenge every beach has its tourist.
+std::string ObjectiveIconName()
+{
+    const std::string name = GameRules::GetObjectiveSprite();
+    return GameRules::IsDailyChallengeLevel && name == "icon_survivorbeach" ? name + "_tourist" : name;
+}
+
+std::string OutOf(int count, int target)
+{
+    return fmt::format("{}/{}", count, target);
+}
+
+} // namespace
+
+void RescueSurvivorsCounter::Awake()
+{
+    Rescues::SurvivorAdded.Subscribe(this, [this](Ref<Person_Game> person) { AddSurvivor(person->Definition, true); });
+    Rescues::SurvivorReturned.Subscribe(this, &RescueSurvivorsCounter::ReturnSurvivor);
+    Rescues::ValuableAdded.Subscribe(this, &RescueSurvivorsCounter::AddClue);
+    GameState::PiratesRemainingChanged.Subscribe(this, &RescueSurvivorsCounter::OnPiratesRemainingChanged);
+}
+
+void RescueSurvivorsCounter::Update()
+{
+    for (const Ref<Person_UI>& figure : RescuedSurvivors)
+        figure->UpdateGameUIAnimation();
+}
+
+void RescueSurvivorsCounter::NewGameReset()
+{
+    // A count that is still on its way belongs to the level before.
+    StopAllRoutines();
+    Background->SetActive(true);
+    ClearRescuesAndValuables();
+    Icon->SetSprite(ObjectiveIconName());
+    UpdateProgressLabel();
+}
+
+void RescueSurvivorsCounter::ClearRescuesAndValuables()
+{
+    for (const Ref<Person_UI>& figure : RescuedSurvivors)
+        figure->Deactivate();
+    RescuedSurvivors.clear();
+    CollectedValuables.clear();
+    Rescues::Clear();
+}
+
+void RescueSurvivorsCounter::UpdateProgressLabel()
+{
+    const LevelDefinition& level = *GameRules::Rules;
+    switch (level.WinCondition) {
+    case WinCondition::CollectClues:
+    case WinCondition::EndlessCrates: ProgressLabel->SetText(ValuablesText()); break;
+    case WinCondition::DefeatPirates:
+        ProgressLabel->SetTextAndPulseIfDifferent(OutOf(GameState::PiratesDefeated(), level.Pirates_TotalCount),
+                                                  level.Pirates_TotalCount > 0);
+        break;
+    default:
+        const int rescued = std::ssize(RescuedSurvivors);
+        const int target = level.WinCondition == WinCondition::None || level.Penguins ? 0 : level.WinConditionSurvivorValue;
+        ProgressLabel->SetTextAndPulseIfDifferent(target > 0 ? OutOf(rescued, target) : std::to_string(rescued),
+                                                  rescued > 0);
+    }
+}
+
+std::string RescueSurvivorsCounter::ValuablesText() const
+{
+    const LevelDefinition& level = *GameRules::Rules;
+    const int collected = GetCollectedValuablesCount();
+    return level.WinCondition == WinCondition::CollectClues ? OutOf(collected, level.WinConditionSurvivorValue)
+                                                            : std::to_string(collected);
+}
+
+std::optional<SurvivorDefinition> RescueSurvivorsCounter::GetRescuedVIPDefinition() const
+{
+    for (const Ref<Person_UI>& figure : RescuedSurvivors) {
+        if (SurvivorDefinitions::IsVIPType(figure->Definition.SurvivorType))
+            return figure->Definition;
+    }
+    return std::nullopt;
+}
+
+void RescueSurvivorsCounter::AddSurvivor(const SurvivorDefinition& survivor, bool animate)
+{
+    const Ref<Person_UI> figure = Utils::objectManager->GetUIPerson();
+    figure->Activate(survivor, *RescuedSurvivorsParent, animate);
+    RescuedSurvivors.push_back(figure);
+    UpdateProgressLabel();
+}
+
+void RescueSurvivorsCounter::ReturnSurvivor(int survivorID)
+{
+    const auto found = std::ranges::find(RescuedSurvivors, survivorID,
+                                         [](const Ref<Person_UI>& figure) { return figure->Definition.SurvivorID; });
+    if (found == RescuedSurvivors.end())
+        return;
+    (*found)->Deactivate();
+    RescuedSurvivors.erase(found);
+    UpdateProgressLabel();
+}
+
+void RescueSurvivorsCounter::AddClue(TileCrate::Contents valuableType, Vec3 worldPosition)
+{
+    Utils::objectManager->GetCollectedItem()->ActivateAsValuable(valuableType, this, worldPosition);
+    CollectedValuables.push_back(valuableType);
+    StartRoutine(SetLabelWithDelay(ValuablesText(),
+                                   GameState::AutoPlay ? kAutoPlayLabelDelay : CollectedItem::kValuableSeconds));
+}
+
+Routine RescueSurvivorsCounter::SetLabelWithDelay(std::string text, float delay)
+{
+    co_await Seconds(delay);
+    ProgressLabel->SetText(std::move(text));
+}
+
+void RescueSurvivorsCounter::OnPiratesRemainingChanged()
+{
+    if (GameRules::Rules->WinCondition == WinCondition::DefeatPirates)
+        UpdateProgressLabel();
+}
+
+} // namespace Island

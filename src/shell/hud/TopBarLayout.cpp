@@ -1,0 +1,86 @@
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/people/Person.h"
+#include "foundation/ui/Kit.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/GameMode_UI.h"
+#include "shell/hud/HudLayout.h"
+#include "shell/hud/Person_UI.h"
+#include "shell/hud/RescueSurvivorsCounter.h"
+
+namespace Island {
+namespace {
+
+constexpr float kBarY = -58;
+constexpr Vec2 kLimitAt{-193, kBarY};
+constexpr Vec2 kLimitSize{134, 94};
+constexpr Vec2 kObjectiveAt{-12, kBarY};
+constexpr Vec2 kObjectiveSize{210, 94};
+
+// The hub puts the two widgets at these places of their parents, which are shifted to suit.
+constexpr Vec2 kLimitPlace{100, -120};
+constexpr Vec2 kObjectivePlace{0, Game_UI::kGameTopY};
+
+/// Each continue adds one to the level's own.
+constexpr int kMostHearts = 8;
+/// Before the widget scales it down.
+constexpr float kHeartSize = 132;
+
+Node& AddLimitPlate(Node& widget, std::string name, const char* caption)
+{
+    Node& part = ui::Group(widget, std::move(name));
+    ui::Plate(part, {0, 0}, kLimitSize, ui::Tone::Blue);
+    ui::Label(part, {0, 29}, ui::kSmallOutlined.Upper().Width(kLimitSize.x - 26), Term(caption));
+    part.SetActive(false);
+    return part;
+}
+
+Ref<Person_UI> BuildUIPerson(Node& parent)
+{
+    Node& root = parent.AddChild("Person_UI");
+    const auto figure = root.Add<Person_UI>();
+    figure->Person = BuildPerson(root);
+    return figure;
+}
+
+} // namespace
+
+Ref<GameMode_UI> BuildGameModeUI(Node& upperCentre)
+{
+    constexpr Vec2 kValueAt{0, -8};
+    constexpr auto kValue = ui::kOutlined.Width(kLimitSize.x - 24);
+
+    Node& root = ui::Group(ui::Group(upperCentre, "Limit", kLimitAt - kLimitPlace), "GameModeUI", kLimitPlace);
+    const auto widget = root.Add<GameMode_UI>();
+
+    widget->TurnParent = AddLimitPlate(root, "Turns", "Label/Turns");
+    widget->TurnsRemainingLabel = ui::Label(widget->TurnParent, kValueAt, kValue.Size(460));
+
+    widget->TimeParent = AddLimitPlate(root, "Time", "Label/Time");
+    widget->TimeRemainingLabel = ui::Label(widget->TimeParent, kValueAt, kValue.Size(400));
+
+    widget->LivesParent = AddLimitPlate(root, "Lives", "Label/Lives");
+    for (int i = 0; i < kMostHearts; ++i)
+        widget->Hearts.push_back(ui::Picture(widget->LivesParent, kValueAt, "icon_heart", kHeartSize));
+    return widget;
+}
+
+Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre)
+{
+    Utils::objectManager->MC_PersonUI.Template = BuildUIPerson;
+
+    Node& slot = ui::Group(upperCentre, "Objective", kObjectiveAt - kObjectivePlace);
+    Node& root = ui::Group(slot, "RescueSurvivorsCounter", kObjectivePlace);
+    const auto counter = root.Add<RescueSurvivorsCounter>();
+
+    const auto plate = ui::Panel(root, {0, 0}, kObjectiveSize);
+    ui::Pressable(plate, "GameNav_ObjectiveButton", kObjectiveSize)->PressedScale = 0.96f;
+    counter->Background = plate->Owner();
+    counter->Icon = ui::Picture(plate, {-57, 4}, "");
+    counter->ProgressLabel = ui::Label(plate, {39, 4}, ui::kOutlined.Size(440).Width(110));
+
+    counter->RescuedSurvivorsParent = ui::Group(root, "RescuedSurvivors");
+    counter->RescuedSurvivorsParent->SetActive(false);
+    return counter;
+}
+
+} // namespace Island

@@ -1,0 +1,137 @@
+#include "shell/rewards/CollectedItem.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Tween.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "level/rules/GameState.h"
+
+namespace Island {
+
+/// The item rises and grows where it starts, then swells and shrinks on its way home.
+struct CollectedItem::Flight {
+    float StartScale;
+    float RiseSeconds;
+    float RisenScale;
+    float SwollenScale;
+    /// When it lands and goes back to its pool.
+    float Lifetime;
+    bool FliesHome = true;
+};
+
+namespace {
+
+constexpr float kRise = 40;
+constexpr float kSwellSeconds = 0.45f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kLandedScale = 0.8f;
+/// In front of the counter.
+constexpr float kDepth = -0.3f;
+constexpr float kCheerDelay = 1.15f;
+
+} // namespace
+
+Ref<CollectedItem> ObjectManager::GetCollectedItem()
+{
+    return MC_CollectedItem.GetAvailable().Get<CollectedItem>();
+}
+
+void CollectedItem::ActivateAsDiamonds(NodeArg parent, Vec3 worldPosition, int diamonds)
+{
+    ShowAmount("SC_UI", "icon_diamonds", 0, diamonds);
+    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), {0.5f, 1, 1, 1.25f, kDiamondsSeconds + 0.001f});
+    Utils::SetLocalZ(MovementParent, kDepth);
+}
+
+void CollectedItem::ActivateAsLargeDiamonds(NodeArg parent, Vec3 interfacePosition, int diamonds)
+{
+    ShowAmount("SC_UI", "icon_diamonds", 0, diamonds);
+    Launch(*parent, interfacePosition, {0.75f, 1, 2.25f, 2.75f, kDiamondsSeconds + 0.001f});
+}
+
+void CollectedItem::ActivateAsEventTickets(NodeArg parent, Vec3 interfacePosition, int tickets,
+                                           std::string_view ticketSpriteName)
+{
+    ShowAmount("SC_EventExtra", ticketSpriteName, -2, tickets);
+    Launch(*parent, interfacePosition, {0.75f, 0.75f, 2.25f, 2.75f, 1.51f});
+}
+
+void CollectedItem::ActivateAsValuable(TileCrate::Contents valuableType, NodeArg parent, Vec3 worldPosition)
+{
+    constexpr Flight kToCounter{0.5f, 0.5f, 1, 1.3f, kValuableSeconds + 0.001f};
+    constexpr Flight kHurried{0.5f, 0.45f, 1, 1, 0.51f, false};
+
+    ValuableSprite->SetSprite(TileCrate::GetValuableSpriteName(valuableType));
+    ValuableSprite->SetActive(true);
+    DiamondSprite->SetActive(false);
+    DiamondLabel->SetActive(false);
+
+    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), GameState::AutoPlay ? kHurried : kToCounter);
+    Utils::SetLocalZ(MovementParent, kDepth);
+    if (!GameState::AutoPlay)
+        StartRoutine(Utils::soundManager->PlaySoundWithDelay(SoundManager::EffectType::Cheer, kCheerDelay));
+}
+
+void CollectedItem::ShowAmount(const char* collection, std::string_view spriteName, float spriteY, int amount)
+{
+    constexpr Vec2 kPictureBox{52, 52};
+    ValuableSprite->SetActive(false);
+    DiamondSprite->SetSprite(collection, spriteName);
+    DiamondSprite->ScaleToFit(kPictureBox);
+    DiamondSprite->SetActive(true);
+    Utils::SetLocalY(DiamondSprite, spriteY);
+    DiamondLabel->SetText(fmt::format("+{}", amount));
+    DiamondLabel->SetActive(true);
+}
+
+void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& flight)
+{
+    destination = counter;
+    deactivateCounter = flight.Lifetime;
+    Owner().SetParent(*counter.Parent(), Keep::LocalPlacement);
+    Owner().SetLocalPosition(counter.LocalPosition());
+    // Beside a hidden counter it would wait, and fly whenever that is next shown.
+    SetActive(counter.Parent()->ActiveInHierarchy());
+
+    Node& mover = *MovementParent;
+    Tween::Cancel(mover);
+    mover.SetWorldPosition(interfacePosition);
+    mover.SetLocalScale(flight.StartScale);
+
+    const float risen = flight.RiseSeconds;
+    Tween::MoveLocalY(mover, mover.LocalPosition().y + kRise, risen).Ease(Ease::OutQuad);
+    Tween::Scale(mover, flight.RisenScale, risen).Ease(Ease::OutQuad);
+    if (!flight.FliesHome)
+        return;
+    Tween::MoveLocalX(mover, 0, kSwellSeconds + kShrinkSeconds).Ease(Ease::InQuart).Delay(risen);
+    Tween::MoveLocalY(mover, 0, kSwellSeconds + kShrinkSeconds).Ease(Ease::InQuad).Delay(risen);
+    Tween::Scale(mover, flight.SwollenScale, kSwellSeconds).Ease(Ease::InOutQuad).Delay(risen);
+    Tween::Scale(mover, kLandedScale, kShrinkSeconds).Ease(Ease::InQuad).Delay(risen + kSwellSeconds);
+}
+
+void CollectedItem::Update()
+{
+    deactivateCounter -= Time::Delta();
+    if (deactivateCounter <= 0)
+        Deactivate();
+}
+
+void CollectedItem::Deactivate()
+{
+    if (destination) {
+        Utils::objectManager->ShowTextSparkleBurst(destination, 1, true, true);
+        AnimationUtils::DownBounce(destination);
+    }
+    SetActive(false);
+}
+
+void CollectedItem::OnDisable()
+{
+    // Hidden with its counter, it goes back to the pool.
+    SetActive(false);
+}
+
+} // namespace Island

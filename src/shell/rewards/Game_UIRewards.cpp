@@ -1,0 +1,188 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
+#include "engine/text/Localisation.h"
+#include "foundation/animation/LeanFade.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "island_catalogue/TileDetail.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "match/Game.h"
+#include "progress/Diamonds.h"
+#include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/GameMode_UI.h"
+#include "shell/rewards/CollectedItem.h"
+#include "shell/rewards/CratePayout.h"
+
+namespace Island {
+namespace {
+
+using HomeIslandDefinitions::TileDetail;
+using Sound = SoundManager::EffectType;
+
+constexpr float kConfettiDepth = -2.2f;
+constexpr float kConfettiDepthOverLetterBox = -16.1f;
+
+constexpr float kCelebrationDarkness = 0.8f;
+constexpr float kDarkenSeconds = 0.3f;
+constexpr float kDarkSeconds = 0.5f;
+constexpr float kBrightenSeconds = 2.2f;
+/// From the screen's middle, and from the backdrop's depth.
+constexpr Vec3 kPrizeOffset{0, 40, -1.2f};
+constexpr int kCelebrationDiamondShower = 51;
+constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
+
+constexpr int kFirstCrateDiamonds = 25;
+constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
+constexpr int kHeartsAfterEndlessContinue = 4;
+
+/// Darkens the screen, and has `pay` show the prize at the place that it is given.
+Routine Celebrate(Ref<Game_UI> hub, std::function<void(Vec3)> pay)
+{
+    const Ref<SlicedSprite> backdrop = hub->Background_Blocking_Black;
+    // The end of an earlier celebration's fade would switch this one's backdrop off.
+    LeanFade::RemoveAllFadesForGameObject(backdrop);
+    backdrop->SetActive(true);
+    LeanFade::Fade(backdrop, 0, kCelebrationDarkness, kDarkenSeconds);
+    co_await Seconds(kDarkenSeconds);
+
+    const Vec2 middle = Utils::Device->UICamera->Owner().WorldPosition();
+    hub->ShowConfettiBurst(true);
+    Utils::soundManager->PlaySound(Sound::Cheer);
+    pay(Vec3(middle, backdrop->Owner().WorldPosition().z) + kPrizeOffset);
+    co_await Seconds(kDarkSeconds);
+
+    LeanFade::Fade(backdrop, kCelebrationDarkness, 0, kBrightenSeconds, LeanFade::ActionOnEnd::SetInactive);
+}
+
+Routine CelebrateDecorationsLater(Ref<Game_UI> hub, std::vector<TileDetail> unlocks, float delay,
+                                  TileDetail tutorialDetail, std::vector<TileDetail> nextUnlocks)
+{
+    co_await Seconds(delay);
+    hub->GiveReward_DecorationFullCelebration(unlocks, tutorialDetail, nextUnlocks);
+}
+
+std::vector<TileDetail> ListOf(TileDetail detail)
+{
+    return detail == TileDetail::None ? std::vector<TileDetail>() : std::vector{detail};
+}
+
+CrateOdds OddsOfLevelInPlay()
+{
+    if (Utils::SUBSCRIPTION_MODE)
+        return CrateOdds::Subscription;
+    const bool manyCrates = GameRules::DoesCurrentLevelHaveHighComboChance() || GameRules::IsDailyChallengeLevel;
+    return manyCrates ? CrateOdds::Lean : CrateOdds::Ordinary;
+}
+
+/// Counts an ordinary diamond crate, and says what is in it.
+int OpenOrdinaryCrate()
+{
+    PlayerSave& save = *Utils::playerSave;
+    ++save.Stat_TotalCratesOpened;
+    ++GameState::Mission_DiamondCratesBroken;
+    if (save.SeenDiamondCrates)
+        return CratePayout(OddsOfLevelInPlay(), GameState::DiamondsEarnt, Utils::random.NextDouble());
+
+    save.SeenDiamondCrates = true;
+    Utils::game->ResetCrateChance();
+    return Utils::SUBSCRIPTION_MODE ? kFirstCrateDiamondsWhenSubscribed : kFirstCrateDiamonds;
+}
+
+} // namespace
+
+void Game_UI::ShowConfettiBurst(bool showOverLetterBox)
+{
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+        Utils::SetLocalZ(burst, showOverLetterBox ? kConfettiDepthOverLetterBox : kConfettiDepth);
+        burst->SetActive(true);
+        burst->Play();
+    }
+    Utils::soundManager->PlaySound(Sound::ConfettiBurst);
+}
+
+void Game_UI::GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition)
+{
+    if (type == Utils::SpecialPowerType::None)
+        return;
+    Utils::playerSave->AddPowerUps(type, count);
+    Utils::soundManager->PlaySound(Sound::GetReward);
+    Utils::objectManager->ShowLargeGetRewardEffect_Item(worldPosition, *Owner().Parent(), type, count);
+}
+
+void Game_UI::GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount)
+{
+    if (amount <= 0)
+        return;
+    Utils::AddDiamonds(amount, source, 0);
+    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset, diamondEffectAmount);
+    Utils::objectManager->ShowLargeGetRewardEffect_Diamonds(worldPosition, *Owner().Parent(), amount);
+    Utils::soundManager->PlaySound(Sound::GetReward);
+}
+
+void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count)
+{
+    if (type != Utils::SpecialPowerType::None)
+        StartRoutine(Celebrate(this, [=, this](Vec3 at) { GiveReward_Powerup(type, count, at); }));
+}
+
+void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source)
+{
+    if (amount > 0)
+        StartRoutine(Celebrate(this, [=, this](Vec3 at) { GiveReward_Diamonds(amount, source, at, kCelebrationDiamondShower); }));
+}
+
+void Game_UI::GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock)
+{
+    GiveReward_DecorationFullCelebration(ListOf(detail), tutorialDetail, ListOf(nextUnlock));
+}
+
+void Game_UI::GiveReward_DecorationFullCelebration(std::vector<TileDetail> unlocks, [[maybe_unused]] TileDetail tutorialDetail,
+                                                   [[maybe_unused]] std::vector<TileDetail> nextUnlocks)
+{
+    if (unlocks.empty() || unlocks.front() == TileDetail::None)
+        return;
+    ShowConfettiBurst(true);
+    Utils::soundManager->PlaySound(Sound::Cheer);
+    // TODO(island): BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks, TutorialMessage::None);
+}
+
+void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(TileDetail detail, float delay, TileDetail tutorialDetail,
+                                                             TileDetail nextUnlock)
+{
+    GiveReward_DecorationFullCelebration_WithDelay(ListOf(detail), delay, tutorialDetail, ListOf(nextUnlock));
+}
+
+void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(std::vector<TileDetail> unlocks, float delay,
+                                                             TileDetail tutorialDetail, std::vector<TileDetail> nextUnlocks)
+{
+    StartRoutine(CelebrateDecorationsLater(this, std::move(unlocks), delay, tutorialDetail, std::move(nextUnlocks)));
+}
+
+void Game_UI::OpenDiamondCrate(Vec3 worldPosition, int specialValue)
+{
+    GameState::GiveCrateDiamonds(*DiamondCountParent, worldPosition, specialValue >= 1 ? specialValue : OpenOrdinaryCrate());
+}
+
+void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)
+{
+    Utils::AddDiamonds(diamonds, Utils::DiamondSource::Trader, CollectedItem::kDiamondsSeconds);
+    Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, diamonds);
+}
+
+void Game_UI::GiveExtraLife()
+{
+    const bool endless = GameRules::Rules->WinCondition == Utils::WinCondition::None;
+    GameState::MaxLives = endless ? kHeartsAfterEndlessContinue : GameState::MaxLives + 1;
+    GameState::SetLivesRemaining(1);
+    if (endless) {
+        GameModeUI->ShowExtraLifeAnimation();
+        Utils::objectManager->ShowTextEffect_UpperCenterUI(fmt::format("+1 {}!", Localisation::Get("Label/Life")));
+    }
+}
+
+} // namespace Island
