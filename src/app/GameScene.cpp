@@ -3,6 +3,7 @@
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/sound/SoundManager.h"
 #include "level/scenery/Scenery.h"
+#include "match/GameLayout.h"
 #include "shell/Game_UILayout.h"
 
 namespace App {
@@ -10,12 +11,26 @@ namespace App {
 using namespace Island;
 
 // The order here is the order of creation, and so of starts and updates.
-void BuildGameScene(Node& root)
+
+namespace {
+
+Stage BuildBoard(Node& root)
 {
     const Stage stage = BuildStage(root);
     BuildSea(*stage.Background);
     BuildSoundManager(root);
     BuildObjectManager(stage);
+    BuildGame(stage);
+    return stage;
+}
+
+} // namespace
+
+void BuildBoardScene(Node& root) { BuildBoard(root); }
+
+void BuildGameScene(Node& root)
+{
+    const Stage stage = BuildBoard(root);
 
     // Last, because its start sets everything else going.
     BuildGame_UI(stage);

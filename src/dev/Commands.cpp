@@ -2,6 +2,8 @@
 #include "dev/Script.h"
 #include "dev/Survey.h"
 #include "dev/Values.h"
+#include "dev/board/BoardCommands.h"
+#include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
@@ -18,6 +20,8 @@ Vec2 PixelAt(const Line& line, std::size_t argument)
 {
     return {line.Number(argument), Screen::Height() - line.Number(argument + 1)};
 }
+
+Common::Pair CellAt(const Line& line, std::size_t argument) { return {line.Int(argument), line.Int(argument + 1)}; }
 
 Key KeyNamed(const std::string& name)
 {
@@ -80,6 +84,13 @@ constexpr Command kCommands[] = {
     {"away",   "S",              [](const Line& l) { Player::GoAway(l.Number(0)); }},
     {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
     {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},
+
+    {"bare",   "",               [](const Line&) { LoadBareBoard(); }},
+    {"level",  "GROUP NUMBER",   [](const Line& l) { StartLevel(l.Int(0), l.Int(1)); }},
+    {"tile",   "X Y",            [](const Line& l) { TapTile(CellAt(l, 0)); }},
+    {"swap",   "X1 Y1 X2 Y2",    [](const Line& l) { SwapTiles(CellAt(l, 0), CellAt(l, 2)); }},
+    {"hint",   "",               [](const Line&) { MakeHintedSwap(); }},
+    {"finish", "",               [](const Line&) { FinishLevel(); }},
 
     {"set",    "NAME VALUE",     [](const Line& l) { Values::Write(l.Text(0), l.Text(1)); }},
     {"print",  "NAME",           [](const Line& l) { fmt::print("{}\n", Values::Read(l.Text(0))); }},

@@ -1,7 +1,11 @@
 #include "dev/Driver.h"
 #include "dev/Script.h"
+#include "dev/board/Soak.h"
+#include "level/rules/TestLevels.h"
 
 #include <CLI/CLI.hpp>
+
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -24,6 +28,14 @@ int main(int argc, char** argv)
         ->required();
 
     command("check", "Checks all content against the catalogues", [&] { return Dev::RunChecks(options); });
+
+    int group = Island::LevelDefinitions::kTestGroup;
+    int plays = 100;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    CLI::App* soak = command("soak", "Auto-plays levels, and checks the board before every move", [&] { return Dev::RunSoak(options, group, plays, jobs); });
+    soak->add_option("GROUP", group, "The group of levels; by default the test levels");
+    soak->add_option("--plays", plays, "Games for each level")->check(CLI::PositiveNumber);
+    soak->add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber);
 
     std::string filter;
     command("bench", "Measures speed", [&] {

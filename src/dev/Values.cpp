@@ -2,12 +2,17 @@
 
 #include "dev/Player.h"
 #include "dev/Survey.h"
+#include "dev/board/BoardCommands.h"
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/Utils.h"
+#include "level/Rescues.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "match/Game.h"
 #include "platform/Links.h"
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
@@ -33,12 +38,16 @@ std::string LabelTexts(Path)
     return Strings::Join(texts, "\n");
 }
 
+int WholeNumber(Text value)
+{
+    if (const std::optional<int> number = Strings::ParseInt(value))
+        return *number;
+    throw Failure("not a whole number");
+}
+
 void SetDiamonds(Path, Text value)
 {
-    const std::optional<int> balance = Strings::ParseInt(value);
-    if (!balance)
-        throw Failure("not a whole number");
-    Utils::Diamonds = *balance;
+    Utils::Diamonds = WholeNumber(value);
     Utils::DiamondBalanceChanged.Raise(0);
 }
 
@@ -75,6 +84,20 @@ constexpr Value kValues[] = {
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path, value); }},
     {"settings.", [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path); },
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path, value); }},
+
+    {"state",     [](Path) { return EnumName(Utils::game->CurrentTileState); }},
+    {"board",     [](Path) { return DescribeBoard(); }},
+    {"outcome",   [](Path) { return EnumName(GameState::GameOverReason); }},
+    {"rescued",   [](Path) { return std::to_string(Rescues::SurvivorCount()); }},
+    {"collected", [](Path) { return std::to_string(Rescues::ValuableCount()); }},
+    {"turns",     [](Path) { return std::to_string(GameState::TurnsRemaining()); },
+                  [](Path, Text value) { GameState::SetTurnsRemaining(WholeNumber(value)); }},
+    {"seconds",   [](Path) { return std::to_string(GameState::TimeRemaining()); },
+                  [](Path, Text value) { GameState::SetTimeRemaining(WholeNumber(value)); }},
+    {"lives",     [](Path) { return std::to_string(GameState::LivesRemaining()); },
+                  [](Path, Text value) { GameState::SetLivesRemaining(WholeNumber(value)); }},
+    {"rules.",    [](Path path) { return GetByPath(Field::Of(*GameRules::Rules), path); },
+                  [](Path path, Text value) { SetByPath(Field::Of(*GameRules::Rules), path, value); }},
 };
 // clang-format on
 

@@ -69,10 +69,9 @@ Routine Game::TornadoShuffleBoard()
 {
     ClearSuggestedMatch();
     Utils::soundManager->PlaySound(Sound::Wind_Slow);
-    // The shuffle is held back until the tiles are in the air. Only the level's end can leave that state meanwhile.
+    // The shuffle is held back until the tiles are in the air. The level's end stops this routine.
     ChangeState(TileState::Shuffling);
     shuffleWiggleCounter = std::numeric_limits<float>::infinity();
-    const auto calledOff = [this] { return CurrentTileState != TileState::Shuffling; };
 
     const TileList tiles = gb->GetTilesSortedRandomly(true);
     const float step = std::min(kPickUpSeconds / static_cast<float>(std::max<std::size_t>(tiles.size(), 1)), kLongestPickUpStep);
@@ -80,23 +79,17 @@ Routine Game::TornadoShuffleBoard()
     std::vector<Tween> lifts;
     for (const Ref<Tile>& tile : tiles) {
         co_await Seconds(step);
-        if (calledOff())
-            break;
         const float lift = kLiftHeight * secondsLeft / (kPickUpSeconds + kHoverSeconds);
         lifts.push_back(Tween::MoveLocalY(tile, tile->Owner().LocalPosition().y + lift, secondsLeft).Ease(Ease::OutQuad));
         tile->SwappingInProgress = true;
         gb->UpdateAllCorners();
         secondsLeft -= step;
     }
-    if (!calledOff()) {
-        Utils::soundManager->PlaySound(Sound::Wind);
-        co_await Seconds(kHoverSeconds);
-    }
+    Utils::soundManager->PlaySound(Sound::Wind);
+    co_await Seconds(kHoverSeconds);
     for (const Tween& lift : lifts)
         lift.Stop();
     shuffleWiggleCounter = 0;
-    if (calledOff())
-        co_return;
 
     for (int attempt = 0; attempt < kTornadoTries; ++attempt) {
         gb->ShuffleBoard(true);

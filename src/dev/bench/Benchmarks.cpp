@@ -17,6 +17,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"sprites", BenchSprites},
+    {"simulation", BenchSimulation},
 };
 
 } // namespace

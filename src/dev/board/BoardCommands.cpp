@@ -1,0 +1,160 @@
+#include "dev/board/BoardCommands.h"
+
+#include "dev/Player.h"
+#include "dev/Survey.h"
+#include "dev/board/Staging.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Camera.h"
+#include "level/board/GameBoard.h"
+#include "level/layers/TileVolcano.h"
+#include "level/rules/CellToken.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+
+namespace Dev {
+
+using namespace Island;
+
+namespace {
+
+/// A tall tile covers the middle of the cell behind it, but none reaches this far.
+constexpr Vec2 kAimWithinCell{0, 18};
+/// Enough for a long cascade and a crowd walking into a shelter.
+constexpr float kLongestTurnSeconds = 120;
+constexpr int kMostMovesOfALevel = 1000;
+constexpr const char* kNextButton = "Tutorial_NextButton";
+
+Vec2 PixelOf(Pair cell)
+{
+    const Game& game = *Utils::game;
+    return game.Camera_Game->WorldToScreen(game.gb->Owner().World().Apply(Vec2(cell.X, cell.Y) * Utils::TileSize + kAimWithinCell));
+}
+
+Pair CellOf(const Tile& tile) { return {tile.X(), tile.Y()}; }
+
+bool LevelHasEnded()
+{
+    return !Utils::game->LevelIsInPlay() && Utils::game->CurrentTileState != Game::TileState::Setup;
+}
+
+/// Waits until the player may move and the camera stands still. False when the level ends first.
+bool AwaitTurn()
+{
+    std::array<Vec2, 2> corners{};
+    const auto isSettled = [&] {
+        const std::array before = std::exchange(corners, {PixelOf({0, 0}), PixelOf({8, 8})});
+        const Game& game = *Utils::game;
+        return game.CurrentTileState == Game::TileState::WaitingForUser && game.waitCounter <= 0 && !Utils::Paused && corners == before;
+    };
+    if (!Player::WaitUntil([&] { return LevelHasEnded() || isSettled(); }, kLongestTurnSeconds))
+        throw Failure(fmt::format("the board stays in {}", Utils::game->CurrentTileState));
+    return !LevelHasEnded();
+}
+
+void AwaitTiles(std::initializer_list<Pair> cells)
+{
+    if (!AwaitTurn())
+        throw Failure("no level is in play");
+    for (const Pair cell : cells) {
+        if (!Utils::game->gb->TileExistsAt(cell.X, cell.Y))
+            throw Failure("there is no tile at " + cell.ToString());
+    }
+}
+
+std::optional<std::pair<Pair, Pair>> HintedSwap()
+{
+    const Game& game = *Utils::game;
+    if (game.TutorialTile1 && game.TutorialTile2)
+        return std::pair(CellOf(*game.TutorialTile1), CellOf(*game.TutorialTile2));
+    if (game.SuggestedMatch)
+        return std::pair(CellOf(*game.SuggestedMatch->MatchTile), CellOf(*game.SuggestedMatch->SwapTile));
+    return std::nullopt;
+}
+
+/// False when the drag did not reach the board.
+bool TrySwap(Pair from, Pair to)
+{
+    Player::Drag(PixelOf(from), PixelOf(to));
+    return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
+}
+
+std::string DescribeTile(const Tile& tile)
+{
+    const CellToken token{
+        .TypeID = tile.TypeID(),
+        .Survivor = tile.HasSurvivors() ? std::optional(tile.ActiveSurvivorCount()) : std::nullopt,
+        .HasShelter = tile.HasShelter(),
+        .Strength = tile.VolcanoLayer ? tile.VolcanoLayer->level() : tile.Health(),
+        .MineCount = tile.MineCount(),
+        .CoverHealth = tile.CoverHealth(),
+    };
+    return token.ToString();
+}
+
+} // namespace
+
+void StartLevel(int group, int number)
+{
+    const LevelPtr level = FindLevel(group, number);
+    // TODO(shell): with Utils::gameUI, go through LevelDefinitions::SetRules(-1, level) and NewGameLoading instead.
+    StartBareLevel(level);
+    Player::StepFrame();
+}
+
+void TapTile(Pair cell)
+{
+    AwaitTiles({cell});
+    Player::Tap(PixelOf(cell));
+}
+
+void SwapTiles(Pair from, Pair to)
+{
+    AwaitTiles({from, to});
+    if (!TrySwap(from, to))
+        throw Failure("the board did not take the swap");
+}
+
+void MakeHintedSwap()
+{
+    AwaitTiles({});
+    if (!Player::WaitUntil([] { return HintedSwap().has_value(); }))
+        throw Failure("there is no hint");
+    const auto [from, to] = *HintedSwap();
+    SwapTiles(from, to);
+}
+
+void FinishLevel()
+{
+    for (int moves = 0; AwaitTurn(); ++moves) {
+        if (moves == kMostMovesOfALevel)
+            throw Failure("the level does not end");
+        // The guide may have something to say, which covers the board until it has been read.
+        const bool wasDone = Player::WaitUntil([] {
+            if (Survey::FindButton(kNextButton)) {
+                Player::Press(kNextButton);
+                return true;
+            }
+            if (Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
+                return true;
+            const auto swap = HintedSwap();
+            return swap && TrySwap(swap->first, swap->second);
+        });
+        if (!wasDone)
+            throw Failure("no move can be made");
+    }
+}
+
+std::string DescribeBoard()
+{
+    const GameBoard& board = *Utils::game->gb;
+    std::vector<std::string> rows;
+    for (int y = board.MaxActiveY; y >= board.MinActiveY; --y) {
+        std::vector<std::string> cells;
+        for (int x = board.MinActiveX; x <= board.MaxActiveX; ++x)
+            cells.push_back(board.TileExistsAt(x, y) ? DescribeTile(*board.GetTile(x, y)) : ".");
+        rows.push_back(Strings::Join(cells, " "));
+    }
+    return Strings::Join(rows, "\n");
+}
+
+} // namespace Dev

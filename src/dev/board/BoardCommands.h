@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/Pair.h"
+
+#include <string>
+
+/// What a script does with the board. Each move waits until the player may move, and goes through the real pointer.
+namespace Dev {
+
+void StartLevel(int group, int number);
+void TapTile(Common::Pair cell);
+void SwapTiles(Common::Pair from, Common::Pair to);
+/// Makes the swap that a tutorial's hand or else the hint shows.
+void MakeHintedSwap();
+/// Makes hinted swaps until the level ends or offers a continue.
+void FinishLevel();
+
+/// A line for each row from the top, with a cell token for each tile and a dot for each gap. Here S is followed by
+/// the number of survivors on the tile.
+std::string DescribeBoard();
+
+} // namespace Dev

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Options.h"
+#include "level/rules/LevelDefinition.h"
+
+namespace Dev {
+
+/// Auto-plays the level with a BoardAudit before every move, and now and then a power-up in place of the move.
+/// A Failure names the level and the seed.
+std::optional<Island::LevelDefinitionAutoTestResults> SoakGame(const Island::LevelPtr& level, std::uint64_t seed);
+
+/// Soaks each level of the group so many times, and prints `number wins plays turns` for it. Gives the exit code.
+int RunSoak(const App::Options& options, int group, int plays, int jobs);
+
+} // namespace Dev

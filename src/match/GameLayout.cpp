@@ -1,0 +1,59 @@
+#include "match/GameLayout.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/display/Stage.h"
+#include "foundation/effects/EffectsLayout.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/effects/ParticleEffects.h"
+#include "level/board/GameBoard.h"
+#include "match/Game.h"
+#include "match/powers/PowerUpLayout.h"
+
+namespace Island {
+namespace {
+
+/// Larger than any screen.
+constexpr Vec2 kFlashSize{3000, 3000};
+/// Over the board, and behind the heads-up display.
+constexpr float kFlashDepth = 2;
+/// Behind the words that announce the crate.
+constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
+
+void BuildMessages(Game& game, Node& parent)
+{
+    game.TE_NoMoreMatches = BuildMessageEffect(parent, "TE_NoMoreMatches");
+    game.TE_WinConditionProgress = BuildMessageEffect(parent, "TE_WinConditionProgress");
+    game.TE_LoseConditionProgress = BuildMessageEffect(parent, "TE_LoseConditionProgress");
+    game.TE_WhirlpoolWarning = BuildMessageEffect(parent, "TE_WhirlpoolWarning");
+}
+
+Ref<ParticleSystem> BuildBonusCrateSparkles(Node& parent)
+{
+    const auto sparkles = Effects::SparkleBurst(parent);
+    sparkles->Owner().SetLocalPosition(kBonusCrateSparkles);
+    sparkles->Owner().SetLocalScale(2);
+    sparkles->SetActive(false);
+    return sparkles;
+}
+
+} // namespace
+
+Ref<Game> BuildGame(const Stage& stage)
+{
+    const Ref<Game> game = stage.World->AddChild("Game").Add<Game>();
+    game->Camera_Game = Utils::Device->GameCamera;
+    game->CameraController = stage.CameraController;
+    game->gb = BuildGameBoard(*stage.World);
+    BuildPowerUpEffects(*game);
+    game->gb->SetActive(false);
+
+    Node& overlay = stage.Interface->AddChild("BoardOverlay");
+    game->FlashScreen = overlay.AddChild("FlashScreen", {0, 0, kFlashDepth}).Add<SlicedSprite>("SC_UI", "ui_solid", kFlashSize);
+    game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
+    BuildMessages(*game, overlay);
+    return game;
+}
+
+} // namespace Island

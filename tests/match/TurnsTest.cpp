@@ -1,0 +1,222 @@
+#include "foundation/effects/TextEffect.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "level/rules/LevelDefinitions.h"
+#include "match/PlayTest.h"
+#include "progress/SettingsSave.h"
+
+namespace Island {
+namespace {
+
+using Turns = PlayTest;
+using Utils::WinCondition;
+
+TEST_F(Turns, OnlyAPlayersTurnAgesTheBoard)
+{
+    level->Survivors_SpawnRate = LevelDefinitions::SurvivorSpawnRate::Tourist;
+    level->WinCondition = WinCondition::GetSurvivorsToLayer;
+    level->WinConditionLandValue = 6;
+    level->Orcas = true;
+    Start({"7"});
+    game().turnsUntilNextSurvivor = 0.5;
+    GameState::NextOrcaEruption = 0;
+    GameState::HighestComboThisTurn = 3;
+
+    game().TurnCompleted(false);
+    EXPECT_EQ(GameState::HighestComboThisTurn, 0);
+    EXPECT_EQ(game().survivorQueue, 0);
+
+    game().TurnCompleted(true);
+    EXPECT_EQ(game().survivorQueue, 1);
+    EXPECT_EQ(game().turnsUntilNextSurvivor, 5.5);
+    EXPECT_EQ(GameState::NextOrcaEruption, GameRules::ORCA_ERUPTTURNS - 1);
+}
+
+TEST_F(Turns, AQuietBoardCallsTheNextSurvivorEarlyAndTheRefillBringsThem)
+{
+    level->Survivors_SpawnRate = LevelDefinitions::SurvivorSpawnRate::Slow;
+    Start({"1 1 7 1"});
+    PlaySpareMove();
+    EXPECT_EQ(game().survivorQueue, 1);
+
+    Utils::SurvivorChance = 1;
+    board().TileQueue.clear();
+    board().RemoveTile(2, 0);
+    game().ReplaceTiles();
+    EXPECT_TRUE(At(2, 0).HasSurvivors());
+    EXPECT_EQ(game().survivorQueue, 0);
+}
+
+TEST_F(Turns, ATurnWithAnEruptionCompletesOnce)
+{
+    int completed = 0;
+    Start({"7 13H7 7"});
+    Utils::NormalTurnCompleted.Subscribe(&game(), [&] { ++completed; });
+    PlaySpareMove();
+    EXPECT_TRUE(board().Volcanoes.empty());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Turns, TheBoardGrowsOnceThoughAForcedMoveAsksInTheSameTurn)
+{
+    level->GrowthType = LevelDefinitions::GrowthType::Grow_V;
+    Start({"7"});
+    GameState::SetTurnsCompleted(12);
+    game().AddExtraTiles();
+    game().AddExtraTiles();
+    EXPECT_EQ(board().GetMaxActiveYAdjustedForMissingTiles(0), 1);
+}
+
+TEST_F(Turns, ShipsEnterOnlyWhereNobodyStands)
+{
+    StartExactly({"1   1   2 1", //
+                  "4S0 4M2 P 5S0"});
+    ASSERT_TRUE(game().AddTileToRandomColumn(GameRules::LAYERID_PIRATE));
+    EXPECT_EQ(Types(4, 1), Rows{"4 12 12 5"});
+    EXPECT_EQ(At(1, 0).Health(), 3);
+    EXPECT_FALSE(game().AddTileToRandomColumn(GameRules::LAYERID_PIRATE));
+}
+
+TEST_F(Turns, TheClockRunsInPlayAndStopsWhilePaused)
+{
+    level->GameMode = Utils::GameMode::Time;
+    level->GameModeValue = 3;
+    Start({"7"});
+    Testing::StepSeconds(1.6f);
+    Utils::Paused = true;
+    Testing::StepSeconds(5);
+    EXPECT_EQ(GameState::TimeRemaining(), 2);
+    Utils::Paused = false;
+    Testing::StepSeconds(2);
+    EXPECT_FALSE(game().LevelIsInPlay());
+}
+
+TEST_F(Turns, TheLastTurnsAreAnnounced)
+{
+    level->GameModeValue = 4;
+    Start({"7"});
+    EXPECT_FALSE(game().TE_LoseConditionProgress->ActiveSelf());
+    PlaySpareMove();
+    EXPECT_EQ(game().TE_LoseConditionProgress->TextOnlyLabel->GetText(), "3 turns left!");
+}
+
+TEST_F(Turns, AWhirlpoolRotatesWhenDueAndNeverWithoutACooldown)
+{
+    level->IsWhirlpoolLevel = true;
+    for (const int cooldown : {0, 1}) {
+        level->Whirlpool_CoolDown = cooldown;
+        Start({"1 1 7 1"});
+        Play({3, 0}, {2, 0});
+        EXPECT_EQ(board().Width(), cooldown == 0 ? 9 : 4);
+        EXPECT_EQ(GameState::NextWhirlpoolRotate, cooldown);
+    }
+}
+
+using Hints = PlayTest;
+
+TEST_F(Hints, ComeLaterOnANewBoardAndNotAtAllWhenSwitchedOff)
+{
+    StartExactly({"1 1 7 1"});
+    Testing::StepSeconds(10.9f);
+    EXPECT_FALSE(At(3, 0).Selected());
+    Testing::StepSeconds(0.2f);
+    EXPECT_TRUE(At(3, 0).Selected());
+
+    Utils::settingsSave->EnableHints = false;
+    StartExactly({"1 1 7 1"});
+    Testing::StepSeconds(12);
+    EXPECT_FALSE(At(3, 0).Selected());
+}
+
+TEST_F(Hints, FavourWhatTheObjectiveIsAbout)
+{
+    struct Case {
+        WinCondition Objective;
+        /// The move in the bottom row is the one to find.
+        Rows Board;
+    };
+    const Case cases[] = {
+        {WinCondition::RescueSurvivors, {"2 2 7 2", "7 7 7 7", "1S0 1 7 1"}},
+        {WinCondition::GetSurvivorsToMountain, {"2S0 2 7 2", "7 7 7 7", "1S0 1S0 7 1"}},
+        {WinCondition::CollectClues, {"-3 7 7 7", "2 2 7 2", "7 7 7 7", "-2 7 7 7", "1 1 7 1"}},
+        {WinCondition::SurvivePirates, {". . . . 7", "P . . . 2", "7 7 7 7 7", "7 7 7 7 2", "1 1 7 1 2"}},
+        {WinCondition::AllFloatingSurvivorsRescued, {"11S0 . . . 2", "7 7 7 7 7", "7 7 7 7 2", "1 1 7 1 2"}},
+    };
+    level->Pirates_TotalCount = 1;
+    for (const auto& [objective, rows] : cases) {
+        level->WinCondition = objective;
+        StartExactly(rows);
+        for (int draw = 0; draw < 8; ++draw) {
+            EXPECT_EQ(game().CountMatchesAvailable(), 2) << EnumName(objective);
+            EXPECT_EQ(game().SuggestedMatch->MatchTile, &At(3, 0)) << EnumName(objective);
+        }
+    }
+}
+
+TEST_F(Hints, ABoardWithoutAMoveIsShuffledForFreeOrElseLost)
+{
+    StartExactly({"1 2 3", "4 5 6", "1 2 3", "3 1 2"});
+    ASSERT_EQ(game().CurrentTileState, State::Shuffling);
+    Settle();
+    EXPECT_GT(game().CountMatchesAvailable(), 0);
+    EXPECT_EQ(GameState::TurnsRemaining(), 20);
+
+    StartExactly({"1 1 2", "2 3 3"});
+    EXPECT_EQ(game().CurrentTileState, State::GameOver_Scoring);
+}
+
+TEST_F(Hints, TheTornadoTakesNoInputAndIsCalledOffByTheLevelsEnd)
+{
+    StartExactly(Rows(5, "X X X X X"));
+    game().StartRoutine(game().TornadoShuffleBoard());
+    Testing::StepSeconds(0.5f);
+    EXPECT_EQ(game().CurrentTileState, State::Shuffling);
+
+    const Rows before = Types(5, 5);
+    game().GameQuit();
+    Testing::StepSeconds(4);
+    EXPECT_EQ(game().CurrentTileState, State::GameOver);
+    EXPECT_EQ(Types(5, 5), before);
+}
+
+using TestPlay = PlayTest;
+
+TEST_F(TestPlay, TheKeyEndsATutorialAndSwapsOnlyWhenThePlayerCould)
+{
+    Utils::TestMode = true;
+    level->TutorialType = GameState::TutorialType::Special_Rocket;
+    Start({"1 1 7 1", "2 2 7 2"});
+    game().StartSwap(At(0, 0), At(0, 1));
+    Dev::Player::PressKey(Key::A);
+    EXPECT_EQ(GameState::TurnsCompleted(), 0);
+    EXPECT_EQ(Types(2, 2), (Rows{"1 1", "2 2"}));
+
+    EXPECT_TRUE(Dev::Player::WaitUntil([] { return GameState::TurnsCompleted() == 2; }, 2));
+    EXPECT_FALSE(GameState::TutorialIsActive());
+}
+
+TEST_F(TestPlay, ThePreviewScriptSwapsOnceAndSkipsMissingTiles)
+{
+    Utils::TestMode_AppPreviewMode = true;
+    Start({"7 7 7 1 7 1 1", "7 7 7 7 7 7 7", "7 7 7 7 7 7 7", "7 7 7 7 7 7 7"});
+    game().ChangeState(State::WaitingForUser);
+    Testing::StepSeconds(8);
+    EXPECT_EQ(GameState::TurnsCompleted(), 1);
+    EXPECT_EQ(At(4, 3).TypeID(), 2);
+}
+
+TEST_F(TestPlay, TheSimpleMoveFinderAndThePatterns)
+{
+    StartExactly(Rows(5, "X X X X X X X"));
+    ASSERT_TRUE(game().TestIfMatchesAvailableAndMakeSwap());
+    game().StartUserSwap();
+    Settle();
+    EXPECT_EQ(GameState::TurnsCompleted(), 1);
+
+    game().TestTileLayouts(3);
+    game().TestTileLayouts(-2);
+    EXPECT_EQ(board().CountTileType(8), 5);
+    EXPECT_EQ(At(3, 2).TypeID(), 8);
+}
+
+} // namespace
+} // namespace Island
