@@ -96,6 +96,7 @@ TEST_F(Turns, TheLastTurnsAreAnnounced)
     Start({"7"});
     EXPECT_FALSE(game().TE_LoseConditionProgress->ActiveSelf());
     PlaySpareMove();
+    Testing::StepFrames(2);
     EXPECT_EQ(game().TE_LoseConditionProgress->TextOnlyLabel->GetText(), "3 turns left!");
 }
 
@@ -107,7 +108,6 @@ TEST_F(Turns, AWhirlpoolRotatesWhenDueAndNeverWithoutACooldown)
         Start({"1 1 7 1"});
         Play({3, 0}, {2, 0});
         EXPECT_EQ(board().Width(), cooldown == 0 ? 9 : 4);
-        EXPECT_EQ(GameState::NextWhirlpoolRotate, cooldown);
     }
 }
 

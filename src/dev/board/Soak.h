@@ -5,7 +5,7 @@
 
 namespace Dev {
 
-/// Auto-plays the level with a BoardAudit before every move, and now and then a power-up in place of the move.
+/// Auto-plays the level with a BoardAudit before every move.
 /// A Failure names the level and the seed.
 std::optional<Island::LevelDefinitionAutoTestResults> SoakGame(const Island::LevelPtr& level, std::uint64_t seed);
 
