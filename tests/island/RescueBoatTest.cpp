@@ -17,7 +17,7 @@ TEST_F(RescueBoats, AHurriedEntranceEndsSoonerAndTheExitTurnsToStarboard)
     EXPECT_EQ(boat->Owner().LocalPosition(), Vec3(152, 216, -1));
 
     int arrivals = 0;
-    boat->EntranceAnimationFinished.Subscribe(*boat, [&] { ++arrivals; });
+    boat->EntranceAnimationFinished.Subscribe([&] { ++arrivals; });
     boat->PlayEntranceAnimation(4, nullptr);
     StepSeconds(1);
     boat->IncreaseEntranceSpeed();
