@@ -16,6 +16,8 @@ constexpr int kAutoPlaySecondsPerTurn = 3;
 int livesRemaining = 0;
 int turnsRemaining = 0;
 int turnsCompleted = 0;
+/// Those that the clock has seen begin. Automatic play pays for each in seconds.
+int turnsOnTheClock = 0;
 int timeRemaining = 0;
 int piratesDefeated = 0;
 TutorialType currentTutorial = TutorialType::None;
@@ -65,6 +67,7 @@ double Share(int part, int whole)
 
 void Reset()
 {
+    turnsOnTheClock = 0;
     ResetTallies();
     ClearLimits();
     GameOverReason = EndGameReason::None;
@@ -130,8 +133,9 @@ int PiratesRemaining()
 
 void UpdateTimeRemaining(float deltaTime)
 {
+    const int newTurns = std::max(turnsCompleted - std::exchange(turnsOnTheClock, turnsCompleted), 0);
     if (Utils::TestMode && AutoPlay)
-        return SetTimeRemaining(Rules->GameModeValue - kAutoPlaySecondsPerTurn * turnsCompleted);
+        return SetTimeRemaining(timeRemaining - kAutoPlaySecondsPerTurn * newTurns);
     timeRemainingCounter += deltaTime;
     while (timeRemainingCounter >= 1) {
         timeRemainingCounter -= 1;
