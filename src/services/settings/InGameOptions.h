@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Engine {
+class SlicedSprite;
+}
+
+namespace Island {
+
+/// The drawer in the corner of a level, which springs open to show music, sound, accessibility and quit.
+class InGameOptions : public Component {
+public:
+    /// Heights of the background, in its own pixels.
+    static constexpr float MIN_Y = 122;
+    static constexpr float MAX_Y = 482;
+    static constexpr float kQuitButtonHeight = 86;
+
+    void Maximise(bool allowExit);
+    void Minimise(bool animate);
+    /// Shows which options are off.
+    void Refresh();
+
+    bool Minimised = true;
+
+    Ref<SlicedSprite> Background;
+    Ref<Node> MusicButton;
+    Ref<Node> SoundButton;
+    Ref<Node> AccessibilityButton;
+    Ref<Node> QuitButton;
+    Ref<Node> MusicOffButton;
+    Ref<Node> SoundOffButton;
+    Ref<Node> AccessibilityOffButton;
+
+protected:
+    void Update() override;
+
+private:
+    void Animate(float newSpeed);
+    void SetHeight(float height);
+    void ShowButtons(bool show);
+
+    bool animating = false;
+    bool showExitButton = true;
+    float animationMaxY = MAX_Y;
+    /// Animations a second, and how far this one has come.
+    float speed = 7;
+    float counter = 0;
+};
+
+/// `parent` is the screen's lower left corner.
+Ref<InGameOptions> BuildInGameOptions(Node& parent);
+
+} // namespace Island

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <optional>
+
+namespace Engine {
+class Button;
+class SlicedSprite;
+} // namespace Engine
+
+namespace Island {
+
+class LanguageToggle;
+class OutlinedText;
+class PageScroll;
+
+/// The page of options, with the credits, the list of languages and the question before a reset.
+/// Its buttons reach it through the hub's dispatcher.
+class SettingsScreen : public Component {
+public:
+    static constexpr std::string_view LANG_ENGLISH = "English";
+    static constexpr std::string_view LANG_FRENCH = "French";
+    static constexpr std::string_view LANG_GERMAN = "German";
+    static constexpr std::string_view LANG_SPANISH = "Spanish (Spain)";
+    static constexpr std::string_view LANG_PORTUGUESE = "Portuguese (Brazil)";
+    static constexpr std::string_view LANG_ITALIAN = "Italian";
+    static constexpr std::string_view LANG_RUSSIAN = "Russian";
+    static constexpr std::string_view LANG_KOREAN = "Korean";
+    static constexpr std::string_view LANG_JAPANESE = "Japanese";
+    static constexpr std::string_view LANG_INDONESIAN = "Indonesian";
+    static constexpr std::string_view LANG_VIETNAMESE = "Vietnamese";
+    static constexpr std::string_view LANG_CHINESE_SIMPLIFIED = "Chinese (Simplified)";
+    static constexpr std::string_view LANG_CHINESE_TRADITIONAL = "Chinese (Traditional)";
+    static constexpr std::string_view AllLanguages[] = {LANG_ENGLISH,    LANG_FRENCH,     LANG_GERMAN,    LANG_SPANISH,
+                                                        LANG_PORTUGUESE, LANG_ITALIAN,    LANG_RUSSIAN,   LANG_KOREAN,
+                                                        LANG_JAPANESE,   LANG_INDONESIAN, LANG_VIETNAMESE};
+
+    /// A language's button is named this and the language, with or without its region.
+    static constexpr std::string_view kLanguageButtonPrefix = "LanguageButton_";
+    static constexpr std::string_view BUTTON_SPRITE_NAME_ON = "green_bundle_btn";
+    static constexpr std::string_view BUTTON_SPRITE_NAME_OFF = "grey_bundle_btn";
+
+    bool IsActive() const { return ActiveSelf(); }
+    bool IsLanguageScreenActive() const { return LanguageScreen->ActiveSelf(); }
+    bool IsCreditsScreenActive() const { return CreditsScreen->ActiveSelf(); }
+    bool IsResetScreenActive() const { return ResetScreen->ActiveSelf(); }
+
+    /// `fixZ` puts the list of languages back at its own depth, which ShowOnlyLanguageDialog takes it from.
+    void Show(bool showResetProgress, bool fixZ);
+    /// Refused while a manual sign-in is under way.
+    void Hide(bool animate);
+
+    void ShowCreditsScreen(bool show);
+    void ShowResetScreen(bool show);
+    void ShowLanguageScreen(bool show);
+    Routine ShowLanguageScreen(bool show, float delay);
+    /// The list without the page, at that world z. The screen closes with it.
+    void ShowOnlyLanguageDialog(float newZ);
+
+    void RefreshOptionButtons();
+    void ShowSocialLoginButton(bool show);
+    void RefreshSocialLoginButton();
+    void HandleSocialLoginButtonClicked();
+
+    /// False, with a message, when the game does not have the button's language.
+    bool ChangeLanguage(Button& languageButton);
+    void SetLanguage(std::string_view languageName);
+    void SetSelectedLanguageButton(std::string_view buttonName);
+    /// The device's language, which is also noted in the save.
+    void SetDefaultLanguage();
+    static void SetDefaultFirstLaunchLanguage();
+
+    static bool IsLanguageSupported(std::string_view code);
+    static bool CurrentLanguageSupportsItalics();
+    static bool IsCurrentLanguage(std::string_view name);
+    static bool IsCurrentLanguage(std::initializer_list<std::string_view> names);
+    static std::optional<std::string> GetIDFATrackingString(std::string_view languageCode);
+
+    /// A button that shows whether an option is on.
+    struct OptionButton {
+        Ref<SlicedSprite> Face;
+        Ref<Node> OffSprite;
+
+        void SetOn(bool on) const;
+    };
+
+    /// The scrolling page and its close button.
+    Ref<Node> Page;
+    Ref<PageScroll> SettingsScroll;
+    OptionButton SoundButton, MusicButton, NotificationsButton, ShowHintsButton, AccessibilityModeButton,
+        BatterySaverButton;
+    Ref<Node> SocialLoginPanel;
+    Ref<Node> SocialLoginButton;
+    Ref<Node> SocialLoginConnectedPanel;
+    Ref<OutlinedText> SocialLoginLabel;
+    Ref<OutlinedText> SocialLoginDescLabel;
+    Ref<Node> InfoPanel;
+    Ref<Node> InfoPanel_Lower;
+    Ref<Node> ManageConsentButton;
+    Ref<Node> ResetProgressButton;
+    Ref<OutlinedText> VersionLabel;
+    Ref<OutlinedText> InstallIDLabel;
+
+    Ref<Node> CreditsScreen;
+    Ref<PageScroll> CreditsScroll;
+    Ref<Node> LanguageScreen;
+    std::vector<Ref<SlicedSprite>> LanguageButtons;
+    Ref<Node> ResetScreen;
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowSubScreen(Node& subScreen, bool show);
+    void HideSubScreens();
+    void RefreshInfoLabels();
+    void SetUpScroll();
+    void SetSelectedLanguageButtonBasedOnCurrentLanguage();
+    void LogLanguageChange() const;
+
+    std::string languageOnOpen;
+    /// The list's own world z; 0 until it has first been moved.
+    float languageZ = 0;
+};
+
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent);
+
+} // namespace Island
