@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
@@ -13,6 +11,7 @@
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 #include "progress/PlayerSave.h"
 
@@ -141,7 +140,7 @@ void BreakIcebergs(Game& game, bool silently)
                 Utils::objectManager->PlayIcebergHitEffect(tile, kHitOffset);
                 game.BreakTile(tile);
             }
-            game.gb->RemoveTile(tile);
+            game.gb->KillTileAndSurvivors(tile);
         }
     }
     std::erase_if(game.matches, isIce);
@@ -160,8 +159,10 @@ void AssignMatchIDs(Game& game)
 bool CombosEarnCrates()
 {
     const LevelDefinition& level = *GameRules::Rules;
-    const bool introduced = Utils::playerSave->SeenDiamondCrates || level.LevelNumber > LevelDefinitions::LevelDiamondCratesUnlocked();
-    return introduced && level.WinCondition != WinCondition::None && level.WinCondition != WinCondition::CollectClues && !GameRules::IsEventLevel();
+    const bool introduced =
+        Utils::playerSave->SeenDiamondCrates || level.LevelNumber > LevelDefinitions::LevelDiamondCratesUnlocked();
+    return introduced && level.WinCondition != WinCondition::None && level.WinCondition != WinCondition::CollectClues &&
+           !GameRules::IsEventLevel();
 }
 
 void RewardCombo(Game& game, int combo)
@@ -189,7 +190,7 @@ void RemoveWornOutObstacles(GameBoard& board)
         return tile.IsBroken() || isSpentOrca;
     };
     for (const Ref<Tile>& tile : board.TilesWhere(isWornOut))
-        board.RemoveTile(tile);
+        board.KillTileAndSurvivors(tile);
 }
 
 } // namespace
@@ -213,7 +214,9 @@ bool Game::CheckForMatches(bool isSetup, bool allowBottomRowRemovalCheck)
     matches.clear();
     CheckForVerticalMatches();
     CheckForHorizontalMatches();
-    const bool sheetRescued = allowBottomRowRemovalCheck && GameRules::Rules->WinCondition == WinCondition::AllFloatingSurvivorsRescued && RescueIceSheetsAtBottom(*this);
+    const bool sheetRescued = allowBottomRowRemovalCheck &&
+                              GameRules::Rules->WinCondition == WinCondition::AllFloatingSurvivorsRescued &&
+                              RescueIceSheetsAtBottom(*this);
     if (matches.empty())
         return sheetRescued;
 

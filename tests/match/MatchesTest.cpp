@@ -39,11 +39,8 @@ TEST_F(Matches, RunsThatShareATileBecomeOneSet)
         std::vector<int> Sizes;
     };
     const Case cases[] = {
-        {{"1 1 1 1 1"}, {5}},
-        {{"1 7 7", "1 7 7", "1 1 1"}, {5}},
-        {{"1 7 1", "1 7 1", "1 1 1"}, {7}},
-        {{"1 1 1", "2 2 2"}, {3, 3}},
-        {{"1 1 . 1", "7 7 7 7", "2 2C1 2 2"}, {}},
+        {{"1 1 1 1 1"}, {5}},         {{"1 7 7", "1 7 7", "1 1 1"}, {5}},        {{"1 7 1", "1 7 1", "1 1 1"}, {7}},
+        {{"1 1 1", "2 2 2"}, {3, 3}}, {{"1 1 . 1", "7 7 7 7", "2 2C1 2 2"}, {}},
     };
     for (const auto& [rows, expected] : cases) {
         Start(rows);
@@ -58,8 +55,8 @@ TEST_F(Matches, RunsThatShareATileBecomeOneSet)
 TEST_F(Matches, ANeighbourIsHitOnceAndCoversGoOnlyWhenHit)
 {
     Start({"7 7  7   7 5C2", //
-           "1 -2 5C1 7 7", //
-           "1 1  1   7 7", //
+           "1 -2 5C1 7 7",   //
+           "1 1  1   7 7",   //
            "1 13H3 7 7 7"});
     game().CheckForMatches(false, false);
     EXPECT_EQ(At(1, 2).Health(), 3);
@@ -76,6 +73,16 @@ TEST_F(Matches, IcebergsBreakAndNoneRises)
     Start({"10 10 7 10"});
     Play({3, 0}, {2, 0});
     EXPECT_EQ(Types(4, 1), Rows{"7 7 7 7"});
+}
+
+TEST_F(Matches, WhoeverGoesDownWithABrokenTileIsCountedAsLost)
+{
+    level->GameMode = Utils::GameMode::Lives;
+    level->GameModeValue = 3;
+    Start({"1C1S0 7 7 7", //
+           "10S0 10 7 10"});
+    Play({3, 0}, {2, 0});
+    EXPECT_EQ(GameState::LivesRemaining(), 1);
 }
 
 TEST_F(Matches, FourLeaveTheFirstSupplyThatIsMissing)

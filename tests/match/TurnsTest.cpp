@@ -93,10 +93,9 @@ TEST_F(Turns, TheClockRunsInPlayAndStopsWhilePaused)
 TEST_F(Turns, TheLastTurnsAreAnnounced)
 {
     level->GameModeValue = 4;
-    Start({"7"});
+    Start({"1 1 7 1"});
     EXPECT_FALSE(game().TE_LoseConditionProgress->ActiveSelf());
     PlaySpareMove();
-    Testing::StepFrames(2);
     EXPECT_EQ(game().TE_LoseConditionProgress->TextOnlyLabel->GetText(), "3 turns left!");
 }
 

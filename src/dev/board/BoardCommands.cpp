@@ -5,6 +5,7 @@
 #include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "level/board/GameBoard.h"
 #include "level/layers/TileVolcano.h"
 #include "level/rules/CellToken.h"
@@ -27,10 +28,22 @@ constexpr const char* kNextButton = "Tutorial_NextButton";
 Vec2 PixelOf(Pair cell)
 {
     const Game& game = *Utils::game;
-    return game.Camera_Game->WorldToScreen(game.gb->Owner().World().Apply(Vec2(cell.X, cell.Y) * Utils::TileSize + kAimWithinCell));
+    return game.Camera_Game->WorldToScreen(
+        game.gb->Owner().World().Apply(Vec2(cell.X, cell.Y) * Utils::TileSize + kAimWithinCell));
 }
 
-Pair CellOf(const Tile& tile) { return {tile.X(), tile.Y()}; }
+Vec2 VisiblePixelOf(Pair cell)
+{
+    const Vec2 pixel = PixelOf(cell);
+    if (!Rect{Vec2(0), Vec2(Screen::Width(), Screen::Height())}.Contains(pixel))
+        throw Failure(fmt::format("the cell {} is off the screen", cell.ToString()));
+    return pixel;
+}
+
+Pair CellOf(const Tile& tile)
+{
+    return {tile.X(), tile.Y()};
+}
 
 bool LevelHasEnded()
 {
@@ -44,7 +57,8 @@ bool AwaitTurn()
     const auto isSettled = [&] {
         const std::array before = std::exchange(corners, {PixelOf({0, 0}), PixelOf({8, 8})});
         const Game& game = *Utils::game;
-        return game.CurrentTileState == Game::TileState::WaitingForUser && game.waitCounter <= 0 && !Utils::Paused && corners == before;
+        return game.CurrentTileState == Game::TileState::WaitingForUser && game.waitCounter <= 0 && !Utils::Paused &&
+               corners == before;
     };
     if (!Player::WaitUntil([&] { return LevelHasEnded() || isSettled(); }, kLongestTurnSeconds))
         throw Failure(fmt::format("the board stays in {}", Utils::game->CurrentTileState));
@@ -74,7 +88,7 @@ std::optional<std::pair<Pair, Pair>> HintedSwap()
 /// False when the drag did not reach the board.
 bool TrySwap(Pair from, Pair to)
 {
-    Player::Drag(PixelOf(from), PixelOf(to));
+    Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
@@ -104,7 +118,7 @@ void StartLevel(int group, int number)
 void TapTile(Pair cell)
 {
     AwaitTiles({cell});
-    Player::Tap(PixelOf(cell));
+    Player::Tap(VisiblePixelOf(cell));
 }
 
 void SwapTiles(Pair from, Pair to)

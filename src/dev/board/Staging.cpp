@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "dev/Player.h"
 #include "engine/scene/Scene.h"
+#include "foundation/display/CameraController.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
@@ -25,6 +26,7 @@ void StartBareLevel(const LevelPtr& level)
     level->SetupLayout();
     LevelDefinitions::SetRules(-1, level);
     GameState::Reset();
+    Utils::game->CameraController->InMapMode = false;
     Utils::game->gb->SetActive(true);
     Utils::game->SetupNewGame(true);
     Utils::game->UpdateCameraPositionAndZoom(false);

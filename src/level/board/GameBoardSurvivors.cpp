@@ -46,7 +46,7 @@ void AddFloatingSurvivors(const GameBoard& board)
 bool AddSwimmers(const GameBoard& board)
 {
     const TileList lowWater = board.TilesWhere([](const Tile& tile) {
-        return tile.Y() > 0 && tile.TypeID() >= GameRules::LAYERID_MINSURVIVORSTARTINGSPAWN &&
+        return tile.Y() > 0 && !tile.IsCovered() && tile.TypeID() >= GameRules::LAYERID_MINSURVIVORSTARTINGSPAWN &&
                tile.TypeID() <= GameRules::LAYERID_MAXSURVIVORSTARTINGSPAWN;
     });
     const TileList chosen = DrawApart(lowWater, Rules->Survivors_StartCount_Normal);
