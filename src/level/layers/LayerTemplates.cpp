@@ -71,9 +71,11 @@ Ref<TileCrate> BuildTileCrate(Node& parent)
 {
     Node& root = parent.AddChild("Crate");
     const auto crate = root.Add<TileCrate>();
-    crate->CrateBase = AddSprite(root, "Base");
-    crate->CrateItem = AddSprite(root.AddChild("Contents", {0, 7, 0}), "Item", Vec3(0), {}, Tint::Multiply);
-    crate->CrateTop = AddSprite(root, "Top");
+    // High enough to show over the land in front.
+    Node& box = root.AddChild("Box", {0, 7, 0});
+    crate->CrateBase = AddSprite(box, "Base");
+    crate->CrateItem = AddSprite(box.AddChild("Contents", {0, 7, 0}), "Item", Vec3(0), {}, Tint::Multiply);
+    crate->CrateTop = AddSprite(box, "Top");
     return crate;
 }
 
@@ -114,12 +116,12 @@ Ref<TileTurtle> BuildTileTurtle(Node& parent)
 
 Ref<TilePropeller> BuildTilePropeller(Node& parent)
 {
-    constexpr Vec3 kHub{0, -3, 0};
+    constexpr Vec3 kHub{0, 1, 0};
     Node& root = parent.AddChild("Propeller");
     const auto motor = root.Add<TilePropeller>();
     // The wake trails over the tile below.
-    motor->WaterLines = AddSprite(root, "WaterLines", {0, -12, -1}, "propeller_lines");
-    motor->Engine = AddSprite(root, "Engine", {0, -1, 0}, "propeller_engine")->Owner();
+    motor->WaterLines = AddSprite(root, "WaterLines", {0, -8, -1}, "propeller_lines");
+    motor->Engine = AddSprite(root, "Engine", {0, 3, 0}, "propeller_engine")->Owner();
     motor->Propeller = AddSprite(root, "Blades", kHub, "propeller_blades")->Owner();
     motor->WaterSwirl1 = AddSprite(root, "WaterSwirl1", kHub, "propeller_swirl");
     motor->WaterSwirl2 = AddSprite(root, "WaterSwirl2", kHub, "propeller_swirl");
