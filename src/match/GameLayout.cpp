@@ -16,8 +16,9 @@ namespace {
 
 /// Larger than any screen.
 constexpr Vec2 kFlashSize{3000, 3000};
-/// Over the board, and behind the heads-up display.
-constexpr float kFlashDepth = 2;
+/// Over the board, and behind the explosion that lights it.
+constexpr float kFlashDepth = -45;
+constexpr Color kFlashLight = Color::Hex(0xd8b070);
 /// Behind the words that announce the crate.
 constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
 
@@ -50,7 +51,9 @@ Ref<Game> BuildGame(const Stage& stage)
     game->gb->SetActive(false);
 
     Node& overlay = stage.Interface->AddChild("BoardOverlay");
-    game->FlashScreen = overlay.AddChild("FlashScreen", {0, 0, kFlashDepth}).Add<SlicedSprite>("SC_UI", "ui_solid", kFlashSize);
+    Node& flash = stage.World->AddChild("FlashScreen", {0, 0, kFlashDepth});
+    game->FlashScreen = flash.Add<SlicedSprite>("SC_UI", "ui_solid", kFlashSize, Tint::Glow);
+    game->FlashScreen->SetColor(kFlashLight);
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
     BuildMessages(*game, overlay);
     return game;

@@ -9,11 +9,19 @@ namespace {
 /// Foam that stays where the boat has been and drifts off in `direction`.
 Ref<ParticleSystem> AddRipple(Node& stern, std::string name, float x, float direction)
 {
-    return stern.AddChild(std::move(name), {x, 0, 0}).Add<ParticleSystem>(ParticleSettings{
-        .Collection = Effects::kCollection, .Sprites = {"boat_foam"}, .Rate = 22, .Loop = true,
-        .Lifetime = {0.8f, 1.1f}, .Size = RescueBoat::rippleStartSize, .Speed = {12, 20},
-        .Direction = {direction - 20, direction + 20}, .WorldSpace = true,
-        .SizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.3f}}, .AlphaOverLife = {{0, 0.9f}, {1, 0}}});
+    return stern.AddChild(std::move(name), {x, 0, 0})
+        .Add<ParticleSystem>(ParticleSettings{.Collection = Effects::kCollection,
+                                              .Sprites = {"boat_foam"},
+                                              .Rate = 30,
+                                              .Loop = true,
+                                              .Lifetime = {0.8f, 1.1f},
+                                              .Size = RescueBoat::rippleStartSize,
+                                              .Speed = {12, 20},
+                                              .Direction = {direction - 20, direction + 20},
+                                              .Rotation = {0, 360},
+                                              .WorldSpace = true,
+                                              .SizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.3f}},
+                                              .AlphaOverLife = {{0, 0.9f}, {1, 0}}});
 }
 
 /// `heading`: how far the bow is turned from up, in degrees.

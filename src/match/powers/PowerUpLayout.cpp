@@ -45,7 +45,7 @@ Ref<Power_SelectionBackground> BuildSelectionBackground(Node& parent, int reach)
 {
     const auto background = AddHidden<Power_SelectionBackground>(parent, "SelectionBackground");
     Node& root = background->Owner();
-    const float clear = (reach + 0.5f) * Utils::TileSize + 6;
+    const float clear = (reach + 0.5f) * Utils::TileSize + 1;
 
     // The window's picture is dark for 8 units round its opening, and the frame's line lies 8 inside its edge.
     const float edge = clear + 8;
@@ -74,7 +74,8 @@ Ref<Power_Dynamite> BuildDynamite(Node& board)
 {
     const auto dynamite = AddHidden<Power_Dynamite>(board, "Power_Dynamite");
     dynamite->DynamiteSprite = AddSprite(dynamite->Owner(), "powerup_icon_dynamitebase_grounded_marker");
-    dynamite->TickSprite = AddSprite(dynamite->DynamiteSprite->Owner(), "powerup_icon_dynamiteclock1_marker", {0, 5, 0});
+    dynamite->TickSprite =
+        AddSprite(dynamite->DynamiteSprite->Owner(), "powerup_icon_dynamiteclock1_marker", {0, 5, 0});
     return dynamite;
 }
 
@@ -128,11 +129,30 @@ Ref<Power_RocketTarget> BuildRocketTarget(Node& parent)
     target->TargetSprite = AddSprite(target->Owner(), "rocket_crosshair", {0, 5, 0});
     target->RocketSprite = AddSprite(target->Owner(), "rocket_missile");
     target->Rocket = target->RocketSprite->Owner();
-    target->Exhaust = parent.AddChild("Exhaust").Add<ParticleSystem>(ParticleSettings{
-        .Collection = Effects::kCollection, .Sprites = {"fx_puff", "fx_puff_small"}, .Rate = 90, .Loop = true,
-        .Lifetime = {0.3f, 0.55f}, .Size = {16, 28}, .Speed = {5, 35}, .Radius = {0, 4}, .Rotation = {0, 360},
-        .Colors = {Color::White(), Color::Hex(0xfff3b0)}, .WorldSpace = true, .SizeOverLife = LifeCurves::kPop,
-        .EndColor = Color::Hex(0xaab4c5)});
+    target->Exhaust = parent.AddChild("Exhaust").Add<ParticleSystem>(
+        ParticleSettings{.Collection = Effects::kCollection,
+                         .Sprites = {"fx_puff", "fx_puff_small"},
+                         .Rate = 90,
+                         .Loop = true,
+                         .Lifetime = {0.3f, 0.55f},
+                         .Size = {16, 28},
+                         .Speed = {5, 35},
+                         .Radius = {0, 4},
+                         .Rotation = {0, 360},
+                         .Colors = {Color::White(), Color::Hex(0xeaf8ff)},
+                         .WorldSpace = true,
+                         .SizeOverLife = LifeCurves::kPop,
+                         .EndColor = Color::Hex(0xc9d6ea)});
+
+    const ParticleSettings bang{.Sprites = {"fx_bang"},
+                                .Bursts = {{0, 1}},
+                                .Lifetime = 0.24f,
+                                .Size = 76,
+                                .Rotation = {0, 360},
+                                .SizeOverLife = LifeCurves::kPop};
+    target->Impact = Effects::Build(
+        parent, "Impact",
+        {Effects::Flash(150, Color::Hex(0xff7a2e)), Effects::Shockwave(110, Color::Hex(0xfff3b0), 0.3f), bang});
     return target;
 }
 

@@ -51,6 +51,9 @@ Routine Power_RocketTarget::LaunchRocket(bool playSound)
     Tween::Value(Rocket, 0, 1, seconds, [this](float progress) { PlaceRocket(progress); });
     co_await Seconds(seconds - kEarlyHit);
 
+    Impact->Owner().SetWorldPosition(TargetSprite->Owner().WorldPosition() + Vec3(0, 0, kRocketZ));
+    Impact->SetActive(true);
+    Impact->Play();
     Utils::game->DamageTileFromRocket(TargetTile);
     Hide();
 }

@@ -23,8 +23,9 @@ public:
     Ref<Sprite> TargetSprite;
     Ref<Node> Rocket;
     Ref<Sprite> RocketSprite;
-    /// Not under this node, so that the smoke outlasts the hit.
+    /// These two are not under this node, so that they outlast the hit.
     Ref<ParticleSystem> Exhaust;
+    Ref<ParticleSystem> Impact;
 
     Ref<Tile> TargetTile;
     /// The cell within the square that the rockets reach, from its lower left.
