@@ -1,8 +1,10 @@
+#include "dev/board/BoardAudit.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/effects/ObjectManager.h"
 #include "level/Rescues.h"
 #include "level/layers/TileWhale.h"
+#include "level/rules/TestLevels.h"
 #include "match/PlayTest.h"
 #include "match/powers/PowerUpRules.h"
 
@@ -42,12 +44,19 @@ TEST_F(PowerUps, ARefusedTargetSaysWhy)
         const char* Refusal;
     };
     const Case cases[] = {
-        {Power::Dynamite, 0, "Game/CannotBeUsedOnSurvivors"}, {Power::Dynamite, 1, "Game/CannotBeUsedOnShelters"},
-        {Power::Dynamite, 2, "Game/CannotBeUsedOnWhales"}, {Power::Dynamite, 3, "Game/CannotBeUsedOnTurtles"},
-        {Power::Dynamite, 4, "Game/CannotBeUsedOnOrcas"}, {Power::Dynamite, 5, nullptr},
-        {Power::RocketOLD, 5, "Game/MustBeUsedOnObstacle"}, {Power::Rocket, 6, nullptr},
-        {Power::Rocket, 7, "Game/NoObstaclesNearby"}, {Power::Magnet, 0, "Game/NoSurvivorsNearby"},
-        {Power::Magnet, 1, nullptr}, {Power::Magnet, 2, "Game/CannotBeUsedOnObstacles"}, {Power::Shuffle, 0, nullptr},
+        {Power::Dynamite, 0, "Game/CannotBeUsedOnSurvivors"},
+        {Power::Dynamite, 1, "Game/CannotBeUsedOnShelters"},
+        {Power::Dynamite, 2, "Game/CannotBeUsedOnWhales"},
+        {Power::Dynamite, 3, "Game/CannotBeUsedOnTurtles"},
+        {Power::Dynamite, 4, "Game/CannotBeUsedOnOrcas"},
+        {Power::Dynamite, 5, nullptr},
+        {Power::RocketOLD, 5, "Game/MustBeUsedOnObstacle"},
+        {Power::Rocket, 6, nullptr},
+        {Power::Rocket, 7, "Game/NoObstaclesNearby"},
+        {Power::Magnet, 0, "Game/NoSurvivorsNearby"},
+        {Power::Magnet, 1, nullptr},
+        {Power::Magnet, 2, "Game/CannotBeUsedOnObstacles"},
+        {Power::Shuffle, 0, nullptr},
     };
     for (const Case& c : cases) {
         Testing::StepSeconds(4);
@@ -124,6 +133,27 @@ TEST_F(PowerUps, AQuitBreaksOffEveryShow)
         EXPECT_EQ(game().CurrentTileState, State::GameOver);
         EXPECT_EQ(Types(4, 2), before);
         EXPECT_EQ(Rescues::SurvivorCount(), 0);
+    }
+}
+
+TEST_F(PowerUps, UsedAtRandomBetweenTurnsTheyLeaveEveryKindOfBoardSound)
+{
+    constexpr int kSteps = 30;
+    constexpr Power kPowers[] = {Power::Dynamite, Power::Shuffle, Power::Rocket, Power::Magnet};
+    for (const auto testLevel : EnumValues<LevelDefinitions::TestLevel>()) {
+        SCOPED_TRACE(EnumName(testLevel));
+        const Dev::BoardAudit audit;
+        Dev::StartBareLevel(LevelDefinitions::GetTestLevel(testLevel));
+        for (int step = 0; step < kSteps && game().LevelIsInPlay(); ++step) {
+            ASSERT_NO_THROW(audit.Check()) << Dev::DescribeBoard();
+            const Power type = Utils::random.Pick(kPowers);
+            Tile& tile = *board().GetRandomTile();
+            if (step % 2 == 1 && Utils::IsSpecialPowerAvailable(type) && Utils::IsValidTarget(tile, type))
+                game().UsePowerUp(type, tile);
+            else
+                Dev::MakeHintedSwap();
+            Settle();
+        }
     }
 }
 
