@@ -338,6 +338,8 @@ private:
     void AdoptArrivals(std::vector<Ref<Person_Game>>& arrivals);
     void ClearArrivalPaths();
 
+    /// What a neighbour must report to join this tile.
+    int JoiningType() const { return MatchID > 0 ? MatchID : _typeID; }
     void UpdateCornerSprites(const GameBoard& gb);
     void ShowLevelNumber(Ref<Sprite>& number, std::string_view prefix, float z);
 
@@ -360,6 +362,8 @@ private:
     int _mineCount = 0;
     int _survivorCount = 0;
 
+    /// The height, then a bit for each joining neighbour, as the corners show them now.
+    int _drawnShape = -1;
     /// What is left of the merge's flash, from 1 to 0.
     float resetColorCounter = 0;
     bool animateShelter = false;

@@ -76,10 +76,15 @@ void Tile::UpdateCornerSprites(const GameBoard& gb)
     const bool standsAlone = SwappingInProgress || !CanBeMatched;
     std::array<std::array<int, 3>, 3> neighbourTypes;
     const auto neighbour = [&](int dx, int dy) -> int& { return neighbourTypes[dx + 1][dy + 1]; };
+    int shape = _typeID;
     for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy)
+        for (int dy = -1; dy <= 1; ++dy) {
             neighbour(dx, dy) = standsAlone ? kNoType : gb.GetTileTypeForDuringAMatch(_x + dx, _y + dy);
+            shape = shape << 1 | (neighbour(dx, dy) == JoiningType());
+        }
     }
+    if (std::exchange(_drawnShape, shape) == shape)
+        return;
 
     for (const Corner& corner : kCorners) {
         const auto [dx, dy] = corner.Towards;
@@ -93,7 +98,7 @@ void Tile::UpdateCornerSprites(const GameBoard& gb)
 std::string Tile::GetCornerSpriteName(int xTypeID, int xyTypeID, int yTypeID, std::string_view position,
                                       bool checkAltCorner, int yTypeID2, int xyTypeID2) const
 {
-    const int own = MatchID > 0 ? MatchID : _typeID;
+    const int own = JoiningType();
     const bool diagonalJoins = xyTypeID == own;
     const bool farSideJoins = checkAltCorner && yTypeID2 == own && xyTypeID2 == own;
 
