@@ -15,6 +15,10 @@ struct Check {
 
 constexpr Check kChecks[] = {
     {"scene", CheckScene},
+    {"level packs", CheckLevelPacks},
+    {"levels", CheckLevels},
+    {"objective texts", CheckObjectiveTexts},
+    {"objective icons", CheckObjectiveIcons},
     {"buildings", CheckBuildings},
     {"golden statues", CheckGoldenStatues},
     {"people", CheckPeople},

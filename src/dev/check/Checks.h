@@ -27,6 +27,12 @@ private:
 /// Building the scene asks for every sprite, sound and text that its layouts name.
 void CheckScene(Problems& problems);
 
+/// Every pack can be read, and each group's numbers run on without a gap.
+void CheckLevelPacks(Problems& problems);
+void CheckLevels(Problems& problems);
+void CheckObjectiveTexts(Problems& problems);
+void CheckObjectiveIcons(Problems& problems);
+
 // These walk the catalogues for every sprite and term that they can name.
 void CheckBuildings(Problems& problems);
 void CheckGoldenStatues(Problems& problems);

@@ -107,8 +107,7 @@ void GameBoard::RemoveTile(Ref<Tile> t)
     // A tile that was removed before still has its coordinates, but its cell may have a new tenant.
     if (IsOnGrid(t->X(), t->Y()) && Columns[t->X()][t->Y()] == t)
         Columns[t->X()][t->Y()] = nullptr;
-    if (t->ActiveSelf())
-        t->Deactivate();
+    t->Deactivate();
 }
 
 void GameBoard::RemoveTile(int x, int y)

@@ -246,7 +246,7 @@ private:
     bool pulseUp = true;
 };
 
-/// The board under `world`, with its rescue boat. The pooled tiles become its children.
+/// The board under `world`, with its backing and its rescue boat. It needs the ObjectManager, whose pools it sets up.
 Ref<GameBoard> BuildGameBoard(Node& world);
 
 } // namespace Island

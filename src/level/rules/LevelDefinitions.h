@@ -11,6 +11,12 @@ namespace Island::LevelDefinitions {
 inline constexpr std::string_view levelsFileName_Prod = "Levels_Prod";
 inline constexpr std::string_view levelsFileName_List = "Levels_Prod_FileList";
 
+/// The levels on which the store's videos are recorded. They lie far beyond the campaign.
+constexpr bool IsPreviewLevel(int levelNumber)
+{
+    return levelNumber == 15017 || levelNumber == 15038;
+}
+
 // The catalogue (LevelDefinitions.cpp)
 
 std::optional<LevelPackFileNameList>& LevelPackFileNames();

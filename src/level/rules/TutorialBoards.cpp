@@ -54,8 +54,6 @@ const TutorialBoard* FindBoard(TutorialType type)
 /// Once its tutorial is over, the shuffle level has these in place of its one scripted survivor.
 constexpr int kShuffleLevelSurvivors = 2;
 
-/// The levels on which store videos are recorded.
-constexpr int kPreviewLevels[] = {15017, 15038};
 constexpr const char* kPreviewDrops = "3 2 1 1 4 3 3 3 1 2 3 2 4 3 1 1 "
                                       "2 3 3 1 1 1 2S1 3 2 4 2 3 1 3";
 constexpr const char* kLongPreviewDrops = "2 1 2 4 3 1 2 3 2S2 3 2 2 3 3 2 2 "
@@ -92,7 +90,7 @@ void SetupTileQueue(LevelDefinition& level)
     const TutorialBoard* board = FindBoard(GameState::CurrentTutorial());
     if (board && *board->Drops) {
         Enqueue(level, board->Drops);
-    } else if (std::ranges::count(kPreviewLevels, level.LevelNumber) > 0) {
+    } else if (IsPreviewLevel(level.LevelNumber)) {
         Enqueue(level, kPreviewDrops);
         if (Utils::TestMode_AppPreviewMode_IsUAVideo)
             Enqueue(level, kLongPreviewDrops);

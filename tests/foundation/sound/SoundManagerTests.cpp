@@ -2,6 +2,7 @@
 #include "foundation/Utils.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundSources.h"
+#include "level/rules/GameState.h"
 #include "progress/SettingsSave.h"
 #include "support/Testing.h"
 
@@ -40,6 +41,18 @@ TEST_F(SoundManagerTest, ANewTrackWaitsForTheOldOneToFade)
     StepSeconds(0.55f);
     EXPECT_EQ(sound->CurrentTrack, Track::None);
     EXPECT_FALSE(sources.Music_Victory.IsPlaying());
+}
+
+TEST_F(SoundManagerTest, MusicStaysSoftThroughATutorial)
+{
+    sound->PlayMusic(Track::Game, 1);
+    sound->DampenMusic();
+    StepSeconds(3);
+    GameState::SetActiveTutorial(GameState::TutorialType::Core);
+    sound->UndampenMusic();
+    StepSeconds(3);
+    EXPECT_LT(sources.Music_Game.Volume(), 1);
+    GameState::EndCurrentTutorial();
 }
 
 TEST_F(SoundManagerTest, AFadeOutDoesNotCarryOverToATrackStartedAtOnce)
