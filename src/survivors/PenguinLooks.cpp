@@ -39,12 +39,12 @@ std::vector<TileDetail> ActiveEventHats()
 /// The statues whose hats the next penguin chooses from; none when it goes bareheaded.
 std::vector<TileDetail> DrawHatChoices(bool isHomeIsland)
 {
-    if (Utils::random.NextDouble() <= kEventHatChance)
+    if (Random::Shared().NextDouble() <= kEventHatChance)
         return ActiveEventHats();
-    if (!isHomeIsland || Utils::random.NextDouble() > kStatueHatChance)
+    if (!isHomeIsland || Random::Shared().NextDouble() > kStatueHatChance)
         return {};
     const std::vector<TileDetail>& owned = HomeIslandDefinitions::GetUnlockedStonePenguinStatues();
-    if (owned.size() == 1 && Utils::random.NextDouble() <= kOnlyStatueSkipChance)
+    if (owned.size() == 1 && Random::Shared().NextDouble() <= kOnlyStatueSkipChance)
         return {};
     return owned;
 }
@@ -55,7 +55,7 @@ void SurvivorDefinition::SetupAsPenguin(std::string bodySprite, std::string head
                                         bool isHomeIsland)
 {
     if (const std::vector<TileDetail> hats = DrawHatChoices(isHomeIsland); !hats.empty())
-        hairSprite = HomeIslandDefinitions::GetPenguinHatDetail_SpriteName(Utils::random.Pick(hats));
+        hairSprite = HomeIslandDefinitions::GetPenguinHatDetail_SpriteName(Random::Shared().Pick(hats));
     SetupAsNormal(std::move(bodySprite), std::move(headSprite), std::move(hairSprite));
     IsPenguin = true;
 }

@@ -66,11 +66,11 @@ void AddToLimitedLengthIntList(std::vector<int>& list, int value, std::size_t ma
 /// From `min` up to but not including `max`. The second unwanted value is let through half of the time.
 int GetSemiRandomInt(int min, int max, int notAllowed1, int notAllowed2)
 {
-    int value = Utils::random.Next(min, max);
-    if (Utils::random.Next(2) == 1)
+    int value = Random::Shared().Next(min, max);
+    if (Random::Shared().Next(2) == 1)
         notAllowed2 = -1;
     for (int redraws = 0; redraws < kMaxRedraws && (value == notAllowed1 || value == notAllowed2); ++redraws)
-        value = Utils::random.Next(min, max);
+        value = Random::Shared().Next(min, max);
     return value;
 }
 
@@ -87,7 +87,7 @@ int DrawBodyIndex(std::span<const int> bodies, std::vector<int>& recent, std::si
 {
     int index = 0;
     do
-        index = Utils::random.Next(static_cast<int>(bodies.size()));
+        index = Random::Shared().Next(static_cast<int>(bodies.size()));
     while (std::ranges::count(recent, bodies[index]) > 0);
     AddToLimitedLengthIntList(recent, bodies[index], remembered);
     return index;
@@ -98,7 +98,7 @@ const Wardrobe& DrawGender()
 {
     const auto men = static_cast<double>(std::ranges::count(LastSurvivorGenders, kMale));
     const double maleShare = LastSurvivorGenders.empty() ? 0.5 : men / static_cast<double>(LastSurvivorGenders.size());
-    const int gender = Utils::random.NextDouble() > maleShare ? kMale : kFemale;
+    const int gender = Random::Shared().NextDouble() > maleShare ? kMale : kFemale;
     AddToLimitedLengthIntList(LastSurvivorGenders, gender, kGendersRemembered);
     return gender == kMale ? kMen : kWomen;
 }
@@ -157,7 +157,7 @@ SurvivorDefinition ChooseBoardLook(const LevelSituation& level)
 
 SurvivorDefinition ChooseIslandLook()
 {
-    const bool isTourist = Utils::random.Next(kIslandWalkersPerTourist) == 0 && IslandHasTourists();
+    const bool isTourist = Random::Shared().Next(kIslandWalkersPerTourist) == 0 && IslandHasTourists();
     return Wearing(isTourist ? DrawTouristOutfit() : DrawOrdinaryOutfit());
 }
 

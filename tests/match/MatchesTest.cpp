@@ -118,6 +118,18 @@ TEST_F(Matches, TheLastTurnWaitsForTheWalkToTheShelterAndWins)
     EXPECT_EQ(GameState::GameOverReason, GameState::EndGameReason::MissionWon);
 }
 
+TEST_F(Matches, ReachingTheGoalsHeightAndAShelterThereIsOneRescue)
+{
+    level->WinCondition = Utils::WinCondition::GetSurvivorsToLayer;
+    level->WinConditionLandValue = 5;
+    Start({"4S0 4 7 4", "1 1 7 1"});
+    Play({3, 1}, {2, 1});
+    At(2, 1).GiveTileShelter(0, false);
+    Testing::StepSeconds(3);
+    EXPECT_FALSE(At(2, 1).SurvivorIDsInShelter.empty());
+    EXPECT_EQ(Rescues::SurvivorCount(), 1);
+}
+
 TEST_F(Matches, AnIceSheetAtTheBottomRescuesAllOnIt)
 {
     level->WinCondition = Utils::WinCondition::AllFloatingSurvivorsRescued;

@@ -27,6 +27,7 @@ void Begin(const LevelPtr& level, std::uint64_t seed)
     Utils::TestMode_AutoPlayConsecutiveLevels = 1;
     GameState::TurnOnAutoPlay();
     Random::SetMasterSeed(seed);
+    Utils::random = Random(seed);
     StartBareLevel(level);
 }
 

@@ -7,8 +7,11 @@
 #include "dev/board/BoardAudit.h"
 #include "dev/board/BoardCommands.h"
 #include "dev/board/Staging.h"
+#include "level/board/GameBoard.h"
 #include "level/rules/GameState.h"
-#include "level/rules/LevelDefinitions.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+#include "match/powers/PowerUpRules.h"
 
 #include <deque>
 
@@ -18,28 +21,53 @@ using namespace Island;
 
 namespace {
 
+using Utils::SpecialPowerType;
+
 constexpr int kTurnCap = 300;
+constexpr double kPowerUpChance = 0.1;
+constexpr double kBlindSwapChance = 0.2;
+constexpr std::array kPowerUps{SpecialPowerType::Dynamite, SpecialPowerType::Shuffle, SpecialPowerType::Rocket, SpecialPowerType::Magnet};
+
+/// Now and then does what a player may do and auto-play never would.
+void Meddle(Random& random)
+{
+    Game& game = *Utils::game;
+    const Ref<Tile> tile = game.gb->GetRandomTile();
+    const double whim = random.NextDouble();
+    if (whim < kPowerUpChance) {
+        const SpecialPowerType type = random.Pick(kPowerUps);
+        if (Utils::IsSpecialPowerAvailable(type) && Utils::IsValidTarget(*tile, type))
+            game.UsePowerUp(type, *tile);
+    } else if (whim < kPowerUpChance + kBlindSwapChance) {
+        const int sideways = random.Next(2);
+        if (const Ref<Tile> neighbour = game.gb->GetTile(tile->X() + sideways, tile->Y() + 1 - sideways))
+            game.StartSwap(tile, neighbour);
+    }
+}
 
 std::string SoakLevel(const App::Options& options, const LevelPtr& level, int plays)
 {
     const HeadlessSession session(options);
-    int wins = 0;
     int turns = 0;
     for (int play = 0; play < plays; ++play) {
-        const auto result = SoakGame(level, options.Seed.value_or(1) + play);
-        wins += result && result->Won;
+        SoakGame(level, options.Seed.value_or(1) + play);
         turns += GameState::TurnsCompleted();
     }
-    return fmt::format("{} {} {} {}", level->LevelNumber, wins, plays, turns);
+    return fmt::format("{} {} {}", level->LevelNumber, plays, turns);
 }
 
 } // namespace
 
-std::optional<LevelDefinitionAutoTestResults> SoakGame(const LevelPtr& level, std::uint64_t seed)
+void SoakGame(const LevelPtr& level, std::uint64_t seed)
 {
     try {
         const BoardAudit audit;
-        return PlayAutomatically(level, seed, kTurnCap, [&] { audit.Check(); });
+        Random whims(seed);
+        PlayAutomatically(level, seed, kTurnCap, [&] {
+            audit.Check();
+            if (seed % 2 == 0)
+                Meddle(whims);
+        });
     } catch (const Failure& failure) {
         throw Failure(fmt::format("level {}, seed {}, turn {}: {}\n{}", level->LevelNumber, seed, GameState::TurnsCompleted(), failure.what(), DescribeBoard()));
     }

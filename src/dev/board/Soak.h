@@ -5,11 +5,11 @@
 
 namespace Dev {
 
-/// Auto-plays the level with a BoardAudit before every move.
+/// Auto-plays the level with a BoardAudit before every move. On even seeds power-ups and blind swaps are mixed in.
 /// A Failure names the level and the seed.
-std::optional<Island::LevelDefinitionAutoTestResults> SoakGame(const Island::LevelPtr& level, std::uint64_t seed);
+void SoakGame(const Island::LevelPtr& level, std::uint64_t seed);
 
-/// Soaks each level of the group so many times, and prints `number wins plays turns` for it. Gives the exit code.
+/// Soaks each level of the group so many times, and prints `number plays turns` for it. Gives the exit code.
 int RunSoak(const App::Options& options, int group, int plays, int jobs);
 
 } // namespace Dev

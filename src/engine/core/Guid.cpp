@@ -39,8 +39,8 @@ std::optional<Guid> Guid::Parse(std::string_view text)
 std::string Guid::ToString() const
 {
     std::string text = fmt::format("{:02x}", fmt::join(_bytes, ""));
-    for (const size_t at : {8, 13, 18, 23})
-        text.insert(at, "-");
+    for (const int at : {8, 13, 18, 23})
+        text.insert(text.begin() + at, '-');
     return text;
 }
 

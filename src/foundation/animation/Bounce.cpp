@@ -16,8 +16,8 @@ void Bounce::UpdateAnimation()
 
 void Bounce::RandomiseAnimationStart()
 {
-    animationCounter = static_cast<float>(Utils::random.NextDouble());
-    animationDirection = Utils::random.Next(2) == 0;
+    animationCounter = static_cast<float>(Random::Shared().NextDouble());
+    animationDirection = Random::Shared().Next(2) == 0;
 }
 
 void Bounce::Activate(bool goSlow)

@@ -99,7 +99,7 @@ void CameraController::Shake(float multiplier)
 {
     if (shake || Utils::IsTutorialActive())
         return;
-    shakePositions = Utils::random.Pick(kShakePatterns);
+    shakePositions = Random::Shared().Pick(kShakePatterns);
     for (Vec3& position : shakePositions)
         position *= multiplier;
     shakeSpeed = kShakeSpeed - multiplier;

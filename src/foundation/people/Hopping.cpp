@@ -25,7 +25,7 @@ float DrawPause()
 {
     constexpr float kLongest = 4;
     constexpr float kMoment = 0.1f;
-    const float pause = Utils::random.Range(0, kLongest);
+    const float pause = Random::Shared().Range(0, kLongest);
     return pause < 1 ? kMoment : pause;
 }
 

@@ -106,8 +106,8 @@ void Person::Update()
 void Person::ShowLoiteringAnimation()
 {
     animationCounter = 0.5f;
-    animationWaitCounter = Utils::random.Range(1, 4);
-    SetFacingDirection(Utils::random.Next(2) == 1);
+    animationWaitCounter = Random::Shared().Range(1, 4);
+    SetFacingDirection(Random::Shared().Next(2) == 1);
     loitering = true;
 }
 

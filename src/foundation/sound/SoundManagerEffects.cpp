@@ -97,7 +97,7 @@ void SoundManager::PlaySound(EffectType type)
         return;
 
     const int steps = ComboSteps(type);
-    const float variation = effect->PitchSpread > 0 ? Utils::random.Range(0, effect->PitchSpread) : 0;
+    const float variation = effect->PitchSpread > 0 ? Random::Shared().Range(0, effect->PitchSpread) : 0;
     AudioSource& voice = (Sources().*effect->Voices).Next();
     voice.SetVolume(GLOBAL_MAX_SOUND_EFFECT_VOLUME * (effect->Volume + kVolumePerCombo * steps));
     voice.SetPitch(effect->Pitch + variation + kPitchPerCombo * steps);

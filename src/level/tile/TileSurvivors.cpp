@@ -296,7 +296,9 @@ void Tile::UpdateSurvivorsEnteringShelter()
         animateShelter = true;
         animateShelterDirection = true;
         animateShelterCounter = 0;
-        Rescues::AddSurvivor(survivor);
+        // A thumbs-up has counted the survivor already.
+        if (!survivor->GivenThumbsUp)
+            Rescues::AddSurvivor(survivor);
         survivor->Deactivate();
     }
 }
