@@ -23,7 +23,6 @@ namespace Island {
 class CameraController;
 class HotAirBalloon;
 class MapTile;
-class MissionBubble;
 class Person_Map;
 class RescueBoat;
 class RewardBubble;
@@ -32,6 +31,7 @@ class TraderBoat;
 class UnloadEffects;
 struct Mission;
 struct SurvivorDefinition;
+enum class TutorialMessage : int;
 
 /// The home island, Utils::worldScreen: its grid of cells, the boats, people and birds on it, the camera's view of it
 /// and the sequences that run there between levels.
@@ -56,6 +56,7 @@ public:
 
     // Cells that are the same in every stage
 
+    static constexpr Pair kDockCell{16, 15};
     /// Where the path from the dock begins.
     static constexpr Pair kLandingCell{15, 15};
     static constexpr Pair kPrimaryResidenceCell{13, 16};
@@ -144,7 +145,6 @@ public:
     /// The tutorial's next button, on the island.
     void CloseTutorialScreen();
     Routine ShowTraderOffer();
-    /// These two start their own routine.
     void ShowTraderOfferAfterDialogClose();
     void ShowMaxLivesSpecialOffer(bool skipTutorialMesssage, bool showFastVersion);
 
@@ -157,7 +157,8 @@ public:
     void ForgetPerson(const Person_Map& pm);
     void SendSurvivorWalking();
     void StartSurvivorChat();
-    Ref<Person_Map> AddMissionGiver(MissionBubble& mb, bool walk);
+    /// The giver carries `bubble` over its head.
+    Ref<Person_Map> AddMissionGiver(const Mission& mission, NodeArg bubble, bool walk);
     /// `m` may be null.
     void RemoveMissionGiver(Ref<Person_Map> missionGiver, bool walkHome, const Mission* m);
 
@@ -217,6 +218,7 @@ private:
     void CreateCells();
     void ApplyStage(const HomeIslandDefinition& stage, bool isSetup);
     float UpgradeTile(MapTile& tile, const HomeIslandTileDefinition& hitd, bool isSetup, float animationDelay);
+    void SetDock(MapTile& tile);
     void ClearTileLists();
     void UpdateIslandMinMax();
     void UpdateMapCorners();
@@ -230,28 +232,38 @@ private:
     void HandleTap(Node& target);
     void HandleMapTileTouch(MapTile& tile);
 
-    void CenterMap(const Rect& area, bool animate, float speed, float buffer, float maxZoom);
+    Rect IslandBox() const;
+    Vec2 DockPosition() const;
+    float ZoomThatFitsIsland(float buffer, float maxZoom) const;
+    void CenterMap(bool animate, float speed, float buffer, float maxZoom);
 
     Routine ReturnWithCargo(float delay);
     Routine ReturnEmpty(float delay);
     Wait HurriedSeconds(float seconds) const { return Seconds(seconds / animationSpeedModifier); }
     bool IsHurried() const { return animationSpeedModifier > 1; }
+    Routine RaiseOnReturn();
     void MoveBoatOffshore();
     void RememberCargo();
     bool CountCargo();
 
     Routine UnloadPeople(bool skipOffersAndPopups);
     Routine UnloadValuables(bool skipOffersAndPopups);
-    void SendAshore(const SurvivorDefinition& survivor, float speed);
+    Ref<Person_Map> SendAshore(const SurvivorDefinition& survivor, float speed);
     Routine FollowUpUnloading(std::optional<SurvivorDefinition> vip, bool skipOffersAndPopups);
     Routine FinishUnloading();
     float BoatXOffsetFromDock() const;
 
-    Routine ReplaceDetailSequence(Ref<MapTile> tile, TileDetail newDetail, bool showTutorial, bool showConfetti);
+    void ChangeDetail(MapTile& tile, TileDetail newDetail);
+    Routine FinishReplacing(bool showTutorial, bool showConfetti);
+    /// All of them when `onlyOver` is null.
+    void RemoveRewardBubbles(const MapTile* onlyOver);
     void AddRewardBubble(MapTile& tile, bool animate);
     Routine AddRewardBubbleDelayed(Ref<MapTile> t, float delay);
 
-    Routine ShowMaxLivesSpecialOfferSequence(bool skipTutorialMesssage, bool showFastVersion);
+    Routine IntroduceTrader(TutorialMessage message);
+    Routine PointOutCell(Pair cell, TutorialMessage message);
+    Routine BringOffer(float secondsBefore, float secondsUnderway, void (*showSheet)());
+    void SailTraderIn();
 
     void AddLoiterPersonToTile(const MapTile& tile);
     Ref<Person_Map> AddLoiterPerson(const SurvivorDefinition& def, Vec2 start, Vec2 end);
@@ -265,6 +277,7 @@ private:
     float NextWalkerDepth();
     void AddWalker(Person_Map& pm);
     void UpdateWalkers();
+    static void DeactivateAll(People people);
     void StartPairChat();
     void StartThought();
     void StartSeagulls();

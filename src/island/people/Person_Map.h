@@ -40,6 +40,7 @@ public:
     bool UpdateWalkingAnimation();
 
     bool IsWalking() const { return walking; }
+    bool IsMissionGiver() const { return isMissionGiver; }
     bool CanHaveThoughtBubble() const;
 
     Ref<Island::Person> Person;
@@ -47,10 +48,13 @@ public:
 
 private:
     void Place(const SurvivorDefinition& definition, Node& parent, Vec2 position, std::string_view role);
+    void StandUpright();
+    void SetOff(bool adjustFirstCell);
     bool UpdatePathDestintion(bool adjustFirstCell);
     void Arrive();
     void UpdateGait();
 
+    bool isMissionGiver = false;
     bool walking = false;
     std::vector<Pair> path;
     /// The cell that is being walked to.
