@@ -21,6 +21,7 @@ constexpr Check kChecks[] = {
     {"objective icons", CheckObjectiveIcons},
     {"buildings", CheckBuildings},
     {"golden statues", CheckGoldenStatues},
+    {"decorations", CheckDecorations},
     {"people", CheckPeople},
     {"event and product names", CheckEventAndProductNames},
 };
