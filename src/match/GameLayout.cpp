@@ -7,6 +7,7 @@
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
+#include "foundation/effects/TextEffect.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "match/powers/PowerUpLayout.h"
@@ -19,12 +20,15 @@ constexpr Vec2 kFlashSize{3000, 3000};
 /// Over the board, and behind the explosion that lights it.
 constexpr float kFlashDepth = -45;
 constexpr Color kFlashLight = Color::Hex(0xd8b070);
+/// Its second line is 350 smaller.
+constexpr float kNoMovesFontSize = 640;
 /// Behind the words that announce the crate.
 constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
 
 void BuildMessages(Game& game, Node& parent)
 {
     game.TE_NoMoreMatches = BuildMessageEffect(parent, "TE_NoMoreMatches");
+    game.TE_NoMoreMatches->SetFontSize(kNoMovesFontSize);
     game.TE_WinConditionProgress = BuildMessageEffect(parent, "TE_WinConditionProgress");
     game.TE_LoseConditionProgress = BuildMessageEffect(parent, "TE_LoseConditionProgress");
     game.TE_WhirlpoolWarning = BuildMessageEffect(parent, "TE_WhirlpoolWarning");

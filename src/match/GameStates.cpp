@@ -1,11 +1,10 @@
-#include "match/Game.h"
-
 #include "engine/text/Culture.h"
 #include "foundation/effects/ObjectManager.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 #include "match/powers/Power_Dynamite.h"
 #include "match/powers/Power_FlyingSurvivors.h"
@@ -31,7 +30,8 @@ void CloseTutorialStep(const GameBoard& board)
 
     if (const auto praise = ShellLink::MatchPraise()) {
         if (const Ref<Tile> tile = board.GetTile(praise->Cell.X, praise->Cell.Y))
-            Utils::objectManager->ShowTextEffect_Game(Vec2(tile->Owner().LocalPosition()) + Vec2(0, 45), Culture::ToUpper(praise->Text));
+            Utils::objectManager->ShowTextEffect_Game(Vec2(tile->Owner().LocalPosition()) + Vec2(0, 45),
+                                                      Culture::ToUpper(praise->Text));
     }
     if (message == TutorialMessage::Food_CreateShelter)
         GameState::EndCurrentTutorial();
@@ -244,16 +244,15 @@ void Game::StepForcedSwapping()
     if (!arrived)
         return;
 
-    if (CheckForPiratesAtTop()) {
+    if (CheckForPiratesAtTop())
         GameOver(false, false, kForcedEndDelay, false);
-    } else if (tilesRemoved) {
+    else if (tilesRemoved)
         StartDropping();
-    } else if (CheckForMatches(false, false)) {
+    else if (CheckForMatches(false, false))
         StartRemovingMatches();
-    } else {
+    else
         EndTurn(normalTurn);
-        gb->UpdateAllCorners();
-    }
+    gb->UpdateAllCorners();
 }
 
 void Game::StepShuffling()

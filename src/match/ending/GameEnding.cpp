@@ -25,7 +25,6 @@ constexpr int kContinueSurvivorTurns = 5;
 constexpr float kOfferDelay = 0.5f;
 constexpr float kEndDelay = 1;
 constexpr float kLongDelay = 1.5f;
-constexpr float kForcedDelay = 3.5f;
 
 /// How a level ended, and how many levels nearer that brings the next VIP.
 struct Outcome {
@@ -197,7 +196,7 @@ void Game::ResumeGameAfterContinueScreen(bool didContinue)
     if (CurrentTileState != TileState::Paused)
         return;
     if (!didContinue) {
-        GameOver(false, true, kForcedDelay, true);
+        GameOver(false, true, kForcedEndDelay, true);
         return;
     }
 
@@ -217,7 +216,7 @@ void Game::SurvivorRescued()
     const bool waiting =
         CurrentTileState == TileState::WaitingForUser || CurrentTileState == TileState::WaitingForUser_SpecialAction;
     if (waiting && CheckForGameWon())
-        GameOver(true, false, kForcedDelay, false);
+        GameOver(true, false, kForcedEndDelay, false);
 }
 
 void Game::Utils_SurvivorDied(Vec3)
