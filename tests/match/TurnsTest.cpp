@@ -110,6 +110,24 @@ TEST_F(Turns, AWhirlpoolRotatesWhenDueAndNeverWithoutACooldown)
     }
 }
 
+TEST_F(Turns, TheFirstTutorialWidensTheBoardAndEndsWithAFreshCount)
+{
+    level->TutorialType = GameState::TutorialType::Core;
+    StartExactly({". . 5 6 5", ". . 6 5 6", ". . 5 6 5"});
+    for (const int columns : {4, 5}) {
+        game().AddExtraTutorialTiles();
+        Settle();
+        EXPECT_EQ(std::ssize(board().TilesWhere([](const Tile&) { return true; })), columns * 4);
+    }
+    EXPECT_EQ(GameState::TurnsCompleted(), 2);
+    EXPECT_TRUE(GameState::TutorialIsActive());
+
+    GameState::SetTurnsCompleted(10);
+    game().ChangeState(State::WaitingForUser);
+    EXPECT_FALSE(GameState::TutorialIsActive());
+    EXPECT_EQ(GameState::TurnsCompleted(), 0);
+}
+
 using Hints = PlayTest;
 
 TEST_F(Hints, ComeLaterOnANewBoardAndNotAtAllWhenSwitchedOff)
