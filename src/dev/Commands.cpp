@@ -1,3 +1,4 @@
+#include "dev/Monkey.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
 #include "dev/Survey.h"
@@ -21,7 +22,10 @@ Vec2 PixelAt(const Line& line, std::size_t argument)
     return {line.Number(argument), Screen::Height() - line.Number(argument + 1)};
 }
 
-Common::Pair CellAt(const Line& line, std::size_t argument) { return {line.Int(argument), line.Int(argument + 1)}; }
+Common::Pair CellAt(const Line& line, std::size_t argument)
+{
+    return {line.Int(argument), line.Int(argument + 1)};
+}
 
 Key KeyNamed(const std::string& name)
 {
@@ -82,6 +86,7 @@ constexpr Command kCommands[] = {
     {"key",    "NAME",           [](const Line& l) { Player::PressKey(KeyNamed(l.Text(0))); }},
     {"type",   "TEXT",           Type},
     {"away",   "S",              [](const Line& l) { Player::GoAway(l.Number(0)); }},
+    {"monkey", "MINUTES SEED",   [](const Line& l) { ReleaseMonkey(l.Number(0), l.Int(1)); }},
     {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
     {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},
 

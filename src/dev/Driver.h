@@ -27,6 +27,7 @@ private:
 
 /// `file` may be "-" for standard input.
 int RunScript(App::Options options, const std::string& file);
+int RunMonkey(App::Options options, float minutes);
 int RunChecks(const App::Options& options);
 /// Only the benchmarks whose name contains `filter`.
 int RunBenchmarks(const App::Options& options, const std::string& filter);

@@ -27,12 +27,19 @@ int main(int argc, char** argv)
         ->add_option("FILE", file, "The script, or - for standard input")
         ->required();
 
+    float minutes = 10;
+    command("monkey", "Plays at random, and fails when the game does or gets stuck",
+            [&] { return Dev::RunMonkey(options, minutes); })
+        ->add_option("--minutes", minutes, "Game minutes")
+        ->check(CLI::PositiveNumber);
+
     command("check", "Checks all content against the catalogues", [&] { return Dev::RunChecks(options); });
 
     int group = Island::LevelDefinitions::kTestGroup;
     int plays = 100;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    CLI::App* soak = command("soak", "Auto-plays levels, and checks the board before every move", [&] { return Dev::RunSoak(options, group, plays, jobs); });
+    CLI::App* soak = command("soak", "Auto-plays levels, and checks the board before every move",
+                             [&] { return Dev::RunSoak(options, group, plays, jobs); });
     soak->add_option("GROUP", group, "The group of levels; by default the test levels");
     soak->add_option("--plays", plays, "Games for each level")->check(CLI::PositiveNumber);
     soak->add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber);

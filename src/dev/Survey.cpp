@@ -65,6 +65,16 @@ std::vector<std::string> PressableButtons()
     return names;
 }
 
+std::vector<Vec2> PressablePixels()
+{
+    std::vector<Vec2> pixels;
+    for (const Ref<Button>& button : ActiveButtons()) {
+        if (const std::optional<Vec2> pixel = button->ReachablePixel())
+            pixels.push_back(*pixel);
+    }
+    return pixels;
+}
+
 std::optional<Vec2> FindButton(std::string_view name)
 {
     for (const Ref<Button>& button : ActiveButtons()) {

@@ -16,6 +16,8 @@ namespace Dev::Survey {
 
 /// Names, in the order in which the buttons were made.
 std::vector<std::string> PressableButtons();
+/// Where to press each of them.
+std::vector<Engine::Vec2> PressablePixels();
 /// Where to press the first button of that name that can be. "Card2/Buy" is the "Buy" somewhere below a node "Card2".
 std::optional<Engine::Vec2> FindButton(std::string_view name);
 

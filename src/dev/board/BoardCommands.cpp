@@ -137,6 +137,13 @@ void MakeHintedSwap()
     SwapTiles(from, to);
 }
 
+std::optional<std::pair<Vec2, Vec2>> HintedDrag()
+{
+    const bool mayMove = Utils::IsInGame() && Utils::game->CurrentTileState == Game::TileState::WaitingForUser;
+    const auto swap = mayMove ? HintedSwap() : std::nullopt;
+    return swap ? std::optional(std::pair(PixelOf(swap->first), PixelOf(swap->second))) : std::nullopt;
+}
+
 void FinishLevel()
 {
     for (int moves = 0; AwaitTurn(); ++moves) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "foundation/Pair.h"
 
+#include <optional>
 #include <string>
 
 /// What a script does with the board. Each move waits until the player may move, and goes through the real pointer.
@@ -12,6 +14,8 @@ void TapTile(Common::Pair cell);
 void SwapTiles(Common::Pair from, Common::Pair to);
 /// Makes the swap that a tutorial's hand or else the hint shows.
 void MakeHintedSwap();
+/// The pixels between which that swap is dragged, if the player may move now.
+std::optional<std::pair<Engine::Vec2, Engine::Vec2>> HintedDrag();
 /// Makes hinted swaps until the level ends or offers a continue.
 void FinishLevel();
 

@@ -1,0 +1,181 @@
+#include "dev/Monkey.h"
+
+#include "dev/Driver.h"
+#include "dev/Player.h"
+#include "dev/Script.h"
+#include "dev/Survey.h"
+#include "dev/board/BoardCommands.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "foundation/Utils.h"
+#include "progress/PlayerSave.h"
+
+namespace Dev {
+
+using namespace Island;
+
+namespace {
+
+/// With nothing new to see for this long, whatever is tried, the player would give up.
+constexpr double kStuckSeconds = 300;
+/// How many of the latest views count as seen, so that going round in a small circle is stuck too.
+constexpr std::size_t kViewsRemembered = 2;
+
+constexpr const char* kServiceTroubles[] = {
+    "Store.Buy", "Ads.Load", "Ads.Show", "Games.SignIn", "Games.Report", "Notifications.Schedule", "Analytics.Fetch"};
+constexpr const char* kBehaviours[] = {"ok", "ok", "ok", "fail", "silent"};
+/// A glance, a coffee, an afternoon, a day and a holiday; and a clock put back.
+constexpr int kSecondsAway[] = {5, 5, 200, 700, 4 * 3600, 24 * 3600, 9 * 24 * 3600, -3600};
+
+/// Decides what to do next, as lines of a script.
+class Monkey {
+public:
+    explicit Monkey(int seed) : _random(seed) {}
+
+    std::string NextLines()
+    {
+        struct Whim {
+            int Weight;
+            std::string (Monkey::*Lines)();
+        };
+        static constexpr Whim kWhims[] = {
+            {300, &Monkey::DoAsShown},      {200, &Monkey::PressAButton}, {30, &Monkey::PressTwice},
+            {20, &Monkey::PressTwoButtons}, {120, &Monkey::TapAnywhere},  {50, &Monkey::DragAnywhere},
+            {30, &Monkey::GoBack},          {150, &Monkey::Hesitate},     {5, &Monkey::Zoom},
+            {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},
+        };
+        int total = 0;
+        for (const Whim& whim : kWhims)
+            total += whim.Weight;
+        const Whim* chosen = kWhims;
+        for (int lot = _random.Next(total); lot >= chosen->Weight; ++chosen)
+            lot -= chosen->Weight;
+        return (this->*chosen->Lines)();
+    }
+
+private:
+    static std::string Written(Vec2 pixel)
+    {
+        return fmt::format("{} {}", Round(pixel.x), Round(Screen::Height() - pixel.y));
+    }
+
+    std::string Anywhere() { return Written({_random.Next(Screen::Width()), _random.Next(Screen::Height())}); }
+
+    std::string DoAsShown()
+    {
+        if (const auto drag = HintedDrag())
+            return fmt::format("drag {} {}\nwait 0.8", Written(drag->first), Written(drag->second));
+        return Hesitate();
+    }
+
+    std::string PressAButton()
+    {
+        const std::vector<Vec2> buttons = Survey::PressablePixels();
+        return buttons.empty() ? TapAnywhere() : "tap " + Written(_random.Pick(buttons));
+    }
+
+    std::string PressTwice()
+    {
+        const std::string press = PressAButton();
+        return fmt::format("{0}\nwait {1:.2f}\n{0}", press, _random.Range(0, 0.2f));
+    }
+
+    std::string PressTwoButtons()
+    {
+        const std::string first = PressAButton();
+        return first + "\nwait 0.07\n" + PressAButton();
+    }
+
+    std::string TapAnywhere() { return "tap " + Anywhere(); }
+
+    std::string DragAnywhere()
+    {
+        const std::string from = Anywhere();
+        return "drag " + from + " " + Anywhere();
+    }
+
+    std::string GoBack() { return "key back"; }
+    std::string Hesitate() { return fmt::format("wait {:.2f}", _random.Range(0, 2)); }
+    std::string Zoom() { return fmt::format("wheel {}", _random.Next(2) * 2 - 1); }
+    std::string GoAway() { return fmt::format("away {}", _random.Pick(kSecondsAway)); }
+
+    std::string UpsetAService()
+    {
+        const char* service = _random.Pick(kServiceTroubles);
+        return fmt::format("set option.{} {}", service, _random.Pick(kBehaviours));
+    }
+
+    Random _random;
+};
+
+/// Notices when the game has stopped answering.
+class Watchdog {
+public:
+    void Check()
+    {
+        const std::pair<const char*, int> balances[] = {
+            {"diamonds", Utils::Diamonds},
+            {"dynamite", Utils::Power_Dynamite},
+            {"shuffles", Utils::Power_Shuffle},
+            {"rockets", Utils::Power_Rocket},
+            {"magnets", Utils::Power_Magnet},
+            {"lives", Utils::playerSave->Lives},
+            {"tickets", Utils::playerSave->EventTickets},
+        };
+        for (const auto& [name, balance] : balances) {
+            if (balance < 0)
+                throw Failure(fmt::format("the player has {} {}", balance, name));
+        }
+
+        const std::string view =
+            Strings::Join(Survey::PressableButtons(), " ") + (Utils::IsInGame() ? "\n" + DescribeBoard() : "");
+        if (std::ranges::find(_views, view) == _views.end()) {
+            _views[_viewsSeen++ % _views.size()] = view;
+            _lastNews = Time::RealNow();
+        } else if (Time::RealNow() - _lastNews > kStuckSeconds) {
+            throw Failure("the game is stuck with these buttons: " + view);
+        }
+    }
+
+private:
+    std::array<std::string, kViewsRemembered> _views;
+    std::size_t _viewsSeen = 0;
+    double _lastNews = Time::RealNow();
+};
+
+} // namespace
+
+void ReleaseMonkey(float minutes, int seed)
+{
+    Monkey monkey(seed);
+    Watchdog watchdog;
+    std::string script;
+    try {
+        for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
+            for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
+                script += Strings::Join(line.Words, " ") + "\n";
+                Execute(line);
+            }
+            watchdog.Check();
+        }
+    } catch (const Failure&) {
+        fmt::print("# With the same options and data, these lines repeat it.\n{}", script);
+        throw;
+    }
+    fmt::print("monkey: {} minutes, up to level {}, {} components in the scene\n", minutes,
+               Utils::playerSave->GetCoreLevelProgress(), Scene::Root().GetAllInChildren<Component>().size());
+}
+
+int RunMonkey(App::Options options, float minutes)
+{
+    // Printed with a failure, so that the run can be repeated.
+    options.Date = options.Date.value_or(DateTime::ParseIso(DateTime::Now().ToString("yyyy-MM-dd'T'HH:mm")).value());
+    fmt::print("launch --seed {}\nlaunch --date {}\n", options.Seed.value_or(1), options.Date->ToIsoString());
+    HeadlessSession session(options);
+    session.Launch();
+    ReleaseMonkey(minutes, static_cast<int>(options.Seed.value_or(1)));
+    return EXIT_SUCCESS;
+}
+
+} // namespace Dev
