@@ -1,6 +1,7 @@
 #include "foundation/SceneQueries.h"
 
 #include "foundation/Utils.h"
+#include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
@@ -27,8 +28,7 @@ bool IsCloudBackgroundActive()
 
 bool IsIslandShown()
 {
-    // TODO(island): return worldScreen && worldScreen->IsActive();
-    return false;
+    return worldScreen && worldScreen->IsActive();
 }
 
 bool IsTutorialActive()

@@ -229,8 +229,6 @@ private:
     void HandleTouchInput();
     Ref<Node> GetTouchedMapObject() const;
     void HandleTutorialTap(Node& target);
-    void HandleTap(Node& target);
-    void HandleMapTileTouch(MapTile& tile);
 
     Rect IslandBox() const;
     Vec2 DockPosition() const;

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/Utils.h"
 #include "foundation/effects/ObjectManager.h"
+#include "island/MapTile.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 
 namespace Common::HomeIslandDefinitions {
@@ -29,9 +30,9 @@ Ref<ParticleSystem> CreateTileDetailEffect(TileDetail detail, Node& cell)
     return {};
 }
 
-void AddTileDetailEffects(MapTile& /*tile*/)
+void AddTileDetailEffects(MapTile& tile)
 {
-    // TODO(island): tile.SetTileDetailEffect(CreateTileDetailEffect(tile.TileDetail, tile.Owner()));
+    tile.SetTileDetailEffect(CreateTileDetailEffect(tile.TileDetail(), tile.Owner()));
 }
 
 } // namespace Common::HomeIslandDefinitions

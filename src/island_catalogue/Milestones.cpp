@@ -131,8 +131,15 @@ int GetValuableAdjustment(int stageNumber)
 
 std::vector<TileDetail> GetDecorationUnlocks()
 {
-    const int stage = GetStageNumber_Valuables();
-    return stage > 0 ? Expand({kDecorationUnlocks[stage - 1]}) : std::vector<TileDetail>{};
+    return GetDecorationUnlocksSince(GetStageNumber_Valuables() - 1);
+}
+
+std::vector<TileDetail> GetDecorationUnlocksSince(int earlierStage)
+{
+    std::vector<TileDetail> unlocks;
+    for (int stage = std::max(earlierStage, 0); stage < GetStageNumber_Valuables(); ++stage)
+        std::ranges::copy(Expand({kDecorationUnlocks[stage]}), std::back_inserter(unlocks));
+    return unlocks;
 }
 
 } // namespace Common::HomeIslandDefinitions

@@ -28,5 +28,7 @@ int GetValuableAdjustment(int stageNumber);
 
 /// What the player's current valuables stage unlocks, without the items of earlier stages.
 std::vector<TileDetail> GetDecorationUnlocks();
+/// What the stages after `earlierStage` unlock, up to the current one.
+std::vector<TileDetail> GetDecorationUnlocksSince(int earlierStage);
 
 } // namespace Common::HomeIslandDefinitions

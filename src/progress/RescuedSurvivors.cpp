@@ -34,6 +34,13 @@ int GetRescuedSurvivorCount()
     return playerSave->RescuedSurvivorCount;
 }
 
+int GetSurvivorsOnBoatCount()
+{
+    if (!playerSave->LastLevelPlayedWasACoreLevel())
+        return 0;
+    return std::ranges::count(playerSave->SurvivorAndVIPUnloadQueue, false, &SurvivorDefinition::IsPenguin);
+}
+
 int GetRescuedVIPCount()
 {
     return static_cast<int>(playerSave->RescuedVIPs.size());

@@ -11,6 +11,8 @@ void AddRescuedSurvivor(const SurvivorDefinition& definition, bool isTourist);
 int GetValuablesRecoveredCount();
 /// Without tourists and penguins.
 int GetRescuedSurvivorCount();
+/// Those of that count who are still on the boat.
+int GetSurvivorsOnBoatCount();
 /// Variations of all kinds together.
 int GetRescuedVIPCount();
 int GetCountOfUniqueRescuedVIPTypes();

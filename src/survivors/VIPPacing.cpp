@@ -1,4 +1,6 @@
 #include "foundation/Utils.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
 #include "island_catalogue/BuildSites.h"
 #include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
@@ -51,12 +53,11 @@ double TouristLevelChance(const LevelSituation& level)
 /// The VIP of each special building on the island, in the island's order.
 std::vector<SurvivorType> VIPsWithABuilding()
 {
-    std::vector<HomeIslandDefinitions::TileDetail> buildings;
-    // TODO(island): for (const auto& tile : Utils::worldScreen->allSpecialBuildings)
-    // buildings.push_back(tile->TileDetail);
+    if (!Utils::worldScreen)
+        return {};
     std::vector<SurvivorType> kinds;
-    for (HomeIslandDefinitions::TileDetail building : buildings) {
-        const SurvivorType* kind = HomeIslandDefinitions::LinkedVIPType().Find(building);
+    for (const Ref<MapTile>& tile : Utils::worldScreen->allSpecialBuildings) {
+        const SurvivorType* kind = HomeIslandDefinitions::LinkedVIPType().Find(tile->TileDetail());
         if (kind && std::ranges::count(kinds, *kind) == 0)
             kinds.push_back(*kind);
     }

@@ -1,5 +1,6 @@
 #include "progress/purchases/Purchases.h"
 
+#include "island/WorldScreen.h"
 #include "island_catalogue/Milestones.h"
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
@@ -27,8 +28,7 @@ bool _restoringPurchases = false;
 
 bool IsHomeIslandReady()
 {
-    // TODO(island): return !worldScreen || worldScreen->IsReadyForHomeIslandIAP();
-    return !IsInGame();
+    return worldScreen ? worldScreen->IsReadyForHomeIslandIAP() : !IsInGame();
 }
 
 /// Nothing when the product can be granted now.

@@ -41,7 +41,8 @@ const Measure& MeasureOf(ProgressCounter::CounterType type)
     static constexpr Measure kPopulation{Utils::GetRescuedSurvivorCount, GetStageNumber, GetNextPopulationMilestone,
                                          GetPopulationAdjustment, "Label/IslandUpgraded"};
     static constexpr Measure kValuables{Utils::GetValuablesRecoveredCount, GetStageNumber_Valuables,
-                                        GetNextValuableMilestone, GetValuableAdjustment, "Building/DecorationsUnlocked"};
+                                        GetNextValuableMilestone, GetValuableAdjustment,
+                                        "Building/DecorationsUnlocked"};
     return type == ProgressCounter::CounterType::Population ? kPopulation : kValuables;
 }
 
@@ -65,10 +66,9 @@ void ProgressCounter::Setup(float maxSize, bool show)
 
 int ProgressCounter::WaitingToBeUnloaded() const
 {
-    const PlayerSave& save = *Utils::playerSave;
-    if (!save.LastLevelPlayedWasACoreLevel())
-        return 0;
-    return ProgressBarType == CounterType::Population ? std::ssize(save.SurvivorAndVIPUnloadQueue) : save.ValuableQueue;
+    if (ProgressBarType == CounterType::Population)
+        return Utils::GetSurvivorsOnBoatCount();
+    return Utils::playerSave->LastLevelPlayedWasACoreLevel() ? Utils::playerSave->ValuableQueue : 0;
 }
 
 void ProgressCounter::EnterStageOf(double count)
@@ -92,8 +92,7 @@ bool ProgressCounter::UpdateProgress(bool animate)
         counter = 0;
         SetEnabled(true);
         SetActive(true);
-    }
-    else {
+    } else {
         Setup(kNavBarSize, false);
     }
     return reachesNewStage;
@@ -129,7 +128,8 @@ void ProgressCounter::UpdateUI(double progress, int milestone, int adjustment)
 
     const double share = pastLastMilestone ? 1 : done / needed;
     ProgressBar->SetActive(share > 0);
-    ProgressBar->SetDimensions({RoundToInt(share * (_barMaxSize - kBarMinSize) + kBarMinSize), ProgressBar->Dimensions().y});
+    ProgressBar->SetDimensions(
+        {RoundToInt(share * (_barMaxSize - kBarMinSize) + kBarMinSize), ProgressBar->Dimensions().y});
 }
 
 void ProgressCounter::HideLevelUpMessage()
@@ -145,7 +145,8 @@ void ProgressCounter::Show()
     StopSliding();
     SetActive(true);
     Utils::SetLocalY(this, kShownY - DeviceDisplay::SafeAreaYDistance_Top);
-    for (const FadeTarget part : std::initializer_list<FadeTarget>{ProgressBar, ProgressBackground, ProgressLabel, IconSprite})
+    for (const FadeTarget part :
+         std::initializer_list<FadeTarget>{ProgressBar, ProgressBackground, ProgressLabel, IconSprite})
         LeanFade::Fade(part, 0, 1, kFadeInSeconds);
 }
 

@@ -1,0 +1,111 @@
+#include "island/screen/Neighbours.h"
+
+#include "island/WorldScreen.h"
+#include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialMessage.h"
+
+namespace Island::Neighbours {
+namespace {
+
+using Utils::gameUI;
+using Utils::tutorialScreen;
+
+[[maybe_unused]] constexpr float kSheetDelay = 0.5f;
+
+} // namespace
+
+void ShowTutorial(TutorialMessage message)
+{
+    // TODO(tutorial): tutorialScreen->ShowTutorial(message); in place of the lines below.
+    if (message == TutorialMessage::HomeIsland1)
+        Utils::worldScreen->UpgradeMap();
+    else
+        Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
+}
+
+void ShowTutorial(TutorialMessage message, [[maybe_unused]] const std::string& site)
+{
+    // TODO(tutorial): tutorialScreen->ShowTutorial(message, site); in place of the next line.
+    ShowTutorial(message);
+}
+
+void ShowTutorialWithDelay([[maybe_unused]] TutorialMessage message, [[maybe_unused]] float delay)
+{
+    // TODO(tutorial): gameUI->StartRoutine(tutorialScreen->ShowTutorialWithDelay(message, delay));
+}
+
+TutorialMessage CurrentTutorial()
+{
+    // TODO(tutorial): return tutorialScreen->CurrentMessage;
+    return TutorialMessage::None;
+}
+
+void AdvanceTutorial()
+{
+    // TODO(tutorial): tutorialScreen->HandleBack();
+}
+
+void EndTutorial()
+{
+    // TODO(tutorial): tutorialScreen->CloseAllTutorials(true);
+    // TODO(tutorial): tutorialScreen->CurrentMessage = TutorialMessage::None;
+}
+
+bool IsTutorialHandShowing()
+{
+    // TODO(tutorial): return tutorialScreen->IsTutorialHandShowing();
+    return false;
+}
+
+void RefreshMissionBubbles()
+{
+    // TODO(survivors): gameUI->MissionScreen->RefreshMissionBubbles(false);
+}
+
+bool CreateNewMission()
+{
+    // TODO(survivors): return gameUI->MissionScreen->CreateNewMission();
+    return false;
+}
+
+bool IsAnnouncementDue()
+{
+    // TODO(live): return gameUI->EventScreen->NeedToShowNewEventScreen() ||
+    // gameUI->DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
+    return false;
+}
+
+bool IsDailyProgressWaiting()
+{
+    // TODO(live): return gameUI->DailyChallengeScreen->NeedToShowDailyChallengeProgress();
+    return false;
+}
+
+void UpdateEventProgress()
+{
+    // TODO(live): gameUI->EventScreen->UpdateProgress();
+}
+
+bool SetupNextOfferIfReady()
+{
+    // TODO(shop): return IAPDefinitions::SetupNextOfferIfReady(false);
+    return false;
+}
+
+bool SetupRenewalOfferIfReady()
+{
+    // TODO(shop): return IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
+    return false;
+}
+
+void ShowTraderSheet()
+{
+    // TODO(shop): gameUI->StartRoutine(gameUI->ShopScreen->ShowTraderOfferScreenWithDelay(kSheetDelay, true));
+}
+
+void ShowRenewalSheet()
+{
+    // TODO(shop): gameUI->StartRoutine(gameUI->ShopScreen->ShowMaxLivesSpecialOfferScreenWithDelay(kSheetDelay, true));
+}
+
+} // namespace Island::Neighbours

@@ -1,0 +1,127 @@
+#include "engine/render/Sprite.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
+#include "island/actors/RescueBoat.h"
+
+namespace Island {
+namespace {
+
+constexpr float kUsualZoom = 1.2f;
+constexpr float kCloseZoom = 1.5f;
+/// The sea that is kept in view around the land's cells, both sides together.
+constexpr float kUsualBuffer = 90;
+constexpr float kTightBuffer = 275;
+/// How far right of the dock the view reaches, to take in the boat.
+constexpr float kRoomForBoat = 75;
+constexpr float kRoomForLuxuryBoat = 85;
+
+bool MoveTo(CameraController& camera, Vec2 target, bool animate, float speed)
+{
+    return camera.Move(target.x, target.y, animate, speed);
+}
+
+} // namespace
+
+Rect WorldScreen::IslandBox() const
+{
+    return raisedIslandBox.value_or(Rect{DockPosition(), DockPosition()});
+}
+
+Vec2 WorldScreen::DockPosition() const
+{
+    const Pair dock = DockNew ? DockNew->GetPair() : kDockCell;
+    return Vec2(dock.X, dock.Y) * MAP_TILE_SIZE;
+}
+
+float WorldScreen::ZoomThatFitsIsland(float buffer, float maxZoom) const
+{
+    const float covered = 2 * DeviceDisplay::LetterBoxHeight + DeviceDisplay::SafeAreaYDistance_Top +
+                          DeviceDisplay::SafeAreaYDistance_Bottom;
+    const Vec2 room{Utils::Device->GameScreenWidth, Utils::Device->GameScreenHeight - covered};
+    const Vec2 fit = room / (IslandBox().Size() + buffer);
+    return std::min({fit.x, fit.y, maxZoom});
+}
+
+void WorldScreen::CenterMap(bool animate, float speed, float buffer, float maxZoom)
+{
+    MoveTo(*cameraController, IslandBox().Centre(), animate, speed);
+    cameraController->Zoom(ZoomThatFitsIsland(buffer, maxZoom), animate, speed);
+}
+
+void WorldScreen::CenterMap(bool animate, float speed)
+{
+    CenterMap(animate, speed, kUsualBuffer, kUsualZoom);
+}
+
+void WorldScreen::CenterMapTight(bool animate, float speed)
+{
+    CenterMap(animate, speed, kTightBuffer, kCloseZoom);
+}
+
+void WorldScreen::CenterMapOnWholeIsland()
+{
+    CenterMap(false, 1);
+    ZoomOutToMax();
+}
+
+void WorldScreen::CenterMapOnBoat()
+{
+    MoveTo(*cameraController, Boat->BoatSprite->Owner().WorldPosition(), false, 1);
+    cameraController->Zoom(kCloseZoom, false, 1);
+}
+
+void WorldScreen::ZoomOutToMax()
+{
+    cameraController->Zoom(0, false, 1);
+}
+
+void WorldScreen::ZoomToFitIsland(float speed)
+{
+    cameraController->Zoom(ZoomThatFitsIsland(kUsualBuffer, 1), true, speed);
+}
+
+void WorldScreen::ZoomInToCenterIncludingDock(float speed)
+{
+    const float rightEdge = DockPosition().x + (Boat->IsLuxuryBoat() ? kRoomForLuxuryBoat : kRoomForBoat);
+    const float halfView = Utils::Device->GameScreenWidth / 2 / kUsualZoom;
+    const Vec2 centre = IslandBox().Centre();
+    cameraController->Move(std::max(centre.x, rightEdge - halfView), centre.y, true, speed);
+    cameraController->Zoom(kUsualZoom, true, speed);
+}
+
+bool WorldScreen::CenterAndZoomOnDockTile(float duration)
+{
+    if (!MoveTo(*cameraController, DockPosition() - Vec2(MAP_TILE_SIZE, 0), false, duration))
+        return false;
+    cameraController->Zoom(kCloseZoom, true, duration);
+    return true;
+}
+
+bool WorldScreen::CenterAndZoomOnMapTileDirect(Ref<MapTile> tile, float duration)
+{
+    if (!tile || !MoveTo(*cameraController, tile->Owner().LocalPosition(), true, 1 / duration))
+        return false;
+    cameraController->Zoom(kCloseZoom, true, 1 / duration);
+    return true;
+}
+
+Routine WorldScreen::CenterAndZoomOnMapTile(Ref<MapTile> tile, float duration)
+{
+    if (!tile || !MoveTo(*cameraController, tile->Owner().LocalPosition(), true, 1 / duration))
+        co_return;
+    const float half = duration / 2;
+    cameraController->Zoom(1, true, half);
+    co_await Seconds(half);
+    cameraController->Zoom(kCloseZoom, true, half);
+}
+
+void WorldScreen::ZoomOutForNewLevel()
+{
+    Boat->PlayExitAnimation();
+    if (!Utils::Config_OpeningTrailerVideo)
+        cameraController->Zoom(DeviceDisplay::MIN_ZOOM_MODIFIER, true, 1);
+}
+
+} // namespace Island

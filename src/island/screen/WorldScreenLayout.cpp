@@ -1,0 +1,52 @@
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "foundation/Layers.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/display/Stage.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "island/WorldScreen.h"
+#include "island/actors/RescueBoat.h"
+#include "island/actors/UnloadEffects.h"
+#include "island/people/Person_Map.h"
+
+namespace Island {
+namespace {
+
+/// The ground lies behind everything that stands on it.
+constexpr float kGroundDepth = 1;
+constexpr Vec2 kBoatTouchArea{48, 96};
+
+Ref<RescueBoat> BuildTappableBoat(Node& parent)
+{
+    const auto boat = BuildIslandRescueBoat(parent);
+    Node& hull = boat->BoatSprite->Owner();
+    hull.SetLayer(Layers::MapTappable);
+    hull.Add<BoxCollider>(kBoatTouchArea);
+    return boat;
+}
+
+} // namespace
+
+Ref<WorldScreen> BuildWorldScreen(const Stage& stage)
+{
+    Node& root = stage.World->AddChild("WorldScreen");
+    const auto island = root.Add<WorldScreen>();
+    island->gameCamera = Utils::Device->GameCamera;
+    island->cameraController = stage.CameraController;
+
+    ObjectManager& objects = *Utils::objectManager;
+    for (const Ref<Node>& layer : {objects.Parent_MapIsland, objects.Parent_MapDetail, objects.Parent_MapUI})
+        layer->SetParent(root);
+    objects.MC_PersonMap.Template = BuildPerson_Map;
+    island->IslandParent = objects.Parent_MapIsland;
+    island->DetailParent = objects.Parent_MapDetail;
+    Utils::SetLocalZ(island->IslandParent, kGroundDepth);
+
+    island->Boat = BuildTappableBoat(*island->IslandParent);
+    island->UnloadEffects = BuildUnloadEffects(root);
+    // TODO(island): island->TraderBoat, island->HotAirBalloon and island->Seagulls.
+    return island;
+}
+
+} // namespace Island

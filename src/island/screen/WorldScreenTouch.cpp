@@ -1,0 +1,129 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "foundation/Layers.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/util/SceneUtils.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
+#include "island/actors/RescueBoat.h"
+#include "island/screen/Neighbours.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+#include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialMessage.h"
+
+namespace Island {
+namespace {
+
+using Utils::gameUI;
+
+// Each of these tells whether the target was its kind of thing.
+
+bool TapRescueBoat(Node& target)
+{
+    const auto boat = target.GetInParents<RescueBoat>();
+    AnimationUtils::DownBounce(boat);
+    return static_cast<bool>(boat);
+}
+
+bool TapCell(Node& target)
+{
+    const auto tile = target.Get<MapTile>();
+    if (!tile)
+        return false;
+    tile->HandleTap();
+    if (HomeIslandDefinitions::TileTypeHasStats(tile->TileType)) {
+        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+    } else if (HomeIslandDefinitions::TileTypeIsCustomisable(tile->TileType)) {
+        // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling)
+        // gameUI->BuildingSelectScreen->ShowDecorationsScreenDirectly(tile);
+        // TODO(island): else gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile,
+        // HomeIslandDefinitions::TileDetail::None);
+    }
+    return true;
+}
+
+bool TapMissionBubble([[maybe_unused]] Node& target)
+{
+    // TODO(survivors): if (const auto bubble = target.GetInParents<MissionBubble>()) {
+    // gameUI->ShowMissionScreen(*bubble); return true; }
+    return false;
+}
+
+bool TapRewardBubble([[maybe_unused]] Node& target)
+{
+    // TODO(survivors): if (const auto bubble = target.GetInParents<RewardBubble>()) {
+    // gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile); return true; }
+    return false;
+}
+
+bool TapTrader([[maybe_unused]] Node& target)
+{
+    // TODO(island): const auto trader = target.GetInParents<TraderBoat>(); if (!trader) return false;
+    // TODO(island): AnimationUtils::DownBounce(trader->BoatSprite);
+    // TODO(shop): const bool mayCollect = target.Name() == "TraderDiamondsButton" || Utils::IsTraderPurchased();
+    // TODO(shop): gameUI->ShopScreen->ShowTraderOfferScreen(mayCollect && trader->IsDiamondBubbleActive(), false); and
+    // return true.
+    return false;
+}
+
+bool TapBalloon([[maybe_unused]] Node& target)
+{
+    // TODO(island): const auto balloon = target.GetInParents<HotAirBalloon>(); if (!balloon) return false;
+    // TODO(island): AnimationUtils::DownBounceSubtle(balloon); balloon->StopShowingTutorialHand();
+    // TODO(island): if (balloon->HasDiamonds) gameUI->BalloonOfferScreen->Show(); and return true.
+    return false;
+}
+
+constexpr bool (*kTaps[])(Node&) = {TapRescueBoat, TapCell, TapMissionBubble, TapRewardBubble, TapTrader, TapBalloon};
+
+} // namespace
+
+void WorldScreen::HandleTouchInput()
+{
+    if (touchInputWaitCounter > 0) {
+        touchInputWaitCounter -= Time::Delta();
+        return;
+    }
+    const bool isFree = gameCamera->ActiveSelf() && !cameraController->IsScrolling && IsInIdleState();
+    if (Input::PointerPressed()) {
+        const Ref<Node> target = GetTouchedMapObject();
+        MouseClickObject = isFree ? target : nullptr;
+        if (!isFree && target)
+            HandleTutorialTap(*target);
+    } else if (Input::PointerReleased()) {
+        const Ref<Node> pressed = std::exchange(MouseClickObject, nullptr);
+        if (isFree && pressed && pressed == GetTouchedMapObject() && !Utils::DidTouchedUI())
+            std::ranges::find_if(kTaps, [&pressed](auto tap) { return tap(*pressed); });
+    }
+}
+
+Ref<Node> WorldScreen::GetTouchedMapObject() const
+{
+    return TouchHelper::GetTouchedTarget(*gameCamera, Input::PointerPosition(), Layers::MapTappable);
+}
+
+/// The three taps that the guide asks for while the map is otherwise held.
+void WorldScreen::HandleTutorialTap(Node& target)
+{
+    const TutorialMessage asked = Neighbours::CurrentTutorial();
+    const auto tile = target.Get<MapTile>();
+    if (asked == TutorialMessage::HomeIslandMission2 && TapMissionBubble(target)) {
+        ChangeState(MapState::Idle);
+        gameUI->ShowMenuUI(false, true);
+        Neighbours::EndTutorial();
+    } else if (asked == TutorialMessage::HomeIslandDecorations2 && tile == GetMapTile(kDecorationTutorialCell)) {
+        // TODO(island): if (!gameUI->BuildingSelectScreen->IsBuildingSelectorActive())
+        // gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile, TileDetail::Tree2);
+        Neighbours::EndTutorial();
+    } else if (asked == TutorialMessage::VIPBuildingBuilt1 && tile == GetMapTile(kFirstVIPBuildingCell) &&
+               Neighbours::IsTutorialHandShowing()) {
+        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+        Neighbours::ShowTutorial(TutorialMessage::VIPBuildingBuilt2);
+        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(false);
+        Utils::Device->HideLetterBox(true);
+    }
+}
+
+} // namespace Island
