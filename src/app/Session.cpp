@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
 #include "platform/Links.h"
+#include "services/standins/StandInScreen.h"
 #include "shop/IAPManager.h"
 
 namespace App {
@@ -53,6 +54,7 @@ Session::~Session()
 void Session::Launch()
 {
     IAPManager::Initialise();
+    InstallStandInScreens();
     // TODO(services): start with the loader scene.
     Scene::Load(BuildGameScene);
     if (!_link.empty())

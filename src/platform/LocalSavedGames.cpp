@@ -1,12 +1,12 @@
 #include "platform/LocalSavedGames.h"
 
-#include "engine/core/Assets.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
 #include "engine/storage/Files.h"
 #include "platform/GamesService.h"
+#include "platform/local/LocalProfiles.h"
 
 namespace Platform {
 namespace {
@@ -23,8 +23,7 @@ struct SavedGameFile {
 
 fs::path PathOf(const std::string& name)
 {
-    const fs::path folder = Overrides::Get("SavedGames.Folder", (Assets::DataFolder() / "cloud").string());
-    return folder / (name + ".json");
+    return LocalProfiles::FolderOf(LocalProfiles::Current().value()) / (name + ".json");
 }
 
 /// Nothing when the game has never been saved.

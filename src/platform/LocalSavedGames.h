@@ -6,10 +6,9 @@ namespace Platform {
 
 class GamesService;
 
-/// Keeps saved games as files in a folder, which two data folders can share as two phones share an account.
+/// Keeps saved games as files in the folder of the profile that is signed in; see LocalProfiles.
 ///
-/// `--set SavedGames.Folder=DIR` names the folder (otherwise "cloud" in the data folder). `SavedGames.Open`,
-/// `SavedGames.Read` and `SavedGames.Commit` can each be set to `fail` or `silent`.
+/// `SavedGames.Open`, `SavedGames.Read` and `SavedGames.Commit` can each be set to `fail` or `silent`.
 class LocalSavedGames : public SavedGames {
 public:
     explicit LocalSavedGames(const GamesService& account) : _account(account) {}

@@ -41,6 +41,11 @@ double RoundedRatio(double longSide, double shortSide)
     return Round(longSide / shortSide * 100) / 100;
 }
 
+bool HeightBinds(int width, int height)
+{
+    return RoundedRatio(height, width) <= RoundedRatio(Utils::NATIVE_SCREEN_HEIGHT, Utils::NATIVE_SCREEN_WIDTH);
+}
+
 /// A span of the screen's height in pixels.
 struct Band {
     float Bottom, Height;
@@ -136,6 +141,12 @@ bool DeviceDisplay::IsTouchPositionInSafeTouchZone(Vec2 touchPosition) const
     return Rect{border, Screen::Size() - border}.Contains(touchPosition);
 }
 
+float DeviceDisplay::FittingZoom(int width, int height)
+{
+    return HeightBinds(width, height) ? static_cast<float>(height) / Utils::NATIVE_SCREEN_HEIGHT
+                                      : static_cast<float>(width) / Utils::NATIVE_SCREEN_WIDTH;
+}
+
 void DeviceDisplay::UpdateOrientation(int screenWidth, int screenHeight, bool animateZooms)
 {
     DeviceScreenWidth = IsLandscapeVideo() ? screenWidth : std::min(screenWidth, screenHeight);
@@ -146,11 +157,11 @@ void DeviceDisplay::UpdateOrientation(int screenWidth, int screenHeight, bool an
     constexpr float kWidth = Utils::NATIVE_SCREEN_WIDTH;
     constexpr float kHeight = Utils::NATIVE_SCREEN_HEIGHT;
     const double ratio = RoundedRatio(DeviceScreenHeight, DeviceScreenWidth);
-    const bool heightBinds = ratio <= RoundedRatio(kHeight, kWidth);
+    const bool heightBinds = HeightBinds(DeviceScreenWidth, DeviceScreenHeight);
     ScreenRatio = static_cast<float>(ratio);
     GameScreenWidth = heightBinds ? kHeight / ScreenRatio : kWidth;
     GameScreenHeight = heightBinds ? kHeight : kWidth * ScreenRatio;
-    const float fittingZoom = heightBinds ? DeviceScreenHeight / kHeight : DeviceScreenWidth / kWidth;
+    const float fittingZoom = FittingZoom(DeviceScreenWidth, DeviceScreenHeight);
     SetBaseZoomFactor(Utils::Config_OpeningTrailerVideo ? kTrailerZoomFactor : fittingZoom);
     if (IsLandscapeVideo())
         MAX_ZOOM_MODIFIER = 2 / _baseZoomFactor;

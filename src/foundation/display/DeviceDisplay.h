@@ -23,6 +23,9 @@ public:
     float GetClampedZoom(float zoom, bool isManual) const;
     float GetMinZoomLevel() const { return MIN_ZOOM_MODIFIER; }
 
+    /// The pixels per unit at which the native layout just fits an upright screen.
+    static float FittingZoom(int width, int height);
+
     bool IsPortrait() const;
     /// False along the screen's border, where the system's own gestures begin.
     bool IsTouchPositionInSafeTouchZone(Vec2 touchPosition) const;

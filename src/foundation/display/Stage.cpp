@@ -70,6 +70,16 @@ void BuildOverlays(DeviceDisplay& device, Node& interface)
 
 } // namespace
 
+Ref<Camera> AddInterfaceCamera(Node& root)
+{
+    return AddCamera(root, "UICamera", kInterfaceY, ThenInterface, ~MaskOf(Layers::Background));
+}
+
+Node& AddInterfaceRoot(Node& root, std::string name)
+{
+    return AddRoot(root, std::move(name), kInterfaceY, Layers::UI);
+}
+
 Stage BuildStage(Node& root)
 {
     // Built and woken first, because the anchors of everything else need it.
@@ -79,12 +89,12 @@ Stage BuildStage(Node& root)
     device->BackgroundCamera = AddCamera(root, "BackgroundCamera", 0, BackgroundFirst, ~foreground);
     device->BackgroundCamera->Background = kDeepSea;
     device->GameCamera = AddCamera(root, "GameCamera", 0, ThenWorld, foreground);
-    device->UICamera = AddCamera(root, "UICamera", kInterfaceY, ThenInterface, foreground);
+    device->UICamera = AddInterfaceCamera(root);
 
     const Stage stage{
         .Background = AddRoot(root, "Background", 0, Layers::Background),
         .World = AddRoot(root, "World", 0, Layers::Default),
-        .Interface = AddRoot(root, "Interface", kInterfaceY, Layers::UI),
+        .Interface = AddInterfaceRoot(root, "Interface"),
         .CameraController = device->GameCamera->Owner().Add<CameraController>(),
     };
     stage.CameraController->GameCameraTransform = device->GameCamera->Owner();

@@ -21,6 +21,10 @@ struct Stage {
 /// Also makes the DeviceDisplay, which is Utils::Device from here on.
 Stage BuildStage(Node& root);
 
+/// The interface's camera, and a root in its view: for what shows before the stage is built, or outlives it.
+Ref<Camera> AddInterfaceCamera(Node& root);
+Node& AddInterfaceRoot(Node& root, std::string name);
+
 /// Whether something anchored to the top or bottom keeps clear of notches and system bars.
 enum class Edge { SafeArea, Screen };
 

@@ -133,6 +133,11 @@ bool WouldGrantNothing(const IAPDefinition& def)
            (!event || event->EndDate <= DateTime::UtcNow());
 }
 
+bool IsTraderPurchased()
+{
+    return IAP_TraderEndDate.Get() >= 1 && DateTime::UtcNow().Ticks() <= IAP_TraderEndDate.Get();
+}
+
 int GetSecondsUntilTraderDiamondsAreReady()
 {
     if (IAP_TraderLastCollectionDate <= 0)

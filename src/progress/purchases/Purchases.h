@@ -23,6 +23,8 @@ bool UnhandledIAPsAreWaiting();
 /// True of unlimited tickets while no event runs. The store keeps such a payment until a later start.
 bool WouldGrantNothing(const IAPDefinition& def);
 
+/// A trader has been bought, and its days have not run out.
+bool IsTraderPurchased();
 /// 0 when no trader was ever bought, and negative once the time has passed.
 int GetSecondsUntilTraderDiamondsAreReady();
 

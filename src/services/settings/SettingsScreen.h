@@ -11,7 +11,6 @@ class SlicedSprite;
 
 namespace Island {
 
-class LanguageToggle;
 class OutlinedText;
 class PageScroll;
 

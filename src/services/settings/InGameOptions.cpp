@@ -1,0 +1,75 @@
+#include "services/settings/InGameOptions.h"
+
+#include "engine/render/SlicedSprite.h"
+#include "foundation/animation/Mathfx.h"
+#include "progress/SettingsSave.h"
+
+namespace Island {
+namespace {
+
+constexpr float kOpeningSpeed = 8;
+constexpr float kClosingSpeed = 10;
+
+} // namespace
+
+void InGameOptions::Maximise(bool allowExit)
+{
+    Minimised = false;
+    showExitButton = allowExit;
+    animationMaxY = allowExit ? MAX_Y : MAX_Y - kQuitButtonHeight;
+    Refresh();
+    Animate(kOpeningSpeed);
+}
+
+void InGameOptions::Minimise(bool animate)
+{
+    Minimised = true;
+    ShowButtons(false);
+    animating = false;
+    if (animate && Background->Dimensions().y != MIN_Y)
+        Animate(kClosingSpeed);
+    else
+        SetHeight(MIN_Y);
+}
+
+void InGameOptions::Refresh()
+{
+    MusicOffButton->SetActive(!Utils::settingsSave->EnableMusic);
+    SoundOffButton->SetActive(!Utils::settingsSave->EnableSound);
+    AccessibilityOffButton->SetActive(!Utils::settingsSave->EnableAccessibility);
+}
+
+void InGameOptions::Animate(float newSpeed)
+{
+    animating = true;
+    speed = newSpeed;
+    counter = 0;
+    SetEnabled(true);
+}
+
+void InGameOptions::Update()
+{
+    if (!animating)
+        return SetEnabled(false);
+    counter += Time::Delta() * speed;
+    animating = counter < 1;
+    if (animating)
+        return SetHeight(Minimised ? Mathfx::EaseStart(animationMaxY, MIN_Y, counter)
+                                   : Mathfx::Berp(MIN_Y, animationMaxY, counter));
+    SetHeight(Minimised ? MIN_Y : animationMaxY);
+    ShowButtons(!Minimised);
+}
+
+void InGameOptions::SetHeight(float height)
+{
+    Background->SetDimensions({Background->Dimensions().x, height});
+}
+
+void InGameOptions::ShowButtons(bool show)
+{
+    for (const Ref<Node>& button : {MusicButton, SoundButton, AccessibilityButton})
+        button->SetActive(show);
+    QuitButton->SetActive(show && showExitButton);
+}
+
+} // namespace Island

@@ -1,0 +1,245 @@
+#include "engine/render/ClipArea.h"
+#include "foundation/display/Stage.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/PageScroll.h"
+#include "services/settings/SettingsScreen.h"
+
+namespace Island {
+namespace {
+
+using Point = CameraAnchor::Point;
+
+constexpr const char* kArt = "SC_Settings";
+constexpr float kPanelWidth = 492;
+constexpr Vec2 kRowButton{436, 70};
+constexpr Vec2 kPairButton{212, 66};
+constexpr float kPairX = 112;
+
+// The page
+
+SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at, std::string_view icon, const char* term)
+{
+    constexpr Vec2 kSize{108, 92};
+    const auto face = ui::Sliced(panel, at, kSize, SettingsScreen::BUTTON_SPRITE_NAME_ON);
+    ui::Pressable(face, std::move(name), kSize);
+    ui::Picture(face, {0, 5}, kArt, icon);
+    const auto off = ui::Picture(face, {0, 5}, "icon_off_lg", 76);
+    ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term));
+    return {face, off->Owner()};
+}
+
+void BuildOptions(SettingsScreen& screen, Node& content)
+{
+    const auto panel = ui::Panel(content, {0, 24}, {kPanelWidth, 610});
+    ui::Title(panel, Term("Settings/Options"));
+    screen.SoundButton = AddOption(panel, "Settings_SoundButton", {-152, 204}, "option_sound", "Settings/Sound");
+    screen.MusicButton = AddOption(panel, "Settings_MusicButton", {0, 204}, "option_music", "Settings/Music");
+    screen.NotificationsButton =
+        AddOption(panel, "Settings_NotificationsButton", {152, 204}, "option_bell", "Settings/Notifications");
+    screen.ShowHintsButton = AddOption(panel, "Settings_ShowHintsButton", {-152, 50}, "option_bulb", "Settings/Hints");
+    screen.AccessibilityModeButton =
+        AddOption(panel, "Settings_AccessibilityModeButton", {0, 50}, "option_eye", "Settings/Accessibility");
+    screen.BatterySaverButton =
+        AddOption(panel, "Settings_BatterySaverButton", {152, 50}, "option_battery", "Settings/BatterySaver");
+
+    ui::Divider(panel, {0, -68}, kRowButton.x);
+    ui::BlueButton(panel, "Settings_LanguagesButton", {0, -134}, ui::Icon("icon_globe", Term("Settings/Language")),
+                   kRowButton);
+    ui::TonedButton(panel, "Settings_ShowAchievements", {-kPairX, -226}, ui::Tone::Purple,
+                    ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
+    ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
+                    ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
+}
+
+void BuildSignIn(SettingsScreen& screen, Node& content)
+{
+    const auto panel = ui::Panel(content, {0, -364}, {kPanelWidth, 138});
+    screen.SocialLoginPanel = panel->Owner();
+    ui::Bob(ui::Picture(panel, {-178, 2}, kArt, "setting_cloud", 84), 3);
+    screen.SocialLoginDescLabel =
+        ui::Label(panel, {48, 40}, ui::kBody.Size(200).Box(350, 42), Term("Settings/SignInDescription"));
+
+    const auto button = ui::GreenButton(panel, "Settings_SocialLoginButton", {48, -17}, Term("Settings/SignIn"), {280, 62});
+    screen.SocialLoginButton = button->Owner();
+    screen.SocialLoginLabel = button->Text;
+    const auto connected = ui::Inset(panel, {48, -17}, {280, 58});
+    screen.SocialLoginConnectedPanel = connected->Owner();
+    ui::Amount(connected, {0, 0}, "icon_tickgreencircle_sm", ui::kHeading.Width(210), Term("Settings/Connected"));
+}
+
+void BuildHelp(Node& info)
+{
+    const auto panel = ui::Panel(info, {0, -236}, {kPanelWidth, 400});
+    ui::Title(panel, Term("Settings/Help"));
+    const auto addRow = [&](int row, const char* name, const char* icon, const char* term) {
+        ui::BlueButton(panel, name, {0, 116 - 82 * row}, ui::Icon(icon, Term(term)), kRowButton);
+    };
+    addRow(0, "Settings_FAQButton", "icon_question", "Settings/FAQ");
+    addRow(1, "Settings_ReportBugButton", "icon_letter", "Settings/ReportBug");
+    addRow(2, "Settings_WebsiteButton", "icon_home", "Settings/Website");
+    addRow(3, "Settings_CreditsButton", "icon_heart", "Settings/Credits");
+}
+
+void BuildFollowUs(Node& info)
+{
+    const auto panel = ui::Panel(info, {0, -598}, {kPanelWidth, 228});
+    ui::Title(panel, Term("Settings/FollowUs"));
+    ui::BlueButton(panel, "Settings_FacebookButton", {-kPairX, 32}, Term("Settings/Facebook"), kPairButton);
+    ui::BlueButton(panel, "Settings_TwitterButton", {kPairX, 32}, Term("Settings/Twitter"), kPairButton);
+    ui::BlueButton(panel, "Settings_InstagramButton", {-kPairX, -46}, Term("Settings/Instagram"), kPairButton);
+    ui::BlueButton(panel, "Settings_TiktokButton", {kPairX, -46}, Term("Settings/Tiktok"), kPairButton);
+}
+
+void BuildSmallPrint(SettingsScreen& screen, Node& info)
+{
+    screen.ManageConsentButton =
+        ui::BlueButton(info, "Settings_ManageConsentButton", {0, -768}, Term("Settings/ManageConsent"), kRowButton)
+            ->Owner();
+    Node& lower = ui::Group(info, "InfoPanel_Lower");
+    screen.InfoPanel_Lower = lower;
+    ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
+    ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+
+    Node& island = ui::Group(lower, "Island", {0, -1040});
+    ui::Picture(island, {0, 0}, "SC_Title", "logo_tile");
+    ui::Picture(island, {-6, 0}, "SC_Title", "logo_character");
+    island.SetLocalScale(0.75f);
+    ui::Bob(island);
+    screen.VersionLabel = ui::Label(lower, {0, -1138}, ui::kOutlined.Size(200));
+    screen.InstallIDLabel = ui::Label(lower, {0, -1168}, ui::kOutlined.Size(200));
+    screen.ResetProgressButton =
+        ui::RedButton(lower, "Settings_ResetProgressButton", {0, -1236}, Term("Settings/ResetProgress"), {280, 62})
+            ->Owner();
+}
+
+/// Keeps a clip area's top edge under the title bar, whatever the screen's shape.
+class ClipUnderTitleBar : public Component {
+public:
+    explicit ClipUnderTitleBar(Node& screenTop) : _screenTop(screenTop) {}
+
+protected:
+    void Update() override
+    {
+        Owner().Get<ClipArea>()->Area.Max.y = _screenTop->LocalPosition().y - CloudBackgroundScreen::kTitleBarHeight;
+    }
+
+private:
+    Ref<Node> _screenTop;
+};
+
+void BuildPage(SettingsScreen& screen)
+{
+    Node& page = ui::Group(screen, "Page");
+    screen.Page = page;
+    ui::Blocker(page);
+    Node& corner = AddAnchor(page, "UpperRight", Point::UpperRight);
+    ui::RoundButton(corner, "Settings_CloseButton", {-48, -46}, "icon_cross", ui::Tone::Red);
+
+    Node& view = ui::Group(page, "View");
+    view.Add<ClipArea>(Rect{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f});
+    view.Add<ClipUnderTitleBar>(corner);
+    Node& content = ui::Group(view, "SettingsScroll");
+    screen.SettingsScroll = content.Add<PageScroll>();
+    BuildOptions(screen, content);
+    BuildSignIn(screen, content);
+
+    Node& info = ui::Group(content, "InfoPanel");
+    screen.InfoPanel = info;
+    BuildHelp(info);
+    BuildFollowUs(info);
+    BuildSmallPrint(screen, info);
+}
+
+// What opens over the page
+
+struct SubScreen {
+    Node& Root;
+    Node& Window;
+};
+
+SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, const char* title)
+{
+    Node& root = screen.Owner().AddChild(std::move(name), {0, 0, -0.4f});
+    ui::Backdrop(root);
+    Node& window = ui::Panel(root, {0, 0}, size)->Owner();
+    ui::Title(window, Term(title));
+    root.SetActive(false);
+    return {root, window};
+}
+
+void BuildLanguages(SettingsScreen& screen)
+{
+    // Each is called what its own speakers call it, in every language.
+    constexpr std::pair<const char*, const char*> kLanguages[] = {
+        {"English", "English"}, {"French", "Français"},       {"German", "Deutsch"},       {"Spanish", "Español"},
+        {"Portuguese", "Português"}, {"Italian", "Italiano"}, {"Russian", "Русский"},      {"Korean", "한국어"},
+        {"Japanese", "日本語"},  {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
+    };
+    auto [root, window] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
+    screen.LanguageScreen = root;
+    ui::CloseButton(window, "Settings_CloseLanguages");
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+        const auto [language, ownName] = kLanguages[i];
+        const float x = i % 2 == 1 ? kPairX : i + 1 < std::size(kLanguages) ? -kPairX : 0;
+        const auto face = ui::Sliced(window, {x, 196 - 82 * static_cast<int>(i / 2)}, kPairButton,
+                                     SettingsScreen::BUTTON_SPRITE_NAME_OFF);
+        ui::Pressable(face, fmt::format("{}{}", SettingsScreen::kLanguageButtonPrefix, language), kPairButton);
+        ui::Label(face, {0, 4}, ui::kOutlined.Size(260), ownName);
+        screen.LanguageButtons.push_back(face);
+    }
+}
+
+void BuildCredits(SettingsScreen& screen)
+{
+    constexpr std::pair<const char*, const char*> kSections[] = {
+        {"Settings/CreditsEngine", "SDL, SDL_image, OpenGL ES\nFreeType, HarfBuzz, ICU\nSQLite, libsodium\n"
+                                   "pugixml, JSON for Modern C++\nGLM, fmt, CLI11, Dear ImGui"},
+        {"Settings/CreditsFonts", "M PLUS 1\nNoto Sans CJK"},
+        {"Settings/CreditsSound", "OpenAL Soft, Ogg Vorbis\nFluid R3 Mono sound font"},
+        {"Settings/CreditsTools", "librsvg, abcMIDI\nFluidSynth, SoX, GoogleTest"},
+    };
+    constexpr float kHalfView = 290;
+    auto [root, window] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
+    screen.CreditsScreen = root;
+    ui::CloseButton(window, "Settings_CloseCredits");
+
+    Node& view = ui::Inset(window, {0, -12}, {kRowButton.x + 8, 2 * kHalfView + 8})->Owner();
+    Node& clipped = ui::Group(view, "View");
+    clipped.Add<ClipArea>(Rect{{-kRowButton.x / 2, -kHalfView}, {kRowButton.x / 2, kHalfView}});
+    Node& content = ui::Group(clipped, "CreditsScroll");
+    ui::Picture(content, {0, 214}, "SC_Title", "logo_title", 360);
+    ui::Label(content, {0, 126}, ui::kHeading.Width(400), Term("Settings/CreditsThanks"));
+    float y = 64;
+    for (const auto& [heading, names] : kSections) {
+        ui::Ribbon(content, {0, y}, 340, Term(heading), ui::Tone::Orange);
+        y -= ui::Label(content, {0, y - 40}, ui::kBody.Top().Width(400), names)->GetTextHeight() + 88;
+    }
+    screen.CreditsScroll = content.Add<PageScroll>();
+    screen.CreditsScroll->MaxYPosition = -y - kHalfView;
+}
+
+void BuildResetQuestion(SettingsScreen& screen)
+{
+    auto [root, window] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
+    screen.ResetScreen = root;
+    ui::Bob(ui::Picture(window, {0, 122}, "icon_warning_lg"));
+    ui::Label(window, {0, -20}, ui::kBody.Box(400, 160), Term("Settings/ResetDescription"));
+    ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
+    ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+}
+
+} // namespace
+
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent)
+{
+    const auto screen = ui::Page(parent, "SettingsScreen").Add<SettingsScreen>();
+    BuildPage(*screen);
+    BuildLanguages(*screen);
+    BuildCredits(*screen);
+    BuildResetQuestion(*screen);
+    screen->SetActive(false);
+    return screen;
+}
+
+} // namespace Island
