@@ -28,6 +28,17 @@ private:
 /// `file` may be "-" for standard input.
 int RunScript(App::Options options, const std::string& file);
 int RunMonkey(App::Options options, float minutes);
+struct RateRequest {
+    int Group = 0;
+    int First = 1;
+    int Last = 1;
+    int Plays = 25;
+    int Jobs = 1;
+    /// Stores the ratings in the packs.
+    bool Write = false;
+};
+int RunRate(const App::Options& options, const RateRequest& request);
+
 int RunChecks(const App::Options& options);
 /// Only the benchmarks whose name contains `filter`.
 int RunBenchmarks(const App::Options& options, const std::string& filter);

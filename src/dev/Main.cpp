@@ -1,11 +1,11 @@
 #include "dev/Driver.h"
+#include "dev/Parallel.h"
 #include "dev/Script.h"
 #include "dev/board/Soak.h"
 #include "level/rules/TestLevels.h"
 
 #include <CLI/CLI.hpp>
 
-#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -33,11 +33,20 @@ int main(int argc, char** argv)
         ->add_option("--minutes", minutes, "Game minutes")
         ->check(CLI::PositiveNumber);
 
+    Dev::RateRequest request{.Jobs = Dev::CoreCount()};
+    CLI::App* rate = command("rate", "Auto-plays levels, and prints the number, wins and plays of each", [&] { return Dev::RunRate(options, request); });
+    rate->add_option("GROUP", request.Group)->required();
+    rate->add_option("FIRST", request.First)->required();
+    rate->add_option("LAST", request.Last)->required();
+    rate->add_option("--plays", request.Plays, "Games for each level")->check(CLI::PositiveNumber);
+    rate->add_option("--jobs", request.Jobs, "Levels played at once")->check(CLI::PositiveNumber);
+    rate->add_flag("--write", request.Write, "Stores the ratings in the packs");
+
     command("check", "Checks all content against the catalogues", [&] { return Dev::RunChecks(options); });
 
     int group = Island::LevelDefinitions::kTestGroup;
     int plays = 100;
-    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int jobs = Dev::CoreCount();
     CLI::App* soak = command("soak", "Auto-plays levels, and checks the board before every move",
                              [&] { return Dev::RunSoak(options, group, plays, jobs); });
     soak->add_option("GROUP", group, "The group of levels; by default the test levels");

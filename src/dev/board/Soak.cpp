@@ -1,6 +1,6 @@
 #include "dev/board/Soak.h"
 
-#include "dev/ChildProcess.h"
+#include "dev/Parallel.h"
 #include "dev/Driver.h"
 #include "dev/Player.h"
 #include "dev/board/AutoPlayer.h"
@@ -12,8 +12,6 @@
 #include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "match/powers/PowerUpRules.h"
-
-#include <deque>
 
 namespace Dev {
 
@@ -76,23 +74,8 @@ void SoakGame(const LevelPtr& level, std::uint64_t seed)
 int RunSoak(const App::Options& options, int group, int plays, int jobs)
 {
     App::ApplySettings(options);
-    std::deque<ChildProcess> running;
-    bool allPassed = true;
-    const auto finishOldest = [&] {
-        const std::optional<std::string> line = running.front().Join();
-        running.pop_front();
-        allPassed &= line.has_value();
-        if (line)
-            fmt::print("{}\n", *line);
-    };
-
-    for (const LevelPtr& level : LevelsOfGroup(group)) {
-        if (std::ssize(running) == jobs)
-            finishOldest();
-        running.emplace_back([&] { return SoakLevel(options, level, plays); });
-    }
-    while (!running.empty())
-        finishOldest();
+    const std::vector<LevelPtr> levels = LevelsOfGroup(group);
+    const bool allPassed = RunInParallel(std::ssize(levels), jobs, [&](int index) { return SoakLevel(options, levels[index], plays); }, [](const std::string& line) { fmt::print("{}\n", line); });
     return allPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,0 +1,59 @@
+#include "Generator.h"
+#include "Reports.h"
+#include "Tuning.h"
+#include "app/Session.h"
+#include "dev/Parallel.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Campaign {
+namespace {
+
+Dev::RatedLevel Finish(const Design& design)
+{
+    const LevelPtr& level = design.Level;
+    if (design.IsFixed)
+        return Measure(level);
+    const Difficulty difficulty = DifficultyOf(level->LevelNumber);
+    const Dev::RatedLevel rated = Tune(level, difficulty);
+    if (!difficulty.Admits(level->WinPercentage))
+        Log(fmt::format("level {} is won {}% of the time, not about {}%: redraw it", level->LevelNumber, level->WinPercentage, difficulty.Aim));
+    return rated;
+}
+
+int MakeCampaign(int first, int last, int jobs)
+{
+    const std::vector<Design> designs = ReadDesigns();
+    std::vector<std::function<Dev::RatedLevel()>> tasks;
+    const auto isWanted = [&](int number) { return number >= first && number <= last; };
+    for (const Design& design : designs) {
+        if (isWanted(design.Level->LevelNumber))
+            tasks.emplace_back([design] { return Finish(design); });
+    }
+    for (const Order& order : PlanItinerary(designs)) {
+        if (isWanted(order.LevelNumber))
+            tasks.emplace_back([order] { return Generate(order); });
+    }
+
+    Dev::StoreLevels(Dev::RateInParallel({}, std::ssize(tasks), jobs, [&](int index) { return tasks[index](); }));
+    WriteCurve();
+    WriteDailyList();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace Campaign
+
+int main(int argc, char** argv)
+{
+    CLI::App program("Makes, tunes and rates the levels, and writes them to assets/levels.", "vorrabel-levels");
+    int first = 1;
+    int last = std::numeric_limits<int>::max();
+    int jobs = Dev::CoreCount();
+    program.add_option("FIRST", first, "Only the levels with these numbers are made anew");
+    program.add_option("LAST", last);
+    program.add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber);
+    if (const std::optional<int> exitCode = App::Parse(program, argc, argv))
+        return *exitCode;
+    return App::RunProgram(program.get_name(), [&] { return Campaign::MakeCampaign(first, last, jobs); });
+}
