@@ -1,20 +1,166 @@
 #include "shell/Game_UI.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "level/board/GameBoard.h"
+#include "match/Game.h"
+#include "platform/Links.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
+#include "services/SocialUtils.h"
+#include "shell/DeveloperKeys.h"
+#include "shell/hud/ProgressCounter.h"
 
 namespace Island {
+namespace {
 
-void Game_UI::Awake() {}
+constexpr float kReloadDelay = 1;
+constexpr float kManualLoginPatience = 10;
+constexpr float kBalloonBubbleDelay = 2.5f;
 
+/// The play button beckons until the player is past this level.
+constexpr int kLastWiggleLevel = 9;
+constexpr float kFirstWiggleWait = 7;
+constexpr float kWiggleInterval = 10;
+
+Routine delayload()
+{
+    co_await Seconds(kReloadDelay);
+    SaveUtils::Load();
+}
+
+Routine _manualSocialLoginTimeout()
+{
+    co_await Seconds(kManualLoginPatience);
+    Utils::ManualSocialLoginInProgress = false;
+}
+
+void Utils_MenuRefresh(bool startupRefresh)
+{
+    if (startupRefresh)
+        return;
+    for (const auto& counter : {Utils::gameUI->PopulationCounter, Utils::gameUI->ValuableCounter})
+        counter->Setup(ProgressCounter::kNavBarSize, false);
+}
+
+[[maybe_unused]] void VideoAds_RewardedVideoAdLoaded(bool isFirstRequest)
+{
+    // TODO(shop): const auto& shop = Utils::gameUI->ShopScreen; shop->RefreshAllShopBadges(false); if (shop->IsActive()) shop->RefreshVideoAdPanel();
+
+    using KestruneUtils::RemoteConfigKey;
+    if (!isFirstRequest || !KestruneUtils::GetRemoteConfigParamater_Bool(RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
+        return;
+    // TODO(island): const auto& balloon = Utils::worldScreen->HotAirBalloon; if (balloon->IsActive()) return;
+    // TODO(island): balloon->ShowIfAllowed(true);
+    // TODO(island): if (balloon->IsActive() && balloon->HasDiamonds) Utils::gameUI->StartRoutine(balloon->StartShowingDiamondBubble_Delayed(kBalloonBubbleDelay));
+}
+
+void Instance_LinkActivated(const Platform::Links::LinkActivation& link)
+{
+    const std::string eventID = link.QueryValue("eventid").value_or("");
+    Utils::Log("Game UI - URI: " + link.Uri);
+    Utils::Log("Game UI - RAW QS: " + link.RawQueryString());
+    Utils::Log("Game UI - Event ID: " + eventID);
+    Utils::SetDeepLinkedEventID(eventID);
+}
+
+} // namespace
+
+void Game_UI::Awake()
+{
+    Utils::SaveFileLoaded.Subscribe(this, &Game_UI::Utils_SaveFileLoaded);
+    Utils::DiamondBalanceChanged.Subscribe(this,
+                                           [this](float delay) { StartRoutine(UpdateDiamondsLabelsWithDelay(delay)); });
+    Utils::MenuRefresh.Subscribe(this, Utils_MenuRefresh);
+    SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
+    Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
+    // TODO(services): Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
+
+    // TODO(shop): BuyLivesScreen->Setup();
+
+    if (TestMenu_TesterAccessButton && !(Utils::TestMode && Utils::TestMode_TesterAccess))
+        TestMenu_TesterAccessButton->Destroy();
+}
+
+// Layouts leave their screens closed, so only what is shown from the start needs attention here.
 void Game_UI::Start()
 {
-    NewGameBackground_Blocking->SetActive(false);
+    KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Start");
+    KestruneUtils::CrashReport_SetCustomLogMessage(SocialUtils::IsLoggedIntoGameHub() ? "SocialLogin: Connected"
+                                                                                      : "SocialLogin: Not connected");
+    WireButtons(this);
+    // TODO(tools): in test mode, WireButtons on the dialogs of testModeAssets' two TestModeAssetsInitialised_ events, if they are made after this.
+
+    NewGameReset();
+    ShowLevelEditor(false);
+    Utils::game->gb->SetActive(false);
+    // TODO(island): Utils::worldScreen->SetActive(true);
+    if (!Utils::Config_OpeningTrailerVideo)
+        ShowGameScreen(false);
+
+    ShowMenuUI(true);
+    Utils::UpdateTimers(Time::Delta(), true);
+    // TODO(survivors): CollectionScreen->Setup();
+    UpdateDiamondsLabels();
+    CloudBackgroundScreen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
+                                              CloudBackgroundScreen::TitleBarType::None, 1, true);
+
+    SaveUtils::LoadSettings();
+    SaveUtils::Load();
+    KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Start complete");
+    // TODO(services): remove this line when the title screen opens the clouds.
     CloudBackgroundScreen->SetActive(false);
 }
 
-void Game_UI::Update() {}
-void Game_UI::OnApplicationFocus(bool) {}
-void Game_UI::OnApplicationPause(bool) {}
-void Game_UI::OnApplicationQuit() {}
+void Game_UI::Update()
+{
+    if (buttonPressCooldown > 0)
+        buttonPressCooldown -= Time::Delta();
+    if (Utils::TestMode)
+        HandleDeveloperKeys(*this);
+    Utils::UpdateTimers(Time::Delta(), false);
+    WigglePlayButton();
+    if (Input::KeyPressed(Key::Back))
+        HandleBackButton();
+}
+
+void Game_UI::SetupWiggleButton()
+{
+    wigglePlayButton = !Utils::Config_OpeningTrailerVideo && CurrentNavBarType == NavBarType::Menu &&
+                       Utils::playerSave->GetCoreLevelProgress() <= kLastWiggleLevel;
+    wigglePlayButtonCounter = kFirstWiggleWait;
+}
+
+void Game_UI::WigglePlayButton()
+{
+    if (!wigglePlayButton || IsADialogOpen())
+        return;
+    wigglePlayButtonCounter -= Time::Delta();
+    if (wigglePlayButtonCounter <= 0) {
+        AnimationUtils::WiggleButton(MissionButton);
+        wigglePlayButtonCounter = kWiggleInterval;
+    }
+}
+
+void Game_UI::ManualSocialLoginTimeout()
+{
+    StartRoutine(_manualSocialLoginTimeout());
+}
+
+void Game_UI::ShowLevelEditor(bool show)
+{
+    if (!Utils::levelEditor)
+        return;
+    // TODO(tools): Utils::levelEditor->EditorCamera->SetActive(show);
+    Utils::Device->UICamera->SetActive(!show);
+    Utils::Device->GameCamera->SetActive(!show);
+    // TODO(tools): if (show) Utils::levelEditor->Show();
+}
 
 } // namespace Island

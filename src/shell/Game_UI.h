@@ -74,6 +74,8 @@ public:
     static constexpr float LowerUIOffScreenPositionY = -164;
     /// The local y of the level's rescue counter and diamond balance.
     static constexpr float kGameTopY = -50;
+    /// For how long the menu says that an event is coming, before it counts down to it.
+    static constexpr float kComingSoonCaptionSeconds = 2;
 
     Game_UI() { Utils::gameUI = this; }
 
@@ -170,6 +172,10 @@ public:
     Routine ShowMapScreen(bool hideGameOver);
     /// From NewGame until the board is set up.
     bool IsLoadingLevel() const;
+
+    /// Flies hearts out of the lives screen, has `grant` add them, and closes that screen. On the game-over screen it
+    /// then retries the level, and answers true.
+    bool GiveLives(int count, void (*grant)(), bool animateClose);
 
     // After a rewarded video
 
@@ -311,8 +317,6 @@ public:
     Ref<SpecialPowerButton> SelectedSpecialPower;
     /// The luxury rescue boat's lives are still to be handed over.
     bool GiveExtraLivesOnReturnToMenu = false;
-    /// The next level waits for the hearts to land before it loads.
-    bool delayLevelStart = false;
 
 protected:
     void Awake() override;
@@ -339,6 +343,8 @@ private:
     int testMenuLauncherCounter = 0;
     DateTime testMenuLauncherTimer;
     GameScreen screenThatLaunchedShop = GameScreen::None;
+    /// The next level waits for the hearts to land before it loads.
+    bool delayLevelStart = false;
     /// The clouds have not yet parted on this attempt.
     bool levelAwaitsOpening = false;
     RoutineHandle barsMovingIn;

@@ -1,0 +1,277 @@
+// There is no stack of screens: each is asked whether it is open, in a fixed order.
+
+#include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/Dialogs.h"
+#include "progress/SaveUtils.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/IslandProgressScreen.h"
+#include "shell/prompts/MessageBox.h"
+#include "shell/prompts/NewDailyChallengeScreen.h"
+#include "shell/prompts/NewEventScreen.h"
+#include "shell/prompts/NotificationScreen.h"
+#include "shell/prompts/RateMeScreen.h"
+#include "shell/prompts/TouristModeScreen.h"
+
+#include <span>
+
+namespace Island {
+namespace {
+
+/// How the hub deals with one screen.
+struct Screen {
+    // TODO(shell): drop this default once every screen below has its own.
+    bool (*IsOpen)(const Game_UI&) = [](const Game_UI&) { return false; };
+    /// What the back key does. Without one it does nothing, and reaches nothing further back.
+    void (*GoBack)(Game_UI&) = nullptr;
+    /// Gets it out of the way of something else.
+    void (*Dismiss)(Game_UI&) = nullptr;
+};
+
+/// A dialog that is already closing counts as closed.
+bool Showing(const auto& screen)
+{
+    if (!screen->IsActive())
+        return false;
+    const Ref<DialogOpener> dialog = screen->Owner().template Get<DialogOpener>();
+    return !dialog || !dialog->IsClosing();
+}
+
+constexpr Screen kMessage{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.MessageBox); },
+    .GoBack = [](Game_UI& hub) { hub.MessageBox->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.MessageBox->Hide(false); },
+};
+constexpr Screen kRating{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.RateMeScreen); },
+    .GoBack = [](Game_UI& hub) { hub.HandleRateMeClose(Utils::RateMeOption::Cancel); },
+    .Dismiss = [](Game_UI& hub) { hub.RateMeScreen->Hide(false); },
+};
+constexpr Screen kNotifications{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.NotificationScreen); },
+    .GoBack = [](Game_UI& hub) { hub.NotificationScreen->Hide(true, false); },
+};
+constexpr Screen kNewEvent{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.NewEventScreen); },
+    .GoBack = [](Game_UI& hub) { hub.NewEventScreen->Hide(true, true); },
+    .Dismiss = [](Game_UI& hub) { hub.NewEventScreen->Hide(false, false); },
+};
+constexpr Screen kNewDailyChallenge{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.NewDailyChallengeScreen); },
+    .GoBack = [](Game_UI& hub) { hub.NewDailyChallengeScreen->Hide(true, false); },
+};
+constexpr Screen kTouristMode{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.TouristModeScreen); },
+    .GoBack = [](Game_UI& hub) { hub.TouristModeScreen->Hide(true); },
+};
+constexpr Screen kNotEnoughDiamonds{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.NotEnoughDiamondsDialog); },
+    .GoBack = [](Game_UI& hub) { hub.CloseNotEnoughDiamondsDialog(); },
+};
+constexpr Screen kLeaderboardScore{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.LeaderboardScoreScreen); },
+    .GoBack = [](Game_UI& hub) { hub.LeaderboardScoreScreen->Close(true); },
+};
+constexpr Screen kQuitApp{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.QuitAppScreen); },
+    .GoBack = [](Game_UI& hub) { hub.QuitAppScreen->Close(true); },
+    .Dismiss = [](Game_UI& hub) { hub.QuitAppScreen->Close(false); },
+};
+constexpr Screen kUpdateRequired{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.UpdateRequiredScreen); },
+};
+constexpr Screen kIslandProgress{
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.IslandProgressScreen); },
+    .GoBack = [](Game_UI& hub) { hub.IslandProgressScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.IslandProgressScreen->Hide(false); },
+};
+constexpr Screen kGameOver{
+    // TODO(shell): .IsOpen = [](const Game_UI& hub) { return hub.GameOverScreen->IsActive(); },
+};
+constexpr Screen kGuide{
+    // TODO(tutorial): .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
+};
+constexpr Screen kTestMenus{
+    // TODO(tools): .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
+};
+
+constexpr Screen kSettings{
+    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsActive(); },
+    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
+    // TODO(services): .Dismiss = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
+};
+constexpr Screen kResetQuestion{
+    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsResetScreenActive(); },
+    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); },
+};
+constexpr Screen kLanguages{
+    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsLanguageScreenActive(); },
+    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); },
+};
+constexpr Screen kCredits{
+    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsCreditsScreenActive(); },
+    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); },
+};
+
+constexpr Screen kShop{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive(); },
+    .GoBack = [](Game_UI& hub) { hub.ShowShopScreen(false); },
+    .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
+};
+constexpr Screen kOfferDetails{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
+    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
+    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(false); },
+};
+constexpr Screen kTraderOffer{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsTraderOfferActive(); },
+    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(true); },
+    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(false); },
+};
+
+constexpr Screen kPurchaseSuccess{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.PurchaseSuccessScreen); },
+    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(true); },
+    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(false); },
+};
+constexpr Screen kBuyPowerUp{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyPowerUpScreen); },
+    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); },
+};
+constexpr Screen kLives{
+    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyLivesScreen); },
+    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, true); },
+    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, false); },
+};
+
+constexpr Screen kBalloonOffer{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BalloonOfferScreen); },
+    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); },
+    // TODO(island): .Dismiss = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(false); },
+};
+
+constexpr Screen kAnyChooser{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsActive(); },
+    // TODO(island): .Dismiss = [](Game_UI& hub) { hub.BuildingSelectScreen->HideAll(); },
+};
+constexpr Screen kBuildingUnlock{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->ShowingBuildingUnlockScreen(); },
+    .GoBack = [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); },
+};
+constexpr Screen kBuildingSelector{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingSelectorActive(); },
+    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); },
+};
+constexpr Screen kDecorations{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsDecorationScreenActive(); },
+    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); },
+};
+constexpr Screen kBuildingInfo{
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingInfoActive(); },
+    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); },
+};
+
+constexpr Screen kVIPCollected{
+    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive(); },
+    .GoBack = [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); },
+    // TODO(survivors): .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
+};
+constexpr Screen kCollection{
+    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return hub.CollectionScreen->IsActive(); },
+    // TODO(survivors): .GoBack = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
+    // TODO(survivors): .Dismiss = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
+};
+constexpr Screen kMission{
+    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return Showing(hub.MissionScreen); },
+    // TODO(survivors): .GoBack = [](Game_UI& hub) { hub.MissionScreen->Hide(true); },
+};
+
+constexpr Screen kEvent{
+    // TODO(live): .IsOpen = [](const Game_UI& hub) { return Showing(hub.EventScreen); },
+    // TODO(live): .GoBack = [](Game_UI& hub) { hub.EventScreen->Hide(true); },
+    // TODO(live): .Dismiss = [](Game_UI& hub) { hub.EventScreen->Hide(false); },
+};
+constexpr Screen kDailyChallenge{
+    // TODO(live): .IsOpen = [](const Game_UI& hub) { return Showing(hub.DailyChallengeScreen); },
+    // TODO(live): .GoBack = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); },
+    // TODO(live): .Dismiss = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(false, false); },
+};
+
+// clang-format off
+constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop};
+
+constexpr Screen kBackInMenus[] = {
+    kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kBalloonOffer,
+    kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop,
+    kResetQuestion, kLanguages, kCredits, kSettings,
+    kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
+    kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
+    kIslandProgress, kUpdateRequired, kGuide, kGameOver, kQuitApp,
+};
+
+/// While one of these is open, the island holds still and keeps quiet.
+constexpr Screen kDialogs[] = {
+    kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kGameOver, kLives, kRating, kIslandProgress, kEvent,
+    kVIPCollected, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent, kTouristMode, kNotifications, kMessage,
+    kPurchaseSuccess, kUpdateRequired, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kTestMenus,
+};
+
+/// The shop goes first, because its closing may reopen one of the others.
+constexpr Screen kMenuScreens[] = {
+    kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kLives, kIslandProgress, kRating, kPurchaseSuccess,
+    kBalloonOffer, kEvent, kDailyChallenge, kNewEvent, kVIPCollected, kAnyChooser, kMessage, kQuitApp,
+};
+// clang-format on
+
+const Screen* FirstOpen(std::span<const Screen> screens, const Game_UI& hub)
+{
+    const auto open = std::ranges::find_if(screens, [&](const Screen& screen) { return screen.IsOpen(hub); });
+    return open == screens.end() ? nullptr : &*open;
+}
+
+/// False when none of them is open.
+bool GoBackIn(std::span<const Screen> screens, Game_UI& hub)
+{
+    const Screen* open = FirstOpen(screens, hub);
+    if (open && open->GoBack)
+        open->GoBack(hub);
+    return open;
+}
+
+} // namespace
+
+void Game_UI::HandleBackButton()
+{
+    Utils::Log("HandleBackButton");
+    if (IsLoadingLevel())
+        return;
+    if (Utils::IsInGame()) {
+        GoBackIn(kBackInLevel, *this);
+        return;
+    }
+
+    // TODO(tools): CloseAllTestMenus();
+    if (!GoBackIn(kBackInMenus, *this)) {
+        SaveUtils::Save("Player about to quit");
+        QuitAppScreen->Open(true);
+    }
+}
+
+bool Game_UI::IsADialogOpen() const
+{
+    return FirstOpen(kDialogs, *this);
+}
+
+bool Game_UI::IsCloudBackgroundActive() const
+{
+    return CloudBackgroundScreen->ActiveSelf();
+}
+
+void Game_UI::CloseAllMenuScreensAndDialogs()
+{
+    for (const Screen& screen : kMenuScreens) {
+        if (screen.IsOpen(*this))
+            screen.Dismiss(*this);
+    }
+}
+
+} // namespace Island

@@ -1,0 +1,107 @@
+// Losing focus, going to the background, coming back and quitting.
+
+#include "foundation/sound/SoundManager.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
+#include "services/SocialUtils.h"
+#include "shell/Announcements.h"
+#include "shell/Game_UI.h"
+
+namespace Island {
+namespace {
+
+constexpr int kCloudReloadAfterSeconds = 180;
+constexpr float kAdRefreshDelay = 0.2f;
+constexpr float kEventCheckDelay = 0.3f;
+
+bool WasAwayLongerThan(int seconds)
+{
+    return Utils::AppPausedTime.AddSeconds(seconds) < DateTime::UtcNow();
+}
+
+bool IslandIsAtRest()
+{
+    // TODO(island): if (!Utils::worldScreen->IsInIdleState()) return false;
+
+    // TODO(tutorial): if (Utils::tutorialScreen->guideIsVisible) return false;
+    return !Utils::IsInGame();
+}
+
+void GoToBackground()
+{
+    KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Paused");
+    // TODO(services): Utils::RefreshNotificationsOnAppExit();
+    Utils::DeepLinkedEventID.clear();
+    Utils::AppPausedTime = DateTime::UtcNow();
+}
+
+void CatchUpServices([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(services): hub.StartRoutine(Utils::videoAds->RefreshVideoAdIfExpired_Delayed(kAdRefreshDelay));
+    if (WasAwayLongerThan(Utils::MAX_SESSION_PAUSE_SECONDS))
+        Utils::playerSave->CurrentSession.StartNewSession();
+    if (WasAwayLongerThan(kCloudReloadAfterSeconds) && SocialUtils::IsLoggedIntoGameHub())
+        SaveUtils::LoadFromCloud();
+    if (WasAwayLongerThan(Utils::FETCH_REMOTE_CONFIG_WAIT_SECONDS))
+        KestruneUtils::FetchRemoteConfig();
+}
+
+void LookForNews(Game_UI& hub)
+{
+    // TODO(services): if (hub.TitleScreen && hub.TitleScreen->ActiveSelf() && !IslandIsAtRest()) hub.StartRoutine(CheckForNewEventDeepLinkOnTitleScreen_Delayed(kEventCheckDelay));
+    if (!IslandIsAtRest())
+        return;
+    hub.StartRoutine(CheckForNewEventOrRenewalOfferOnResume_Delayed(kEventCheckDelay));
+    // TODO(survivors): if (Utils::playerSave->SeenMissions) hub.MissionScreen->CreateNewMission();
+
+    // TODO(shop): hub.ShopScreen->RefreshAllShopBadges(hub.ShopScreen->IsActive());
+}
+
+void ComeBack(Game_UI& hub)
+{
+    Utils::ExitingAppToWatchAd = false;
+    Utils::Log("Game was resumed");
+    // TODO(services): Utils::ClearNotificationsOnAppEntry(false);
+    if (!Utils::SaveFileIsLoaded)
+        return;
+
+    KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Resumed");
+    Utils::TriggerApplicationUnpaused();
+    CatchUpServices(hub);
+    if (SaveUtils::IsLoaded)
+        LookForNews(hub);
+}
+
+} // namespace
+
+void Game_UI::OnApplicationFocus(bool focused)
+{
+    Utils::Log(fmt::format("OnApplicationFocus: {}", focused));
+    if (!Utils::soundManager)
+        return;
+    if (focused)
+        Utils::soundManager->UnpauseAllSoundOnAppEntry();
+    else
+        Utils::soundManager->PauseAllSoundOnAppExit();
+}
+
+void Game_UI::OnApplicationPause(bool paused)
+{
+    Utils::Log(fmt::format("OnApplicationPause: {}", paused));
+    if (paused)
+        GoToBackground();
+    else
+        ComeBack(*this);
+
+    if (Utils::SaveFileIsLoaded && Utils::IsInGame())
+        DeselectAllGameUI(false);
+}
+
+void Game_UI::OnApplicationQuit()
+{
+    if (Utils::SaveFileIsLoaded)
+        SaveUtils::Save("Player about to quit");
+}
+
+} // namespace Island

@@ -1,0 +1,148 @@
+// What the hub does each time a save is installed: at the first load, and whenever a newer one comes from the cloud.
+
+#include "engine/scene/Camera.h"
+#include "engine/text/Localisation.h"
+#include "foundation/util/SceneUtils.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "progress/RescuedSurvivors.h"
+#include "progress/SettingsSave.h"
+#include "services/KestruneUtils.h"
+#include "services/SocialUtils.h"
+#include "shell/Game_UI.h"
+
+namespace Island {
+namespace {
+
+using KestruneUtils::CrashReport_SetCustomKey;
+using KestruneUtils::CrashReport_SetCustomLogMessage;
+
+bool TitleIsShowing([[maybe_unused]] const Game_UI& hub)
+{
+    // TODO(services): return hub.TitleScreen && hub.TitleScreen->ActiveSelf();
+    return false;
+}
+
+void CountLaunch([[maybe_unused]] Game_UI& hub)
+{
+    PlayerSave& save = *Utils::playerSave;
+    save.CurrentSession.StartNewSession();
+    save.Stat_TimesLaunched += 1;
+    CrashReport_SetCustomLogMessage(fmt::format("Stat_TimesLaunched: {}", int{save.Stat_TimesLaunched}));
+    CrashReport_SetCustomLogMessage(fmt::format("CoreLevelProgress: {}", save.GetCoreLevelProgress()));
+
+    // TODO(services): if (Utils::TestMode && !Utils::TestMode_ForceLanguage.empty()) hub.SettingsScreen->SetLanguage(Utils::TestMode_ForceLanguage);
+    // TODO(services): else if (save.Stat_TimesLaunched == 1) hub.SettingsScreen->SetDefaultLanguage();
+}
+
+/// A player who signs in on the title screen and turns out to have progress goes straight to the island.
+void FinishManualLogin(Game_UI& hub)
+{
+    Utils::ManualSocialLoginInProgress = false;
+    if (!Utils::HasCompletedFirstLevel() || !TitleIsShowing(hub))
+        return;
+    // TODO(services): if (hub.SettingsScreen->IsActive()) hub.SettingsScreen->Hide(true);
+    // TODO(services): hub.StartRoutine(hub.TitleScreen->HideTitleAnimation());
+}
+
+/// The maximum comes first: the lives gained while the game was closed are counted up to it.
+void CatchUpLives([[maybe_unused]] Game_UI& hub)
+{
+    if (Utils::LuxuryRescueBoatHasExpired())
+        Utils::DeactivateLuxuryRescueBoat();
+    Utils::MAX_LIVES = Utils::HasLuxuryRescueBoat() ? Utils::kLuxuryBoatMaxLives : Utils::kUsualMaxLives;
+    Utils::UpdateTimers(Time::Delta(), true);
+    // TODO(shop): hub.BuyLivesScreen->Refresh();
+}
+
+void SetUpIsland([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(island): Utils::worldScreen->SetupMap(!Utils::HasCompletedFirstLevel() && TitleIsShowing(hub));
+    CrashReport_SetCustomLogMessage("Game_UI.Utils_SaveFileLoaded: Finished setting up map");
+    // TODO(survivors): if (Utils::worldScreen->IsActive()) hub.MissionScreen->RefreshMissionBubbles(true);
+
+    // TODO(island): Utils::worldScreen->CheckForCompletedVIPBuildings(SurvivorDefinitions::SurvivorType::Normal);
+}
+
+void RefreshMenu(Game_UI& hub)
+{
+    hub.UpdateLevelNumberLabel();
+    // TODO(survivors): hub.CollectionScreen->Refresh();
+    // TODO(survivors): hub.CollectionScreen->ShowNotificationBadge(Utils::IsThereUnseenRescuedVIPs(), false);
+
+    // TODO(live): hub.EventScreen->RefreshEvent(false);
+    // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
+    hub.UpdateDiamondsLabels();
+    hub.SetupWiggleButton();
+}
+
+void ApplySettings(Game_UI& hub)
+{
+    const SettingsSave settings = *Utils::settingsSave;
+    hub.EnableMusic(settings.EnableMusic);
+    hub.EnableSound(settings.EnableSound);
+    hub.EnableNotifications(settings.EnableNotifications);
+    hub.EnableBatterySaver(settings.EnableBatterySaver);
+    hub.EnableHints(settings.EnableHints);
+}
+
+void PinAnchors(Node& bar, std::string_view name, float y)
+{
+    for (const Ref<CameraAnchor>& anchor : bar.GetAllInChildren<CameraAnchor>()) {
+        if (anchor->Owner().Name() == name) {
+            anchor->SetEnabled(false);
+            anchor->Owner().SetLocalPosition({0, y, 0});
+        }
+    }
+}
+
+/// A trailer is cut to the native height, whatever screen it is recorded on.
+void PinBarsForTrailer(Game_UI& hub)
+{
+    constexpr float kEdge = Utils::NATIVE_SCREEN_HEIGHT / 2;
+    PinAnchors(*hub.LowerUI, "LowerCenterUI", -kEdge);
+    for (const Ref<Node>& bar : {hub.UpperUI, hub.UpperUI_2, hub.UpperUI_3})
+        PinAnchors(*bar, "UpperCenter", kEdge);
+}
+
+void DescribePlayerToCrashReports()
+{
+    CrashReport_SetCustomKey("Language", Localisation::Current().Name);
+    CrashReport_SetCustomKey("Diamonds", std::to_string(Utils::Diamonds));
+    CrashReport_SetCustomKey("Power-Ups",
+                             fmt::format("{}.{}.{}.{}", Utils::Power_Dynamite.Get(), Utils::Power_Shuffle.Get(),
+                                         Utils::Power_Rocket.Get(), Utils::Power_Magnet.Get()));
+    CrashReport_SetCustomKey("IAPs", std::to_string(Utils::playerSave->Stat_TotalPurchasesMade));
+    CrashReport_SetCustomKey("Ad Watches", std::to_string(Utils::playerSave->Stat_TotalAdsWatched()));
+    CrashReport_SetCustomKey("Cloud Save", SocialUtils::IsLoggedIntoGameHub() ? "Connected" : "Not Connected");
+}
+
+} // namespace
+
+void Game_UI::Utils_SaveFileLoaded()
+{
+    Utils::Log("Utils_SaveFileLoaded");
+    if (!std::exchange(Utils::SaveFileIsLoaded, true))
+        CountLaunch(*this);
+    if (Utils::ManualSocialLoginInProgress)
+        FinishManualLogin(*this);
+
+    // TODO(shop): ShopScreenAssets::PreloadSpriteCollectionsForCurrentOffers();
+    CatchUpLives(*this);
+    SetUpIsland(*this);
+    RefreshMenu(*this);
+    ApplySettings(*this);
+    Utils::TriggerMenuRefresh(false);
+    OnFullyLoaded.Raise(true);
+
+    if (Utils::Config_OpeningTrailerVideo)
+        PinBarsForTrailer(*this);
+    // TODO(services): if (SocialUtils::IsLoggedIntoGameHub()) AchievementDefinitions::CheckAllAchievements();
+    // TODO(services): Utils::videoAds->RequestFirstAdLoad();
+
+    CrashReport_SetCustomLogMessage("Game_UI.Utils_SaveFileLoaded: Finished");
+    Utils::LogWithTimestamp2("App Loading - END (Utils_SaveFileLoaded)");
+    DescribePlayerToCrashReports();
+}
+
+} // namespace Island

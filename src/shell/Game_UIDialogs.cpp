@@ -1,0 +1,188 @@
+// The way into the shop and back, the hub's own small dialogs, and what follows a celebration.
+
+#include "engine/text/Localisation.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "island_catalogue/TileDetail.h"
+#include "progress/RescuedSurvivors.h"
+#include "services/KestruneUtils.h"
+#include "shell/Clouds.h"
+#include "shell/Depth.h"
+#include "shell/prompts/QuitScreen.h"
+
+namespace Island {
+namespace {
+
+using GameScreen = Game_UI::GameScreen;
+using TileDetail = Game_UI::TileDetail;
+
+constexpr float kTutorialAfterUnlockDelay = 1;
+
+bool ShopIsOpen([[maybe_unused]] const Game_UI& hub)
+{
+    // TODO(shop): return hub.ShopScreen->IsActive();
+    return false;
+}
+
+void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
+{
+    switch (screen) {
+    case GameScreen::BuyLivesScreen:
+        // TODO(shop): hub.BuyLivesScreen->Show(true, false, true);
+        break;
+    case GameScreen::BuyPowerUpScreen:
+        // TODO(shop): hub.BuyPowerUpScreen->Show(hub.BuyPowerUpScreen->SelectedPowerUp, true, {});
+        break;
+    case GameScreen::BuildingSelectScreen:
+        // TODO(island): hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop();
+        break;
+    case GameScreen::DecorationSelectScreen:
+        // TODO(island): hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop();
+        break;
+    case GameScreen::DailyChallengeScreen:
+        // TODO(live): hub.DailyChallengeScreen->Show(false, true);
+        break;
+    case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
+    case GameScreen::None:
+        break;
+    }
+}
+
+Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
+{
+    // TODO(shell): if (hub.GameOverScreen->IsActive()) return Clouds::Closed;
+    // TODO(shell): if (hub.ContinueScreen->IsActive()) return Clouds::SkyOnly_Dark;
+    return Clouds::Opened;
+}
+
+/// Puts a new home on the island, or else goes on with whatever the unlock had interrupted.
+[[maybe_unused]] void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
+{
+    // TODO(island): WorldScreen& island = *Utils::worldScreen;
+    switch (unlocked) {
+    case TileDetail::Tree2:
+        // TODO(island): island.StartRoutine(island.ShowDecorationTutorial());
+        return;
+    case TileDetail::HanokHouse:
+    case TileDetail::MinkaHouse:
+    case TileDetail::LogCabin:
+    case TileDetail::PenguinLodge:
+        // TODO(island): island.ReplaceDetail(island.GetPrimaryResidenceTile(), unlocked, false, true);
+        return;
+    case TileDetail::MayorHouseE:
+    case TileDetail::MayorHouseF:
+        // TODO(island): if (!island.MayorsHouse) break;
+        // TODO(island): island.ReplaceDetail(island.MayorsHouse, unlocked, false, true);
+        return;
+    default:
+        break;
+    }
+
+    // TODO(live): if (hub.EventScreen->WaitingForDecorationUnlock) { hub.EventScreen->ContinueUpdatingProgress(); return; }
+
+    // TODO(island): island.ChangeState(WorldScreen::MapState::Idle, false);
+    hub.ShowMenuUI(false, true);
+}
+
+} // namespace
+
+void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool animate, [[maybe_unused]] ShopPage page,
+                             GameScreen launchingPage)
+{
+    if (show) {
+        screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
+        KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
+        if (animate)
+            CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::Shop, 1, true);
+    } else {
+        ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
+        if (animate)
+            MoveClouds(CloudsWithoutShop(*this));
+    }
+
+    // TODO(shell): for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)}) Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
+
+    // TODO(shop): ShopScreen->Show(show, page, ingame);
+}
+
+void Game_UI::HideScreenThatCanShowTheShop()
+{
+    // TODO(live): EventScreen->Hide(false);
+    // TODO(live): DailyChallengeScreen->Hide(false, false);
+
+    // TODO(services): SettingsScreen->Hide(false);
+}
+
+void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
+{
+    // TODO(services): InGameOptions->Minimise(true);
+    DeselectSpecialPowerButtons(playSound);
+    if (!hideFullScreensToo)
+        return;
+    QuitScreen->Hide(false);
+    if (ShopIsOpen(*this))
+        ShowShopScreen(false, true, false);
+}
+
+void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
+{
+    NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
+                                                           : "Shop/NotEnoughDiamonds");
+    NotEnoughDiamondsDialog->Open(true);
+}
+
+void Game_UI::CloseNotEnoughDiamondsDialog()
+{
+    NotEnoughDiamondsDialog->Close(true);
+}
+
+void Game_UI::ShowUpdateRequiredScreen(std::string_view currentVersion, std::string_view saveVersion)
+{
+    UpdateRequiredDescriptionLabel->SetText(
+        Localisation::Get("Label/UpdateRequiredDescription", saveVersion, currentVersion));
+    UpdateRequiredScreen->OpenSlower(true);
+}
+
+void Game_UI::ShowLeaderboardScoreScreen(bool isExactPoints, int points)
+{
+    LeaderboardScoreScreen_PointsLabel->SetText(
+        Localisation::Get(isExactPoints ? "GameOver/LeaderboardPoints1" : "GameOver/LeaderboardPoints2", points));
+    LeaderboardScoreScreen->OpenSlower(true);
+}
+
+void Game_UI::CloseVIPCollectedScreen()
+{
+    // TODO(survivors): VIPCollectedScreen->Hide(true);
+    if (Utils::GetRescuedVIPCount() < 2) {
+        // TODO(tutorial): Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
+        return;
+    }
+    ShowMenuUI();
+    // TODO(island): Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
+}
+
+void Game_UI::CloseBuildingUnlockScreen()
+{
+    // TODO(island): the body:
+    // auto& chooser = *BuildingSelectScreen;
+    // if (!chooser.NextUnlockDetails.empty()) {
+    //     TileDetails waiting = std::exchange(chooser.NextUnlockDetails, {});
+    //     const TileDetail next = waiting.front();
+    //     waiting.erase(waiting.begin());
+    //     GiveReward_DecorationFullCelebration(TileDetails{next}, next, std::move(waiting));
+    //     return;
+    // }
+    //
+    // if (const auto step = std::exchange(chooser.NextTutorialMessage, TutorialMessage::None); step != TutorialMessage::None) {
+    //     HideNavBar();
+    //     Utils::Device->ShowLetterBox(true);
+    //     StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(step, kTutorialAfterUnlockDelay));
+    // } else {
+    //     FollowUpUnlock(*this, chooser.TutorialDetail);
+    // }
+    // chooser.HideBuildingSelectorDialog(false);
+}
+
+} // namespace Island

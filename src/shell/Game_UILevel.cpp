@@ -1,0 +1,275 @@
+// From the menu into a level, and back to the island.
+
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "level/board/GameBoard.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "match/Game.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "progress/SettingsSave.h"
+#include "shell/Clouds.h"
+#include "shell/LevelIntroductions.h"
+#include "shell/hud/GameMode_UI.h"
+#include "shell/hud/ObjectivesPopup.h"
+#include "shell/hud/ProgressCounter.h"
+#include "shell/hud/RescueSurvivorsCounter.h"
+#include "survivors/SurvivorDefinitions.h"
+
+namespace Island {
+namespace {
+
+using Track = SoundManager::MusicTrack;
+
+/// Between the steps of a change of scene, so that no one frame has to do all the work.
+constexpr float kBreath = 0.1f;
+constexpr float kCloudSpeed = 0.5f;
+constexpr float kFirstLevelCloudSpeed = 0.25f;
+constexpr float kCloudsCloseSeconds = 1.51f;
+constexpr float kHeartsFlightSeconds = 1.2f;
+constexpr float kWaitWithoutObjectives = 0.5f;
+constexpr float kBarsAfterCloudsSeconds = 0.75f;
+constexpr float kIslandRevealSeconds = 0.75f;
+constexpr float kSeaFadeSpeed = 0.5f;
+
+constexpr Vec3 kLimitPosition{100, -120, 0};
+constexpr Vec3 kLimitPositionAlone{100, -50, 0};
+
+enum class EntryPrice { Nothing, Life, Ticket };
+
+/// None for a level of no known kind, which cannot be played.
+std::optional<EntryPrice> PriceOfLevel()
+{
+    if (GameRules::IsDailyChallengeLevel)
+        return EntryPrice::Nothing;
+    if (GameRules::IsCoreLevel() || GameRules::IsTouristLevel())
+        return EntryPrice::Life;
+    if (GameRules::IsEventLevel())
+        return EntryPrice::Ticket;
+    return std::nullopt;
+}
+
+/// A player without a life is offered more. The event screen offers tickets itself.
+bool CheckEntryPrice([[maybe_unused]] Game_UI& hub)
+{
+    const std::optional<EntryPrice> price = PriceOfLevel();
+    if (price == EntryPrice::Life && !Utils::HasLives()) {
+        // TODO(shop): hub.BuyLivesScreen->Show(true, true, true);
+        return false;
+    }
+    if (price == EntryPrice::Ticket)
+        return Utils::playerSave->EventTickets > 0 || Utils::HasUnlimitedEventTickets();
+    return price.has_value();
+}
+
+void PayEntryPrice()
+{
+    const std::optional<EntryPrice> price = PriceOfLevel();
+    if (price == EntryPrice::Nothing)
+        Utils::playerSave->Stat_TotalDailyChallengeGamesPlayed += 1;
+    else if (price == EntryPrice::Ticket)
+        Utils::UseEventTicket();
+    else if (!GameRules::IsFirstLevel())
+        Utils::UseLife();
+}
+
+/// Recordings keep a pace of their own.
+float CloudsCloseSeconds()
+{
+    if (Utils::Config_OpeningTrailerVideo)
+        return 4.5f;
+    if (Utils::TestMode_AppPreviewMode) {
+        GameState::GameSpeed = 1.2f;
+        return 1.001f;
+    }
+    return kCloudsCloseSeconds / GameState::GameSpeed;
+}
+
+/// The little town that a preview video returns to.
+void StagePreviewIsland(Game_UI& hub)
+{
+    PlayerSave& save = *Utils::playerSave;
+    save.RescuedSurvivorCount = 27;
+    save.SeenHomeIsland = true;
+    save.SeenHomeIslandVIPBuildingBuilt = true;
+    save.SetTileDetailAndUnlock("16,17", Game_UI::TileDetail::MayorHouseA);
+    hub.PopulationCounter->Setup(ProgressCounter::kNavBarSize, false);
+}
+
+void SwapIslandForBoard(Game_UI& hub)
+{
+    SurvivorDefinitions::SetNextUnlockableSurvivorTypes();
+    Utils::Log(fmt::format("Now playing level {}", GameRules::Rules->LevelNumber));
+    Utils::Log(fmt::format("Next VIP Set to: {}", GameState::NextVIP));
+
+    // TODO(island): Utils::worldScreen->SetActive(false);
+    hub.NewGameBackground_Blocking->SetActive(false);
+    hub.ShowGameScreen(true);
+    // TODO(shell): hub.GameOverScreen->Hide();
+    hub.NewGameReset();
+    Utils::game->gb->SetActive(true);
+    Utils::game->SetupNewGame(true);
+}
+
+void PlayHomecomingSound(Game_UI& hub)
+{
+    using enum GameState::EndGameReason;
+    const auto reason = GameState::GameOverReason;
+    const bool won =
+        reason == MissionWon || reason == SurvivorsRescued || reason == PenguinsRescued || reason == ValuablesCollected;
+
+    SoundManager& sound = *Utils::soundManager;
+    if (won && Utils::settingsSave->EnableMusic) {
+        sound.PlayMusic(Track::ReturnHome, 1);
+        hub.StartRoutine(sound.PlayEnvironmentSoundAfterMusic(kSeaFadeSpeed));
+    } else {
+        sound.PlayEnvironmentSound(kSeaFadeSpeed, true);
+    }
+}
+
+void SwapBoardForIsland(Game_UI& hub)
+{
+    hub.GameModeUI->Hide();
+    Utils::game->gb->SetActive(false);
+    // TODO(live): hub.EventScreen->RefreshEvent(false);
+    // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
+    hub.ShowGameScreen(false);
+    // TODO(island): hub.StartRoutine(Utils::worldScreen->Show(kIslandRevealSeconds, false)); in place of the next line.
+    hub.ShowMenuUI(false, true, kIslandRevealSeconds);
+}
+
+} // namespace
+
+bool Game_UI::IsLoadingLevel() const
+{
+    return NewGameBackground_Blocking->ActiveSelf();
+}
+
+bool Game_UI::NewGame()
+{
+    if (IsLoadingLevel() || !CheckEntryPrice(*this))
+        return false;
+    PayEntryPrice();
+    StartRoutine(NewGameLoading());
+    return true;
+}
+
+void Game_UI::RetryGame()
+{
+    if (IsLoadingLevel() || !CheckEntryPrice(*this))
+        return;
+    // TODO(shell): GameOverScreen->Hide();
+
+    // Playing has used up parts of the definition in GameRules.
+    LevelDefinitions::SetRules(
+        GameRules::EventID, LevelDefinitions::GetRules(GameRules::Rules->LevelGroup, GameRules::Rules->LevelNumber),
+        GameRules::IsDailyChallengeLevel, GameRules::DailyChallengeDate, GameRules::DailyChallengeLevelIndex);
+    NewGame();
+}
+
+Routine Game_UI::NewGameLoading()
+{
+    NewGameBackground_Blocking->SetActive(true);
+    CloseAllMenuScreensAndDialogs();
+    if (Utils::soundManager->CurrentTrack != Track::Game) {
+        Utils::soundManager->FadeEnvironmentSound(kSeaFadeSpeed);
+        Utils::soundManager->FadeOutMusic(1);
+    }
+    co_await Seconds(kBreath);
+
+    CloseAllMenuScreensAndDialogs();
+    HideNavBar();
+    MoveClouds(Clouds::Closed, kCloudSpeed * GameState::GameSpeed);
+    UpdateSpecialButtonsZ(false);
+    // TODO(island): Utils::worldScreen->ZoomOutForNewLevel();
+    co_await Seconds(CloudsCloseSeconds());
+
+    Utils::objectManager->ClearMapCollections();
+    // TODO(survivors): MissionScreen->RemoveAllMissionBubbles();
+    if (std::exchange(delayLevelStart, false))
+        co_await Seconds(kHeartsFlightSeconds);
+
+    if (Utils::TestMode_AppPreviewMode)
+        StagePreviewIsland(*this);
+    // TODO(island): if (Utils::TestMode_AppPreviewMode || GameRules::IsFirstLevel()) Utils::worldScreen->SetupMap(false);
+
+    // TODO(services): Utils::videoAds->RefreshVideoAdIfExpiredOrUnloaded();
+    Utils::soundManager->PlayMusic(Track::Game, 1);
+    co_await Seconds(kBreath);
+
+    // An announcement that was on its way when the player pressed Play has opened by now.
+    CloseAllMenuScreensAndDialogs();
+    SwapIslandForBoard(*this);
+    SaveUtils::Save("New game started - Life or Ticket used");
+    co_await Seconds(kBreath);
+
+    ShowGameTopUI(!GameRules::IsFirstLevel(), false);
+    if (ObjectivesPopup->IsActive())
+        co_return; // Its closing opens the level.
+    co_await Seconds(kWaitWithoutObjectives);
+    OpenLevel(GameRules::IsFirstLevel() ? kFirstLevelCloudSpeed : kCloudSpeed);
+}
+
+void Game_UI::NewGameReset()
+{
+    levelAwaitsOpening = true;
+    GameState::Reset();
+    SetupSpecialButtons(false);
+    RescueSurvivorsCounter->NewGameReset();
+    GameModeUI->Setup();
+    GameModeUI->Owner().SetLocalPosition(RescueSurvivorsCounter->IsVisible() ? kLimitPosition : kLimitPositionAlone);
+}
+
+void Game_UI::OpenLevel(float cloudSpeed)
+{
+    levelAwaitsOpening = false;
+    MoveClouds(Clouds::Opened, cloudSpeed * GameState::GameSpeed);
+    Utils::game->UpdateCameraPositionAndZoom(true);
+    StartRoutine(ChangeNavBarWithDelay(NavBarType::Game, kBarsAfterCloudsSeconds / GameState::GameSpeed));
+}
+
+void Game_UI::CloseObjectivesPopup(bool animate)
+{
+    ObjectivesPopup->Hide(animate);
+    if (animate && levelAwaitsOpening) {
+        OpenLevel(kCloudSpeed);
+        IntroduceLevel();
+    }
+}
+
+void Game_UI::ShowGameScreen(bool show)
+{
+    for (const Ref<Node>& node : GameScreenTurnOff)
+        node->SetActive(show);
+}
+
+void Game_UI::ShowGameOverUI([[maybe_unused]] bool quit)
+{
+    // TODO(shell): GameOverScreen->Show(quit);
+}
+
+Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
+{
+    // TODO(shell): if (hideGameOver && GameOverScreen->IsActive()) GameOverScreen->Hide();
+    HideNavBar();
+    // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(false);
+    Utils::soundManager->FadeOutMusic(0.75f);
+    CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::None, 1, false);
+    // TODO(shop): IAPDefinitions::SetupNextOfferIfReady(true);
+    co_await Seconds(1);
+
+    // TODO(survivors): MissionScreen->RecordMissionProgress();
+    if (Utils::LuxuryRescueBoatHasExpired())
+        Utils::DeactivateLuxuryRescueBoat();
+    PlayHomecomingSound(*this);
+    co_await Seconds(kBreath);
+
+    SwapBoardForIsland(*this);
+    co_await Seconds(kIslandRevealSeconds);
+    MoveClouds(Clouds::Opened, kCloudSpeed);
+}
+
+} // namespace Island

@@ -1,0 +1,67 @@
+// What the advert layer calls once a rewarded video has closed.
+
+#include "engine/scene/Camera.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "progress/Lives.h"
+#include "shell/Game_UI.h"
+
+namespace Island {
+namespace {
+
+/// From the interface's camera.
+constexpr Vec3 kBalloonRewardOffset{0, 40, 1.2f};
+constexpr int kFreeOfferSparkles = 10;
+constexpr int kVideoOfferSparkles = 51;
+
+} // namespace
+
+void Game_UI::RewardExtraLife(bool earned)
+{
+    if (earned)
+        GiveLives(1, Utils::GiveVideoAdLife, false);
+}
+
+bool Game_UI::GiveLives([[maybe_unused]] int count, void (*grant)(), [[maybe_unused]] bool animateClose)
+{
+    const bool retrying = false; // TODO(shell): GameOverScreen->IsActive();
+    // TODO(shop): const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
+    // TODO(shop): StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count) : BuyLivesAnimation->ShowAnimationForMenu(from, count));
+    grant();
+    // TODO(shop): BuyLivesScreen->Show(false, false, retrying || animateClose);
+    if (retrying) {
+        delayLevelStart = true;
+        RetryGame();
+    }
+    return retrying;
+}
+
+void Game_UI::RewardGameOverDoubler([[maybe_unused]] bool earned)
+{
+    // TODO(shell): GameOverScreen->HandleVideoAdWatched(earned);
+}
+
+void Game_UI::RewardDailyReward([[maybe_unused]] bool earned)
+{
+    // TODO(shop): ShopScreen->RewardDailyReward(earned);
+}
+
+void Game_UI::RewardEventTicket([[maybe_unused]] bool earned)
+{
+    // TODO(live): if (earned) EventScreen->RewardEventTicket(1, false);
+}
+
+void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
+{
+    const int amount = 0; // TODO(island): isFreeOffer ? BalloonOfferScreen->FreeOfferAmount : BalloonOfferScreen->AdOfferAmount;
+    if ((!isFreeOffer && !adComplete) || amount < 1)
+        return;
+
+    // TODO(services): Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? FreeOption : WatchedAd);
+    using enum Utils::DiamondSource;
+    GiveReward_Diamonds(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
+                        Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,
+                        isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
+    // TODO(island): Utils::worldScreen->HotAirBalloon->ShowEmpty();
+}
+
+} // namespace Island

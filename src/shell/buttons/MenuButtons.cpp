@@ -1,0 +1,120 @@
+// The menu bar, and the screens of the island that it leads to.
+
+#include "engine/input/Button.h"
+#include "level/rules/LevelDefinitions.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "shell/buttons/ButtonActions.h"
+#include "shell/hud/IslandProgressScreen.h"
+#include "shell/prompts/NewEventScreen.h"
+#include "shell/prompts/NotificationScreen.h"
+#include "shell/prompts/TouristModeScreen.h"
+
+namespace Island::ButtonActions {
+namespace {
+
+constexpr float kMissionsPromptDelay = 1.25f;
+
+void PlayForALife(Game_UI& hub, bool (*loadLevel)())
+{
+    if (!Utils::HasLives()) {
+        // TODO(shop): hub.BuyLivesScreen->Show(true, true, true);
+    } else if (loadLevel()) {
+        hub.NewGame();
+    }
+}
+
+void PlayNextLevel(Game_UI& hub)
+{
+    const int won = Utils::playerSave->GetCoreLevelProgress();
+    if (won < Utils::LEVEL_CAP && LevelDefinitions::RulesExist(LevelDefinitions::kCoreGroup, won + 1))
+        PlayForALife(hub, LevelDefinitions::LoadNextCoreLevel);
+    else
+        hub.TouristModeScreen->Show();
+}
+
+void PlayTouristLevel(Game_UI& hub)
+{
+    hub.TouristModeScreen->Hide(true);
+    PlayForALife(hub, LevelDefinitions::LoadTouristLevel);
+}
+
+void CloseMission(Game_UI& hub)
+{
+    // TODO(survivors): hub.MissionScreen->Hide(true);
+    if (Utils::playerSave->Stat_MissionsGiven == 1) {
+        hub.StartRoutine(
+            hub.ShowEnableNotificationsPrompt_Delayed(NotificationPromptType::DailyMissions, kMissionsPromptDelay));
+    }
+}
+
+template <int option>
+void BuildOption(Game_UI&)
+{
+    // TODO(island): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option), Utils::tutorialScreen->GetAllBuildingOptions());
+}
+
+void ChangeBuilding([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling) hub.BuildingSelectScreen->ShowDecorationsScreen();
+    // TODO(island): else hub.BuildingSelectScreen->ShowBuildingSelectorDialog();
+}
+
+void OpenEvent([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(live): if (hub.EventScreen->NeedToShowNewEventScreen()) hub.ShowNewEventScreen("", true);
+    // TODO(live): else hub.EventScreen->Show();
+}
+
+void OpenDailyChallenges([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(live): hub.DailyChallengeScreen->Show(Utils::TestMode && Utils::TestMode_DailyChallengeAdPlayInstantWin, false);
+}
+
+constexpr Action kActions[] = {
+    {"MissionButton", PlayNextLevel},
+    {"TouristRescue_PlayButton", PlayTouristLevel},
+    {"TouristModeScreen_CloseButton", [](Game_UI& hub) { hub.TouristModeScreen->Hide(true); }},
+    {"Menu_TotalPopulation", [](Game_UI& hub) { hub.IslandProgressScreen->Show(); }},
+    {"IslandProgressBackButton", [](Game_UI& hub) { hub.IslandProgressScreen->Hide(true); }},
+
+    // TODO(survivors): {"Menu_CollectionButton", [](Game_UI& hub) { hub.CollectionScreen->Show(); }},
+    // TODO(survivors): {"Collection_CloseButton", [](Game_UI& hub) { hub.CollectionScreen->Hide(true); }},
+    // TODO(survivors): {"Mission_RewardButton", [](Game_UI& hub) { hub.MissionScreen->HandleRewardButton(); }, Click::Never},
+    {"Mission_CloseButton", CloseMission},
+    {"VIPCollected_OKButton", [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); }},
+
+    {"BuildingOption1Button", BuildOption<1>},
+    {"BuildingOption2Button", BuildOption<2>},
+    {"BuildingOption3Button", BuildOption<3>},
+    {"BuildingOption4Button", BuildOption<4>},
+    {"BuildingInfo_ChangeButton", ChangeBuilding},
+    // TODO(island): {"BuildingInfo_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); }},
+    // TODO(island): {"BuildingInfo_RewardButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HandleRewardButton(); }, Click::Never},
+    // TODO(island): {"BuildingSelect_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); }},
+    // TODO(island): {"DecorationScreen_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); }},
+    {"BuildingUnlock_CloseButton", [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); }},
+
+    // TODO(island): {"BalloonOffer_FreeOptionButton", [](Game_UI& hub) { hub.RewardBalloonOffer(true, false); hub.BalloonOfferScreen->Hide(true); }, Click::Never},
+    // TODO(island): {"BalloonOffer_AdOptionButton", [](Game_UI& hub) { hub.BalloonOfferScreen->HandleAdButton(); }, Click::Never},
+    // TODO(island): {"BalloonOffer_CloseButton", [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); }, Click::Never},
+
+    {"EventHomeUI_OpenButton", OpenEvent},
+    {"EventComingSoonUI", [](Game_UI& hub) { hub.NewEventScreen->Show("", false); }, Click::Never},
+    // TODO(live): {"EventHomeUI", [](Game_UI& hub) { hub.EventScreen->HandleEventHomeUIClicked(); }, Click::Never},
+    // TODO(live): {"EventScreen_PlayButton", [](Game_UI& hub) { hub.EventScreen->HandlePlayEventButton(); }, Click::Never},
+    // TODO(live): {"EventScreen_BuyTickets", [](Game_UI& hub) { hub.EventScreen->HandleBuyTicketsButton(); }, Click::Never},
+    // TODO(live): {"EventScreen_VideoAd", [](Game_UI& hub) { hub.EventScreen->HandleVideoAdButton(); }, Click::Never},
+    // TODO(live): {"EventScreen_CloseButton", [](Game_UI& hub) { hub.EventScreen->Hide(true); }},
+    // TODO(live): {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); }},
+    {"Menu_DailyChallengeButton", OpenDailyChallenges},
+};
+
+} // namespace
+
+std::span<const Action> OfMenus()
+{
+    return kActions;
+}
+
+} // namespace Island::ButtonActions

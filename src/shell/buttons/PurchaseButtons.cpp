@@ -1,0 +1,182 @@
+// Lives, power-ups, and the ways into the shop. The shop handles the buttons of its products itself.
+
+#include "foundation/sound/SoundManager.h"
+#include "level/rules/GameState.h"
+#include "progress/Diamonds.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
+#include "shell/buttons/ButtonActions.h"
+#include "shell/tutorial/TutorialMessage.h"
+
+namespace Island::ButtonActions {
+namespace {
+
+using GameScreen = Game_UI::GameScreen;
+using PowerUp = Utils::SpecialPowerType;
+using Lesson = GameState::TutorialType;
+
+constexpr int kPowerUpsPerPurchase = 3;
+/// Until the bought cards have landed.
+constexpr float kUseLessonDelay = 1.25f;
+
+constexpr std::pair<Lesson, TutorialMessage> kUseLessons[] = {
+    {Lesson::Special_Dynamite, TutorialMessage::Special_Dynamite_Use},
+    {Lesson::Special_Shuffle, TutorialMessage::Special_Shuffle_Use},
+    {Lesson::Special_Rocket, TutorialMessage::Special_Rocket_Use},
+    {Lesson::Special_Magnet, TutorialMessage::Special_Magnet_Use},
+};
+
+void OfferLives([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(shop): if (!hub.BuyLivesScreen->CanOpenBuyLivesScreen()) return;
+    PlayClick();
+    // TODO(shop): hub.BuyLivesScreen->Show(true, false, true);
+}
+
+void CloseLives([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(shop): hub.BuyLivesScreen->Show(false, false, true);
+}
+
+void RefillLives(Game_UI& hub)
+{
+    const int missing = Utils::MAX_LIVES - Utils::playerSave->Lives;
+    if (missing <= 0)
+        CloseLives(hub);
+    else if (!Utils::SpendDiamonds(Utils::REFILL_LIVES_COST, Utils::DiamondSpendType::Lives))
+        hub.ShowNotEnoughDiamondsDialog(false);
+    else if (const bool retrying = hub.GiveLives(missing, Utils::RefillLives, true); !retrying)
+        SaveUtils::Save("Lives were refilled");
+}
+
+void LogPowerUpPurchase([[maybe_unused]] const Game_UI& hub, PowerUp type)
+{
+    const bool inShop = false; // TODO(shop): hub.ShopScreen->IsActive();
+    KestruneUtils::LogEvent("Bought_Item", "Item", EnumName(type), true, true);
+    KestruneUtils::LogEvent(fmt::format("Bought_Item_{}{}", type, inShop ? "_Shop" : ""), "Level_Number",
+                            Utils::playerSave->Stat_LastLevelPlayed, true, true);
+}
+
+void TeachUseOfPurchase([[maybe_unused]] Game_UI& hub)
+{
+    for (const auto& [lesson, message] : kUseLessons) {
+        if (lesson != GameState::CurrentTutorial())
+            continue;
+        GameState::blockSpecialPowerButton = true;
+        // TODO(tutorial): hub.StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(message, kUseLessonDelay));
+    }
+}
+
+void BuyPowerUp(Game_UI& hub)
+{
+    const int cost = 0;                 // TODO(shop): hub.BuyPowerUpScreen->Cost;
+    const PowerUp type = PowerUp::None; // TODO(shop): hub.BuyPowerUpScreen->SelectedPowerUp;
+    if (!Utils::SpendDiamonds(cost, Utils::DiamondSpendType::PowerUp)) {
+        PlayClick();
+        hub.ShowNotEnoughDiamondsDialog(false);
+        return;
+    }
+
+    Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
+    Utils::playerSave->AddPowerUps(type, kPowerUpsPerPurchase);
+    GameState::ForceBuyPowerUp = false;
+    if (cost > 0 && GameState::CurrentTutorial() == Lesson::None)
+        LogPowerUpPurchase(hub, type);
+    hub.RefreshPowerUpButtons();
+    // TODO(shop): hub.BuyPowerUpScreen->Hide(true, true);
+    SaveUtils::Save("Powerups were bought");
+    TeachUseOfPurchase(hub);
+}
+
+GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
+{
+    // TODO(shop): if (hub.BuyLivesScreen->IsActive()) return GameScreen::BuyLivesScreen;
+    // TODO(shop): if (hub.BuyPowerUpScreen->IsActive()) return GameScreen::BuyPowerUpScreen;
+
+    // TODO(shell): if (hub.ContinueScreen->IsActive()) return GameScreen::ContinueScreen;
+
+    // TODO(island): if (hub.BuildingSelectScreen->IsDecorationScreenActive()) return GameScreen::DecorationSelectScreen;
+    // TODO(island): if (hub.BuildingSelectScreen->IsActive()) return GameScreen::BuildingSelectScreen;
+
+    // TODO(live): if (hub.DailyChallengeScreen->IsActive()) return GameScreen::DailyChallengeScreen;
+    return GameScreen::None;
+}
+
+void GetMoreDiamonds(Game_UI& hub)
+{
+    const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
+    hub.CloseNotEnoughDiamondsDialog();
+    // TODO(shop): hub.BuyLivesScreen->Show(false, false, false);
+    // TODO(shop): hub.BuyPowerUpScreen->Hide(false, false);
+
+    // TODO(island): if (hub.BuildingSelectScreen->IsActive()) hub.BuildingSelectScreen->SetActive(false);
+
+    // TODO(live): hub.DailyChallengeScreen->Hide(false, false);
+    // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
+}
+
+void OpenShop(Game_UI& hub)
+{
+    // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.ShowShopScreen(true);
+}
+
+void CloseShop(Game_UI& hub)
+{
+    hub.ShowShopScreen(false);
+}
+
+void OpenShopFromDecorations(Game_UI& hub)
+{
+    // TODO(island): hub.BuildingSelectScreen->HideDecorationScreenToShowShop();
+    hub.ShowShopScreen(true, false, true, ShopPage::Diamonds, GameScreen::DecorationSelectScreen);
+}
+
+// TODO(shop): template <void (ShopScreen::*expand)()> void ShowMore(Game_UI& hub) { (*hub.ShopScreen.*expand)(); KestruneUtils::LogEvent("Shop_ShowMoreOffers", true, true); }
+
+template <PowerUp type>
+void OfferPowerUpInShop([[maybe_unused]] Game_UI& hub)
+{
+    // TODO(shop): hub.ShopScreen->ShowPowerupCards(type);
+    // TODO(shop): hub.BuyPowerUpScreen->Show(type, false, hub.ShopScreen->GetShopPowerUpCard(type));
+}
+
+constexpr Action kActions[] = {
+    {"Menu_BuyLivesButton", OfferLives, Click::Never},
+    {"BuyLives_CloseButton", CloseLives},
+    {"BuyLives_DiamondsButton", RefillLives},
+    // TODO(services): {"BuyLives_VideoAd", [](Game_UI&) { Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Extra_Life); }, Click::Never},
+
+    // TODO(shop): {"BuyLives_ShowMaxLivesOfferButton", [](Game_UI& hub) { hub.ShopScreen->ShowMaxLivesSpecialOfferScreen(false); }},
+    // TODO(shop): {"CloseBuyPowerUpScreen", [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); }},
+    {"BuyPowerUpButton", BuyPowerUp, Click::Never},
+
+    {"NotEnoughDiamondsDialog_CloseButton", [](Game_UI& hub) { hub.CloseNotEnoughDiamondsDialog(); }},
+    {"NotEnoughDiamondsDialog_BuyMoreButton", GetMoreDiamonds},
+
+    {"Menu_ShopButton", OpenShop},
+    {"Menu_BuyDiamondsButton", OpenShop},
+    {"Events_BuyDiamondsButton", OpenShop},
+    {"Decoration_BuyDiamondsButton", OpenShopFromDecorations},
+    {"Shop_CloseButton", CloseShop},
+    {"Menu_CloseButton", CloseShop},
+    // TODO(shop): {"Shop_MoreOffersButton", ShowMore<&ShopScreen::ShowMoreOffers>, Click::After},
+    // TODO(shop): {"Shop_SeeAllButton_Bundles", ShowMore<&ShopScreen::ShowMoreBundleOffers>, Click::After},
+    // TODO(shop): {"Shop_SeeAllButton_Diamonds", ShowMore<&ShopScreen::ShowMoreDiamondOffers>, Click::After},
+    {"Shop_ShowPowerupDynamite", OfferPowerUpInShop<PowerUp::Dynamite>, Click::Never},
+    {"Shop_ShowPowerupShuffle", OfferPowerUpInShop<PowerUp::Shuffle>, Click::Never},
+    {"Shop_ShowPowerupRocket", OfferPowerUpInShop<PowerUp::Rocket>, Click::Never},
+    {"Shop_ShowPowerupMagnet", OfferPowerUpInShop<PowerUp::Magnet>, Click::Never},
+};
+
+} // namespace
+
+std::span<const Action> OfPurchases()
+{
+    return kActions;
+}
+
+} // namespace Island::ButtonActions

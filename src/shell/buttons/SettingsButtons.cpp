@@ -1,0 +1,100 @@
+// The settings screen, and the switches that the level's options drawer shares with it.
+
+#include "foundation/util/Links.h"
+#include "progress/SaveUtils.h"
+#include "progress/SettingsSave.h"
+#include "shell/buttons/ButtonActions.h"
+#include "shell/prompts/MessageBox.h"
+
+namespace Island::ButtonActions {
+namespace {
+
+/// Long enough to see which language was chosen.
+constexpr float kLanguageListLingers = 0.1f;
+
+template <bool SettingsSave::*setting, void (Game_UI::*apply)(bool)>
+void Toggle(Game_UI& hub)
+{
+    (hub.*apply)(!(*Utils::settingsSave.*setting));
+}
+
+constexpr auto ToggleMusic = Toggle<&SettingsSave::EnableMusic, &Game_UI::EnableMusic>;
+constexpr auto ToggleSound = Toggle<&SettingsSave::EnableSound, &Game_UI::EnableSound>;
+constexpr auto ToggleNotifications = Toggle<&SettingsSave::EnableNotifications, &Game_UI::EnableNotifications>;
+constexpr auto ToggleBatterySaver = Toggle<&SettingsSave::EnableBatterySaver, &Game_UI::EnableBatterySaver>;
+constexpr auto ToggleHints = Toggle<&SettingsSave::EnableHints, &Game_UI::EnableHints>;
+constexpr auto ToggleAccessibility = Toggle<&SettingsSave::EnableAccessibility, &Game_UI::EnableAccessibilityMode>;
+
+void ResetProgress(Game_UI& hub)
+{
+    // TODO(services): hub.SettingsScreen->Hide(true);
+    SaveUtils::DeleteSave();
+    hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted");
+}
+
+void OpenPage(const std::string& address)
+{
+    Utils::OpenURL("Info", address);
+}
+
+[[maybe_unused]] Routine CloseLanguageList()
+{
+    co_await Seconds(kLanguageListLingers);
+    // TODO(services): Utils::gameUI->SettingsScreen->ShowLanguageScreen(false);
+}
+
+constexpr Action kActions[] = {
+    {"GameNav_MusicButton", ToggleMusic},
+    {"GameNav_SoundButton", ToggleSound, Click::After},
+    {"GameNav_AccessibilityButton", ToggleAccessibility, Click::After},
+    {"Settings_MusicButton", ToggleMusic, Click::After},
+    {"Settings_SoundButton", ToggleSound, Click::After},
+    {"Settings_NotificationsButton", ToggleNotifications, Click::After},
+    {"Settings_BatterySaverButton", ToggleBatterySaver, Click::After},
+    {"Settings_ShowHintsButton", ToggleHints, Click::After},
+    {"Settings_AccessibilityModeButton", ToggleAccessibility, Click::After},
+
+    // TODO(services): {"Menu_SettingsButton", [](Game_UI& hub) { hub.SettingsScreen->Show(true, true); }},
+    // TODO(services): {"Settings_CloseButton", [](Game_UI& hub) { hub.SettingsScreen->Hide(true); }},
+    // TODO(services): {"Settings_LanguagesButton", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(true); }},
+    // TODO(services): {"Settings_CloseLanguages", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); }},
+    // TODO(services): {"Settings_CreditsButton", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(true); }},
+    // TODO(services): {"Settings_CloseCredits", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); }},
+    // TODO(services): {"Settings_ResetProgressButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(true); }},
+    // TODO(services): {"Reset_CancelButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); }},
+    {"Reset_YesButton", ResetProgress},
+
+    // TODO(services): {"Settings_SocialLoginButton", [](Game_UI& hub) { hub.SettingsScreen->HandleSocialLoginButtonClicked(); }, Click::Never},
+    // TODO(services): {"Settings_ShowAchievements", [](Game_UI&) { SocialUtils::ShowAchievementsUI("Settings"); }},
+    // TODO(services): {"Settings_ShowLeaderboards", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Settings"); }},
+    // TODO(services): {"Settings_ManageConsentButton", [](Game_UI&) { Utils::videoAds->ShowPrivacyOptionsForm(); }},
+
+    {"Settings_ReportBugButton", [](Game_UI&) { Utils::SendTechnicalSupportEmail(); }},
+    {"Settings_FacebookButton", [](Game_UI&) { Utils::OpenFacebookLink(); }},
+    {"Settings_WebsiteButton", [](Game_UI&) { OpenPage(@Website); }},
+    {"KestruneWebLink", [](Game_UI&) { OpenPage(@Website); }},
+    {"Settings_TwitterButton", [](Game_UI&) { OpenPage(@Twitter); }},
+    {"Settings_TiktokButton", [](Game_UI&) { OpenPage(@Tiktok); }},
+    {"Settings_InstagramButton", [](Game_UI&) { OpenPage(@Instagram); }},
+    {"Settings_FAQButton", [](Game_UI&) { OpenPage(@Forum); }},
+    {"Settings_PrivacyButton", [](Game_UI&) { OpenPage(@Privacy); }},
+    {"Settings_TOSButton", [](Game_UI&) { OpenPage(@Terms); }},
+};
+
+} // namespace
+
+std::span<const Action> OfSettings()
+{
+    return kActions;
+}
+
+void ChooseLanguage([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Button& button)
+{
+    // TODO(services): if (!hub.SettingsScreen->ChangeLanguage(button)) return;
+    PlayClick();
+    hub.StartRoutine(CloseLanguageList());
+    hub.UpdateLevelNumberLabel();
+    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent()) hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
+}
+
+} // namespace Island::ButtonActions
