@@ -9,6 +9,8 @@
 namespace Island::ButtonActions {
 namespace {
 
+using Page = Utils::WebPage;
+
 /// Long enough to see which language was chosen.
 constexpr float kLanguageListLingers = 0.1f;
 
@@ -32,9 +34,9 @@ void ResetProgress(Game_UI& hub)
     hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted");
 }
 
-void OpenPage(const std::string& address)
+void OpenPage(Page page)
 {
-    Utils::OpenURL("Info", address);
+    Utils::OpenURL("Info", Utils::GetAddress(page));
 }
 
 [[maybe_unused]] Routine CloseLanguageList()
@@ -71,14 +73,14 @@ constexpr Action kActions[] = {
 
     {"Settings_ReportBugButton", [](Game_UI&) { Utils::SendTechnicalSupportEmail(); }},
     {"Settings_FacebookButton", [](Game_UI&) { Utils::OpenFacebookLink(); }},
-    {"Settings_WebsiteButton", [](Game_UI&) { OpenPage(@Website); }},
-    {"KestruneWebLink", [](Game_UI&) { OpenPage(@Website); }},
-    {"Settings_TwitterButton", [](Game_UI&) { OpenPage(@Twitter); }},
-    {"Settings_TiktokButton", [](Game_UI&) { OpenPage(@Tiktok); }},
-    {"Settings_InstagramButton", [](Game_UI&) { OpenPage(@Instagram); }},
-    {"Settings_FAQButton", [](Game_UI&) { OpenPage(@Forum); }},
-    {"Settings_PrivacyButton", [](Game_UI&) { OpenPage(@Privacy); }},
-    {"Settings_TOSButton", [](Game_UI&) { OpenPage(@Terms); }},
+    {"Settings_WebsiteButton", [](Game_UI&) { OpenPage(Page::Website); }},
+    {"KestruneWebLink", [](Game_UI&) { OpenPage(Page::Website); }},
+    {"Settings_TwitterButton", [](Game_UI&) { OpenPage(Page::Twitter); }},
+    {"Settings_TiktokButton", [](Game_UI&) { OpenPage(Page::Tiktok); }},
+    {"Settings_InstagramButton", [](Game_UI&) { OpenPage(Page::Instagram); }},
+    {"Settings_FAQButton", [](Game_UI&) { OpenPage(Page::FAQ); }},
+    {"Settings_PrivacyButton", [](Game_UI&) { OpenPage(Page::Privacy); }},
+    {"Settings_TOSButton", [](Game_UI&) { OpenPage(Page::Terms); }},
 };
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "shell/prompts/MessageBox.h"
+#include "shell/prompts/PromptLayout.h"
+
+namespace Island {
+namespace {
+
+using Prompt::kPairX;
+using Prompt::kTextWidth;
+using Prompt::kWidth;
+
+/// From a panel's foot to the middle of its buttons.
+constexpr float kButtonRise = 68;
+
+Node& AddPanel(Node& window, float height)
+{
+    return ui::Panel(window, {0, 0}, {kWidth, height})->Owner();
+}
+
+void AddOK(Node& panel, float height)
+{
+    ui::GreenButton(panel, "MessageBoxOKButton", {0, kButtonRise - height / 2}, Term("Label/Ok"));
+}
+
+Ref<ui::ButtonView> AddChoice(Node& panel, float height, std::string name, const ui::Caption& caption)
+{
+    const float y = kButtonRise - height / 2;
+    ui::RedButton(panel, "MessageBoxCancelButton", {-kPairX, y}, Term("Label/Cancel"), ui::kHalfButton);
+    return ui::GreenButton(panel, std::move(name), {kPairX, y}, caption, ui::kHalfButton);
+}
+
+/// A panel with a medallion on its top edge and a text below it.
+std::pair<Ref<Node>, Ref<OutlinedText>> AddNote(Node& window, float height, std::string_view picture,
+                                                const ui::Words& words = {})
+{
+    Node& panel = AddPanel(window, height);
+    Prompt::Hero(panel, {0, height / 2 + 14}, picture);
+    return {panel, ui::Label(panel, {0, 30}, ui::kBody.Size(240).Box(kTextWidth, height - 176), words)};
+}
+
+void BuildMessages(MessageBox& box, Node& window)
+{
+    const auto addMessage = [&](float height) {
+        const auto note = AddNote(window, height, "hero_bottle");
+        AddOK(*note.first, height);
+        return note;
+    };
+    std::tie(box.Parent_Message_VerySmall, box.MessageLabel_VerySmall) = addMessage(250);
+    std::tie(box.Parent_Message_Small, box.MessageLabel_Small) = addMessage(290);
+    std::tie(box.Parent_Message_Medium, box.MessageLabel_Medium) = addMessage(380);
+}
+
+void BuildQuestions(MessageBox& box, Node& window)
+{
+    const auto addReplacement = [&](float height, std::string button, const ui::Words& words) {
+        const auto note = AddNote(window, height, "hero_tools", words);
+        AddChoice(*note.first, height, std::move(button), Term("Label/Replace"));
+        return note;
+    };
+    box.Parent_ReplaceBuilding =
+        addReplacement(320, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuilding")).first;
+    box.Parent_ReplaceBuildingSmall =
+        addReplacement(260, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuildingShort")).first;
+    std::tie(box.Parent_ReplaceDecoration, box.MessageLabel_ReplaceDecoration) =
+        addReplacement(280, "Message_ReplaceDecorationReplaceButton", {});
+
+    box.Parent_UnlockBuilding = AddNote(window, 280, "hero_tools", Term("Message/UnlockBuilding")).first;
+    const auto buy = AddChoice(*box.Parent_UnlockBuilding, 280, "Message_UnlockBuildingBuyButton", {});
+    box.UnlockBuildingCostLabel = ui::Label(buy, {-16, 4}, ui::kNumber.Width(110));
+    box.UnlockBuildingDiamondSprite = ui::Picture(buy, {40, 4}, "icon_diamond_sm");
+}
+
+/// Returns the panel, and the place in it for the product's picture.
+std::pair<Node&, Node&> AddPurchase(Node& window, float height)
+{
+    Node& panel = AddPanel(window, height);
+    ui::Title(panel, Term("Message/ThankYou"), ui::Tone::Green);
+    const auto well = ui::Inset(panel, {0, height / 2 - 142}, {412, 184});
+    ui::Rays(well, {0, 0}, 180);
+    AddOK(panel, height);
+    return {panel, ui::Group(well, "Product")};
+}
+
+void BuildBundle(MessageBox& box, Node& window)
+{
+    auto [panel, product] = AddPurchase(window, 530);
+    box.Parent_BundleIAP = panel;
+    box.DiamondBundleSprite = ui::Picture(product, {0, 0}, "icon_diamonds_lg");
+    box.DiamondsCountBundleLabel = ui::Amount(panel, {0, -4}, "icon_diamond");
+
+    const auto addPowerUp = [&](float x, const char* icon) {
+        const auto card = ui::Card(box.Parent_BundleIAP, {x, -90}, {92, 100});
+        ui::Picture(card, {0, 16}, icon);
+        return ui::Label(card, {0, -26}, ui::kOutlined);
+    };
+    box.BundleDynamiteLabel = addPowerUp(-153, "powerup_icon_dynamite_sm");
+    box.BundleShuffleLabel = addPowerUp(-51, "powerup_icon_tornado_sm");
+    box.BundleRocketLabel = addPowerUp(51, "powerup_icon_rocketblast_sm");
+    box.BundleMagnetLabel = addPowerUp(153, "powerup_icon_magnet_sm");
+}
+
+void BuildPurchases(MessageBox& box, Node& window)
+{
+    constexpr float kHeight = 440;
+    constexpr Vec2 kCaptionAt{0, -62};
+
+    auto [diamonds, pile] = AddPurchase(window, kHeight);
+    box.Parent_DiamondsIAP = diamonds;
+    box.DiamondIAPSprite = ui::Picture(pile, {0, 0}, "icon_diamonds_lg");
+    box.DiamondCountIAPLabel = ui::Amount(diamonds, kCaptionAt, "icon_diamond", ui::kLargeNumber);
+
+    auto [building, plot] = AddPurchase(window, kHeight);
+    box.Parent_BuildingIAP = building;
+    box.BuildingSprite = ui::Picture(plot, {0, 0}, "icon_gift_lg");
+    box.BuildingNameLabel = ui::Label(building, kCaptionAt, ui::kHeading.Box(kTextWidth, 72));
+
+    auto [trader, cargo] = AddPurchase(window, kHeight);
+    box.Parent_TraderIAP = trader;
+    ui::Bob(ui::Picture(cargo, {0, 0}, "icon_diamonds_lg", 140));
+    ui::Label(trader, kCaptionAt, ui::kBody.Box(kTextWidth, 72), Term("Message/TraderHired"));
+
+    BuildBundle(box, window);
+}
+
+} // namespace
+
+Ref<MessageBox> BuildMessageBox(Node& parent)
+{
+    auto [root, dialog, window] = ui::BarePopup(parent, "MessageBox");
+    const auto box = root.Add<MessageBox>();
+    box->dialog = dialog;
+    BuildMessages(*box, window);
+    BuildQuestions(*box, window);
+    BuildPurchases(*box, window);
+    return box;
+}
+
+} // namespace Island

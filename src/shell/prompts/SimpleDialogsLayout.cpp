@@ -1,0 +1,63 @@
+#include "shell/Game_UI.h"
+#include "shell/prompts/PromptLayout.h"
+#include "shell/prompts/SimpleDialogs.h"
+
+namespace Island {
+namespace {
+
+constexpr float kButtonY = -164;
+
+struct SimpleDialog {
+    Ref<DialogPopup> Dialog;
+    Node& Window;
+    Ref<OutlinedText> Text;
+};
+
+SimpleDialog Build(Node& parent, std::string name, Term title, std::string_view scene, std::string_view hero)
+{
+    auto [root, dialog, window] = ui::Popup(parent, std::move(name), {Prompt::kWidth, 470});
+    ui::Title(window, std::move(title));
+    Prompt::Hero(Prompt::Scene(window, {0, 98}, scene), {0, -4}, hero);
+    return {dialog, window, ui::Label(window, {0, -58}, ui::kBody.Box(Prompt::kTextWidth, 108))};
+}
+
+} // namespace
+
+void BuildLeaderboardScoreScreen(Game_UI& hub, Node& parent)
+{
+    auto [dialog, window, text] = Build(parent, "LeaderboardScoreScreen", Term("Prompt/Leaderboard"), "scene_day", "hero_podium");
+    hub.LeaderboardScoreScreen = dialog;
+    hub.LeaderboardScoreScreen_PointsLabel = text;
+    ui::CloseButton(window, "LeaderboardScoreScreen_CloseButton");
+    ui::BlueButton(window, "LeaderboardScoreScreen_LeaderboardButton", {0, kButtonY},
+                   ui::Icon("icon_trophy", Term("Prompt/SeeRanking")), ui::kWideButton);
+}
+
+void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
+{
+    auto [dialog, window, text] = Build(parent, "NotEnoughDiamondsDialog", Term("Prompt/MoreDiamonds"), "scene_dawn", "hero_chest");
+    hub.NotEnoughDiamondsDialog = dialog;
+    hub.NotEnoughDiamondsLabel = text;
+    ui::CloseButton(window, "NotEnoughDiamondsDialog_CloseButton");
+    ui::YellowButton(window, "NotEnoughDiamondsDialog_BuyMoreButton", {0, kButtonY},
+                     ui::Icon("icon_diamonds", Term("Prompt/GetDiamonds")), ui::kWideButton);
+}
+
+void BuildUpdateRequiredScreen(Game_UI& hub, Node& parent)
+{
+    auto [dialog, window, text] = Build(parent, "UpdateRequiredScreen", Term("Prompt/UpdateTitle"), "scene_day", "hero_delivery");
+    hub.UpdateRequiredScreen = dialog;
+    hub.UpdateRequiredDescriptionLabel = text;
+    ui::GreenButton(window, "UpdateRequiredDialog_UpdateButton", {0, kButtonY}, Term("Prompt/Update"));
+}
+
+void BuildQuitAppScreen(Game_UI& hub, Node& parent)
+{
+    auto [dialog, window, text] = Build(parent, "QuitAppScreen", Term("Prompt/QuitAppTitle"), "scene_dusk", "hero_home");
+    hub.QuitAppScreen = dialog;
+    text->SetLocalisationTerm("Prompt/QuitAppText");
+    ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
+    ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"), ui::kHalfButton);
+}
+
+} // namespace Island
