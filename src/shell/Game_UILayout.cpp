@@ -11,6 +11,10 @@
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/bars/Bars.h"
+#include "shell/hud/HudLayout.h"
+#include "shell/hud/IslandProgressScreen.h"
+#include "shell/hud/ObjectivesPopup.h"
+#include "shell/rewards/RewardsLayout.h"
 
 namespace Island {
 namespace {
@@ -47,9 +51,15 @@ void PlaceSharedLayers()
     Utils::SetLocalZ(objects.Parent_GameOver, Depth::kPages - 0.5f);
 }
 
-void BuildBarWidgets([[maybe_unused]] Game_UI& hub, [[maybe_unused]] const Bars& bars)
+void BuildBarWidgets(Game_UI& hub, const Bars& bars)
 {
-    // TODO(shell): the heads-up display: GameModeUI, RescueSurvivorsCounter, the cards, the two ProgressCounters.
+    using CounterType = ProgressCounter::CounterType;
+    hub.GameModeUI = BuildGameModeUI(*bars.GameUpperCenter);
+    hub.RescueSurvivorsCounter = BuildRescueSurvivorsCounter(*bars.GameUpperCenter);
+    BuildPowerUpBar(hub);
+    hub.PopulationCounter = BuildNavBarCounter(*bars.MapUpperCenter, CounterType::Population);
+    hub.PopulationCounter->LinkedUILabel = BuildPopulationButton(*bars.MenuUpperRight, {-137, -46});
+    hub.ValuableCounter = BuildNavBarCounter(*bars.MapUpperCenter, CounterType::Valuables);
 
     // TODO(services): hub.InGameOptions = BuildInGameOptions(*bars.GameLowerLeft);
 }
@@ -63,7 +73,7 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 
     hub.CloudBackgroundScreen = At(Depth::kClouds, BuildCloudBackgroundScreen(root));
 
-    // TODO(shell): hub.ObjectivesPopup = At(Depth::kPages, BuildObjectivesPopup(root));
+    hub.ObjectivesPopup = At(Depth::kPages, BuildObjectivesPopup(root));
 
     // TODO(shell): hub.ContinueScreen = At(Depth::kPages, BuildContinueScreen(root));
     // TODO(shell): hub.GameOverScreen = At(Depth::kPages, BuildGameOverScreen(root));
@@ -78,7 +88,7 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 /// Each lies in front of those before it.
 void BuildDialogs([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Node& dialogs, [[maybe_unused]] const Bars& bars)
 {
-    // TODO(shell): hub.IslandProgressScreen = BuildIslandProgressScreen(dialogs);
+    hub.IslandProgressScreen = BuildIslandProgressScreen(dialogs);
 
     // TODO(survivors): hub.MissionScreen = BuildMissionScreen(dialogs);
 
@@ -103,8 +113,7 @@ void BuildDialogs([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Node& dialogs,
 void BuildOverlays(Game_UI& hub)
 {
     Node& root = hub.Owner();
-    // TODO(shell): Background_Blocking_Black at Depth::kCelebration; the confetti on AddLayer(root, "Confetti",
-    // Depth::kConfetti).
+    BuildRewardEffects(hub);
 
     hub.NewGameBackground_Blocking = ui::Blocker(AddLayer(root, "Loading", Depth::kCelebration));
 

@@ -24,6 +24,8 @@ Ref<ObjectivesPopup> BuildObjectivesPopup(Node& parent);
 
 /// Hidden at first. For the map's bar, on the middle of the screen's top edge.
 Ref<ProgressCounter> BuildNavBarCounter(Node& upperCentre, ProgressCounter::CounterType type);
+/// The menu's button that opens the island's progress. Returns its number, for the population counter to write.
+Ref<OutlinedText> BuildPopulationButton(Node& parent, Vec2 at);
 /// A bare counter whose full bar is `maxSize` wide, with its icon at the left end.
 Ref<ProgressCounter> BuildProgressCounter(NodeArg parent, Vec2 at, ProgressCounter::CounterType type, float maxSize);
 

@@ -51,6 +51,15 @@ Ref<ProgressCounter> BuildNavBarCounter(Node& upperCentre, CounterType type)
     return counter;
 }
 
+Ref<OutlinedText> BuildPopulationButton(Node& parent, Vec2 at)
+{
+    Node& button = ui::Group(parent, "Population", at);
+    ui::Pressable(button, "Menu_TotalPopulation", {116, 48});
+    ui::Capsule(button, {6, 0}, {104, 40}, "ui_pill");
+    ui::Picture(button, {-35, 1}, "icon_population", 54);
+    return ui::Label(button, {22, 1}, ui::kOutlined.Size(220).Width(60));
+}
+
 Ref<IslandProgressScreen> BuildIslandProgressScreen(Node& parent)
 {
     auto [root, dialog, window] = ui::Popup(parent, "IslandProgressScreen", {476, 640});

@@ -55,7 +55,7 @@ Ref<SpecialPowerDescription> BuildDescription(Node& bar)
     const auto description = root.Add<SpecialPowerDescription>();
     description->Bubble = ui::SpeechBubble(root, {0, 0}, {200, kBubbleHeight});
     description->Bubble->SetScale({kBubbleScale, Sprite::kNaturalScale});
-    description->Title = ui::Label(root, {0, 36}, ui::kOutlined.Coloured(ui::kYellow).Width(190));
+    description->Title = ui::Label(root, {0, 36}, ui::kHeading.Size(240).Coloured(ui::kInk).Width(190));
     description->Description = ui::Label(root, {0, -13}, ui::kBody.Size(180).Spacing(0.95f).Box(190, 64));
     root.SetActive(false);
     return description;

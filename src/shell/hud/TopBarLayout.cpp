@@ -23,7 +23,7 @@ constexpr Vec2 kObjectivePlace{0, Game_UI::kGameTopY};
 /// Each continue adds one to the level's own.
 constexpr int kMostHearts = 8;
 /// Before the widget scales it down.
-constexpr float kHeartSize = 132;
+constexpr float kHeartSize = 114;
 
 Node& AddLimitPlate(Node& widget, std::string name, const char* caption)
 {

@@ -1,0 +1,217 @@
+#include "app/Scenes.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Screen.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "island_catalogue/Milestones.h"
+#include "level/Rescues.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "level/rules/TestLevels.h"
+#include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/GameMode_UI.h"
+#include "shell/hud/ObjectivesPopup.h"
+#include "shell/hud/ProgressCounter.h"
+#include "shell/hud/RescueSurvivorsCounter.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shell/hud/SpecialPowerDescription.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using Kind = Utils::SpecialPowerType;
+using LevelDefinitions::TestLevel;
+using Testing::StepSeconds;
+
+/// The whole game scene, for a player who has two of each power-up.
+class Hud : public testing::Test {
+protected:
+    Hud()
+    {
+        Screen::SetSize(540, 960);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        for (const Kind kind : {Kind::Dynamite, Kind::Shuffle, Kind::Rocket, Kind::Magnet}) {
+            Save().UnlockPowerUp(kind);
+            Save().AddPowerUps(kind, 2 - Save().GetPowerUpCount(kind));
+        }
+    }
+
+    static Game_UI& Hub() { return *Utils::gameUI; }
+    static PlayerSave& Save() { return *Utils::playerSave; }
+    static std::string Progress() { return Hub().RescueSurvivorsCounter->ProgressLabel->GetText(); }
+
+    /// Up to the moment that the objectives are about to drop in.
+    static void Start(TestLevel level)
+    {
+        ASSERT_TRUE(LevelDefinitions::SetRules(-1, LevelDefinitions::GetTestLevel(level)));
+        ASSERT_TRUE(Hub().NewGame());
+        for (int frame = 0; frame < 600 && !Hub().ObjectivesPopup->IsActive(); ++frame)
+            Testing::StepFrames(1);
+        ASSERT_TRUE(Hub().ObjectivesPopup->IsActive());
+    }
+
+    static void Play(TestLevel level)
+    {
+        Start(level);
+        StepSeconds(8);
+    }
+};
+
+TEST_F(Hud, AValuableCountsWhenItLandsButNotInTheNextLevel)
+{
+    Play(TestLevel::Valuables);
+    const std::string target = fmt::format("/{}", GameRules::Rules->WinConditionSurvivorValue);
+
+    Rescues::AddClue(TileCrate::Contents::Valuable_Luggage, Vec3(0));
+    StepSeconds(1.2f);
+    EXPECT_EQ(Progress(), "0" + target);
+    StepSeconds(0.1f);
+    EXPECT_EQ(Progress(), "1" + target);
+    EXPECT_TRUE(Utils::objectManager->MC_CollectedItem.GetAllActive().empty());
+
+    Rescues::AddClue(TileCrate::Contents::Valuable_Luggage, Vec3(0));
+    Hub().NewGameReset();
+    StepSeconds(2);
+    EXPECT_EQ(Progress(), "0" + target);
+}
+
+TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)
+{
+    Play(TestLevel::Rescue);
+    Hub().OpenDiamondCrate(Vec3(0), 5);
+    ASSERT_EQ(Utils::objectManager->MC_CollectedItem.GetAllActive().size(), 1u);
+    Hub().ShowGameScreen(false);
+    EXPECT_TRUE(Utils::objectManager->MC_CollectedItem.GetAllActive().empty());
+}
+
+TEST_F(Hud, OnlyOrdinaryCratesAreCountedAndTheFirstPays25)
+{
+    Play(TestLevel::Rescue);
+    Hub().OpenDiamondCrate(Vec3(0), 5);
+    EXPECT_EQ(Save().Stat_TotalCratesOpened, 0);
+    EXPECT_EQ(GameState::DiamondsEarnt, 5);
+
+    Hub().OpenDiamondCrate(Vec3(0), -1);
+    EXPECT_EQ(Save().Stat_TotalCratesOpened, 1);
+    EXPECT_EQ(GameState::DiamondsEarnt, 30);
+    EXPECT_TRUE(Save().SeenDiamondCrates);
+}
+
+TEST_F(Hud, EveryHeartFromAContinueStaysOnThePlate)
+{
+    Play(TestLevel::Volcanoes);
+    ASSERT_EQ(GameState::MaxLives, 3);
+    const auto& hearts = Hub().GameModeUI->Hearts;
+    for (const int lives : {4, 5}) {
+        Hub().GiveExtraLife();
+        EXPECT_EQ(std::ranges::count_if(hearts, [](const auto& heart) { return heart->ActiveSelf(); }), lives);
+        EXPECT_FLOAT_EQ(hearts[0]->Owner().LocalPosition().x, -48);
+        EXPECT_FLOAT_EQ(hearts[lives - 1]->Owner().LocalPosition().x, 48);
+        EXPECT_EQ(hearts[0]->Alpha(), 1);
+        EXPECT_EQ(hearts[1]->Alpha(), 0.5f);
+    }
+}
+
+TEST_F(Hud, OneCardIsSelectedAtATimeAndAnEmptyOneNever)
+{
+    Play(TestLevel::Valuables);
+    const auto [dynamite, shuffle, third] = Hub().SpecialPowerButtons;
+    EXPECT_EQ(third->SpecialPowerType, Kind::Rocket);
+    EXPECT_FALSE(Hub().GetSpecialPowerTransform(Kind::Magnet));
+
+    Hub().SelectSpecialPowerButton(*dynamite);
+    Hub().SelectSpecialPowerButton(*shuffle);
+    EXPECT_FALSE(dynamite->Selected());
+    EXPECT_EQ(Hub().SelectedSpecialPower, shuffle);
+    EXPECT_TRUE(Hub().SpecialPowerDescription->ActiveSelf());
+
+    Hub().SelectSpecialPowerButton(*shuffle);
+    EXPECT_FALSE(Hub().UsingSpecial());
+    EXPECT_FALSE(Hub().SpecialPowerDescription->ActiveSelf());
+
+    dynamite->Use();
+    dynamite->Use();
+    EXPECT_EQ(dynamite->CountLabel->GetText(), "0");
+    Hub().SelectSpecialPowerButton(*dynamite);
+    EXPECT_FALSE(Hub().UsingSpecial());
+}
+
+TEST_F(Hud, APowerUpsTutorialAllowsOneUseOfItsOwnCard)
+{
+    Play(TestLevel::Rescue);
+    const auto [dynamite, shuffle, third] = Hub().SpecialPowerButtons;
+    GameState::SetActiveTutorial(GameState::TutorialType::Special_Dynamite);
+
+    Hub().SelectSpecialPowerButton(*shuffle);
+    EXPECT_FALSE(Hub().UsingSpecial());
+    Hub().SelectSpecialPowerButton(*dynamite);
+    Hub().SelectSpecialPowerButton(*dynamite);
+    EXPECT_TRUE(dynamite->Selected());
+
+    dynamite->Use();
+    Hub().DeselectAllGameUI();
+    Hub().SelectSpecialPowerButton(*dynamite);
+    EXPECT_FALSE(Hub().UsingSpecial());
+}
+
+TEST_F(Hud, ObjectivesCloseOnceLandedAndAReopeningGetsItsWholeTime)
+{
+    Start(TestLevel::Timed);
+    ObjectivesPopup& popup = *Hub().ObjectivesPopup;
+    popup.CloseEarly();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(popup.HasClosed);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(popup.HasClosed);
+
+    // While it is still leaving.
+    Hub().StartRoutine(popup.Show(0));
+    StepSeconds(3.2f);
+    EXPECT_TRUE(popup.IsActive());
+    EXPECT_FALSE(popup.HasClosed);
+    EXPECT_EQ(GameState::TimeRemaining(), GameRules::Rules->GameModeValue);
+    StepSeconds(1);
+    EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(Hud, ASecondCelebrationKeepsItsBackdrop)
+{
+    const int before = Utils::Diamonds;
+    Hub().GiveReward_DiamondsFullCelebration(100, Utils::DiamondSource::Event);
+    StepSeconds(2.8f);
+    EXPECT_EQ(Utils::Diamonds, before + 100);
+
+    Hub().GiveReward_PowerupFullCelebration(Kind::Magnet, 3);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Save().GetPowerUpCount(Kind::Magnet), 5);
+    EXPECT_TRUE(Hub().Background_Blocking_Black->ActiveSelf());
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Hub().Background_Blocking_Black->ActiveSelf());
+}
+
+TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
+{
+    const auto milestones = HomeIslandDefinitions::populationMilestones();
+    ProgressCounter& counter = *Hub().PopulationCounter;
+
+    Save().RescuedSurvivorCount = milestones[2];
+    Save().SurvivorAndVIPUnloadQueue.resize(1);
+    counter.Setup(ProgressCounter::kNavBarSize, false);
+    EXPECT_EQ(counter.LinkedUILabel->GetText(), std::to_string(milestones[2] - 1));
+    EXPECT_TRUE(counter.UpdateProgress(true));
+    StepSeconds(1.1f);
+    EXPECT_EQ(counter.ProgressLabel->GetText(), fmt::format("0/{}", milestones[3] - milestones[2]));
+    EXPECT_FALSE(counter.ProgressBar->ActiveSelf());
+
+    Save().RescuedSurvivorCount = milestones.back() + 7;
+    counter.UpdateProgress(true);
+    StepSeconds(1.1f);
+    EXPECT_EQ(counter.ProgressLabel->GetText(), std::to_string(milestones.back() + 7));
+    EXPECT_EQ(counter.ProgressBar->Dimensions().x, ProgressCounter::kNavBarSize);
+}
+
+} // namespace
+} // namespace Island
