@@ -6,6 +6,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "match/Game.h"
+#include "shell/Game_UI.h"
 
 namespace Island::Utils {
 
@@ -16,14 +17,12 @@ bool IsInGame()
 
 bool IsADialogOpen()
 {
-    // TODO(shell): return gameUI && gameUI->IsADialogOpen();
-    return false;
+    return gameUI && gameUI->IsADialogOpen();
 }
 
 bool IsCloudBackgroundActive()
 {
-    // TODO(shell): return gameUI && gameUI->IsCloudBackgroundActive();
-    return false;
+    return gameUI && gameUI->IsCloudBackgroundActive();
 }
 
 bool IsIslandShown()

@@ -2,6 +2,10 @@
 
 #include "level/rules/GameState.h"
 #include "match/Game.h"
+#include "shell/Clouds.h"
+#include "shell/hud/ObjectivesPopup.h"
+#include "shell/hud/RescueSurvivorsCounter.h"
+#include "shell/hud/SpecialPowerButton.h"
 
 namespace Island::ShellLink {
 
@@ -48,88 +52,85 @@ void CloseAllTutorials()
 
 bool ObjectivesAreOpen()
 {
-    // TODO(shell): return Utils::gameUI && Utils::gameUI->ObjectivesPopup->IsActive();
-    return false;
+    return Utils::gameUI && Utils::gameUI->ObjectivesPopup->IsActive();
 }
 
-void OpenObjectives([[maybe_unused]] float delay)
+void OpenObjectives(float delay)
 {
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->StartRoutine(Utils::gameUI->ObjectivesPopup->Show(delay));
+    if (Utils::gameUI) Utils::gameUI->StartRoutine(Utils::gameUI->ObjectivesPopup->Show(delay));
 }
 
 bool ObjectiveCounterIsHidden()
 {
-    // TODO(shell): return Utils::gameUI && !Utils::gameUI->RescueSurvivorsCounter->Owner().ActiveInHierarchy();
-    return false;
+    return Utils::gameUI && !Utils::gameUI->RescueSurvivorsCounter->Owner().ActiveInHierarchy();
 }
 
 void ShowGameTopUI()
 {
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->ShowGameTopUI(true, true);
+    if (Utils::gameUI) Utils::gameUI->ShowGameTopUI(true, true);
 }
 
 void ShowConfettiBurst()
 {
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->ShowConfettiBurst(false);
+    if (Utils::gameUI) Utils::gameUI->ShowConfettiBurst(false);
 }
 
 bool UsingSpecial()
 {
-    // TODO(shell): return Utils::gameUI && Utils::gameUI->UsingSpecial();
-    return false;
+    return Utils::gameUI && Utils::gameUI->UsingSpecial();
 }
 
 void DeselectAllGameUI()
 {
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->DeselectAllGameUI(true, false);
+    if (Utils::gameUI) Utils::gameUI->DeselectAllGameUI(true, false);
 }
 
 Utils::SpecialPowerType SelectedPowerUp()
 {
-    // TODO(shell): if (UsingSpecial()) return Utils::gameUI->SelectedSpecialPower->SpecialPowerType;
+    if (UsingSpecial()) return Utils::gameUI->SelectedSpecialPower->SpecialPowerType;
     return Utils::SpecialPowerType::None;
 }
 
 void SpendSelectedPowerUp()
 {
-    // TODO(shell): if (UsingSpecial()) Utils::gameUI->SelectedSpecialPower->Use();
+    if (UsingSpecial()) Utils::gameUI->SelectedSpecialPower->Use();
 }
 
-void OpenDiamondCrate([[maybe_unused]] Vec3 worldPosition, [[maybe_unused]] int specialValue)
+void OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 {
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->OpenDiamondCrate(worldPosition, specialValue);
+    if (Utils::gameUI) Utils::gameUI->OpenDiamondCrate(worldPosition, specialValue);
 }
 
 void OfferContinue([[maybe_unused]] float delay)
 {
-    // TODO(shell): if (!Utils::gameUI) return;
-    //     Utils::gameUI->CloudBackgroundScreen: to SkyOnly_Dark, animated, title bar None, speed 0.5, changing colour;
-    //     Utils::gameUI->DeselectAllGameUI(false, true);
-    //     Utils::game->StartRoutine(Utils::gameUI->ContinueScreen->Show(delay));
+    if (!Utils::gameUI) return;
+    MoveClouds(Clouds::SkyOnly_Dark, 0.5f);
+    Utils::gameUI->DeselectAllGameUI(false, true);
+    // TODO(shell): Utils::game->StartRoutine(Utils::gameUI->ContinueScreen->Show(delay));
 }
 
-void ShowGameOverUI([[maybe_unused]] bool quit)
+void ShowGameOverUI(bool quit)
 {
-    // TODO(shell): if (!Utils::gameUI) return;
-    //     Utils::gameUI->HideNavBar();
-    //     Utils::gameUI->DeselectAllGameUI(false, true);
-    //     Utils::gameUI->ShowGameOverUI(quit);
+    if (!Utils::gameUI) return;
+    Utils::gameUI->HideNavBar();
+    Utils::gameUI->DeselectAllGameUI(false, true);
+    Utils::gameUI->ShowGameOverUI(quit);
 }
 
 void ShowMapScreen()
 {
-    // TODO(shell): if (Utils::gameUI) Utils::game->StartRoutine(Utils::gameUI->ShowMapScreen(false));
+    if (Utils::gameUI) Utils::gameUI->StartRoutine(Utils::gameUI->ShowMapScreen(false));
 }
 
 void GiveExtraLife()
 {
-    // TODO(shell): if (Utils::gameUI) return Utils::gameUI->GiveExtraLife();
+    if (Utils::gameUI) return Utils::gameUI->GiveExtraLife();
     GameState::SetLivesRemaining(1);
 }
 
 void NewGame()
 {
-    // TODO(shell): if (Utils::gameUI) return Utils::gameUI->NewGame();
+    if (Utils::gameUI) { Utils::gameUI->NewGame(); return; }
     GameState::Reset();
     Utils::game->SetupNewGame(true);
 }

@@ -164,6 +164,8 @@ public:
     /// Pays for the level in GameRules and starts loading it. False when it cannot be paid, or one is loading already.
     bool NewGame();
     void RetryGame();
+    /// Takes the player into the level in GameRules, which has been paid for.
+    Routine NewGameLoading();
     void NewGameReset();
     void ShowGameScreen(bool show);
     /// The first animated close of an attempt also opens the level.
@@ -334,7 +336,6 @@ private:
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);
 
-    Routine NewGameLoading();
     void OpenLevel(float cloudSpeed);
 
     bool wigglePlayButton = false;

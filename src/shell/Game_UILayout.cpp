@@ -15,6 +15,14 @@
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/rewards/RewardsLayout.h"
+#include "shell/prompts/MessageBox.h"
+#include "shell/prompts/NewDailyChallengeScreen.h"
+#include "shell/prompts/NewEventScreen.h"
+#include "shell/prompts/NotificationScreen.h"
+#include "shell/prompts/QuitScreen.h"
+#include "shell/prompts/RateMeScreen.h"
+#include "shell/prompts/SimpleDialogs.h"
+#include "shell/prompts/TouristModeScreen.h"
 
 namespace Island {
 namespace {
@@ -33,7 +41,7 @@ Node& AddLayer(Node& root, std::string name, float depth)
 }
 
 /// For the page after one whose screen has several layers, or moves forward by itself.
-[[maybe_unused]] Node& AddRoomyPage(Node& dialogs, std::string name)
+Node& AddRoomyPage(Node& dialogs, std::string name)
 {
     constexpr float kRoom = 4;
     Node& page = ui::Page(dialogs, std::move(name));
@@ -78,6 +86,8 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
     // TODO(shell): hub.ContinueScreen = At(Depth::kPages, BuildContinueScreen(root));
     // TODO(shell): hub.GameOverScreen = At(Depth::kPages, BuildGameOverScreen(root));
 
+    hub.QuitScreen = At(Depth::kPages, BuildQuitScreen(root));
+
     // TODO(survivors): hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
 
     // TODO(services): hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
@@ -86,11 +96,15 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 }
 
 /// Each lies in front of those before it.
-void BuildDialogs([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Node& dialogs, [[maybe_unused]] const Bars& bars)
+void BuildDialogs(Game_UI& hub, Node& dialogs, [[maybe_unused]] const Bars& bars)
 {
     hub.IslandProgressScreen = BuildIslandProgressScreen(dialogs);
 
     // TODO(survivors): hub.MissionScreen = BuildMissionScreen(dialogs);
+
+    BuildLeaderboardScoreScreen(hub, dialogs);
+    hub.NewDailyChallengeScreen = BuildNewDailyChallengeScreen(dialogs);
+    hub.TouristModeScreen = BuildTouristModeScreen(dialogs);
 
     // TODO(live): hub.DailyChallengeScreen = BuildDailyChallengeScreen(dialogs, bars);
     // TODO(live): hub.EventScreen = BuildEventScreen(dialogs, bars);
@@ -105,7 +119,16 @@ void BuildDialogs([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Node& dialogs,
 
     // TODO(shop): hub.BuyPowerUpScreen = BuildBuyPowerUpScreen(ui::Page(dialogs, "PowerUpPurchase"));
 
-    // TODO(shop): hub.PurchaseSuccessScreen = BuildPurchaseSuccessScreen(AddRoomyPage(dialogs, "PurchaseSuccess"));
+    BuildNotEnoughDiamondsDialog(hub, AddRoomyPage(dialogs, "NotEnoughDiamonds"));
+    hub.NewEventScreen = BuildNewEventScreen(dialogs);
+    hub.NotificationScreen = BuildNotificationScreen(dialogs);
+    hub.RateMeScreen = BuildRateMeScreen(dialogs);
+
+    // TODO(shop): hub.PurchaseSuccessScreen = Utils::purchaseSuccessScreen = BuildPurchaseSuccessScreen(dialogs);
+
+    hub.MessageBox = Utils::messageBox = BuildMessageBox(dialogs);
+    BuildQuitAppScreen(hub, dialogs);
+    BuildUpdateRequiredScreen(hub, dialogs);
 
     // TODO(shop): hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
 }
@@ -116,6 +139,7 @@ void BuildOverlays(Game_UI& hub)
     BuildRewardEffects(hub);
 
     hub.NewGameBackground_Blocking = ui::Blocker(AddLayer(root, "Loading", Depth::kCelebration));
+    hub.NewGameBackground_Blocking->SetActive(false);
 
     // TODO(tools): hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
 

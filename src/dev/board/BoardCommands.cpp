@@ -11,6 +11,8 @@
 #include "level/rules/CellToken.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "shell/Game_UI.h"
+#include "level/rules/LevelDefinitions.h"
 
 namespace Dev {
 
@@ -92,6 +94,17 @@ bool TrySwap(Pair from, Pair to)
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
+/// As the play button does, but from anywhere and free of charge.
+void LoadThroughInterface(const LevelPtr& level)
+{
+    Game_UI& hub = *Utils::gameUI;
+    // TODO(services): if (hub.TitleScreen) hub.TitleScreen->Owner().Destroy();
+    hub.DeselectAllGameUI(false, true);
+    LevelDefinitions::SetRules(-1, level);
+    hub.StartRoutine(hub.NewGameLoading());
+    Player::WaitUntil([&] { return !hub.IsLoadingLevel(); });
+}
+
 std::string DescribeTile(const Tile& tile)
 {
     const CellToken token{
@@ -109,9 +122,13 @@ std::string DescribeTile(const Tile& tile)
 
 void StartLevel(int group, int number)
 {
+    if (!Player::WaitUntil([] { return Utils::game && (!Utils::gameUI || Utils::SaveFileIsLoaded); }))
+        throw Failure("the game has not started");
     const LevelPtr level = FindLevel(group, number);
-    // TODO(shell): with Utils::gameUI, go through LevelDefinitions::SetRules(-1, level) and NewGameLoading instead.
-    StartBareLevel(level);
+    if (Utils::gameUI)
+        LoadThroughInterface(level);
+    else
+        StartBareLevel(level);
     Player::StepFrame();
 }
 

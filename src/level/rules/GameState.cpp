@@ -1,6 +1,7 @@
 #include "level/rules/GameState.h"
 
 #include "level/rules/GameRules.h"
+#include "shell/Game_UI.h"
 
 namespace Island::GameState {
 namespace {
@@ -201,7 +202,7 @@ void EndCurrentTutorial()
 {
     [[maybe_unused]] const bool taughtPowerUp = ActiveTutorialIsSpecialPower();
     currentTutorial = TutorialType::None;
-    // TODO(shell): if (taughtPowerUp && Utils::gameUI) Utils::gameUI->RefreshPowerUpButtons();
+    if (taughtPowerUp && Utils::gameUI) Utils::gameUI->RefreshPowerUpButtons();
 }
 
 bool TutorialIsActive()

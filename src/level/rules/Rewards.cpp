@@ -3,6 +3,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "level/rules/GameState.h"
 #include "progress/Diamonds.h"
+#include "shell/rewards/CollectedItem.h"
 
 namespace Island::GameState {
 namespace {
@@ -20,11 +21,11 @@ void GiveExtraTurns(Vec3 worldPosition, int extraTurns)
                                               Localisation::Get("Label/PlusTurns", extraTurns));
 }
 
-void GiveCrateDiamonds([[maybe_unused]] Node& parent, [[maybe_unused]] Vec3 worldPosition, int amount)
+void GiveCrateDiamonds(Node& parent, Vec3 worldPosition, int amount)
 {
     Utils::AddDiamonds(amount, Utils::DiamondSource::Earned, kDiamondFlightSeconds);
-    // TODO(shell): if (Utils::gameUI)
-    //     Utils::objectManager->GetCollectedItem()->ActivateAsDiamonds(parent, worldPosition, amount);
+    if (Utils::gameUI)
+    Utils::objectManager->GetCollectedItem()->ActivateAsDiamonds(parent, worldPosition, amount);
 }
 
 void GiveDiamondsFromUI(Node& parent, Vec3 localStartPosition, int amount)

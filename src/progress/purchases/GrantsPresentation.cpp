@@ -1,5 +1,6 @@
 #include "progress/purchases/Grants.h"
 #include "shop/IAPDefinition.h"
+#include "shell/Game_UI.h"
 
 namespace Common::Grants {
 namespace {
@@ -32,8 +33,8 @@ void Take(Step step, [[maybe_unused]] const IAPDefinition& def)
         // TODO(shop): Utils::purchaseSuccessScreen->Show(def);
         break;
     case Step::CloseShop:
-        // TODO(shop): Utils::gameUI->ShowShopScreen(hide, animated, the bundles page);
-        // TODO(shell): Utils::gameUI->HideScreenThatCanShowTheShop();
+        Utils::gameUI->ShowShopScreen(false);
+        Utils::gameUI->HideScreenThatCanShowTheShop();
         // TODO(island): the BuildingSelectScreen's HideAll();
         break;
     case Step::CloseOfferDetails:
@@ -53,7 +54,7 @@ void Present(const IAPDefinition& def)
         return;
     for (const Step step : StepsFor(def))
         Take(step, def);
-    // TODO(shell): if (Utils::IsInGame()) Utils::gameUI->RefreshPowerUpButtons();
+    if (Utils::IsInGame()) Utils::gameUI->RefreshPowerUpButtons();
 }
 
 } // namespace Common::Grants

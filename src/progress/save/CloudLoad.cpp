@@ -7,6 +7,7 @@
 #include "progress/save/SaveDocuments.h"
 #include "progress/save/SaveState.h"
 #include "services/SocialUtils.h"
+#include "shell/Game_UI.h"
 
 namespace Common::SaveUtils {
 namespace {
@@ -64,7 +65,7 @@ std::shared_ptr<PlayerSave> ConvertBytesToPlayerSave(std::string_view bytes)
 void DemandUpdate(const CloudPlayerSave& envelope)
 {
     Breadcrumb(fmt::format("SaveUtils: Cloud data is from a newer client version. Cloud = {} | Local = {}", envelope.SaveFileVersion, Utils::SaveFileVersion));
-    // TODO(shell): if (Utils::gameUI) Utils::gameUI->ShowUpdateRequiredScreen(Utils::VersionNumber, envelope.GameVersion);
+    if (Utils::gameUI) Utils::gameUI->ShowUpdateRequiredScreen(Utils::VersionNumber, envelope.GameVersion);
 }
 
 void UseNewerRecord(const std::shared_ptr<PlayerSave>& cloudRecord)
