@@ -5,6 +5,7 @@
 #include "level/scenery/Scenery.h"
 #include "match/GameLayout.h"
 #include "shell/Game_UILayout.h"
+#include "island/WorldScreen.h"
 
 namespace App {
 
@@ -31,6 +32,7 @@ void BuildBoardScene(Node& root) { BuildBoard(root); }
 void BuildGameScene(Node& root)
 {
     const Stage stage = BuildBoard(root);
+    BuildWorldScreen(stage);
 
     // Last, because its start sets everything else going.
     BuildGame_UI(stage);

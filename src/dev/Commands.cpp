@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "platform/Links.h"
+#include "dev/island/IslandCommands.h"
 
 namespace Dev {
 
@@ -96,6 +97,11 @@ constexpr Command kCommands[] = {
     {"swap",   "X1 Y1 X2 Y2",    [](const Line& l) { SwapTiles(CellAt(l, 0), CellAt(l, 2)); }},
     {"hint",   "",               [](const Line&) { MakeHintedSwap(); }},
     {"finish", "",               [](const Line&) { FinishLevel(); }},
+
+    {"cell",   "X Y",            [](const Line& l) { TapCell(CellAt(l, 0)); }},
+    {"home",   "STAGE",          [](const Line& l) { SettleOnIsland(l.Int(0)); }},
+    {"aboard", "COUNT KIND",     [](const Line& l) { BoardBoat(l.Int(0), l.Text(1)); }},
+    {"sail",   "",               [](const Line&) { SailHome(); }},
 
     {"set",    "NAME VALUE",     [](const Line& l) { Values::Write(l.Text(0), l.Text(1)); }},
     {"print",  "NAME",           [](const Line& l) { fmt::print("{}\n", Values::Read(l.Text(0))); }},

@@ -17,6 +17,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 #include "progress/save/SaveDocuments.h"
+#include "dev/island/IslandCommands.h"
 
 namespace Dev::Values {
 
@@ -84,6 +85,7 @@ constexpr Value kValues[] = {
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path, value); }},
     {"settings.", [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path); },
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path, value); }},
+    {"island.",   DescribeIsland},
 
     {"state",     [](Path) { return EnumName(Utils::game->CurrentTileState); }},
     {"board",     [](Path) { return DescribeBoard(); }},

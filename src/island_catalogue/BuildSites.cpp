@@ -3,6 +3,7 @@
 #include "foundation/Utils.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "island/WorldScreen.h"
 
 namespace Common::HomeIslandDefinitions {
 namespace {
@@ -85,8 +86,8 @@ SiteTable& Sites()
 /// Whether an earlier site offered the building and the player chose another.
 bool WasPassedOver(TileDetail building)
 {
-    // TODO(island): && !Utils::worldScreen->IsSpecialBuildingBuilt(building)
-    return Utils::playerSave->GetIslandTileDetailState(building) == DetailState::Available;
+    const bool isBuilt = Utils::worldScreen && Utils::worldScreen->IsSpecialBuildingBuilt(building);
+    return Utils::playerSave->GetIslandTileDetailState(building) == DetailState::Available && !isBuilt;
 }
 
 void RedrawOptions(HomeIslandBuildSiteOptions& site)

@@ -10,6 +10,7 @@
 #include "shell/Game_UI.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/prompts/NotificationScreen.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -25,13 +26,13 @@ void ToggleMenuBar(Game_UI& hub)
 void RaiseIsland(Game_UI&)
 {
     GameState::GameOverReason = GameState::EndGameReason::SurvivorsRescued;
-    // TODO(island): Utils::worldScreen->TestIslandUpgrade();
+    Utils::worldScreen->TestIslandUpgrade();
 }
 
 void UnlockDecoration(Game_UI&)
 {
     GameState::GameOverReason = GameState::EndGameReason::ValuablesCollected;
-    // TODO(island): Utils::worldScreen->TestDecorationUnlock();
+    Utils::worldScreen->TestDecorationUnlock();
 }
 
 void SkipToLevel21(Game_UI&)

@@ -16,6 +16,7 @@
 #include "services/SocialUtils.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -100,7 +101,7 @@ void Game_UI::Start()
     NewGameReset();
     ShowLevelEditor(false);
     Utils::game->gb->SetActive(false);
-    // TODO(island): Utils::worldScreen->SetActive(true);
+    Utils::worldScreen->SetActive(true);
     if (!Utils::Config_OpeningTrailerVideo)
         ShowGameScreen(false);
 

@@ -7,6 +7,7 @@
 #include "services/SocialUtils.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -22,7 +23,7 @@ bool WasAwayLongerThan(int seconds)
 
 bool IslandIsAtRest()
 {
-    // TODO(island): if (!Utils::worldScreen->IsInIdleState()) return false;
+    if (!Utils::worldScreen->IsInIdleState()) return false;
 
     // TODO(tutorial): if (Utils::tutorialScreen->guideIsVisible) return false;
     return !Utils::IsInGame();

@@ -10,6 +10,7 @@
 #include "services/KestruneUtils.h"
 #include "services/SocialUtils.h"
 #include "shell/Game_UI.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -57,11 +58,11 @@ void CatchUpLives([[maybe_unused]] Game_UI& hub)
 
 void SetUpIsland([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(island): Utils::worldScreen->SetupMap(!Utils::HasCompletedFirstLevel() && TitleIsShowing(hub));
+    Utils::worldScreen->SetupMap(!Utils::HasCompletedFirstLevel() && TitleIsShowing(hub));
     CrashReport_SetCustomLogMessage("Game_UI.Utils_SaveFileLoaded: Finished setting up map");
     // TODO(survivors): if (Utils::worldScreen->IsActive()) hub.MissionScreen->RefreshMissionBubbles(true);
 
-    // TODO(island): Utils::worldScreen->CheckForCompletedVIPBuildings(SurvivorDefinitions::SurvivorType::Normal);
+    Utils::worldScreen->CheckForCompletedVIPBuildings(SurvivorDefinitions::SurvivorType::Normal);
 }
 
 void RefreshMenu(Game_UI& hub)

@@ -11,6 +11,7 @@
 #include "shell/Clouds.h"
 #include "shell/Depth.h"
 #include "shell/prompts/QuitScreen.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -60,21 +61,21 @@ Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
 /// Puts a new home on the island, or else goes on with whatever the unlock had interrupted.
 [[maybe_unused]] void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 {
-    // TODO(island): WorldScreen& island = *Utils::worldScreen;
+    WorldScreen& island = *Utils::worldScreen;
     switch (unlocked) {
     case TileDetail::Tree2:
-        // TODO(island): island.StartRoutine(island.ShowDecorationTutorial());
+        island.StartRoutine(island.ShowDecorationTutorial());
         return;
     case TileDetail::HanokHouse:
     case TileDetail::MinkaHouse:
     case TileDetail::LogCabin:
     case TileDetail::PenguinLodge:
-        // TODO(island): island.ReplaceDetail(island.GetPrimaryResidenceTile(), unlocked, false, true);
+        island.ReplaceDetail(island.GetPrimaryResidenceTile(), unlocked, false, true);
         return;
     case TileDetail::MayorHouseE:
     case TileDetail::MayorHouseF:
-        // TODO(island): if (!island.MayorsHouse) break;
-        // TODO(island): island.ReplaceDetail(island.MayorsHouse, unlocked, false, true);
+        if (!island.MayorsHouse) break;
+        island.ReplaceDetail(island.MayorsHouse, unlocked, false, true);
         return;
     default:
         break;
@@ -82,7 +83,7 @@ Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
 
     // TODO(live): if (hub.EventScreen->WaitingForDecorationUnlock) { hub.EventScreen->ContinueUpdatingProgress(); return; }
 
-    // TODO(island): island.ChangeState(WorldScreen::MapState::Idle, false);
+    island.ChangeState(WorldScreen::MapState::Idle, false);
     hub.ShowMenuUI(false, true);
 }
 
@@ -160,7 +161,7 @@ void Game_UI::CloseVIPCollectedScreen()
         return;
     }
     ShowMenuUI();
-    // TODO(island): Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
+    Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 }
 
 void Game_UI::CloseBuildingUnlockScreen()

@@ -18,6 +18,7 @@
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "survivors/SurvivorDefinitions.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -105,7 +106,7 @@ void SwapIslandForBoard(Game_UI& hub)
     Utils::Log(fmt::format("Now playing level {}", GameRules::Rules->LevelNumber));
     Utils::Log(fmt::format("Next VIP Set to: {}", GameState::NextVIP));
 
-    // TODO(island): Utils::worldScreen->SetActive(false);
+    Utils::worldScreen->SetActive(false);
     hub.NewGameBackground_Blocking->SetActive(false);
     hub.ShowGameScreen(true);
     // TODO(shell): hub.GameOverScreen->Hide();
@@ -137,8 +138,7 @@ void SwapBoardForIsland(Game_UI& hub)
     // TODO(live): hub.EventScreen->RefreshEvent(false);
     // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
     hub.ShowGameScreen(false);
-    // TODO(island): hub.StartRoutine(Utils::worldScreen->Show(kIslandRevealSeconds, false)); in place of the next line.
-    hub.ShowMenuUI(false, true, kIslandRevealSeconds);
+    hub.StartRoutine(Utils::worldScreen->Show(kIslandRevealSeconds, false));
 }
 
 } // namespace
@@ -184,7 +184,7 @@ Routine Game_UI::NewGameLoading()
     HideNavBar();
     MoveClouds(Clouds::Closed, kCloudSpeed * GameState::GameSpeed);
     UpdateSpecialButtonsZ(false);
-    // TODO(island): Utils::worldScreen->ZoomOutForNewLevel();
+    Utils::worldScreen->ZoomOutForNewLevel();
     co_await Seconds(CloudsCloseSeconds());
 
     Utils::objectManager->ClearMapCollections();
@@ -194,7 +194,7 @@ Routine Game_UI::NewGameLoading()
 
     if (Utils::TestMode_AppPreviewMode)
         StagePreviewIsland(*this);
-    // TODO(island): if (Utils::TestMode_AppPreviewMode || GameRules::IsFirstLevel()) Utils::worldScreen->SetupMap(false);
+    if (Utils::TestMode_AppPreviewMode || GameRules::IsFirstLevel()) Utils::worldScreen->SetupMap(false);
 
     // TODO(services): Utils::videoAds->RefreshVideoAdIfExpiredOrUnloaded();
     Utils::soundManager->PlayMusic(Track::Game, 1);

@@ -12,6 +12,7 @@
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/RateMeScreen.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -99,7 +100,7 @@ void Game_UI::HandleRateMeClose(Utils::RateMeOption option)
 
     // The prompt had interrupted the unloading.
     ShowMenuUI();
-    // TODO(island): Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
+    Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 
     if (option == Utils::RateMeOption::Ok) {
         save.Rate_LastVersionRated = Utils::VersionNumber;

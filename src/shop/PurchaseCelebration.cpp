@@ -2,6 +2,7 @@
 
 #include "island_catalogue/TileDetail.h"
 #include "shell/Game_UI.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -49,8 +50,7 @@ const Celebration* CelebrationOf(Product product)
 /// A mayor's house needs the site of one.
 bool HasNoPlace(Item item)
 {
-    // TODO(island): && !Utils::worldScreen->MayorsHouse
-    return item == Item::MayorHouseE || item == Item::MayorHouseF;
+    return (item == Item::MayorHouseE || item == Item::MayorHouseF) && !Utils::worldScreen->MayorsHouse;
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"sprites", BenchSprites},
     {"simulation", BenchSimulation},
+    {"island", BenchIsland},
 };
 
 } // namespace

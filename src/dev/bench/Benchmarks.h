@@ -25,6 +25,7 @@ void Report(std::string_view name, double value, std::string_view unit);
 // Each benchmark has a process of its own, with a session that it may launch.
 
 void BenchSprites(HeadlessSession& session);
+void BenchIsland(HeadlessSession& session);
 void BenchSimulation(HeadlessSession& session);
 
 } // namespace Dev

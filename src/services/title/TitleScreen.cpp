@@ -15,6 +15,7 @@
 #include "services/KestruneUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
+#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -186,8 +187,8 @@ Routine TitleScreen::RevealIsland()
     if (showingTouristWentHome)
         SendTouristsHome();
 
-    // TODO(island): showingMissedIslandUpgrade = Utils::worldScreen->CheckForLateUnload();
-    // TODO(island): if (!showingMissedIslandUpgrade) { Utils::worldScreen->ZoomOutToMax(); Utils::worldScreen->ZoomInToCenterIncludingDock(0.25f); }
+    showingMissedIslandUpgrade = Utils::worldScreen->CheckForLateUnload();
+    if (!showingMissedIslandUpgrade) { Utils::worldScreen->ZoomOutToMax(); Utils::worldScreen->ZoomInToCenterIncludingDock(0.25f); }
     // TODO(island): Utils::worldScreen->TraderBoat->RefreshBoat(!showingMissedIslandUpgrade);
     // TODO(island): if (KestruneUtils::GetRemoteConfigParamater_Bool(KestruneUtils::RemoteConfigKey::Ad_Balloon_AllowOnAppOpen)) Utils::worldScreen->HotAirBalloon->ShowIfAllowed(true);
 
@@ -198,7 +199,7 @@ Routine TitleScreen::RevealIsland()
 Routine TitleScreen::WelcomeNewPlayer()
 {
     MoveClouds(Clouds::PartialOpened, true, 0.2f);
-    // TODO(island): Utils::worldScreen->CenterAndZoomOnDockTile(0.33f);
+    Utils::worldScreen->CenterAndZoomOnDockTile(0.33f);
     // TODO(island): Utils::worldScreen->TraderBoat->Hide();
 
     if (LinkLeadsToAnEvent()) {
@@ -241,7 +242,7 @@ void TitleScreen::LeaveForIsland()
     }
     if (Utils::HasCompletedFirstLevel() && !showingMissedIslandUpgrade)
         Utils::gameUI->ShowMenuUI();
-    // TODO(island): Utils::worldScreen->ChangeState(WorldScreen::State::Idle);
+    Utils::worldScreen->ChangeState(WorldScreen::MapState::Idle);
 }
 
 void TitleScreen::ShowTitleUI(bool show)

@@ -12,6 +12,7 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
+#include "island/WorldScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -86,7 +87,7 @@ void BuyMoreOfPowerUp(Game_UI& hub, [[maybe_unused]] Button& plus)
 
 void AdvanceTutorial(Game_UI&)
 {
-    // TODO(island): if (Utils::worldScreen->IsActive()) { Utils::worldScreen->CloseTutorialScreen(); return; }
+    if (Utils::worldScreen->IsActive()) { Utils::worldScreen->CloseTutorialScreen(); return; }
 
     // TODO(tutorial): Utils::tutorialScreen->HandleBack();
     Utils::game->UpdateCameraPositionAndZoom(true);
