@@ -2,10 +2,11 @@
 #include "foundation/display/Stage.h"
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/sound/SoundManager.h"
+#include "island/WorldScreen.h"
 #include "level/scenery/Scenery.h"
 #include "match/GameLayout.h"
+#include "services/VideoAds.h"
 #include "shell/Game_UILayout.h"
-#include "island/WorldScreen.h"
 
 namespace App {
 
@@ -27,10 +28,15 @@ Stage BuildBoard(Node& root)
 
 } // namespace
 
-void BuildBoardScene(Node& root) { BuildBoard(root); }
+void BuildBoardScene(Node& root)
+{
+    BuildBoard(root);
+}
 
 void BuildGameScene(Node& root)
 {
+    // Gives way to the loader's, when there has been one.
+    root.AddChild("VideoAds").Add<VideoAds>();
     const Stage stage = BuildBoard(root);
     BuildWorldScreen(stage);
 

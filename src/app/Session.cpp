@@ -55,8 +55,7 @@ void Session::Launch()
 {
     IAPManager::Initialise();
     InstallStandInScreens();
-    // TODO(services): start with the loader scene.
-    Scene::Load(BuildGameScene);
+    Scene::Load(BuildLoaderScene);
     if (!_link.empty())
         Platform::Links::Activate(_link);
 }

@@ -1,3 +1,4 @@
+#include "dev/Intro.h"
 #include "dev/Monkey.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
@@ -5,11 +6,11 @@
 #include "dev/Values.h"
 #include "dev/board/BoardCommands.h"
 #include "dev/board/Staging.h"
+#include "dev/island/IslandCommands.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "platform/Links.h"
-#include "dev/island/IslandCommands.h"
 
 namespace Dev {
 
@@ -91,6 +92,7 @@ constexpr Command kCommands[] = {
     {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
     {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},
 
+    {"begin",  "",               [](const Line&) { SkipIntro(); }},
     {"bare",   "",               [](const Line&) { LoadBareBoard(); }},
     {"level",  "GROUP NUMBER",   [](const Line& l) { StartLevel(l.Int(0), l.Int(1)); }},
     {"tile",   "X Y",            [](const Line& l) { TapTile(CellAt(l, 0)); }},

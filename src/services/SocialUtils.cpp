@@ -80,7 +80,7 @@ void LoginToGameHub(bool /*showErrorIfCantConnect*/, bool saveAfterConnect, bool
     try {
         if (thisIsAManualAttempt) {
             Utils::ManualSocialLoginInProgress = true;
-            // TODO(services): Utils::gameUI->ManualSocialLoginTimeout();
+            Utils::gameUI->ManualSocialLoginTimeout();
             Games().SignInInteractively(ProcessAuthentication);
         } else {
             Games().SignInSilently(ProcessAuthentication);

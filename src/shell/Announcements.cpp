@@ -2,6 +2,7 @@
 
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/NewDailyChallengeScreen.h"
 #include "shell/prompts/NewEventScreen.h"
@@ -81,7 +82,8 @@ bool CatchUpWithEvents([[maybe_unused]] Game_UI& hub)
         return false;
     // TODO(live): hub.EventScreen->RefreshEvent(false);
     // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
-    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent()) hub.EventScreen->SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
+    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent())
+    // hub.EventScreen->SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
     return true;
 }
 
@@ -115,13 +117,15 @@ Routine CheckForNewEventDeepLinkOnTitleScreen_Delayed(float delay)
     Game_UI& hub = *Utils::gameUI;
     if (!AnnounceLinkedEvent(hub))
         co_return;
-    // TODO(services): if (hub.SettingsScreen->IsActive()) hub.SettingsScreen->Hide(true);
+    if (hub.SettingsScreen->IsActive())
+        hub.SettingsScreen->Hide(true);
 }
 
 bool ShowRenewalOfferIfReady([[maybe_unused]] bool fast)
 {
     const bool ready = false; // TODO(shop): IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
-    // TODO(shop): if (ready) Utils::worldScreen->StartRoutine(Utils::worldScreen->ShowMaxLivesSpecialOffer(false, fast));
+    // TODO(shop): if (ready) Utils::worldScreen->StartRoutine(Utils::worldScreen->ShowMaxLivesSpecialOffer(false,
+    // fast));
     return ready;
 }
 

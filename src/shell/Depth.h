@@ -10,13 +10,14 @@ inline constexpr float kBoardMessages = 40;
 inline constexpr float kBars = 36;
 /// Things that fly to a counter on a bar.
 inline constexpr float kOverBars = 33;
-inline constexpr float kTitle = 26;
 inline constexpr float kTutorial = 19.5f;
 /// Where the end of a level waits while the shop is open.
 inline constexpr float kBehindClouds = 19;
 inline constexpr float kClouds = 18;
 /// Screens that use the clouds as their backdrop.
 inline constexpr float kPages = 17;
+/// In front of the closed clouds. Its list of languages comes forward by 1 more.
+inline constexpr float kTitle = 16;
 inline constexpr float kShopInLevel = 10;
 inline constexpr float kIslandTutorial = 3;
 /// Dialogs stack forwards from here, in the order in which they are built.

@@ -6,6 +6,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "platform/Links.h"
@@ -14,9 +15,9 @@
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
 #include "services/SocialUtils.h"
+#include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -50,16 +51,18 @@ void Utils_MenuRefresh(bool startupRefresh)
         counter->Setup(ProgressCounter::kNavBarSize, false);
 }
 
-[[maybe_unused]] void VideoAds_RewardedVideoAdLoaded(bool isFirstRequest)
+void VideoAds_RewardedVideoAdLoaded(bool isFirstRequest)
 {
-    // TODO(shop): const auto& shop = Utils::gameUI->ShopScreen; shop->RefreshAllShopBadges(false); if (shop->IsActive()) shop->RefreshVideoAdPanel();
+    // TODO(shop): const auto& shop = Utils::gameUI->ShopScreen; shop->RefreshAllShopBadges(false); if
+    // (shop->IsActive()) shop->RefreshVideoAdPanel();
 
     using KestruneUtils::RemoteConfigKey;
     if (!isFirstRequest || !KestruneUtils::GetRemoteConfigParamater_Bool(RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
         return;
     // TODO(island): const auto& balloon = Utils::worldScreen->HotAirBalloon; if (balloon->IsActive()) return;
     // TODO(island): balloon->ShowIfAllowed(true);
-    // TODO(island): if (balloon->IsActive() && balloon->HasDiamonds) Utils::gameUI->StartRoutine(balloon->StartShowingDiamondBubble_Delayed(kBalloonBubbleDelay));
+    // TODO(island): if (balloon->IsActive() && balloon->HasDiamonds)
+    // Utils::gameUI->StartRoutine(balloon->StartShowingDiamondBubble_Delayed(kBalloonBubbleDelay));
 }
 
 void Instance_LinkActivated(const Platform::Links::LinkActivation& link)
@@ -81,7 +84,7 @@ void Game_UI::Awake()
     Utils::MenuRefresh.Subscribe(this, Utils_MenuRefresh);
     SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
-    // TODO(services): Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
+    Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
 
     // TODO(shop): BuyLivesScreen->Setup();
 
@@ -96,7 +99,8 @@ void Game_UI::Start()
     KestruneUtils::CrashReport_SetCustomLogMessage(SocialUtils::IsLoggedIntoGameHub() ? "SocialLogin: Connected"
                                                                                       : "SocialLogin: Not connected");
     WireButtons(this);
-    // TODO(tools): in test mode, WireButtons on the dialogs of testModeAssets' two TestModeAssetsInitialised_ events, if they are made after this.
+    // TODO(tools): in test mode, WireButtons on the dialogs of testModeAssets' two TestModeAssetsInitialised_ events,
+    // if they are made after this.
 
     NewGameReset();
     ShowLevelEditor(false);
@@ -115,8 +119,6 @@ void Game_UI::Start()
     SaveUtils::LoadSettings();
     SaveUtils::Load();
     KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Start complete");
-    // TODO(services): remove this line when the title screen opens the clouds.
-    CloudBackgroundScreen->SetActive(false);
 }
 
 void Game_UI::Update()

@@ -3,6 +3,8 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/Dialogs.h"
 #include "progress/SaveUtils.h"
+#include "services/settings/SettingsScreen.h"
+#include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/prompts/MessageBox.h"
@@ -95,21 +97,21 @@ constexpr Screen kTestMenus{
 };
 
 constexpr Screen kSettings{
-    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsActive(); },
-    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
-    // TODO(services): .Dismiss = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
+    .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsActive(); },
+    .GoBack = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.SettingsScreen->Hide(true); },
 };
 constexpr Screen kResetQuestion{
-    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsResetScreenActive(); },
-    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsResetScreenActive(); },
+    .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); },
 };
 constexpr Screen kLanguages{
-    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsLanguageScreenActive(); },
-    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsLanguageScreenActive(); },
+    .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); },
 };
 constexpr Screen kCredits{
-    // TODO(services): .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsCreditsScreenActive(); },
-    // TODO(services): .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsCreditsScreenActive(); },
+    .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); },
 };
 
 constexpr Screen kShop{
@@ -154,7 +156,8 @@ constexpr Screen kAnyChooser{
     // TODO(island): .Dismiss = [](Game_UI& hub) { hub.BuildingSelectScreen->HideAll(); },
 };
 constexpr Screen kBuildingUnlock{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->ShowingBuildingUnlockScreen(); },
+    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->ShowingBuildingUnlockScreen();
+    // },
     .GoBack = [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); },
 };
 constexpr Screen kBuildingSelector{
@@ -242,6 +245,8 @@ bool GoBackIn(std::span<const Screen> screens, Game_UI& hub)
 void Game_UI::HandleBackButton()
 {
     Utils::Log("HandleBackButton");
+    if (const Ref<StandInScreen> standIn = StandInScreen::Current())
+        return standIn->GoBack();
     if (IsLoadingLevel())
         return;
     if (Utils::IsInGame()) {

@@ -1,13 +1,16 @@
 // Losing focus, going to the background, coming back and quitting.
 
 #include "foundation/sound/SoundManager.h"
+#include "island/WorldScreen.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
+#include "services/Notifications.h"
 #include "services/SocialUtils.h"
+#include "services/VideoAds.h"
+#include "services/title/TitleScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -23,7 +26,8 @@ bool WasAwayLongerThan(int seconds)
 
 bool IslandIsAtRest()
 {
-    if (!Utils::worldScreen->IsInIdleState()) return false;
+    if (!Utils::worldScreen->IsInIdleState())
+        return false;
 
     // TODO(tutorial): if (Utils::tutorialScreen->guideIsVisible) return false;
     return !Utils::IsInGame();
@@ -32,14 +36,14 @@ bool IslandIsAtRest()
 void GoToBackground()
 {
     KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Paused");
-    // TODO(services): Utils::RefreshNotificationsOnAppExit();
+    Utils::RefreshNotificationsOnAppExit();
     Utils::DeepLinkedEventID.clear();
     Utils::AppPausedTime = DateTime::UtcNow();
 }
 
 void CatchUpServices([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(services): hub.StartRoutine(Utils::videoAds->RefreshVideoAdIfExpired_Delayed(kAdRefreshDelay));
+    hub.StartRoutine(Utils::videoAds->RefreshVideoAdIfExpired_Delayed(kAdRefreshDelay));
     if (WasAwayLongerThan(Utils::MAX_SESSION_PAUSE_SECONDS))
         Utils::playerSave->CurrentSession.StartNewSession();
     if (WasAwayLongerThan(kCloudReloadAfterSeconds) && SocialUtils::IsLoggedIntoGameHub())
@@ -50,7 +54,8 @@ void CatchUpServices([[maybe_unused]] Game_UI& hub)
 
 void LookForNews(Game_UI& hub)
 {
-    // TODO(services): if (hub.TitleScreen && hub.TitleScreen->ActiveSelf() && !IslandIsAtRest()) hub.StartRoutine(CheckForNewEventDeepLinkOnTitleScreen_Delayed(kEventCheckDelay));
+    if (hub.TitleScreen && hub.TitleScreen->ActiveSelf() && !IslandIsAtRest())
+        hub.StartRoutine(CheckForNewEventDeepLinkOnTitleScreen_Delayed(kEventCheckDelay));
     if (!IslandIsAtRest())
         return;
     hub.StartRoutine(CheckForNewEventOrRenewalOfferOnResume_Delayed(kEventCheckDelay));
@@ -63,7 +68,7 @@ void ComeBack(Game_UI& hub)
 {
     Utils::ExitingAppToWatchAd = false;
     Utils::Log("Game was resumed");
-    // TODO(services): Utils::ClearNotificationsOnAppEntry(false);
+    Utils::ClearNotificationsOnAppEntry(false);
     if (!Utils::SaveFileIsLoaded)
         return;
 

@@ -3,14 +3,18 @@
 #include "engine/scene/Camera.h"
 #include "engine/text/Localisation.h"
 #include "foundation/util/SceneUtils.h"
+#include "island/WorldScreen.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
 #include "progress/SettingsSave.h"
+#include "services/AchievementDefinitions.h"
 #include "services/KestruneUtils.h"
 #include "services/SocialUtils.h"
+#include "services/VideoAds.h"
+#include "services/settings/SettingsScreen.h"
+#include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -18,13 +22,12 @@ namespace {
 using KestruneUtils::CrashReport_SetCustomKey;
 using KestruneUtils::CrashReport_SetCustomLogMessage;
 
-bool TitleIsShowing([[maybe_unused]] const Game_UI& hub)
+bool TitleIsShowing(const Game_UI& hub)
 {
-    // TODO(services): return hub.TitleScreen && hub.TitleScreen->ActiveSelf();
-    return false;
+    return hub.TitleScreen && hub.TitleScreen->ActiveSelf();
 }
 
-void CountLaunch([[maybe_unused]] Game_UI& hub)
+void CountLaunch(Game_UI& hub)
 {
     PlayerSave& save = *Utils::playerSave;
     save.CurrentSession.StartNewSession();
@@ -32,8 +35,10 @@ void CountLaunch([[maybe_unused]] Game_UI& hub)
     CrashReport_SetCustomLogMessage(fmt::format("Stat_TimesLaunched: {}", int{save.Stat_TimesLaunched}));
     CrashReport_SetCustomLogMessage(fmt::format("CoreLevelProgress: {}", save.GetCoreLevelProgress()));
 
-    // TODO(services): if (Utils::TestMode && !Utils::TestMode_ForceLanguage.empty()) hub.SettingsScreen->SetLanguage(Utils::TestMode_ForceLanguage);
-    // TODO(services): else if (save.Stat_TimesLaunched == 1) hub.SettingsScreen->SetDefaultLanguage();
+    if (Utils::TestMode && !Utils::TestMode_ForceLanguage.empty())
+        hub.SettingsScreen->SetLanguage(Utils::TestMode_ForceLanguage);
+    else if (save.Stat_TimesLaunched == 1)
+        hub.SettingsScreen->SetDefaultLanguage();
 }
 
 /// A player who signs in on the title screen and turns out to have progress goes straight to the island.
@@ -42,8 +47,9 @@ void FinishManualLogin(Game_UI& hub)
     Utils::ManualSocialLoginInProgress = false;
     if (!Utils::HasCompletedFirstLevel() || !TitleIsShowing(hub))
         return;
-    // TODO(services): if (hub.SettingsScreen->IsActive()) hub.SettingsScreen->Hide(true);
-    // TODO(services): hub.StartRoutine(hub.TitleScreen->HideTitleAnimation());
+    if (hub.SettingsScreen->IsActive())
+        hub.SettingsScreen->Hide(true);
+    hub.TitleScreen->StartRoutine(hub.TitleScreen->HideTitleAnimation());
 }
 
 /// The maximum comes first: the lives gained while the game was closed are counted up to it.
@@ -138,8 +144,9 @@ void Game_UI::Utils_SaveFileLoaded()
 
     if (Utils::Config_OpeningTrailerVideo)
         PinBarsForTrailer(*this);
-    // TODO(services): if (SocialUtils::IsLoggedIntoGameHub()) AchievementDefinitions::CheckAllAchievements();
-    // TODO(services): Utils::videoAds->RequestFirstAdLoad();
+    if (SocialUtils::IsLoggedIntoGameHub())
+        AchievementDefinitions::CheckAllAchievements();
+    Utils::videoAds->RequestFirstAdLoad();
 
     CrashReport_SetCustomLogMessage("Game_UI.Utils_SaveFileLoaded: Finished");
     Utils::LogWithTimestamp2("App Loading - END (Utils_SaveFileLoaded)");

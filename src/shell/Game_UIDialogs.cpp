@@ -5,13 +5,15 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "island/WorldScreen.h"
 #include "island_catalogue/TileDetail.h"
 #include "progress/RescuedSurvivors.h"
 #include "services/KestruneUtils.h"
+#include "services/settings/InGameOptions.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/Clouds.h"
 #include "shell/Depth.h"
 #include "shell/prompts/QuitScreen.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -46,8 +48,7 @@ void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
         // TODO(live): hub.DailyChallengeScreen->Show(false, true);
         break;
     case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
-    case GameScreen::None:
-        break;
+    case GameScreen::None: break;
     }
 }
 
@@ -63,9 +64,7 @@ Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
 {
     WorldScreen& island = *Utils::worldScreen;
     switch (unlocked) {
-    case TileDetail::Tree2:
-        island.StartRoutine(island.ShowDecorationTutorial());
-        return;
+    case TileDetail::Tree2: island.StartRoutine(island.ShowDecorationTutorial()); return;
     case TileDetail::HanokHouse:
     case TileDetail::MinkaHouse:
     case TileDetail::LogCabin:
@@ -74,14 +73,15 @@ Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
         return;
     case TileDetail::MayorHouseE:
     case TileDetail::MayorHouseF:
-        if (!island.MayorsHouse) break;
+        if (!island.MayorsHouse)
+            break;
         island.ReplaceDetail(island.MayorsHouse, unlocked, false, true);
         return;
-    default:
-        break;
+    default: break;
     }
 
-    // TODO(live): if (hub.EventScreen->WaitingForDecorationUnlock) { hub.EventScreen->ContinueUpdatingProgress(); return; }
+    // TODO(live): if (hub.EventScreen->WaitingForDecorationUnlock) { hub.EventScreen->ContinueUpdatingProgress();
+    // return; }
 
     island.ChangeState(WorldScreen::MapState::Idle, false);
     hub.ShowMenuUI(false, true);
@@ -96,14 +96,16 @@ void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool anima
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
         KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
         if (animate)
-            CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::Shop, 1, true);
+            CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::Shop,
+                                                      1, true);
     } else {
         ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
         if (animate)
             MoveClouds(CloudsWithoutShop(*this));
     }
 
-    // TODO(shell): for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)}) Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
+    // TODO(shell): for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
+    // Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
 
     // TODO(shop): ShopScreen->Show(show, page, ingame);
 }
@@ -113,12 +115,12 @@ void Game_UI::HideScreenThatCanShowTheShop()
     // TODO(live): EventScreen->Hide(false);
     // TODO(live): DailyChallengeScreen->Hide(false, false);
 
-    // TODO(services): SettingsScreen->Hide(false);
+    SettingsScreen->Hide(false);
 }
 
 void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
 {
-    // TODO(services): InGameOptions->Minimise(true);
+    InGameOptions->Minimise(true);
     DeselectSpecialPowerButtons(playSound);
     if (!hideFullScreensToo)
         return;
@@ -176,7 +178,8 @@ void Game_UI::CloseBuildingUnlockScreen()
     //     return;
     // }
     //
-    // if (const auto step = std::exchange(chooser.NextTutorialMessage, TutorialMessage::None); step != TutorialMessage::None) {
+    // if (const auto step = std::exchange(chooser.NextTutorialMessage, TutorialMessage::None); step !=
+    // TutorialMessage::None) {
     //     HideNavBar();
     //     Utils::Device->ShowLetterBox(true);
     //     StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(step, kTutorialAfterUnlockDelay));

@@ -8,13 +8,15 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/FPS.h"
 #include "foundation/widgets/LanguageToggle.h"
+#include "services/settings/InGameOptions.h"
+#include "services/settings/SettingsScreen.h"
+#include "services/title/TitleScreen.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/bars/Bars.h"
 #include "shell/hud/HudLayout.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/hud/ObjectivesPopup.h"
-#include "shell/rewards/RewardsLayout.h"
 #include "shell/prompts/MessageBox.h"
 #include "shell/prompts/NewDailyChallengeScreen.h"
 #include "shell/prompts/NewEventScreen.h"
@@ -23,6 +25,7 @@
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/SimpleDialogs.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shell/rewards/RewardsLayout.h"
 
 namespace Island {
 namespace {
@@ -69,13 +72,13 @@ void BuildBarWidgets(Game_UI& hub, const Bars& bars)
     hub.PopulationCounter->LinkedUILabel = BuildPopulationButton(*bars.MenuUpperRight, {-137, -46});
     hub.ValuableCounter = BuildNavBarCounter(*bars.MapUpperCenter, CounterType::Valuables);
 
-    // TODO(services): hub.InGameOptions = BuildInGameOptions(*bars.GameLowerLeft);
+    hub.InGameOptions = BuildInGameOptions(*bars.GameLowerLeft);
 }
 
 void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 {
     Node& root = hub.Owner();
-    // TODO(services): hub.TitleScreen = At(Depth::kTitle, BuildTitleScreen(root));
+    hub.TitleScreen = At(Depth::kTitle, BuildTitleScreen(root));
 
     // TODO(tutorial): At(Depth::kTutorial, BuildTutorialScreen(root));
 
@@ -90,7 +93,7 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 
     // TODO(survivors): hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
 
-    // TODO(services): hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
+    hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
 
     // TODO(shop): hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars));
 }

@@ -3,14 +3,17 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "level/rules/LevelDefinitions.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "progress/SettingsSave.h"
+#include "services/VideoAds.h"
 #include "shell/Clouds.h"
 #include "shell/LevelIntroductions.h"
 #include "shell/hud/GameMode_UI.h"
@@ -18,7 +21,6 @@
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "survivors/SurvivorDefinitions.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -194,9 +196,10 @@ Routine Game_UI::NewGameLoading()
 
     if (Utils::TestMode_AppPreviewMode)
         StagePreviewIsland(*this);
-    if (Utils::TestMode_AppPreviewMode || GameRules::IsFirstLevel()) Utils::worldScreen->SetupMap(false);
+    if (Utils::TestMode_AppPreviewMode || GameRules::IsFirstLevel())
+        Utils::worldScreen->SetupMap(false);
 
-    // TODO(services): Utils::videoAds->RefreshVideoAdIfExpiredOrUnloaded();
+    Utils::videoAds->RefreshVideoAdIfExpiredOrUnloaded();
     Utils::soundManager->PlayMusic(Track::Game, 1);
     co_await Seconds(kBreath);
 
@@ -257,7 +260,8 @@ Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
     HideNavBar();
     // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(false);
     Utils::soundManager->FadeOutMusic(0.75f);
-    CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::None, 1, false);
+    CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::None, 1,
+                                              false);
     // TODO(shop): IAPDefinitions::SetupNextOfferIfReady(true);
     co_await Seconds(1);
 

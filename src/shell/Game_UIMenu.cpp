@@ -2,6 +2,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Links.h"
+#include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
@@ -9,10 +10,11 @@
 #include "progress/SaveUtils.h"
 #include "progress/SettingsSave.h"
 #include "services/KestruneUtils.h"
+#include "services/settings/InGameOptions.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/RateMeScreen.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -24,8 +26,8 @@ constexpr float kBalloonBubbleDelayAfterLevel = 3;
 
 void RefreshOptionButtons([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(services): hub.SettingsScreen->RefreshOptionButtons();
-    // TODO(services): hub.InGameOptions->Refresh();
+    hub.SettingsScreen->RefreshOptionButtons();
+    hub.InGameOptions->Refresh();
 }
 
 const char* YesOrNo(bool yes)
@@ -54,7 +56,9 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
 
     // TODO(live): EventScreen->SwitchEventComingSoonUIToCountdownTimer(kComingSoonCaptionSeconds);
 
-    // TODO(island): if (const auto& balloon = Utils::worldScreen->HotAirBalloon; balloon->HasDiamonds) StartRoutine(balloon->StartShowingDiamondBubble_Delayed(returningFromGame ? kBalloonBubbleDelayAfterLevel : kBalloonBubbleDelay));
+    // TODO(island): if (const auto& balloon = Utils::worldScreen->HotAirBalloon; balloon->HasDiamonds)
+    // StartRoutine(balloon->StartShowingDiamondBubble_Delayed(returningFromGame ? kBalloonBubbleDelayAfterLevel :
+    // kBalloonBubbleDelay));
 }
 
 Routine Game_UI::ShowMenuUI_Delayed(float delay)
@@ -66,7 +70,8 @@ Routine Game_UI::ShowMenuUI_Delayed(float delay)
 Routine Game_UI::ShowExtraLivesAnimationWithDelay(int extraLives, float delay)
 {
     co_await Seconds(delay);
-    // TODO(shop): StartRoutine(BuyLivesAnimation->ShowAnimationForMenu(BuyLivesScreen->Owner().WorldPosition(), extraLives));
+    // TODO(shop): StartRoutine(BuyLivesAnimation->ShowAnimationForMenu(BuyLivesScreen->Owner().WorldPosition(),
+    // extraLives));
     Utils::AddLives(extraLives);
     co_await SaveUtils::SaveWithDelay("Player received extra lives", kExtraLivesSaveDelay);
 }

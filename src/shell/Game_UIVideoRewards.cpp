@@ -3,6 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "progress/Lives.h"
+#include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 
 namespace Island {
@@ -25,7 +26,8 @@ bool Game_UI::GiveLives([[maybe_unused]] int count, void (*grant)(), [[maybe_unu
 {
     const bool retrying = false; // TODO(shell): GameOverScreen->IsActive();
     // TODO(shop): const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
-    // TODO(shop): StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count) : BuyLivesAnimation->ShowAnimationForMenu(from, count));
+    // TODO(shop): StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count) :
+    // BuyLivesAnimation->ShowAnimationForMenu(from, count));
     grant();
     // TODO(shop): BuyLivesScreen->Show(false, false, retrying || animateClose);
     if (retrying) {
@@ -52,11 +54,13 @@ void Game_UI::RewardEventTicket([[maybe_unused]] bool earned)
 
 void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
 {
-    const int amount = 0; // TODO(island): isFreeOffer ? BalloonOfferScreen->FreeOfferAmount : BalloonOfferScreen->AdOfferAmount;
+    const int amount =
+        0; // TODO(island): isFreeOffer ? BalloonOfferScreen->FreeOfferAmount : BalloonOfferScreen->AdOfferAmount;
     if ((!isFreeOffer && !adComplete) || amount < 1)
         return;
 
-    // TODO(services): Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? FreeOption : WatchedAd);
+    Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? VideoAds::BalloonOfferResult::FreeOption
+                                                     : VideoAds::BalloonOfferResult::WatchedAd);
     using enum Utils::DiamondSource;
     GiveReward_Diamonds(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
                         Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,

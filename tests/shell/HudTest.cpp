@@ -7,6 +7,7 @@
 #include "level/Rescues.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
 #include "progress/PlayerSave.h"
 #include "shell/Game_UI.h"

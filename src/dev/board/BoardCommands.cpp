@@ -1,5 +1,6 @@
 #include "dev/board/BoardCommands.h"
 
+#include "dev/Intro.h"
 #include "dev/Player.h"
 #include "dev/Survey.h"
 #include "dev/board/Staging.h"
@@ -9,10 +10,11 @@
 #include "level/board/GameBoard.h"
 #include "level/layers/TileVolcano.h"
 #include "level/rules/CellToken.h"
+#include "level/rules/LevelDefinitions.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
-#include "level/rules/LevelDefinitions.h"
 
 namespace Dev {
 
@@ -98,7 +100,8 @@ bool TrySwap(Pair from, Pair to)
 void LoadThroughInterface(const LevelPtr& level)
 {
     Game_UI& hub = *Utils::gameUI;
-    // TODO(services): if (hub.TitleScreen) hub.TitleScreen->Owner().Destroy();
+    if (hub.TitleScreen)
+        hub.TitleScreen->Owner().Destroy();
     hub.DeselectAllGameUI(false, true);
     LevelDefinitions::SetRules(-1, level);
     hub.StartRoutine(hub.NewGameLoading());
@@ -122,8 +125,9 @@ std::string DescribeTile(const Tile& tile)
 
 void StartLevel(int group, int number)
 {
-    if (!Player::WaitUntil([] { return Utils::game && (!Utils::gameUI || Utils::SaveFileIsLoaded); }))
-        throw Failure("the game has not started");
+    const bool isBareBoard = Utils::game && !Utils::gameUI;
+    if (!isBareBoard)
+        SkipIntro();
     const LevelPtr level = FindLevel(group, number);
     if (Utils::gameUI)
         LoadThroughInterface(level);

@@ -10,6 +10,7 @@
 #include "progress/RescuedSurvivors.h"
 #include "services/KestruneUtils.h"
 #include "services/SocialUtils.h"
+#include "services/VideoAds.h"
 
 namespace Island::Utils {
 namespace {
@@ -46,7 +47,7 @@ std::string DescribeStocks()
 std::string SupportEmailBody()
 {
     const auto system = Platform::SystemInfo::Read();
-    const bool needsConsent = false; // TODO(services): videoAds && videoAds->IsGDPRManageConsentAllowed()
+    const bool needsConsent = videoAds && videoAds->IsGDPRManageConsentAllowed();
     const std::string lines[] = {
         fmt::format("Vorrabel - v{}", VersionNumber),
         fmt::format("Device Model: {} ({}MB)", system.DeviceModel, system.MemoryMegabytes),

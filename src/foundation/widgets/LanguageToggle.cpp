@@ -42,7 +42,6 @@ void Place(const Ref<Node>& node, Vec2 position)
 
 void SetLanguage(std::size_t place)
 {
-    // TODO(services): Utils::gameUI->SettingsScreen->SetLanguage(name), in place of the line below.
     Localisation::SetLanguage(Localisation::Languages()[place].Name);
 }
 

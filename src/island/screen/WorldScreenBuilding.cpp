@@ -9,6 +9,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
 #include "progress/SaveUtils.h"
+#include "services/AchievementDefinitions.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
 #include "survivors/VIPQueries.h"
@@ -108,7 +109,7 @@ void WorldScreen::ShowBuildingOptions()
     CurrentBuildingSite = *site;
     const std::string coords = CurrentBuildingSite->GetCoords();
     if (BuildSiteOptions().at(coords).Option1 == TileDetail::MayorHouseA) {
-        // TODO(services): AchievementDefinitions::UpdateMayorAchievement();
+        AchievementDefinitions::UpdateMayorAchievement();
         Neighbours::ShowTutorial(TutorialMessage::HomeIslandMayor1, coords);
     } else if (Utils::TestMode && Utils::TestMode_ForceTextOff) {
         Neighbours::ShowTutorial(TutorialMessage::HomeIslandBuildOption_Simplified, coords);

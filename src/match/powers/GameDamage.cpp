@@ -10,6 +10,7 @@
 #include "match/Game.h"
 #include "match/ShellLink.h"
 #include "progress/PlayerSave.h"
+#include "services/AchievementDefinitions.h"
 
 namespace Island {
 namespace {
@@ -60,7 +61,7 @@ void Game::BreakTile(Ref<Tile> tile)
         PayOutDebris(tile->Crate->CurrentContents, tile->Owner().WorldPosition());
     } else if (tile->IsPirate()) {
         ++Utils::playerSave->Stat_Achievement_Pirates;
-        // TODO(services): AchievementDefinitions::UpdatePirateAchievement();
+        AchievementDefinitions::UpdatePirateAchievement();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "match/powers/PowerUpLayout.h"
 #include "match/powers/Power_FlyingSurvivorAnimation.h"
 #include "progress/PlayerSave.h"
+#include "services/AchievementDefinitions.h"
 
 namespace Island {
 namespace {
@@ -23,13 +24,13 @@ void CountAnimalRide(const Tile& tile)
 {
     if (tile.IsWhale()) {
         ++Utils::playerSave->Stat_Achievement_Whales;
-        // TODO(services): AchievementDefinitions::UpdateWhaleAchievement();
+        AchievementDefinitions::UpdateWhaleAchievement();
     } else if (tile.IsOrca()) {
         ++Utils::playerSave->Stat_Achievement_Orcas;
-        // TODO(services): AchievementDefinitions::UpdateOrcaAchievement();
+        AchievementDefinitions::UpdateOrcaAchievement();
     } else if (tile.IsTurtle()) {
         ++Utils::playerSave->Stat_Achievement_Turtles;
-        // TODO(services): AchievementDefinitions::UpdateTurtleAchievement();
+        AchievementDefinitions::UpdateTurtleAchievement();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "progress/purchases/Receipts.h"
 #include "progress/save/Migrations.h"
 #include "progress/save/SaveState.h"
+#include "services/AchievementDefinitions.h"
 #include "services/KestruneUtils.h"
 
 namespace Common::SaveUtils {
@@ -57,6 +58,9 @@ void SendSaveToUtils(std::shared_ptr<PlayerSave> ps, bool isCloudSave, bool forc
         IsLoaded = true;
         Utils::SetPlayerSave(std::move(ps));
     } else {
+        // No installation follows, which is what otherwise ends a sign-in.
+        if (std::exchange(Utils::ManualSocialLoginInProgress, false))
+            AchievementDefinitions::CheckAllAchievements();
         Utils::TriggerLoadFinished_NothingLoaded();
     }
 

@@ -3,16 +3,19 @@
 #include "engine/input/Button.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/Dialogs.h"
+#include "island/WorldScreen.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "match/Game.h"
 #include "progress/Diamonds.h"
+#include "services/SocialUtils.h"
+#include "services/VideoAds.h"
+#include "services/settings/InGameOptions.h"
 #include "shell/Clouds.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
-#include "island/WorldScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -26,9 +29,10 @@ bool IsBeingTaught()
 
 void ToggleOptions(Game_UI& hub)
 {
-    // TODO(services): const bool opening = hub.InGameOptions->Minimised;
+    const bool opening = hub.InGameOptions->Minimised;
     hub.DeselectAllGameUI();
-    // TODO(services): if (opening) hub.InGameOptions->Maximise(!GameRules::IsFirstLevel() && !IsBeingTaught());
+    if (opening)
+        hub.InGameOptions->Maximise(!GameRules::IsFirstLevel() && !IsBeingTaught());
 }
 
 void AskToQuit(Game_UI& hub)
@@ -82,12 +86,16 @@ void BuyMoreOfPowerUp(Game_UI& hub, [[maybe_unused]] Button& plus)
     if (GuideIsVisible() || GameState::CurrentTutorial() != GameState::TutorialType::None)
         return;
     hub.DeselectAllGameUI();
-    // TODO(shop): hub.BuyPowerUpScreen->Show(plus.Owner().GetInParents<SpecialPowerButton>()->SpecialPowerType, true, {});
+    // TODO(shop): hub.BuyPowerUpScreen->Show(plus.Owner().GetInParents<SpecialPowerButton>()->SpecialPowerType, true,
+    // {});
 }
 
 void AdvanceTutorial(Game_UI&)
 {
-    if (Utils::worldScreen->IsActive()) { Utils::worldScreen->CloseTutorialScreen(); return; }
+    if (Utils::worldScreen->IsActive()) {
+        Utils::worldScreen->CloseTutorialScreen();
+        return;
+    }
 
     // TODO(tutorial): Utils::tutorialScreen->HandleBack();
     Utils::game->UpdateCameraPositionAndZoom(true);
@@ -116,18 +124,21 @@ void DeclineToContinue([[maybe_unused]] Game_UI& hub)
 void MultiplyDiamonds([[maybe_unused]] Game_UI& hub)
 {
     // TODO(services): const int offered = hub.GameOverScreen->VideoAdsOffered;
-    // TODO(services): if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2)) Utils::videoAds->ShowRewardedVideo(offered == 2 ? VideoAds::VideoAdType::Triple_Diamonds : VideoAds::VideoAdType::Double_Diamonds);
+    // TODO(services): if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2))
+    // Utils::videoAds->ShowRewardedVideo(offered == 2 ? VideoAds::VideoAdType::Triple_Diamonds :
+    // VideoAds::VideoAdType::Double_Diamonds);
 }
 
 void DoubleEventItems(Game_UI&)
 {
-    // TODO(services): if (Utils::videoAds->IsRewardedVideoAvailable()) Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Double_EventItems);
+    if (Utils::videoAds->IsRewardedVideoAvailable())
+        Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Double_EventItems);
 }
 
 void OpenLeaderboardFromScore(Game_UI& hub)
 {
     hub.LeaderboardScoreScreen->Close(true);
-    // TODO(services): SocialUtils::ShowLeaderboardUI("Leaderboard Popup");
+    SocialUtils::ShowLeaderboardUI("Leaderboard Popup");
 }
 
 constexpr Action kActions[] = {
@@ -142,7 +153,8 @@ constexpr Action kActions[] = {
     {"Game_SpecialPowerButton_PlusButton", BuyMoreOfPowerUp, Click::Never},
 
     {"Tutorial_NextButton", AdvanceTutorial},
-    // TODO(tutorial): {"TutorialBackground_Blocking", [](Game_UI&) { Utils::tutorialScreen->RushTutorial(); }, Click::Never},
+    // TODO(tutorial): {"TutorialBackground_Blocking", [](Game_UI&) { Utils::tutorialScreen->RushTutorial(); },
+    // Click::Never},
 
     {"ContinueScreen_ContinueButton", PayToContinue, Click::Never},
     {"ContinueScreen_EndButton", DeclineToContinue},
@@ -151,11 +163,13 @@ constexpr Action kActions[] = {
     {"GameOver_HomeButton", [](Game_UI& hub) { hub.StartRoutine(hub.ShowMapScreen(true)); }},
     {"GameOver_DoubleDiamondsButton", MultiplyDiamonds, Click::Never},
     {"GameOver_DoubleEventItemsButton", DoubleEventItems, Click::Never},
-    // TODO(services): {"GameOver_LeaderboardButton", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Game Over"); }},
+    {"GameOver_LeaderboardButton", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Game Over"); }},
     {"LeaderboardScoreScreen_LeaderboardButton", OpenLeaderboardFromScore},
     {"LeaderboardScoreScreen_CloseButton", [](Game_UI& hub) { hub.LeaderboardScoreScreen->Close(true); }},
-    // TODO(live): {"GameOver_RetryAdButton", [](Game_UI& hub, Button& button) { hub.DailyChallengeScreen->PlayDailyChallenge_VideoAd(true, button); }, Click::Never},
-    // TODO(live): {"GameOver_RetryDiamondsButton", [](Game_UI& hub) { hub.DailyChallengeScreen->PlayDailyChallenge_Diamonds(true); }},
+    // TODO(live): {"GameOver_RetryAdButton", [](Game_UI& hub, Button& button) {
+    // hub.DailyChallengeScreen->PlayDailyChallenge_VideoAd(true, button); }, Click::Never},
+    // TODO(live): {"GameOver_RetryDiamondsButton", [](Game_UI& hub) {
+    // hub.DailyChallengeScreen->PlayDailyChallenge_Diamonds(true); }},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "foundation/util/Links.h"
 #include "foundation/widgets/Dialogs.h"
+#include "services/Notifications.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/prompts/MessageBox.h"
 #include "shell/prompts/NewDailyChallengeScreen.h"
@@ -62,7 +63,7 @@ void AllowNotifications(Game_UI& hub)
 
 void QuitApplication(Game_UI&)
 {
-    // TODO(services): Utils::RefreshNotificationsOnAppExit();
+    Utils::RefreshNotificationsOnAppExit();
     Application::Quit();
 }
 

@@ -7,6 +7,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
+#include "services/VideoAds.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/tutorial/TutorialMessage.h"
 
@@ -97,7 +98,8 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
 
     // TODO(shell): if (hub.ContinueScreen->IsActive()) return GameScreen::ContinueScreen;
 
-    // TODO(island): if (hub.BuildingSelectScreen->IsDecorationScreenActive()) return GameScreen::DecorationSelectScreen;
+    // TODO(island): if (hub.BuildingSelectScreen->IsDecorationScreenActive()) return
+    // GameScreen::DecorationSelectScreen;
     // TODO(island): if (hub.BuildingSelectScreen->IsActive()) return GameScreen::BuildingSelectScreen;
 
     // TODO(live): if (hub.DailyChallengeScreen->IsActive()) return GameScreen::DailyChallengeScreen;
@@ -135,7 +137,8 @@ void OpenShopFromDecorations(Game_UI& hub)
     hub.ShowShopScreen(true, false, true, ShopPage::Diamonds, GameScreen::DecorationSelectScreen);
 }
 
-// TODO(shop): template <void (ShopScreen::*expand)()> void ShowMore(Game_UI& hub) { (*hub.ShopScreen.*expand)(); KestruneUtils::LogEvent("Shop_ShowMoreOffers", true, true); }
+// TODO(shop): template <void (ShopScreen::*expand)()> void ShowMore(Game_UI& hub) { (*hub.ShopScreen.*expand)();
+// KestruneUtils::LogEvent("Shop_ShowMoreOffers", true, true); }
 
 template <PowerUp type>
 void OfferPowerUpInShop([[maybe_unused]] Game_UI& hub)
@@ -148,9 +151,11 @@ constexpr Action kActions[] = {
     {"Menu_BuyLivesButton", OfferLives, Click::Never},
     {"BuyLives_CloseButton", CloseLives},
     {"BuyLives_DiamondsButton", RefillLives},
-    // TODO(services): {"BuyLives_VideoAd", [](Game_UI&) { Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Extra_Life); }, Click::Never},
+    {"BuyLives_VideoAd", [](Game_UI&) { Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Extra_Life); },
+     Click::Never},
 
-    // TODO(shop): {"BuyLives_ShowMaxLivesOfferButton", [](Game_UI& hub) { hub.ShopScreen->ShowMaxLivesSpecialOfferScreen(false); }},
+    // TODO(shop): {"BuyLives_ShowMaxLivesOfferButton", [](Game_UI& hub) {
+    // hub.ShopScreen->ShowMaxLivesSpecialOfferScreen(false); }},
     // TODO(shop): {"CloseBuyPowerUpScreen", [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); }},
     {"BuyPowerUpButton", BuyPowerUp, Click::Never},
 

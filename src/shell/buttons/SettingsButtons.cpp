@@ -3,6 +3,9 @@
 #include "foundation/util/Links.h"
 #include "progress/SaveUtils.h"
 #include "progress/SettingsSave.h"
+#include "services/SocialUtils.h"
+#include "services/VideoAds.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/prompts/MessageBox.h"
 
@@ -29,7 +32,7 @@ constexpr auto ToggleAccessibility = Toggle<&SettingsSave::EnableAccessibility, 
 
 void ResetProgress(Game_UI& hub)
 {
-    // TODO(services): hub.SettingsScreen->Hide(true);
+    hub.SettingsScreen->Hide(true);
     SaveUtils::DeleteSave();
     hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted");
 }
@@ -37,12 +40,6 @@ void ResetProgress(Game_UI& hub)
 void OpenPage(Page page)
 {
     Utils::OpenURL("Info", Utils::GetAddress(page));
-}
-
-[[maybe_unused]] Routine CloseLanguageList()
-{
-    co_await Seconds(kLanguageListLingers);
-    // TODO(services): Utils::gameUI->SettingsScreen->ShowLanguageScreen(false);
 }
 
 constexpr Action kActions[] = {
@@ -56,20 +53,21 @@ constexpr Action kActions[] = {
     {"Settings_ShowHintsButton", ToggleHints, Click::After},
     {"Settings_AccessibilityModeButton", ToggleAccessibility, Click::After},
 
-    // TODO(services): {"Menu_SettingsButton", [](Game_UI& hub) { hub.SettingsScreen->Show(true, true); }},
-    // TODO(services): {"Settings_CloseButton", [](Game_UI& hub) { hub.SettingsScreen->Hide(true); }},
-    // TODO(services): {"Settings_LanguagesButton", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(true); }},
-    // TODO(services): {"Settings_CloseLanguages", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); }},
-    // TODO(services): {"Settings_CreditsButton", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(true); }},
-    // TODO(services): {"Settings_CloseCredits", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); }},
-    // TODO(services): {"Settings_ResetProgressButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(true); }},
-    // TODO(services): {"Reset_CancelButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); }},
+    {"Menu_SettingsButton", [](Game_UI& hub) { hub.SettingsScreen->Show(true, true); }},
+    {"Settings_CloseButton", [](Game_UI& hub) { hub.SettingsScreen->Hide(true); }},
+    {"Settings_LanguagesButton", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(true); }},
+    {"Settings_CloseLanguages", [](Game_UI& hub) { hub.SettingsScreen->ShowLanguageScreen(false); }},
+    {"Settings_CreditsButton", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(true); }},
+    {"Settings_CloseCredits", [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); }},
+    {"Settings_ResetProgressButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(true); }},
+    {"Reset_CancelButton", [](Game_UI& hub) { hub.SettingsScreen->ShowResetScreen(false); }},
     {"Reset_YesButton", ResetProgress},
 
-    // TODO(services): {"Settings_SocialLoginButton", [](Game_UI& hub) { hub.SettingsScreen->HandleSocialLoginButtonClicked(); }, Click::Never},
-    // TODO(services): {"Settings_ShowAchievements", [](Game_UI&) { SocialUtils::ShowAchievementsUI("Settings"); }},
-    // TODO(services): {"Settings_ShowLeaderboards", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Settings"); }},
-    // TODO(services): {"Settings_ManageConsentButton", [](Game_UI&) { Utils::videoAds->ShowPrivacyOptionsForm(); }},
+    {"Settings_SocialLoginButton", [](Game_UI& hub) { hub.SettingsScreen->HandleSocialLoginButtonClicked(); },
+     Click::Never},
+    {"Settings_ShowAchievements", [](Game_UI&) { SocialUtils::ShowAchievementsUI("Settings"); }},
+    {"Settings_ShowLeaderboards", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Settings"); }},
+    {"Settings_ManageConsentButton", [](Game_UI&) { Utils::videoAds->ShowPrivacyOptionsForm(); }},
 
     {"Settings_ReportBugButton", [](Game_UI&) { Utils::SendTechnicalSupportEmail(); }},
     {"Settings_FacebookButton", [](Game_UI&) { Utils::OpenFacebookLink(); }},
@@ -90,13 +88,15 @@ std::span<const Action> OfSettings()
     return kActions;
 }
 
-void ChooseLanguage([[maybe_unused]] Game_UI& hub, [[maybe_unused]] Button& button)
+void ChooseLanguage(Game_UI& hub, Button& button)
 {
-    // TODO(services): if (!hub.SettingsScreen->ChangeLanguage(button)) return;
+    if (!hub.SettingsScreen->ChangeLanguage(button))
+        return;
     PlayClick();
-    hub.StartRoutine(CloseLanguageList());
+    hub.SettingsScreen->StartRoutine(hub.SettingsScreen->ShowLanguageScreen(false, kLanguageListLingers));
     hub.UpdateLevelNumberLabel();
-    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent()) hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
+    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent())
+    // hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
 }
 
 } // namespace Island::ButtonActions

@@ -7,6 +7,7 @@
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "services/Notifications.h"
 #include "shell/Announcements.h"
 
 namespace Island {
@@ -45,7 +46,8 @@ constexpr Poster kPosters[] = {
 const char* PosterOf(const EventDefinition& event)
 {
     for (const Poster& poster : kPosters) {
-        if (poster.Type == event.EventType && (poster.SubType == EventSubType::None || poster.SubType == event.EventSubType))
+        if (poster.Type == event.EventType &&
+            (poster.SubType == EventSubType::None || poster.SubType == event.EventSubType))
             return poster.Sprite;
     }
     return "panel_bday_promo_v3";
@@ -80,7 +82,7 @@ void NewEventScreen::Show(std::string_view deepLinkEventID, bool forceShowEventS
         return;
 
     ShowingAnActiveEvent = event == EventDefinitions::ActiveEvent;
-    // TODO(services): EventsUnlocked = Utils::AllowedToPlayEvents();
+    EventsUnlocked = Utils::AllowedToPlayEvents();
     EventsUnlocked = Utils::playerSave->GetCoreLevelProgress() >= Utils::EVENT_UNLOCK_LEVEL;
     NewEventTitleLabel->SetLocalisationTerm(
         EventDefinitions::GetEventTitleLocaliseKey(event->EventType, event->EventSubType));
