@@ -123,8 +123,8 @@ void DeclineToContinue([[maybe_unused]] Game_UI& hub)
 
 void MultiplyDiamonds([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(services): const int offered = hub.GameOverScreen->VideoAdsOffered;
-    // TODO(services): if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2))
+    // TODO(shell): const int offered = hub.GameOverScreen->VideoAdsOffered;
+    // TODO(shell): if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2))
     // Utils::videoAds->ShowRewardedVideo(offered == 2 ? VideoAds::VideoAdType::Triple_Diamonds :
     // VideoAds::VideoAdType::Double_Diamonds);
 }
