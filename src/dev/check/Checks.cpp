@@ -19,6 +19,7 @@ constexpr Check kChecks[] = {
     {"levels", CheckLevels},
     {"objective texts", CheckObjectiveTexts},
     {"objective icons", CheckObjectiveIcons},
+    {"island stages", CheckIslandStages},
     {"buildings", CheckBuildings},
     {"golden statues", CheckGoldenStatues},
     {"decorations", CheckDecorations},

@@ -26,6 +26,7 @@ private:
 
 /// Building the scene asks for every sprite, sound and text that its layouts name.
 void CheckScene(Problems& problems);
+void CheckIslandStages(Problems& problems);
 
 /// Every pack can be read, and each group's numbers run on without a gap.
 void CheckLevelPacks(Problems& problems);

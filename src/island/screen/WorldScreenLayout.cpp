@@ -1,5 +1,5 @@
 #include "engine/input/BoxCollider.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SlicedSprite.h"
 #include "foundation/Layers.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
@@ -16,6 +16,17 @@ namespace {
 /// The ground lies behind everything that stands on it.
 constexpr float kGroundDepth = 1;
 constexpr Vec2 kBoatTouchArea{48, 96};
+
+/// Behind the ground, and wider than the camera ever sees.
+constexpr Vec3 kSeaCentre{900, 900, 2};
+constexpr Vec2 kSeaSize{6000, 6000};
+
+void BuildOpenSea(Node& parent)
+{
+    parent.AddChild("OpenSea", kSeaCentre)
+        .Add<SlicedSprite>("SC_MapIsland", "Water0_TL00", kSeaSize)
+        ->SetPivot({0.5f, 0.5f});
+}
 
 Ref<RescueBoat> BuildTappableBoat(Node& parent)
 {
@@ -43,6 +54,7 @@ Ref<WorldScreen> BuildWorldScreen(const Stage& stage)
     island->DetailParent = objects.Parent_MapDetail;
     Utils::SetLocalZ(island->IslandParent, kGroundDepth);
 
+    BuildOpenSea(root);
     island->Boat = BuildTappableBoat(*island->IslandParent);
     island->UnloadEffects = BuildUnloadEffects(root);
     // TODO(island): island->TraderBoat, island->HotAirBalloon and island->Seagulls.

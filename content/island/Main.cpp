@@ -1,0 +1,195 @@
+#include "Growth.h"
+#include "app/Session.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+#include "island_catalogue/IslandStages.h"
+
+namespace IslandMaker {
+namespace {
+
+using namespace Engine;
+using namespace Common::HomeIslandDefinitions;
+using Cell = Common::HomeIslandTileDefinition;
+using enum TileDetail;
+
+constexpr int kLand = 4;
+constexpr int kTitleStage = 7;
+/// About one cell in so many of the water that never becomes land has a wave.
+constexpr int kCellsPerWave = 9;
+
+unsigned Scatter(Pair cell)
+{
+    return (cell.X * 73856093u ^ cell.Y * 19349663u) / 7;
+}
+
+TileDetail GroveOf(char mark)
+{
+    return mark == '1' ? Tree1 : mark == '3' ? Tree3 : mark == '4' ? Tree4 : TreesMixed;
+}
+
+TileDetail HouseAt(Pair cell)
+{
+    constexpr TileDetail kHouses[] = {Residential1_1, Residential1_2, Residential1_3};
+    return kHouses[(cell.X + 2 * cell.Y) % std::size(kHouses)];
+}
+
+/// Palms by the harbour, poplars in the middle and pines in the west.
+TileDetail LaneTreesAt(Pair cell)
+{
+    return cell.X >= 12 ? Tree1 : cell.X >= 8 ? Tree4 : Tree3;
+}
+
+/// The island at one stage.
+class Stage {
+public:
+    Stage(const Plots& plots, int number) : plots(plots), number(number)
+    {
+        for (const auto& [cell, plot] : plots) {
+            if (plot.Stage <= number && plot.Mark != 'D')
+                land.insert(cell);
+        }
+        while (FillAGap()) {
+        }
+    }
+
+    /// From the landing outwards, which is the order in which things drop in.
+    std::vector<Cell> Cells() const
+    {
+        std::vector<Cell> cells;
+        for (int x = 0; x < kIslandGridSize; ++x) {
+            for (int y = 0; y < kIslandGridSize; ++y) {
+                if (const Cell cell = Describe({x, y}); cell.TypeID > 0 || cell.TileType != TileType::None)
+                    cells.push_back(cell);
+            }
+        }
+        std::ranges::stable_sort(cells, {}, [](const Cell& cell) {
+            return std::hypot(cell.Location.X - kLanding.X, cell.Location.Y - kLanding.Y);
+        });
+        return cells;
+    }
+
+private:
+    /// Ponds, slits and land that meets only at a corner become meadow until their own stage.
+    bool FillAGap()
+    {
+        for (const auto& [cell, plot] : plots) {
+            const auto has = [&, at = cell](int x, int y) { return land.contains(at + Pair{x, y}); };
+            bool isGap = (has(-1, 0) && has(1, 0)) || (has(0, -1) && has(0, 1));
+            for (const int x : {-1, 1}) {
+                for (const int y : {-1, 1})
+                    isGap |= has(x, 0) && has(0, y) && !has(x, y);
+            }
+            if (isGap && plot.Mark != 'D' && land.insert(cell).second)
+                return true;
+        }
+        return false;
+    }
+
+    int LevelAt(Pair cell) const
+    {
+        int distance = kLand;
+        for (const Pair other : land)
+            distance = std::min(distance, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
+        return kLand - distance;
+    }
+
+    const Plot* BuiltAt(Pair cell) const
+    {
+        const auto plot = plots.find(cell);
+        return plot != plots.end() && plot->second.Stage <= number ? &plot->second : nullptr;
+    }
+
+    PathType PathAt(Pair cell, const Plot& plot) const
+    {
+        std::string letters;
+        for (const char letter : {'N', 'E', 'S', 'W'}) {
+            const Pair next = cell + std::ranges::find(kSides, letter, &std::pair<char, Pair>::first)->second;
+            const Plot* other = BuiltAt(next);
+            if (plot.IsLane() ? other && (other->IsLane() || other->Mark == 'D' || other->Door == cell)
+                              : plot.Door == next)
+                letters += letter;
+        }
+        return ParseEnum<PathType>(letters.size() == 1 ? letters + "_B" : letters).value_or(PathType::None);
+    }
+
+    Cell Describe(Pair at) const
+    {
+        Cell cell{.Location = at, .TypeID = LevelAt(at)};
+        const Plot* plot = BuiltAt(at);
+        if (!plot) {
+            if (!plots.contains(at) && cell.TypeID < kLand - 1 && Scatter(at) % kCellsPerWave == 0 && IsOffshore(at))
+                cell.TileType = TileType::Waves;
+            return cell;
+        }
+        cell.PathType = PathAt(at, *plot);
+        std::tie(cell.TileType, cell.TileDetail) = [&]() -> std::pair<TileType, TileDetail> {
+            switch (plot->Mark) {
+            case 'D': return {TileType::Dock, None};
+            case 'S': return {TileType::SpecialBuilding, None};
+            case 'h': return {TileType::BasicBuilding, HouseAt(at)};
+            case '+': return {TileType::Path, LaneTreesAt(at)};
+            default: return {TileType::Decoration, GroveOf(plot->Mark)};
+            }
+        }();
+        return cell;
+    }
+
+    /// Clear of the beach at every stage.
+    bool IsOffshore(Pair cell) const
+    {
+        return std::ranges::none_of(plots | std::views::keys, [&](Pair other) {
+            return std::abs(other.X - cell.X) <= 2 && std::abs(other.Y - cell.Y) <= 1;
+        });
+    }
+
+    const Plots& plots;
+    int number;
+    std::set<Pair> land;
+};
+
+/// One cell a line, without the values that a new one has anyway.
+std::string ToDocument(int number, const std::vector<Cell>& cells)
+{
+    std::vector<std::string> lines;
+    for (const Cell& cell : cells) {
+        std::string line = fmt::format(R"({{"Location":{{"X":{},"Y":{}}})", cell.Location.X, cell.Location.Y);
+        const std::pair<const char*, int> fields[] = {{"TypeID", cell.TypeID},
+                                                      {"PathType", static_cast<int>(cell.PathType)},
+                                                      {"TileType", static_cast<int>(cell.TileType)},
+                                                      {"TileDetail", static_cast<int>(cell.TileDetail)}};
+        for (const auto& [name, value] : fields)
+            line += value != 0 ? fmt::format(R"(,"{}":{})", name, value) : "";
+        lines.push_back(line + "}");
+    }
+    return fmt::format("{{\"GroupNumber\":0,\"StageNumber\":{},\"IslandTiles\":[\n{}\n]}}", number,
+                       Strings::Join(lines, ",\n"));
+}
+
+int WriteStages()
+{
+    const Plots plots = PlanGrowth();
+    for (int number = 0; number <= kLastStage; ++number)
+        Files::WriteAtomically(Assets::Source(fmt::format("island/Island_Stage_{}.json", number)),
+                               ToDocument(number, Stage(plots, number).Cells()) + "\n");
+
+    // The title shows a village as it might become, with every site built on.
+    std::vector<Cell> village = Stage(plots, kTitleStage).Cells();
+    std::vector sights{Bakery, FlowerShop, BeachShack, Cafe, Pizza, MayorHouseB};
+    for (Cell& cell : village) {
+        if (cell.TileType == TileType::SpecialBuilding) {
+            cell.TileDetail = sights.back();
+            sights.pop_back();
+        }
+    }
+    Files::WriteAtomically(Assets::Source("island/IslandTitleScreen_Json.json"),
+                           "{\"HomeIsland\":[" + ToDocument(kTitleStage, village) + "]}\n");
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace IslandMaker
+
+int main()
+{
+    return App::RunProgram("vorrabel-island", IslandMaker::WriteStages);
+}
