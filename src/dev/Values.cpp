@@ -3,6 +3,7 @@
 #include "dev/Player.h"
 #include "dev/Survey.h"
 #include "dev/board/BoardCommands.h"
+#include "dev/island/IslandCommands.h"
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
@@ -17,7 +18,6 @@
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 #include "progress/save/SaveDocuments.h"
-#include "dev/island/IslandCommands.h"
 
 namespace Dev::Values {
 
@@ -44,6 +44,24 @@ int WholeNumber(Text value)
     if (const std::optional<int> number = Strings::ParseInt(value))
         return *number;
     throw Failure("not a whole number");
+}
+
+Utils::SpecialPowerType PowerUpNamed(Path name)
+{
+    const auto type = ParseEnum<Utils::SpecialPowerType>(name);
+    if (!type)
+        throw Failure(fmt::format("there is no power-up {}", name));
+    return *type;
+}
+
+int StockOf(Path name)
+{
+    return Utils::playerSave->GetPowerUpCount(PowerUpNamed(name));
+}
+
+void SetStock(Path name, Text value)
+{
+    Utils::playerSave->AddPowerUps(PowerUpNamed(name), WholeNumber(value) - StockOf(name));
 }
 
 void SetDiamonds(Path, Text value)
@@ -81,6 +99,7 @@ constexpr Value kValues[] = {
     {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},
     {"option.",   [](Path name) { return Overrides::Get(name); }, SetOption},
     {"diamonds",  [](Path) { return std::to_string(Utils::Diamonds); }, SetDiamonds},
+    {"stock.",    [](Path name) { return std::to_string(StockOf(name)); }, SetStock},
     {"save.",     [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path); },
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path, value); }},
     {"settings.", [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path); },

@@ -48,7 +48,7 @@ protected:
     static void Start(TestLevel level)
     {
         ASSERT_TRUE(LevelDefinitions::SetRules(-1, LevelDefinitions::GetTestLevel(level)));
-        ASSERT_TRUE(Hub().NewGame());
+        Hub().StartRoutine(Hub().NewGameLoading());
         for (int frame = 0; frame < 600 && !Hub().ObjectivesPopup->IsActive(); ++frame)
             Testing::StepFrames(1);
         ASSERT_TRUE(Hub().ObjectivesPopup->IsActive());
@@ -146,6 +146,11 @@ TEST_F(Hud, APowerUpsTutorialAllowsOneUseOfItsOwnCard)
     const auto [dynamite, shuffle, third] = Hub().SpecialPowerButtons;
     GameState::SetActiveTutorial(GameState::TutorialType::Special_Dynamite);
 
+    GameState::blockSpecialPowerButton = true;
+    Hub().SelectSpecialPowerButton(*dynamite);
+    EXPECT_FALSE(Hub().UsingSpecial());
+
+    GameState::blockSpecialPowerButton = false;
     Hub().SelectSpecialPowerButton(*shuffle);
     EXPECT_FALSE(Hub().UsingSpecial());
     Hub().SelectSpecialPowerButton(*dynamite);

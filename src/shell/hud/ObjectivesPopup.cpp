@@ -14,7 +14,7 @@ namespace {
 
 /// The room of an icon beside its label.
 constexpr float kIconWidth = 66;
-constexpr Vec2 kIconBox{60, 56};
+constexpr Vec2 kIconBox{54, 54};
 constexpr Vec2 kIllustrationBox{170, 144};
 constexpr float kShadeAlpha = 0.45f;
 
@@ -134,8 +134,11 @@ Routine ObjectivesPopup::Present(float initialDelay)
 void ObjectivesPopup::DropIn()
 {
     const auto below = PanelsBelow();
-    FadeShade(kShadeAlpha, kMainInSeconds / 2);
-    Tween::MoveLocalY(ObjectivesPanel, kRestY[below.size()], kMainInSeconds).Ease(Ease::OutBack).Overshoot(kMainOvershoot);
+    // Before the level opens there is no board to dim, only the clouds.
+    FadeShade(Utils::gameUI->IsCloudBackgroundActive() ? 0 : kShadeAlpha, kMainInSeconds / 2);
+    Tween::MoveLocalY(ObjectivesPanel, kRestY[below.size()], kMainInSeconds)
+        .Ease(Ease::OutBack)
+        .Overshoot(kMainOvershoot);
     for (std::size_t i = 0; i < below.size(); ++i) {
         Utils::SetLocalY(below[i], kSlots[i].TuckedY);
         below[i]->SetActive(true);
@@ -177,8 +180,7 @@ void ObjectivesPopup::Hide(bool animate)
     StopAnimating();
     if (animate && Owner().ActiveInHierarchy()) {
         StartRoutine(DelayedHide());
-    }
-    else {
+    } else {
         Shade->SetAlpha(0);
         SetActive(false);
     }
