@@ -1,5 +1,6 @@
 #include "dev/island/IslandCommands.h"
 
+#include "dev/Intro.h"
 #include "dev/Player.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
@@ -70,7 +71,8 @@ void TapCell(Pair cell)
     std::array<Vec2, 2> view{};
     Player::WaitUntil([&] {
         const Rect area = island.gameCamera->VisibleArea();
-        return std::exchange(view, {area.Min, area.Max}) == std::array{area.Min, area.Max} && island.touchInputWaitCounter <= 0;
+        return std::exchange(view, {area.Min, area.Max}) == std::array{area.Min, area.Max} &&
+               island.touchInputWaitCounter <= 0;
     });
     // A special building's roof reaches over the lower half of the cell behind it.
     const Vec2 pixel = island.gameCamera->WorldToScreen(tile->Owner().World().Apply(Vec2(0, 10)));
@@ -81,6 +83,7 @@ void TapCell(Pair cell)
 
 void SettleOnIsland(int stage)
 {
+    SkipIntro();
     WorldScreen& island = LoadedIsland();
     PlayerSave& save = *Utils::playerSave;
     RecordRaises(save, stage);
