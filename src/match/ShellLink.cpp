@@ -3,6 +3,7 @@
 #include "level/rules/GameState.h"
 #include "match/Game.h"
 #include "shell/Clouds.h"
+#include "shell/gameover/ContinueScreen.h"
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "shell/hud/SpecialPowerButton.h"
@@ -57,7 +58,8 @@ bool ObjectivesAreOpen()
 
 void OpenObjectives(float delay)
 {
-    if (Utils::gameUI) Utils::gameUI->StartRoutine(Utils::gameUI->ObjectivesPopup->Show(delay));
+    if (Utils::gameUI)
+        Utils::gameUI->StartRoutine(Utils::gameUI->ObjectivesPopup->Show(delay));
 }
 
 bool ObjectiveCounterIsHidden()
@@ -67,12 +69,14 @@ bool ObjectiveCounterIsHidden()
 
 void ShowGameTopUI()
 {
-    if (Utils::gameUI) Utils::gameUI->ShowGameTopUI(true, true);
+    if (Utils::gameUI)
+        Utils::gameUI->ShowGameTopUI(true, true);
 }
 
 void ShowConfettiBurst()
 {
-    if (Utils::gameUI) Utils::gameUI->ShowConfettiBurst(false);
+    if (Utils::gameUI)
+        Utils::gameUI->ShowConfettiBurst(false);
 }
 
 bool UsingSpecial()
@@ -82,36 +86,42 @@ bool UsingSpecial()
 
 void DeselectAllGameUI()
 {
-    if (Utils::gameUI) Utils::gameUI->DeselectAllGameUI(true, false);
+    if (Utils::gameUI)
+        Utils::gameUI->DeselectAllGameUI(true, false);
 }
 
 Utils::SpecialPowerType SelectedPowerUp()
 {
-    if (UsingSpecial()) return Utils::gameUI->SelectedSpecialPower->SpecialPowerType;
+    if (UsingSpecial())
+        return Utils::gameUI->SelectedSpecialPower->SpecialPowerType;
     return Utils::SpecialPowerType::None;
 }
 
 void SpendSelectedPowerUp()
 {
-    if (UsingSpecial()) Utils::gameUI->SelectedSpecialPower->Use();
+    if (UsingSpecial())
+        Utils::gameUI->SelectedSpecialPower->Use();
 }
 
 void OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 {
-    if (Utils::gameUI) Utils::gameUI->OpenDiamondCrate(worldPosition, specialValue);
+    if (Utils::gameUI)
+        Utils::gameUI->OpenDiamondCrate(worldPosition, specialValue);
 }
 
-void OfferContinue([[maybe_unused]] float delay)
+void OfferContinue(float delay)
 {
-    if (!Utils::gameUI) return;
+    if (!Utils::gameUI)
+        return;
     MoveClouds(Clouds::SkyOnly_Dark, 0.5f);
     Utils::gameUI->DeselectAllGameUI(false, true);
-    // TODO(shell): Utils::game->StartRoutine(Utils::gameUI->ContinueScreen->Show(delay));
+    Utils::game->StartRoutine(Utils::gameUI->ContinueScreen->Show(delay));
 }
 
 void ShowGameOverUI(bool quit)
 {
-    if (!Utils::gameUI) return;
+    if (!Utils::gameUI)
+        return;
     Utils::gameUI->HideNavBar();
     Utils::gameUI->DeselectAllGameUI(false, true);
     Utils::gameUI->ShowGameOverUI(quit);
@@ -119,18 +129,23 @@ void ShowGameOverUI(bool quit)
 
 void ShowMapScreen()
 {
-    if (Utils::gameUI) Utils::gameUI->StartRoutine(Utils::gameUI->ShowMapScreen(false));
+    if (Utils::gameUI)
+        Utils::gameUI->StartRoutine(Utils::gameUI->ShowMapScreen(false));
 }
 
 void GiveExtraLife()
 {
-    if (Utils::gameUI) return Utils::gameUI->GiveExtraLife();
+    if (Utils::gameUI)
+        return Utils::gameUI->GiveExtraLife();
     GameState::SetLivesRemaining(1);
 }
 
 void NewGame()
 {
-    if (Utils::gameUI) { Utils::gameUI->NewGame(); return; }
+    if (Utils::gameUI) {
+        Utils::gameUI->NewGame();
+        return;
+    }
     GameState::Reset();
     Utils::game->SetupNewGame(true);
 }

@@ -6,6 +6,7 @@
 #include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/prompts/MessageBox.h"
 #include "shell/prompts/NewDailyChallengeScreen.h"
@@ -87,7 +88,7 @@ constexpr Screen kIslandProgress{
     .Dismiss = [](Game_UI& hub) { hub.IslandProgressScreen->Hide(false); },
 };
 constexpr Screen kGameOver{
-    // TODO(shell): .IsOpen = [](const Game_UI& hub) { return hub.GameOverScreen->IsActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.GameOverScreen->IsActive(); },
 };
 constexpr Screen kGuide{
     // TODO(tutorial): .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },

@@ -13,6 +13,8 @@
 #include "services/settings/SettingsScreen.h"
 #include "shell/Clouds.h"
 #include "shell/Depth.h"
+#include "shell/gameover/ContinueScreen.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
 
 namespace Island {
@@ -54,8 +56,10 @@ void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
 
 Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
 {
-    // TODO(shell): if (hub.GameOverScreen->IsActive()) return Clouds::Closed;
-    // TODO(shell): if (hub.ContinueScreen->IsActive()) return Clouds::SkyOnly_Dark;
+    if (hub.GameOverScreen->IsActive())
+        return Clouds::Closed;
+    if (hub.ContinueScreen->IsActive())
+        return Clouds::SkyOnly_Dark;
     return Clouds::Opened;
 }
 
@@ -104,8 +108,8 @@ void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool anima
             MoveClouds(CloudsWithoutShop(*this));
     }
 
-    // TODO(shell): for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
-    // Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
+    for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
+        Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
 
     // TODO(shop): ShopScreen->Show(show, page, ingame);
 }

@@ -14,6 +14,8 @@
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/bars/Bars.h"
+#include "shell/gameover/ContinueScreen.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/hud/HudLayout.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/hud/ObjectivesPopup.h"
@@ -86,8 +88,8 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 
     hub.ObjectivesPopup = At(Depth::kPages, BuildObjectivesPopup(root));
 
-    // TODO(shell): hub.ContinueScreen = At(Depth::kPages, BuildContinueScreen(root));
-    // TODO(shell): hub.GameOverScreen = At(Depth::kPages, BuildGameOverScreen(root));
+    hub.ContinueScreen = At(Depth::kPages, BuildContinueScreen(root, *hub.languageToggle));
+    hub.GameOverScreen = At(Depth::kPages, BuildGameOverScreen(root, hub.CloudBackgroundScreen));
 
     hub.QuitScreen = At(Depth::kPages, BuildQuitScreen(root));
 

@@ -16,6 +16,7 @@
 #include "services/VideoAds.h"
 #include "shell/Clouds.h"
 #include "shell/LevelIntroductions.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/ProgressCounter.h"
@@ -111,7 +112,7 @@ void SwapIslandForBoard(Game_UI& hub)
     Utils::worldScreen->SetActive(false);
     hub.NewGameBackground_Blocking->SetActive(false);
     hub.ShowGameScreen(true);
-    // TODO(shell): hub.GameOverScreen->Hide();
+    hub.GameOverScreen->Hide();
     hub.NewGameReset();
     Utils::game->gb->SetActive(true);
     Utils::game->SetupNewGame(true);
@@ -163,7 +164,7 @@ void Game_UI::RetryGame()
 {
     if (IsLoadingLevel() || !CheckEntryPrice(*this))
         return;
-    // TODO(shell): GameOverScreen->Hide();
+    GameOverScreen->Hide();
 
     // Playing has used up parts of the definition in GameRules.
     LevelDefinitions::SetRules(
@@ -251,12 +252,13 @@ void Game_UI::ShowGameScreen(bool show)
 
 void Game_UI::ShowGameOverUI([[maybe_unused]] bool quit)
 {
-    // TODO(shell): GameOverScreen->Show(quit);
+    GameOverScreen->Show(quit);
 }
 
 Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
 {
-    // TODO(shell): if (hideGameOver && GameOverScreen->IsActive()) GameOverScreen->Hide();
+    if (hideGameOver && GameOverScreen->IsActive())
+        GameOverScreen->Hide();
     HideNavBar();
     // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(false);
     Utils::soundManager->FadeOutMusic(0.75f);

@@ -5,6 +5,7 @@
 #include "progress/Lives.h"
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 
 namespace Island {
 namespace {
@@ -24,7 +25,7 @@ void Game_UI::RewardExtraLife(bool earned)
 
 bool Game_UI::GiveLives([[maybe_unused]] int count, void (*grant)(), [[maybe_unused]] bool animateClose)
 {
-    const bool retrying = false; // TODO(shell): GameOverScreen->IsActive();
+    const bool retrying = GameOverScreen->IsActive();
     // TODO(shop): const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
     // TODO(shop): StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count) :
     // BuyLivesAnimation->ShowAnimationForMenu(from, count));
@@ -39,7 +40,7 @@ bool Game_UI::GiveLives([[maybe_unused]] int count, void (*grant)(), [[maybe_unu
 
 void Game_UI::RewardGameOverDoubler([[maybe_unused]] bool earned)
 {
-    // TODO(shell): GameOverScreen->HandleVideoAdWatched(earned);
+    GameOverScreen->HandleVideoAdWatched(earned);
 }
 
 void Game_UI::RewardDailyReward([[maybe_unused]] bool earned)

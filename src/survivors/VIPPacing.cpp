@@ -80,7 +80,7 @@ SurvivorDefinition SpawnPendingVIP()
     const SurvivorType kind = std::exchange(GameState::NextVIP, SurvivorType::Normal);
     StartCooldown(kCooldownAfterSpawn);
     if (!Utils::playerSave->SeenVIPs) {
-        // TODO(shell): Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
+        // TODO(tutorial): Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
         Utils::playerSave->SeenVIPs = true;
     }
     return GetSurvivorDefinition(kind);

@@ -13,6 +13,8 @@
 #include "services/settings/InGameOptions.h"
 #include "shell/Clouds.h"
 #include "shell/buttons/ButtonActions.h"
+#include "shell/gameover/ContinueScreen.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
@@ -111,22 +113,22 @@ void PayToContinue(Game_UI& hub)
     Utils::soundManager->UndampenMusic();
     Utils::soundManager->PlaySound(SoundManager::EffectType::Cheer_HighPitched);
     Utils::game->ResumeGameAfterContinueScreen(true);
-    // TODO(shell): hub.ContinueScreen->Hide();
+    hub.ContinueScreen->Hide();
     MoveClouds(Clouds::Opened);
 }
 
-void DeclineToContinue([[maybe_unused]] Game_UI& hub)
+void DeclineToContinue(Game_UI& hub)
 {
     Utils::game->ResumeGameAfterContinueScreen(false);
-    // TODO(shell): hub.ContinueScreen->Hide();
+    hub.ContinueScreen->Hide();
 }
 
-void MultiplyDiamonds([[maybe_unused]] Game_UI& hub)
+void MultiplyDiamonds(Game_UI& hub)
 {
-    // TODO(shell): const int offered = hub.GameOverScreen->VideoAdsOffered;
-    // TODO(shell): if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2))
-    // Utils::videoAds->ShowRewardedVideo(offered == 2 ? VideoAds::VideoAdType::Triple_Diamonds :
-    // VideoAds::VideoAdType::Double_Diamonds);
+    const int offered = hub.GameOverScreen->VideoAdsOffered;
+    if (Utils::videoAds->IsRewardedVideoAvailable() && (offered == 1 || offered == 2))
+        Utils::videoAds->ShowRewardedVideo(offered == 2 ? VideoAds::VideoAdType::Triple_Diamonds
+                                                        : VideoAds::VideoAdType::Double_Diamonds);
 }
 
 void DoubleEventItems(Game_UI&)

@@ -9,6 +9,7 @@
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
 #include "shell/buttons/ButtonActions.h"
+#include "shell/gameover/ContinueScreen.h"
 #include "shell/tutorial/TutorialMessage.h"
 
 namespace Island::ButtonActions {
@@ -96,7 +97,8 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
     // TODO(shop): if (hub.BuyLivesScreen->IsActive()) return GameScreen::BuyLivesScreen;
     // TODO(shop): if (hub.BuyPowerUpScreen->IsActive()) return GameScreen::BuyPowerUpScreen;
 
-    // TODO(shell): if (hub.ContinueScreen->IsActive()) return GameScreen::ContinueScreen;
+    if (hub.ContinueScreen->IsActive())
+        return GameScreen::ContinueScreen;
 
     // TODO(island): if (hub.BuildingSelectScreen->IsDecorationScreenActive()) return
     // GameScreen::DecorationSelectScreen;

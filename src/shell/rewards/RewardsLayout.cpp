@@ -15,7 +15,21 @@ namespace {
 /// Below the middle of the screen's side, and just outside it.
 constexpr Vec2 kCannonAt{12, -190};
 
-/// `heading` is in degrees: 90 is straight up.
+Ref<CollectedItem> BuildCollectedItem(Node& parent)
+{
+    Node& root = parent.AddChild("CollectedItem");
+    const auto item = root.Add<CollectedItem>();
+    Node& mover = ui::Group(root, "Movement");
+    item->MovementParent = mover;
+    ui::Glow(mover, {0, 0}, 120, ui::kCream.WithAlpha(0.7f));
+    item->ValuableSprite = ui::Picture(mover, {0, 0}, "");
+    item->DiamondSprite = ui::Picture(mover, {0, 0}, "");
+    item->DiamondLabel = ui::Label(mover, {0, -30}, ui::kOutlined.Size(260).Width(110));
+    return item;
+}
+
+} // namespace
+
 Ref<ParticleSystem> BuildConfettiCannon(Node& side, float heading)
 {
     const ParticleSettings scraps{
@@ -44,21 +58,6 @@ Ref<ParticleSystem> BuildConfettiCannon(Node& side, float heading)
     cannon->SetActive(false);
     return cannon;
 }
-
-Ref<CollectedItem> BuildCollectedItem(Node& parent)
-{
-    Node& root = parent.AddChild("CollectedItem");
-    const auto item = root.Add<CollectedItem>();
-    Node& mover = ui::Group(root, "Movement");
-    item->MovementParent = mover;
-    ui::Glow(mover, {0, 0}, 120, ui::kCream.WithAlpha(0.7f));
-    item->ValuableSprite = ui::Picture(mover, {0, 0}, "");
-    item->DiamondSprite = ui::Picture(mover, {0, 0}, "");
-    item->DiamondLabel = ui::Label(mover, {0, -30}, ui::kOutlined.Size(260).Width(110));
-    return item;
-}
-
-} // namespace
 
 void BuildRewardEffects(Game_UI& hub)
 {

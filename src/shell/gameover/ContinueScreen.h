@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <array>
+
+namespace Engine {
+class Button;
+}
+
+namespace Island {
+
+class LanguageToggle;
+class OutlinedText;
+class Person_LargeUI;
+class VIPTextEffect;
+
+/// The offer to play on for diamonds when a level is about to be lost. Game::CanContinue decides whether it is made.
+class ContinueScreen : public Component {
+public:
+    /// For another component to run, as this one is hidden until the delay is over.
+    Routine Show(float delay);
+    void Hide();
+    bool IsActive() const { return ActiveSelf(); }
+
+    Ref<Node> ContinuePanel;
+    Ref<OutlinedText> GameOverReasonLabel;
+    Ref<OutlinedText> ContinueCostLabel;
+    Ref<Button> ContinueScreen_ContinueButton;
+    Ref<Button> ContinueScreen_EndButton;
+    Ref<Node> ExtraLife;
+    Ref<Node> ExtraTurns;
+    Ref<Node> ExtraTime;
+    Ref<Node> VIPWarning;
+    Ref<Person_LargeUI> VIP;
+    std::array<Ref<VIPTextEffect>, 3> VIPTextEffects;
+
+private:
+    void ShowWhatIsAtStake();
+    void EnableButtons(bool enabled);
+};
+
+Ref<ContinueScreen> BuildContinueScreen(Node& parent, LanguageToggle& languageToggle);
+
+} // namespace Island

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "foundation/Pair.h"
+#include "foundation/Utils.h"
+#include "level/layers/TileCrate.h"
+#include "survivors/SurvivorDefinition.h"
+
+#include <array>
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Island {
+
+namespace ui {
+class ButtonView;
+}
+class CloudBackgroundScreen;
+class OutlinedText;
+class Person_LargeUI;
+class TutorialTip;
+class VIPTextEffect;
+
+/// The end of a level: it turns the run into the player's record, presents the result and offers to multiply it.
+class GameOverScreen : public Component {
+public:
+    /// `quit`: the player gave up.
+    void Show(bool quit);
+    void Hide();
+    bool IsActive() const { return ActiveSelf(); }
+
+    /// Pays, or withdraws, the offer whose video has just ended.
+    void HandleVideoAdWatched(bool watched);
+
+    /// Where each of so many figures stands on the panel.
+    static std::vector<Pair> GetSurvivorPositions(int count);
+    static int GetNextLeaderboardMilestone(int currentScore);
+
+    /// No video is offered for this many or more.
+    static constexpr int kTooManyDiamondsToMultiply = 1000;
+
+    /// 1 for either doubler and 2 for the tripler.
+    int VideoAdsOffered = 0;
+
+    Ref<CloudBackgroundScreen> Clouds;
+    Ref<OutlinedText> LevelCompletedLabel;
+    Ref<OutlinedText> LevelLostLabel;
+    Ref<TutorialTip> GameOverTip;
+
+    Ref<Node> SurvivorPanel;
+    Ref<OutlinedText> SurvivorsRescuedLabel;
+    Ref<OutlinedText> SurvivorsRescuedCountLabel;
+    Ref<Sprite> VIPStand;
+    Ref<Person_LargeUI> VIP;
+    std::array<Ref<VIPTextEffect>, 3> VIPTextEffects;
+    std::vector<Ref<Node>> LightFX;
+
+    Ref<Node> DiamondPanel;
+    Ref<Node> DiamondCollectedParent;
+    Ref<Node> DiamondSprite;
+    Ref<OutlinedText> DiamondsCollectedCountLabel;
+    Ref<OutlinedText> DiamondsCollectedLabel;
+    Ref<Node> GameOver_DoubleDiamondsButton;
+    Ref<OutlinedText> DoubleDiamondsLabel;
+    Ref<OutlinedText> DoubleDiamondsCountLabel;
+    Ref<Node> GameOver_DoubleEventItemsButton;
+    Ref<Sprite> DoubleEventItemSprite;
+    Ref<OutlinedText> DoubleEventItemsLabel;
+    Ref<OutlinedText> DoubleEventItemsCountLabel;
+    Ref<OutlinedText> DoubleEventItemsCollectedLabel;
+    Ref<Node> BonusAwardParent;
+    Ref<Sprite> BonusAwardSprite;
+    Ref<OutlinedText> BonusAwardLabel;
+
+    Ref<ui::ButtonView> GameOver_HomeButton_Won;
+    Ref<ui::ButtonView> GameOver_LeaderboardButton;
+    Ref<Sprite> GameOver_LeaderboardButton_Icon;
+    Ref<OutlinedText> GameOver_LeaderboardButton_ScoreLabel;
+    Ref<ui::ButtonView> GameOver_RetryButton_Lost;
+    Ref<ui::ButtonView> GameOver_HomeButton_Lost;
+    Ref<ui::ButtonView> GameOver_RetryAdButton_Lost;
+    Ref<ui::ButtonView> GameOver_RetryDiamondsButton_Lost;
+
+    Ref<ParticleSystem> TitleSparkle;
+    Ref<ParticleSystem> VIPSparkle;
+    Ref<ParticleSystem> Confetti;
+    Ref<ParticleSystem> ConfettiBurstLeft;
+    Ref<ParticleSystem> ConfettiBurstRight;
+    /// A burst of whatever the running event collects.
+    Ref<ParticleSystem> DoubleEventItemEffect;
+
+private:
+    void Reset();
+
+    // The tally (GameOverTally.cpp)
+    void RecordLoss(bool quit);
+    void TallySurvivors();
+    void TallyCoreOrDailyLevel(int distance);
+    void TallyRescues(int distance);
+    void TallyTourists();
+    void TallyEventLevel(int distance);
+    void TakeValuables();
+    void TakePeople(const std::vector<SurvivorDefinition>& people, bool areTourists);
+
+    // The presentation (GameOverPresentation.cpp)
+    Routine PlaySuccessAnimation();
+    Routine PresentValuables();
+    Routine PresentPeople();
+    Routine PresentVIP();
+    Routine PresentDiamonds(float panelY);
+    Routine PresentEventOffer();
+    void MakeRoomForVIP();
+    void ShowWonButtons(int scoreBefore);
+    void ShowLightFX(bool show);
+    Routine PlayLevelLostAnimation();
+    void ShowLostButtons(bool showGameOverTip);
+    Routine ShowTipWithDelay(float delay);
+    void NameTheRescueCounter();
+    void UpdateRescueCounter(int count, bool pulseCount);
+    void AdjustLabelPositions(std::string widestCount);
+
+    // The video offers (GameOverOffers.cpp)
+    void ShowDoubleDiamondsButton(bool isTriple, float delay);
+    void ShowDoubleEventItemsButton();
+    bool AllowTripleDiamondsVideoAd() const;
+    void EndDiamondOffer(bool watched);
+    void EndEventItemOffer(bool watched);
+    void ShowBonusDiamondAward(int amount, Utils::DiamondSource source);
+    void ShowBonusEventItemsAward(int amount);
+    void FloatBonusAward(int amount, float toY);
+    Routine DelayBonusAwardFade(float delay);
+    void UpdateDiamondsCollectedLabel(int amount, bool pulseCount);
+    void RepositionDiamondsCollectedLabel(float spriteX, float countX, float labelX, bool animate);
+    void LogVideoAdOffer();
+
+    /// The level's target; 0 where none is shown.
+    int required = 0;
+    /// People including a VIP, or valuables.
+    int totalRescued = 0;
+    int valuablesCollected = 0;
+    std::vector<SurvivorDefinition> NormalSurvivors;
+    std::vector<TileCrate::Contents> Valuables;
+    std::optional<SurvivorDefinition> VIPSurvivor;
+    std::vector<Ref<Person_LargeUI>> TalliedSurvivors;
+    bool doublerAdAvailable = false;
+    int totalDiamondsEarnedAsBonus = 0;
+    bool offerIsEventItems = false;
+};
+
+/// One of the stage lights that flicker over a rescued VIP.
+class GameOverScreen_LightFX : public Component {
+public:
+    Ref<Sprite> Light;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// Seconds to the next change.
+    float counter = 0;
+};
+
+Ref<GameOverScreen> BuildGameOverScreen(Node& parent, Ref<CloudBackgroundScreen> clouds);
+
+} // namespace Island

@@ -1,0 +1,193 @@
+#include "engine/render/ParticleSystem.h"
+#include "foundation/display/Stage.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/effects/ParticleEffects.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "shell/gameover/GameOverScreen.h"
+#include "shell/gameover/Person_LargeUI.h"
+#include "shell/rewards/RewardsLayout.h"
+#include "shell/tutorial/TutorialTip.h"
+#include "survivors/VIPTextEffect.h"
+
+namespace Island {
+namespace {
+
+using Point = CameraAnchor::Point;
+
+constexpr const char* kArt = "SC_GameOver";
+constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
+constexpr Vec2 kOfferButton{380, 72};
+/// In front of the figures, which stand at depths of their own.
+constexpr float kOverFigures = -0.3f;
+
+ParticleSettings Twinkling(Vec2 area)
+{
+    return {.Sprites = {"fx_sparkle"},
+            .Rate = 9,
+            .Loop = true,
+            .Lifetime = {0.6f, 1},
+            .Size = {16, 34},
+            .Area = area,
+            .Colors = {ui::kWhite, ui::kYellow},
+            .SizeOverLife = LifeCurves::kTwinkle};
+}
+
+void BuildTitles(GameOverScreen& screen, Node& root)
+{
+    screen.LevelCompletedLabel = ui::Label(root, {0, 0}, kTitle.Coloured(ui::kYellow));
+    screen.TitleSparkle = Effects::Build(screen.LevelCompletedLabel->Owner(), "TitleSparkle", {Twinkling({440, 80})});
+    screen.LevelLostLabel = ui::Label(root, {0, 0}, kTitle);
+    ui::Bob(ui::Picture(screen.LevelLostLabel, {0, 150}, kArt, "empty_raft"));
+}
+
+void BuildVIPStand(GameOverScreen& screen, Node& panel)
+{
+    screen.VIPStand = ui::Picture(panel, {0, 33}, kArt, "vip_stand");
+    Node& stand = screen.VIPStand->Owner();
+    Utils::SetLocalZ(stand, -0.02f);
+    for (const float side : {-1, 1}) {
+        const Ref<Sprite> beam = ui::Picture(stand, {side * 58, -52}, kArt, "stage_light");
+        beam->Owner().SetLocalRotation(side * 14);
+        beam->Owner().Add<GameOverScreen_LightFX>()->Light = beam;
+        screen.LightFX.push_back(beam->Owner());
+    }
+    screen.VIP = BuildPerson_LargeUI(stand);
+    Node& above = stand.AddChild("Above", {0, 60, kOverFigures});
+    screen.VIPSparkle = Effects::Build(above, "VIPSparkle", {Twinkling({150, 170})});
+    screen.VIPTextEffects = BuildVIPTextEffects(above, 78);
+}
+
+void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
+{
+    Node& panel = ui::Group(root, "SurvivorPanel");
+    screen.SurvivorPanel = panel;
+    ui::Rays(panel, {0, 50}, 460, ui::kCream.WithAlpha(0.7f));
+    ui::Picture(panel, {0, -30}, kArt, "tally_island");
+    BuildVIPStand(screen, panel);
+
+    Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
+    screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Width(0));
+    screen.SurvivorsRescuedLabel = ui::Label(line, {0, 0}, ui::kOutlined.Size(280).Width(370));
+}
+
+/// A video's icon, what it does, and what it adds.
+struct Offer {
+    Ref<Node> Button;
+    Ref<OutlinedText> Words;
+    Ref<OutlinedText> Count;
+    Ref<Sprite> Prize;
+};
+
+Offer BuildOffer(Node& panel, std::string name, float y, std::string_view prize, float prizeSize)
+{
+    Node& button = ui::YellowButton(panel, std::move(name), {0, y}, {}, kOfferButton)->Owner();
+    ui::Picture(button, {-154, 4}, "icon_video", 42);
+    return {button, ui::Label(button, {-124, 4}, ui::kOutlined.Size(210).Left().Width(190)),
+            ui::Label(button, {132, 4}, ui::kOutlined.Right().Width(62)),
+            ui::Picture(button, {156, 4}, prize, prizeSize)};
+}
+
+void BuildDiamondPanel(GameOverScreen& screen, Node& root)
+{
+    screen.DiamondPanel = root.AddChild("DiamondPanel", {0, 0, kOverFigures});
+    Node& panel = ui::Panel(screen.DiamondPanel, {0, -32}, {430, 176})->Owner();
+
+    // The screen places these three by numbers of its own, so each has a parent that puts those where they belong.
+    Node& collected = ui::Group(panel, "Collected");
+    screen.DiamondCollectedParent = collected;
+    screen.DiamondSprite = ui::Picture(ui::Group(collected, "Icon", {-78, -2}), {0, 0}, "icon_diamond")->Owner();
+    screen.DiamondsCollectedCountLabel =
+        ui::Label(ui::Group(collected, "Count", {47, -2}), {0, 0}, ui::kNumber.Width(70));
+    screen.DiamondsCollectedLabel = ui::Label(ui::Group(collected, "Words", {-97, -2}), {0, 0},
+                                              ui::kHeading.Left().Width(160), Term("GameOver/DiamondsCollected"));
+
+    const Offer diamonds = BuildOffer(panel, "GameOver_DoubleDiamondsButton", -28, "icon_diamond", 36);
+    screen.GameOver_DoubleDiamondsButton = diamonds.Button;
+    screen.DoubleDiamondsLabel = diamonds.Words;
+    screen.DoubleDiamondsCountLabel = diamonds.Count;
+
+    const Offer items = BuildOffer(panel, "GameOver_DoubleEventItemsButton", 4, "icon_present", 44);
+    screen.GameOver_DoubleEventItemsButton = items.Button;
+    screen.DoubleEventItemsLabel = items.Words;
+    screen.DoubleEventItemsCountLabel = items.Count;
+    screen.DoubleEventItemSprite = items.Prize;
+    screen.DoubleEventItemsCollectedLabel = ui::Label(panel, {0, -30}, ui::kHeading.Width(390));
+    screen.DoubleEventItemEffect = panel.AddChild("EventItems")
+                                       .Add<ParticleSystem>(ParticleSettings{.Collection = ui::kCollection,
+                                                                             .Bursts = {{0, 24}},
+                                                                             .Lifetime = {1.2f, 1.8f},
+                                                                             .Size = {36, 60},
+                                                                             .Speed = {300, 720},
+                                                                             .Direction = {55, 125},
+                                                                             .Gravity = 900,
+                                                                             .Spin = {-200, 200},
+                                                                             .AlphaOverLife = LifeCurves::kFadeOut});
+
+    screen.BonusAwardParent = ui::Group(ui::Group(panel, "Bonus", {20, 80}), "Award");
+    screen.BonusAwardLabel = ui::Label(screen.BonusAwardParent, {0, 0}, ui::kLargeNumber.Size(420).Right().Width(0));
+    screen.BonusAwardSprite = ui::Picture(screen.BonusAwardParent, {6, 0}, "");
+}
+
+void BuildButtons(GameOverScreen& screen, Node& root)
+{
+    const Term home("GameOver/Home");
+    const Term retry("GameOver/Retry");
+    screen.GameOver_HomeButton_Won =
+        ui::GreenButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), {200, 76});
+    screen.GameOver_LeaderboardButton = ui::BlueButton(root, "GameOver_LeaderboardButton", {0, 0}, {}, {84, 76});
+    screen.GameOver_LeaderboardButton_Icon = ui::Picture(screen.GameOver_LeaderboardButton, {0, 4}, "icon_podium", 48);
+    screen.GameOver_LeaderboardButton_ScoreLabel =
+        ui::Label(screen.GameOver_LeaderboardButton, {0, 4}, ui::kOutlined.Width(70));
+
+    screen.GameOver_RetryButton_Lost =
+        ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), ui::kHalfButton);
+    screen.GameOver_HomeButton_Lost =
+        ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), ui::kHalfButton);
+    screen.GameOver_RetryAdButton_Lost =
+        ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);
+    screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(
+        root, "GameOver_RetryDiamondsButton", {0, 0}, ui::Price(Utils::DAILY_CHALLENGE_COST, retry), ui::kWideButton);
+}
+
+void BuildConfetti(GameOverScreen& screen, Node& root)
+{
+    const ParticleSettings snowfall{.Sprites = {"fx_confetti"},
+                                    .Rate = 14,
+                                    .Loop = true,
+                                    .Lifetime = {7, 9},
+                                    .Size = {10, 16},
+                                    .Speed = {120, 190},
+                                    .Direction = 270,
+                                    .Area = {760, 0},
+                                    .Rotation = {0, 360},
+                                    .Colors = {ui::kRed, ui::kYellow, ui::kGreen, ui::kPurple, ui::kOrange, ui::kWhite},
+                                    .Spin = {-120, 120},
+                                    .Tumble = {0.5f, 2},
+                                    .Sway = 16,
+                                    .AlphaOverLife = LifeCurves::kFadeOut};
+    screen.Confetti = Effects::Build(AddAnchor(root, "Top", Point::UpperCenter, Edge::Screen), "Confetti", {snowfall});
+    screen.ConfettiBurstLeft = BuildConfettiCannon(AddAnchor(root, "Left", Point::MiddleLeft), 68);
+    screen.ConfettiBurstRight = BuildConfettiCannon(AddAnchor(root, "Right", Point::MiddleRight), 112);
+}
+
+} // namespace
+
+Ref<GameOverScreen> BuildGameOverScreen(Node& parent, Ref<CloudBackgroundScreen> clouds)
+{
+    Node& root = ui::Page(parent, "GameOverScreen");
+    const auto screen = root.Add<GameOverScreen>();
+    screen->Clouds = clouds;
+    ui::Blocker(root);
+    BuildConfetti(*screen, root);
+    BuildSurvivorPanel(*screen, root);
+    BuildTitles(*screen, root);
+    BuildDiamondPanel(*screen, root);
+    BuildButtons(*screen, root);
+    screen->GameOverTip = BuildTutorialTip(root);
+    Utils::objectManager->MC_PersonLargeUI.Template = BuildPerson_LargeUI;
+    root.SetActive(false);
+    return screen;
+}
+
+} // namespace Island
