@@ -42,7 +42,8 @@ std::vector<Design> ReadDesigns()
             try {
                 designs.push_back(Read(drawing));
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("{}: {}: {}", file, Strings::Join(drawing.Heading, " "), error.what()));
+                throw std::runtime_error(
+                    fmt::format("{}: {}: {}", file, Strings::Join(drawing.Heading, " "), error.what()));
             }
         }
     }

@@ -21,7 +21,8 @@ std::vector<Drawing> ReadDrawings(const std::string& fileName)
 {
     std::vector<Drawing> drawings;
     int number = 0;
-    for (const std::string& line : Strings::Split(Files::Read(std::filesystem::path(DESIGNS) / fileName).value(), '\n')) {
+    for (const std::string& line :
+         Strings::Split(Files::Read(std::filesystem::path(DESIGNS) / fileName).value(), '\n')) {
         ++number;
         std::vector<std::string> words = Strings::SplitNonEmpty(line.substr(0, line.find('#')), ' ');
         if (words.empty())
@@ -32,7 +33,8 @@ std::vector<Drawing> ReadDrawings(const std::string& fileName)
         }
         Drawing& drawing = drawings.at(drawings.size() - 1);
         drawing.Rows.push_back(std::move(words));
-        if (std::ssize(drawing.Rows.back()) != drawing.Width() || std::max(drawing.Width(), drawing.Height()) > GameRules::MAX_GRID_SIZE)
+        if (std::ssize(drawing.Rows.back()) != drawing.Width() ||
+            std::max(drawing.Width(), drawing.Height()) > GameRules::MAX_GRID_SIZE)
             throw std::runtime_error(fmt::format("{}:{}: this row does not fit its picture", fileName, number));
     }
     return drawings;

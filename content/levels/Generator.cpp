@@ -16,7 +16,10 @@ constexpr double kSecondTwistChance = 0.3;
 
 /// A level in the making.
 struct Draft {
-    Draft(const Order& order, Random& random) : Level(NewLevel(order.What, order.Count)), Dice(random) { Level.LevelNumber = order.LevelNumber; }
+    Draft(const Order& order, Random& random) : Level(NewLevel(order.What, order.Count)), Dice(random)
+    {
+        Level.LevelNumber = order.LevelNumber;
+    }
 
     int Between(int lowest, int highest) { return Dice.Next(lowest, highest + 1); }
     bool Chance(double chance) { return Dice.NextDouble() < chance; }
@@ -69,7 +72,10 @@ struct Draft {
 
 // Shapes
 
-bool HasRisingTiles(Kind kind) { return kind == Convoy || kind == Floating || kind == Pirates || kind == Siege; }
+bool HasRisingTiles(Kind kind)
+{
+    return kind == Convoy || kind == Floating || kind == Pirates || kind == Siege;
+}
 
 /// A shape's heading says what it suits: "any" board, or also "lanes" for tiles that rise.
 void ChooseShape(Draft& draft, Kind kind)
@@ -163,7 +169,10 @@ void AddOrcas(Draft& draft)
     draft.PutPair("16");
 }
 
-void SetClock(Draft& draft) { draft.Level.GameMode = Utils::GameMode::Time; }
+void SetClock(Draft& draft)
+{
+    draft.Level.GameMode = Utils::GameMode::Time;
+}
 
 /// Only a plain rectangle grows, so this starts the board afresh.
 void LetGrow(Draft& draft)
@@ -172,7 +181,8 @@ void LetGrow(Draft& draft)
     draft.Shape = &seeds[draft.Dice.Next(std::ssize(seeds))];
     draft.Board = draft.Shape->AsBoard();
     const auto& schedules = draft.Shape->Heading;
-    draft.Level.GrowthType = ParseEnum<LevelDefinitions::GrowthType>(schedules[draft.Between(1, std::ssize(schedules) - 1)]).value();
+    draft.Level.GrowthType =
+        ParseEnum<LevelDefinitions::GrowthType>(schedules[draft.Between(1, std::ssize(schedules) - 1)]).value();
     if (draft.Chance(0.7))
         AddScenery(draft);
 }

@@ -43,7 +43,10 @@ struct Tally {
     int Sum = 0;
 };
 
-Utils::WinCondition ObjectiveOf(Kind kind) { return NewLevel(kind, 1).WinCondition; }
+Utils::WinCondition ObjectiveOf(Kind kind)
+{
+    return NewLevel(kind, 1).WinCondition;
+}
 
 const Offer& DrawOffer(int levelNumber, Utils::WinCondition before, Utils::WinCondition after, Random& random)
 {
@@ -68,7 +71,9 @@ std::vector<Order> PlanItinerary(const std::vector<Design>& designs)
     Random random(kSeed);
     Tally survivors{.Goal = 12850};
     Tally valuables{.Goal = 5305};
-    const auto tallyOf = [&](Utils::WinCondition objective) -> Tally& { return objective == Utils::WinCondition::CollectClues ? valuables : survivors; };
+    const auto tallyOf = [&](Utils::WinCondition objective) -> Tally& {
+        return objective == Utils::WinCondition::CollectClues ? valuables : survivors;
+    };
 
     std::vector<Order> orders;
     auto objective = Utils::WinCondition::None;

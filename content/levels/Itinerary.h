@@ -13,8 +13,8 @@ struct Order {
     int Count;
 };
 
-/// An order for every core level that has no design. The objectives take turns, and the counts add up so that the island's
-/// last stage and last decoration come shortly before the campaign's end.
+/// An order for every core level that has no design. The objectives take turns, and the counts add up so that the
+/// island's last stage and last decoration come shortly before the campaign's end.
 std::vector<Order> PlanItinerary(const std::vector<Design>& designs);
 
 } // namespace Campaign

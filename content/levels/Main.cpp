@@ -17,7 +17,8 @@ Dev::RatedLevel Finish(const Design& design)
     const Difficulty difficulty = DifficultyOf(level->LevelNumber);
     const Dev::RatedLevel rated = Tune(level, difficulty);
     if (!difficulty.Admits(level->WinPercentage))
-        Log(fmt::format("level {} is won {}% of the time, not about {}%: redraw it", level->LevelNumber, level->WinPercentage, difficulty.Aim));
+        Log(fmt::format("level {} is won {}% of the time, not about {}%: redraw it", level->LevelNumber,
+                        level->WinPercentage, difficulty.Aim));
     return rated;
 }
 

@@ -21,7 +21,9 @@ std::vector<LevelPtr> SpareLevels(const std::vector<PlannedDay>& days)
     std::vector<LevelPtr> spare = Dev::LevelsOfGroup(LevelDefinitions::kCoreGroup);
     std::erase_if(spare, [&](const LevelPtr& level) {
         const bool isUsed = std::ranges::count(days | std::views::join, level) > 0;
-        return isUsed || level->LevelNumber <= Utils::DAILY_CHALLENGE_UNLOCK_LEVEL || level->HardLevel || level->TutorialType != GameState::TutorialType::None || DailyDefinitions::GetProgressNeededFor(*level) > 0;
+        return isUsed || level->LevelNumber <= Utils::DAILY_CHALLENGE_UNLOCK_LEVEL || level->HardLevel ||
+               level->TutorialType != GameState::TutorialType::None ||
+               DailyDefinitions::GetProgressNeededFor(*level) > 0;
     });
     Utils::random.Shuffle(spare);
     return spare;
@@ -61,11 +63,19 @@ void WriteCurve()
     const auto x = [](int number) { return kLeft + number * kPerLevel; };
     const auto y = [](int percent) { return kBottom - percent * kPerPercent; };
 
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="950" height="300" font-family="sans-serif" font-size="12" fill="#23344d">)" "\n" R"(<rect width="950" height="300" fill="#fff"/>)" "\n";
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="950" height="300" font-family="sans-serif" font-size="12" fill="#23344d">)"
+        "\n"
+        R"(<rect width="950" height="300" fill="#fff"/>)"
+        "\n";
     for (int percent = 0; percent <= 100; percent += 25)
-        svg += fmt::format(R"(<path d="M{0} {1}H{2}" stroke="#dfe6f0"/><text x="4" y="{1}" dy="4">{3}%</text>)" "\n", kLeft, y(percent), x(Utils::LEVEL_CAP), percent);
+        svg += fmt::format(R"(<path d="M{0} {1}H{2}" stroke="#dfe6f0"/><text x="4" y="{1}" dy="4">{3}%</text>)"
+                           "\n",
+                           kLeft, y(percent), x(Utils::LEVEL_CAP), percent);
     for (int number = 0; number <= Utils::LEVEL_CAP; number += 200)
-        svg += fmt::format(R"(<text x="{}" y="290" text-anchor="middle">{}</text>)" "\n", x(number), number);
+        svg += fmt::format(R"(<text x="{}" y="290" text-anchor="middle">{}</text>)"
+                           "\n",
+                           x(number), number);
 
     for (const bool hard : {false, true}) {
         std::string dots;
@@ -73,7 +83,9 @@ void WriteCurve()
             if (level->HardLevel == hard)
                 dots += fmt::format("M{:.1f} {}h0", x(level->LevelNumber), y(level->WinPercentage));
         }
-        svg += fmt::format(R"(<path stroke="{}" stroke-width="3" stroke-linecap="round" d="{}"/>)" "\n", hard ? "#f0564f" : "#1f7fd0", dots);
+        svg += fmt::format(R"(<path stroke="{}" stroke-width="3" stroke-linecap="round" d="{}"/>)"
+                           "\n",
+                           hard ? "#f0564f" : "#1f7fd0", dots);
     }
     Files::WriteAtomically(Assets::Source("../docs/curve.svg"), svg + "</svg>\n");
 }

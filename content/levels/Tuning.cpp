@@ -38,7 +38,8 @@ void SetLimit(LevelDefinition& level, int value)
         return;
     }
     // The needs come one after another, so that each has its own moment of alarm.
-    const std::pair<int*, int> needs[] = {{&level.Land_Turns, 5}, {&level.Fire_Turns, 8}, {&level.Food_Turns, 9}, {&level.Shelter_Turns, 10}};
+    const std::pair<int*, int> needs[] = {
+        {&level.Land_Turns, 5}, {&level.Fire_Turns, 8}, {&level.Food_Turns, 9}, {&level.Shelter_Turns, 10}};
     for (const auto& [turns, tenths] : needs) {
         if (*turns > 0)
             *turns = value * tenths / 10;
@@ -52,7 +53,10 @@ bool IsHard(int number)
     return number > kLastOfApprenticeship && number % 10 == kPlaces[number / 10 % std::size(kPlaces)];
 }
 
-int Wave(int number, int period, int height) { return RoundToInt(height * std::sin(2 * kPi * number / period)); }
+int Wave(int number, int period, int height)
+{
+    return RoundToInt(height * std::sin(2 * kPi * number / period));
+}
 
 } // namespace
 
@@ -70,7 +74,10 @@ Difficulty DifficultyOf(int number)
     return {aim, std::max(aim - 14, 36), std::min(aim + 14, 84)};
 }
 
-Dev::RatedLevel Measure(const LevelPtr& level) { return Dev::RateLevel(level, kStoredPlays, kStoredSeed); }
+Dev::RatedLevel Measure(const LevelPtr& level)
+{
+    return Dev::RateLevel(level, kStoredPlays, kStoredSeed);
+}
 
 Dev::RatedLevel Tune(const LevelPtr& level, Difficulty difficulty)
 {

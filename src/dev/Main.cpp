@@ -6,7 +6,6 @@
 
 #include <CLI/CLI.hpp>
 
-
 int main(int argc, char** argv)
 {
     CLI::App program("Drives Vorrabel without a window.", "vorrabel-dev");
@@ -34,7 +33,8 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
 
     Dev::RateRequest request{.Jobs = Dev::CoreCount()};
-    CLI::App* rate = command("rate", "Auto-plays levels, and prints the number, wins and plays of each", [&] { return Dev::RunRate(options, request); });
+    CLI::App* rate = command("rate", "Auto-plays levels, and prints the number, wins and plays of each",
+                             [&] { return Dev::RunRate(options, request); });
     rate->add_option("GROUP", request.Group)->required();
     rate->add_option("FIRST", request.First)->required();
     rate->add_option("LAST", request.Last)->required();

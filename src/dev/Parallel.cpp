@@ -3,16 +3,20 @@
 #include "dev/ChildProcess.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <deque>
 #include <thread>
-#include <unistd.h>
 
 namespace Dev {
 
-int CoreCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int CoreCount()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
-bool RunInParallel(int count, int jobs, const std::function<std::string(int)>& work, const std::function<void(const std::string&)>& take)
+bool RunInParallel(int count, int jobs, const std::function<std::string(int)>& work,
+                   const std::function<void(const std::string&)>& take)
 {
     std::deque<ChildProcess> running;
     bool allSucceeded = true;
@@ -33,7 +37,8 @@ void ShowProgress(int done, int total)
     constexpr int kWidth = 40;
     if (!isatty(STDERR_FILENO))
         return;
-    const std::string bar = fmt::format("[{:<{}}] {}%", std::string(done * kWidth / total, '#'), kWidth, done * 100 / total);
+    const std::string bar =
+        fmt::format("[{:<{}}] {}%", std::string(done * kWidth / total, '#'), kWidth, done * 100 / total);
     // The cursor goes back to the start of the line, so whatever is printed next replaces the bar.
     fmt::print(stderr, "\033[K{}\r", done < total ? bar : "");
 }

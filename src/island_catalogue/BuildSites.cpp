@@ -1,9 +1,9 @@
 #include "island_catalogue/BuildSites.h"
 
 #include "foundation/Utils.h"
+#include "island/WorldScreen.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "progress/PlayerSave.h"
-#include "island/WorldScreen.h"
 
 namespace Common::HomeIslandDefinitions {
 namespace {

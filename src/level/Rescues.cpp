@@ -13,13 +13,25 @@ std::vector<TileCrate::Contents> valuables;
 
 } // namespace
 
-const std::vector<SurvivorDefinition>& Survivors() { return survivors; }
+const std::vector<SurvivorDefinition>& Survivors()
+{
+    return survivors;
+}
 
-const std::vector<TileCrate::Contents>& Valuables() { return valuables; }
+const std::vector<TileCrate::Contents>& Valuables()
+{
+    return valuables;
+}
 
-int SurvivorCount() { return static_cast<int>(survivors.size()); }
+int SurvivorCount()
+{
+    return static_cast<int>(survivors.size());
+}
 
-int ValuableCount() { return static_cast<int>(valuables.size()); }
+int ValuableCount()
+{
+    return static_cast<int>(valuables.size());
+}
 
 void AddSurvivor(Ref<Person_Game> person)
 {

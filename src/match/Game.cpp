@@ -92,7 +92,8 @@ void Game::Utils_MenuRefresh(bool startupRefresh)
 float Game::GetTextEffectDelay(Ref<TextEffect> thisEffect) const
 {
     float delay = 0;
-    for (const auto& other : {TE_NoMoreMatches, TE_WinConditionProgress, TE_LoseConditionProgress, TE_WhirlpoolWarning}) {
+    for (const auto& other :
+         {TE_NoMoreMatches, TE_WinConditionProgress, TE_LoseConditionProgress, TE_WhirlpoolWarning}) {
         if (other != thisEffect)
             delay = std::max(delay, other->TimeUntilFinished() - kMessageOverlap);
     }

@@ -1,10 +1,8 @@
-#include "match/Game.h"
-
-
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "progress/SettingsSave.h"
 
 namespace Island {
@@ -76,7 +74,8 @@ int ScoreForObstacles(const Move& move)
 {
     const int score = move.ObstacleScore();
     const WinCondition objective = GameRules::Rules->WinCondition;
-    if (objective == WinCondition::SurvivePirates || (objective == WinCondition::DefeatPirates && score <= kMostForDroppingShips))
+    if (objective == WinCondition::SurvivePirates ||
+        (objective == WinCondition::DefeatPirates && score <= kMostForDroppingShips))
         return std::min(score + kScorePerShipAbove * move.CountLowered(&Tile::IsPirate), kMostForDroppingShips);
     return score;
 }
@@ -178,7 +177,8 @@ void Game::UpdateSuggestedTileList(const TileList& matchList, Ref<Tile> matchTil
     if (score < SuggestedTileScore)
         return;
 
-    const bool isLonger = !SuggestedMatchesList.empty() && matchList.size() > SuggestedMatchesList.front().MatchList.size();
+    const bool isLonger =
+        !SuggestedMatchesList.empty() && matchList.size() > SuggestedMatchesList.front().MatchList.size();
     if (score > SuggestedTileScore || (strategy->PrefersLonger && isLonger))
         SuggestedMatchesList.clear();
     SuggestedTileScore = score;

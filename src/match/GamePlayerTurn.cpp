@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "engine/text/Localisation.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/sound/SoundManager.h"
@@ -7,6 +5,7 @@
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 
 namespace Island {
@@ -42,7 +41,10 @@ const TutorialStep kTutorialSteps[] = {
     {.Tutorial = TutorialType::FreeShelter, .Turn = 2, .From = {4, 1}, .To = {4, 0}},
     {.Tutorial = TutorialType::FreeShelter, .Turn = 3, .Message = TutorialMessage::FreeShelter3, .IsLast = true},
 
-    {.Tutorial = TutorialType::Special_Dynamite, .Turn = 1, .Message = TutorialMessage::Special_Dynamite_EndMessage, .IsLast = true},
+    {.Tutorial = TutorialType::Special_Dynamite,
+     .Turn = 1,
+     .Message = TutorialMessage::Special_Dynamite_EndMessage,
+     .IsLast = true},
 
     {.Tutorial = TutorialType::Diamonds, .Turn = 1, .From = {5, 3}, .To = {4, 3}},
     {.Tutorial = TutorialType::Diamonds, .Turn = 2, .From = {6, 3}, .To = {5, 3}},
@@ -70,7 +72,8 @@ bool Announce(const Game& game, Ref<TextEffect> effect, Countdown terms, int cou
 {
     if (count < 1 || count > kHighestCountAnnounced)
         return false;
-    effect->ShowTextOnly(Game::kMessagePosition, Localisation::Get(count == 1 ? terms.One : terms.Several, count), true, game.GetTextEffectDelay(effect), true);
+    effect->ShowTextOnly(Game::kMessagePosition, Localisation::Get(count == 1 ? terms.One : terms.Several, count), true,
+                         game.GetTextEffectDelay(effect), true);
     return true;
 }
 
@@ -151,7 +154,8 @@ void Game::AnnounceProgress(bool tutorialWasActive)
     const WinCondition objective = GameRules::Rules->WinCondition;
     if (!tutorialWasActive && GameState::SurvivorOrValuableRescuedThisTurn && objective != WinCondition::None) {
         const bool collecting = objective == WinCondition::CollectClues;
-        const int toGo = GameRules::Rules->WinConditionSurvivorValue - (collecting ? Rescues::ValuableCount() : Rescues::SurvivorCount());
+        const int toGo = GameRules::Rules->WinConditionSurvivorValue -
+                         (collecting ? Rescues::ValuableCount() : Rescues::SurvivorCount());
         if (Announce(*this, TE_WinConditionProgress, collecting ? kValuablesToGo : kSurvivorsToGo, toGo))
             Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     } else if (objective == WinCondition::DefeatPirates && GameState::PirateDefeatedThisTurn) {
@@ -167,7 +171,8 @@ void Game::AnnounceProgress(bool tutorialWasActive)
 void Game::HandleNoMoves()
 {
     const bool shuffled = ShuffleBoard();
-    std::string text = shuffled ? fmt::format("{}\n<size=-350>{}</size>", Localisation::Get("Game/Shuffling"), Localisation::Get("Game/NoMoreMoves"))
+    std::string text = shuffled ? fmt::format("{}\n<size=-350>{}</size>", Localisation::Get("Game/Shuffling"),
+                                              Localisation::Get("Game/NoMoreMoves"))
                                 : Localisation::Get("Game/NoMoreMatches");
     TE_NoMoreMatches->ShowTextOnly(Vec3(0), std::move(text), false, GetTextEffectDelay(TE_NoMoreMatches), false);
     if (!shuffled)

@@ -1,9 +1,8 @@
-#include "match/Game.h"
-
 #include "foundation/Pair.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 
 namespace Island {
 namespace {
@@ -21,10 +20,8 @@ constexpr int kHighestPatternType = 9;
 
 /// Patterns 1 to 9 side by side, over columns 2 to 6 and rows 4 down to 0.
 constexpr std::string_view kPatterns[kPatternSize] = {
-    "..... ..#.. ..... ..#.. ..... ..... ##### ##.## #####",
-    ".###. ..... ..#.. ..#.. .###. .###. #...# #.#.# #.#.#",
-    "..... ##.## .###. ##### .#.#. .#.#. #.#.# .###. #####",
-    "##.## .#.#. ..#.. ..#.. .###. .#.#. #...# #.#.# #.#.#",
+    "..... ..#.. ..... ..#.. ..... ..... ##### ##.## #####", ".###. ..... ..#.. ..#.. .###. .###. #...# #.#.# #.#.#",
+    "..... ##.## .###. ##### .#.#. .#.#. #.#.# .###. #####", "##.## .#.#. ..#.. ..#.. .###. .#.#. #...# #.#.# #.#.#",
     ".#.#. .#.#. ..... ..#.. ..... .###. ##### ##.## #####",
 };
 
@@ -55,7 +52,8 @@ bool MatchesAfterMove(const Game& game, Pair from, Pair to)
 
 Routine Game::AppPreviewAutoSwap()
 {
-    const bool isLongVideo = Utils::TestMode_AppPreviewMode_IsUAVideo && !Utils::TestMode_AppPreviewMode_IsUAVideoShortVersion;
+    const bool isLongVideo =
+        Utils::TestMode_AppPreviewMode_IsUAVideo && !Utils::TestMode_AppPreviewMode_IsUAVideoShortVersion;
     const auto turn = static_cast<std::size_t>(GameState::TurnsCompleted());
     if (turn >= (isLongVideo ? std::size(kPreviewSwaps) : kSwapsOfShortVideo))
         co_return;
@@ -110,7 +108,10 @@ bool Game::TestIfMatchesAvailableAndMakeSwap()
     return false;
 }
 
-int Game::GetTypeID(int x, int y) const { return gb->GetTileType(x, y); }
+int Game::GetTypeID(int x, int y) const
+{
+    return gb->GetTileType(x, y);
+}
 
 bool Game::TestMatch(int type1, int type2, int type3, int type4, int type5)
 {

@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/board/GameBoard.h"
@@ -8,6 +6,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "shell/tutorial/TutorialMessage.h"
 
 namespace Island {
@@ -61,9 +60,12 @@ std::optional<int> ChooseSurvivorTile(const Game& game)
             return GameRules::LAYERID_FLOATINGICESHEET;
     } else if (GameRules::IsTouristLevel()) {
         if (appeared < target && SurvivorIsDue(game) && !heldBack)
-            return appeared < kTouristsBeforeSomeAreDeep ? 1 : appeared < kTouristsBeforeAllAreDeep ? Utils::random.Next(2) : 0;
+            return appeared < kTouristsBeforeSomeAreDeep  ? 1
+                   : appeared < kTouristsBeforeAllAreDeep ? Utils::random.Next(2)
+                                                          : 0;
     } else if (level.WinCondition != WinCondition::None) {
-        const bool isRoom = target <= 0 || GameState::TotalSurvivors() < target + GameRules::RULE_NUMBEROFEXTRASURVIVORSALLOWED;
+        const bool isRoom =
+            target <= 0 || GameState::TotalSurvivors() < target + GameRules::RULE_NUMBEROFEXTRASURVIVORSALLOWED;
         if (!heldBack && isRoom && SurvivorIsDue(game))
             return Utils::random.Next(GameRules::LAYERID_MINSURVIVORSPAWN, GameRules::LAYERID_MAXSURVIVORSPAWN + 1);
     } else if (appeared < target && SurvivorIsDue(game)) {
@@ -78,7 +80,10 @@ struct Arrival {
     /// What it carries. With a type of its own it is fixed by the layout.
     CellToken Token;
 
-    bool MayBeDisplaced() const { return !Token.Survivor && !Token.IsPirate && Token.CoverHealth == 0 && Token.MineCount == 0; }
+    bool MayBeDisplaced() const
+    {
+        return !Token.Survivor && !Token.IsPirate && Token.CoverHealth == 0 && Token.MineCount == 0;
+    }
 };
 
 Arrival ChooseArrival(Game& game, int wantedType)
@@ -133,13 +138,16 @@ void RefillColumn(Game& game, int x, double volcanoChance, double crateChance)
     for (int y = board.MinActiveY; y <= board.MaxActiveY; ++y) {
         if (!board.ActiveTiles[x][y])
             continue;
-        const Ref<Tile> next = board.TileExistsAt(x, y) ? board.GetTile(x, y) : board.GetTileWithThisYOrHigherY(x, y + 1, isSetup);
+        const Ref<Tile> next =
+            board.TileExistsAt(x, y) ? board.GetTile(x, y) : board.GetTileWithThisYOrHigherY(x, y + 1, isSetup);
         if (next) {
             board.UpdateTileY(y, next);
             continue;
         }
         const bool isParcel = GameRules::IsEndlessCrateLevel() && game.ShouldChangeToEndlessCrate();
-        board.AddTile(x, y, game.ActivateTile(x, y, isParcel ? GameRules::LAYERID_DEBRIS : Tile::kNoType, volcanoChance, crateChance, aboveTop));
+        board.AddTile(x, y,
+                      game.ActivateTile(x, y, isParcel ? GameRules::LAYERID_DEBRIS : Tile::kNoType, volcanoChance,
+                                        crateChance, aboveTop));
     }
 }
 
@@ -147,7 +155,8 @@ TileCrate::Contents ContentsOfMovingDebris()
 {
     if (GameRules::IsPenguinLevel())
         return TileCrate::Contents::Endless_ExtraTurns;
-    return GameRules::IsEndlessCrateLevel() ? GameState::GetRandomEndlessCrateContents() : GameState::GetRandomValuableCrateContents();
+    return GameRules::IsEndlessCrateLevel() ? GameState::GetRandomEndlessCrateContents()
+                                            : GameState::GetRandomValuableCrateContents();
 }
 
 } // namespace
@@ -195,7 +204,8 @@ int Game::GetRandomTileType()
     const auto* table = std::ranges::find(kDropTables, GameRules::Rules->TileDropInType, &DropTable::Kind);
     if (table == std::end(kDropTables))
         return 1;
-    return std::ranges::find_if(table->Shares, [draw](const DropTable::Share& share) { return draw <= share.UpTo; })->Type;
+    return std::ranges::find_if(table->Shares, [draw](const DropTable::Share& share) { return draw <= share.UpTo; })
+        ->Type;
 }
 
 Ref<Tile> Game::ActivateTile(int x, int y, int type, double volcanoChance, double crateChance, float minimumY)
@@ -211,7 +221,8 @@ Ref<Tile> Game::ActivateTile(int x, int y, int type, double volcanoChance, doubl
     const Ref<Tile> tile = Utils::objectManager->GetTile();
     if (const Ref<Tile> below = gb->GetNextTileBelow(x, y))
         minimumY = std::max(minimumY, below->Owner().LocalPosition().y + Utils::TileSize);
-    tile->Activate(arrival.Type, x, y, minimumY, CurrentTileState == TileState::Setup, arrival.Token.TypeID.has_value());
+    tile->Activate(arrival.Type, x, y, minimumY, CurrentTileState == TileState::Setup,
+                   arrival.Token.TypeID.has_value());
 
     if (arrival.Token.Survivor && !GameState::TutorialIsActive())
         --survivorQueue;
@@ -222,7 +233,8 @@ Ref<Tile> Game::ActivateTile(int x, int y, int type, double volcanoChance, doubl
 bool Game::AddTileToRandomColumn(int tileType)
 {
     const TileList candidates = gb->TilesWhere([&](const Tile& tile) {
-        return tile.Y() == 0 && tile.X() != lastMovingTileSpawnColumn && tile.TypeID() != tileType && !tile.HasSurvivors();
+        return tile.Y() == 0 && tile.X() != lastMovingTileSpawnColumn && tile.TypeID() != tileType &&
+               !tile.HasSurvivors();
     });
     if (candidates.empty())
         return false;
@@ -250,6 +262,9 @@ bool Game::AddTileToRandomColumn(int tileType)
     return true;
 }
 
-bool Game::CanAddHeart() { return GameState::MaxLives == 3; }
+bool Game::CanAddHeart()
+{
+    return GameState::MaxLives == 3;
+}
 
 } // namespace Island

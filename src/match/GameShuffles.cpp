@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "engine/scene/Tween.h"
 #include "engine/text/Localisation.h"
 #include "foundation/effects/TextEffect.h"
@@ -8,6 +6,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 
 namespace Island {
 namespace {
@@ -41,7 +40,8 @@ void WarnOfWhirlpool(const Game& game, int turns)
     if (turns < 1 || turns > earliest || turns >= GameState::TurnsRemaining())
         return;
     const Ref<TextEffect> warning = game.TE_WhirlpoolWarning;
-    warning->ShowWhirlpoolTurns(Game::kMessagePosition, Localisation::Get(turns == 1 ? "Label/InOneTurn" : "Label/InXTurns", turns), true,
+    warning->ShowWhirlpoolTurns(Game::kMessagePosition,
+                                Localisation::Get(turns == 1 ? "Label/InOneTurn" : "Label/InXTurns", turns), true,
                                 game.GetTextEffectDelay(warning), true);
     Utils::soundManager->PlaySound(Sound::MessagePop);
 }
@@ -74,13 +74,15 @@ Routine Game::TornadoShuffleBoard()
     shuffleWiggleCounter = std::numeric_limits<float>::infinity();
 
     const TileList tiles = gb->GetTilesSortedRandomly(true);
-    const float step = std::min(kPickUpSeconds / static_cast<float>(std::max<std::size_t>(tiles.size(), 1)), kLongestPickUpStep);
+    const float step =
+        std::min(kPickUpSeconds / static_cast<float>(std::max<std::size_t>(tiles.size(), 1)), kLongestPickUpStep);
     float secondsLeft = kPickUpSeconds + kHoverSeconds;
     std::vector<Tween> lifts;
     for (const Ref<Tile>& tile : tiles) {
         co_await Seconds(step);
         const float lift = kLiftHeight * secondsLeft / (kPickUpSeconds + kHoverSeconds);
-        lifts.push_back(Tween::MoveLocalY(tile, tile->Owner().LocalPosition().y + lift, secondsLeft).Ease(Ease::OutQuad));
+        lifts.push_back(
+            Tween::MoveLocalY(tile, tile->Owner().LocalPosition().y + lift, secondsLeft).Ease(Ease::OutQuad));
         tile->SwappingInProgress = true;
         gb->UpdateAllCorners();
         secondsLeft -= step;

@@ -1,5 +1,3 @@
-#include "match/Game.h"
-
 #include "engine/input/Input.h"
 #include "engine/text/Localisation.h"
 #include "foundation/Layers.h"
@@ -10,6 +8,7 @@
 #include "level/board/GameBoard.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 
 namespace Island {
@@ -40,7 +39,8 @@ void AdvancePowerUpTutorial(Game& game, const Tile& target)
     const TutorialType tutorial = GameState::CurrentTutorial();
     const bool praises = tutorial == TutorialType::Special_Magnet || tutorial == TutorialType::Special_Shuffle;
     if (praises)
-        Utils::objectManager->ShowTextEffect_Game(Vec2(target.Owner().WorldPosition()) + Vec2(0, 20), Localisation::Get("Game/Great"));
+        Utils::objectManager->ShowTextEffect_Game(Vec2(target.Owner().WorldPosition()) + Vec2(0, 20),
+                                                  Localisation::Get("Game/Great"));
     if (praises || tutorial == TutorialType::Special_Rocket || tutorial == TutorialType::Special_Rocket_OLD)
         GameState::EndCurrentTutorial();
     if (tutorial == TutorialType::Special_Magnet) {
@@ -138,7 +138,10 @@ Ref<Tile> Game::GetTouchedTile(const Camera& camera, Vec2 touchPosition, Layer l
     return target ? target->GetInParents<Tile>() : nullptr;
 }
 
-bool Game::TilesAreAdjacent(const Tile& t1, const Tile& t2) { return t1.IsAdjacent(t2); }
+bool Game::TilesAreAdjacent(const Tile& t1, const Tile& t2)
+{
+    return t1.IsAdjacent(t2);
+}
 
 void Game::StartSwap(Ref<Tile> tile1, Ref<Tile> tile2)
 {
@@ -173,7 +176,10 @@ void Game::StartReverseSwap()
     ChangeState(TileState::ReversingSwap);
 }
 
-void Game::ClearUserSelection() { UserTile1 = UserTile2 = nullptr; }
+void Game::ClearUserSelection()
+{
+    UserTile1 = UserTile2 = nullptr;
+}
 
 void Game::ClearActiveTouch()
 {

@@ -1,8 +1,7 @@
-#include "match/Game.h"
-
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "match/Game.h"
 #include "match/ShellLink.h"
 #include "progress/PlayerSave.h"
 
@@ -30,7 +29,10 @@ void Restart(double& countdown, bool newGame, double firstAppear, double cooldow
 }
 
 /// A setting of 0 means "none", and stays so.
-double Lengthened(double turns, int extra) { return turns > 0 ? turns + extra : 0; }
+double Lengthened(double turns, int extra)
+{
+    return turns > 0 ? turns + extra : 0;
+}
 
 /// Whether so few are in need that the next survivor should not keep the player waiting.
 bool BoardIsQuiet(const GameBoard& board)
@@ -116,7 +118,8 @@ bool Game::ShouldChangeToEndlessCrate()
 {
     if (GameRules::Rules->MovingCrates_Allow || turnsUntilNextEndlessCrate > 0)
         return false;
-    if (Utils::random.NextDouble() >= (turnsUntilNextEndlessCrate < 0 ? kParcelChanceWhenOverdue : kParcelChanceWhenDue))
+    if (Utils::random.NextDouble() >=
+        (turnsUntilNextEndlessCrate < 0 ? kParcelChanceWhenOverdue : kParcelChanceWhenDue))
         return false;
     turnsUntilNextEndlessCrate += GameRules::ENDLESSCRATES_SPAWNRATE;
     return true;

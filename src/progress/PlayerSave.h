@@ -51,7 +51,8 @@ public:
     /// The statistics of the level in play; for a kind of level that keeps none, blank ones that are thrown away.
     PlayerSave_LevelStats& GetLevelStats();
 
-    void RecordEndOfLevel(bool won, int survivorsRescued, int vipsRescued, bool homeIslandUpgrading, int distanceFromGoal, bool quit);
+    void RecordEndOfLevel(bool won, int survivorsRescued, int vipsRescued, bool homeIslandUpgrading,
+                          int distanceFromGoal, bool quit);
     void RecordEndOfDailyChallengeLevel(bool won, int distanceFromGoal, bool quit);
     void RecordEndOfTouristLevel(int survivorsRescued, int vipsRescued);
     void LogTouristMilestoneEvent(std::string_view milestone);
@@ -81,7 +82,8 @@ public:
     int GetPowerUpCount(Utils::SpecialPowerType type) const;
     void UnlockPowerUp(Utils::SpecialPowerType type);
     void AddPowerUps(Utils::SpecialPowerType type, int count);
-    /// Takes one from the stock and counts its use. With none in stock only the subscription edition goes on, for diamonds.
+    /// Takes one from the stock and counts its use. With none in stock only the subscription edition goes on, for
+    /// diamonds.
     void UsePowerUp(Utils::SpecialPowerType type);
 
     // VIP cards and missions
@@ -94,7 +96,9 @@ public:
     // Daily challenges
 
     /// Adds the month when it is new.
-    PlayerSave_MonthlyChallengeProgress& GetDailyChallengeMonthlyProgress(int month, int year, int levelsPerDay = PlayerSave_DailyChallengeResults::kLevelsPerDay);
+    PlayerSave_MonthlyChallengeProgress&
+    GetDailyChallengeMonthlyProgress(int month, int year,
+                                     int levelsPerDay = PlayerSave_DailyChallengeResults::kLevelsPerDay);
     /// The month of the challenge in play; outside a challenge, an empty one that is thrown away.
     PlayerSave_MonthlyChallengeProgress& GetDailyChallengeMonthlyProgressForLevel();
     bool HasCompletedDailyChallengeForDate(DateTime date) const;
@@ -104,7 +108,7 @@ public:
     // Identity and bookkeeping
 
     std::string InstallID = NewInstallID(); ///< Eight digits; the user id in crash reports.
-    Guid UniqueID; ///< Assigned when the record is installed.
+    Guid UniqueID;                          ///< Assigned when the record is installed.
     std::string SaveFileVersion;
     int SaveFileVersionNumber = 0;
     std::string LastDevice;
@@ -135,12 +139,12 @@ public:
 
     // The home island, missions and achievements
 
-    SerializableDictionary<std::string, TileDetail> IslandTileDetails; ///< By cell, written "x,y".
+    SerializableDictionary<std::string, TileDetail> IslandTileDetails;      ///< By cell, written "x,y".
     SerializableDictionary<TileDetail, DetailState> IslandTileDetailStates; ///< An absent item is hidden.
-    SerializableDictionary<TileDetail, bool> SeenTileDetails; ///< False marks an item as new.
+    SerializableDictionary<TileDetail, bool> SeenTileDetails;               ///< False marks an item as new.
     DateTime NextAllowedMissionTime;
     SerializableList<std::shared_ptr<Mission>> ActiveMissions;
-    SerializableList<MissionDefinitions::MissionType> LastGivenMissions; ///< Newest first.
+    SerializableList<MissionDefinitions::MissionType> LastGivenMissions;    ///< Newest first.
     SerializableList<AchievementDefinitions::AchievementType> Achievements; ///< Completed ones.
     int Stat_Achievement_Pirates = 0;
     int Stat_Achievement_Whales = 0;
@@ -176,29 +180,29 @@ public:
 
     // The balances that live in Utils, in disguise. See GetSavableVersion and RunAfterLoad.
 
-    double _dcounter = 0; ///< Diamonds, scaled down.
-    int _pdcounter = 0; ///< Dynamite.
-    int _pscounter = 0; ///< Shuffles.
-    int _pmcounter = 0; ///< Magnets.
-    int _prcounter = 0; ///< Rockets.
-    std::int64_t _itedcounter = 0; ///< The trader's end date, in ticks.
+    double _dcounter = 0;           ///< Diamonds, scaled down.
+    int _pdcounter = 0;             ///< Dynamite.
+    int _pscounter = 0;             ///< Shuffles.
+    int _pmcounter = 0;             ///< Magnets.
+    int _prcounter = 0;             ///< Rockets.
+    std::int64_t _itedcounter = 0;  ///< The trader's end date, in ticks.
     std::int64_t _itlcdcounter = 0; ///< The last collection from the trader, in ticks.
-    int _hscounter = 0; ///< The leaderboard score.
+    int _hscounter = 0;             ///< The leaderboard score.
 
     // Progress, rescues and what is waiting to be brought home
 
     SerializableDictionary<int, int> LevelProgress; ///< The highest level won in each group.
-    double VIPCooldown = 0; ///< Levels to play before the next VIP may appear.
-    int RescuedSurvivorCount = 0; ///< Decides the island's stage.
+    double VIPCooldown = 0;                         ///< Levels to play before the next VIP may appear.
+    int RescuedSurvivorCount = 0;                   ///< Decides the island's stage.
     int RescuedTouristCount = 0;
     int RescuedPenguinCount = 0;
-    SerializableList<SurvivorVariation> RescuedVIPs; ///< In the order of rescue.
+    SerializableList<SurvivorVariation> RescuedVIPs;                           ///< In the order of rescue.
     SerializableDictionary<SurvivorDefinitions::SurvivorType, int> TopVIPCard; ///< The card on top of each stack.
     SerializableList<SurvivorDefinition> SurvivorAndVIPUnloadQueue;
     int ValuableQueue = 0;
     bool SurvivorQueueIsTourists = false;
     bool LastLevelPlayedWasAnEvent = false;
-    int EventProgressQueue = 0; ///< Points not yet shown on the event bar.
+    int EventProgressQueue = 0;        ///< Points not yet shown on the event bar.
     bool ValuableQueueIsGifts = false; ///< Only carried.
     bool LastLevelPlayedWasDailyChallenge = false;
     DateTime LastPlayedDailyChallengeDate;
@@ -252,7 +256,8 @@ public:
     int Stat_TotalItemsUsed_Magnet = 0;
     PlayerSave_LevelStats CurrentCoreLevelStats;
     PlayerSave_LevelStats CurrentEventLevelStats;
-    SerializableDictionary<std::string, PlayerSave_MonthlyChallengeProgress> DailyChallengeProgress; ///< By month, written "yyyy_MM".
+    SerializableDictionary<std::string, PlayerSave_MonthlyChallengeProgress>
+        DailyChallengeProgress; ///< By month, written "yyyy_MM".
     int Stat_TotalPurchasesMade = 0;
     double Stat_TotalDollarsSpent = 0;
     int Stat_VideoAd_DoubleDiamondsOffered = 0;
@@ -370,9 +375,9 @@ public:
     int LastEventLevelPlayed3 = -1;
     int LastEventLevelPlayed4 = -1;
     int LastEventLevelPlayed5 = -1;
-    SerializableDictionary<int, PlayerSave_EventHistory> EventHistory; ///< Finished events by id.
+    SerializableDictionary<int, PlayerSave_EventHistory> EventHistory;    ///< Finished events by id.
     SerializableDictionary<std::string, int> EventRewardTier_RewardIndex; ///< The reward chosen, by "event|tier".
-    int UnlimitedEventTicketsEventID = 0; ///< 0 when none.
+    int UnlimitedEventTicketsEventID = 0;                                 ///< 0 when none.
 
     // clang-format off
     ENGINE_RECORD(PlayerSave,

@@ -47,7 +47,9 @@ struct PlayerSave_LevelStats {
     double AverageDistanceFromGoal() const;
     void Reset() { *this = {}; }
 
-    ENGINE_RECORD(PlayerSave_LevelStats, LevelNumber, Attempts, ContinuesUsed, DiamondsEarned, DynamiteUsed, ShufflesUsed, RocketsUsed, MagnetsUsed, LevelSecondsPlayed_Current, LevelSecondsPlayed_Total, DistanceFromGoal, IAPsBought, TotalIAPsValue);
+    ENGINE_RECORD(PlayerSave_LevelStats, LevelNumber, Attempts, ContinuesUsed, DiamondsEarned, DynamiteUsed,
+                  ShufflesUsed, RocketsUsed, MagnetsUsed, LevelSecondsPlayed_Current, LevelSecondsPlayed_Total,
+                  DistanceFromGoal, IAPsBought, TotalIAPsValue);
 };
 
 /// One day of daily challenges, with an entry in both lists for each of its levels.
@@ -55,7 +57,9 @@ struct PlayerSave_DailyChallengeResults {
     static constexpr int kLevelsPerDay = 3;
 
     PlayerSave_DailyChallengeResults() : PlayerSave_DailyChallengeResults(kLevelsPerDay) {}
-    explicit PlayerSave_DailyChallengeResults(int numberOfLevels) : Attempts(numberOfLevels), Completed(numberOfLevels) {}
+    explicit PlayerSave_DailyChallengeResults(int numberOfLevels) : Attempts(numberOfLevels), Completed(numberOfLevels)
+    {
+    }
 
     std::vector<int> Attempts;
     std::vector<bool> Completed;
@@ -97,7 +101,9 @@ struct PlayerSave_MonthlyChallengeProgress {
     int GetTotalAttempts() const;
     int GetTotalCompleted() const;
 
-    ENGINE_RECORD(PlayerSave_MonthlyChallengeProgress, Month, Year, Results, ClaimedReward1, ClaimedReward2, ClaimedReward3, ClaimedReward4, Stat_StartLevel_Free, Stat_StartLevel_Ad, Stat_StartLevel_Diamonds, Stat_DoubleDiamonds, LevelStats);
+    ENGINE_RECORD(PlayerSave_MonthlyChallengeProgress, Month, Year, Results, ClaimedReward1, ClaimedReward2,
+                  ClaimedReward3, ClaimedReward4, Stat_StartLevel_Free, Stat_StartLevel_Ad, Stat_StartLevel_Diamonds,
+                  Stat_DoubleDiamonds, LevelStats);
 };
 
 /// One purchase.

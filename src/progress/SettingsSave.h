@@ -25,7 +25,10 @@ public:
     bool NotificationsRequested_TraderDiamonds = false;
     bool NotificationsRequested_IDFATracking = false;
 
-    ENGINE_RECORD(SettingsSave, EnableMusic, EnableSound, EnableNotifications, EnableHints, EnableBatterySaver, EnableAnalytics, EnableAccessibility, AutoSocialLogin, OSNotificationPermissionRequested, NotificationsRequested_RestoredLives, NotificationsRequested_DailyMissions, NotificationsRequested_TraderDiamonds, NotificationsRequested_IDFATracking);
+    ENGINE_RECORD(SettingsSave, EnableMusic, EnableSound, EnableNotifications, EnableHints, EnableBatterySaver,
+                  EnableAnalytics, EnableAccessibility, AutoSocialLogin, OSNotificationPermissionRequested,
+                  NotificationsRequested_RestoredLives, NotificationsRequested_DailyMissions,
+                  NotificationsRequested_TraderDiamonds, NotificationsRequested_IDFATracking);
 };
 
 } // namespace Common

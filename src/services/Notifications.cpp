@@ -45,14 +45,10 @@ struct EventTitles {
 EventTitles TitlesOf(const EventDefinition& event)
 {
     static constexpr EventTitles kTitles[] = {
-        {EventType::BirthdayRescue, "_Birthday", "_Birthday"},
-        {EventType::PresentRescue, "_Holiday", "_Holiday"},
-        {EventType::BeachBallRescue, "_BeachBall", "_BeachBall"},
-        {EventType::PicnicRescue, "_Picnic", "_Picnic"},
-        {EventType::HalloweenRescue, "_Halloween", "_Halloween"},
-        {EventType::TreasureRescue, "_Treasure", "_Treasure"},
-        {EventType::PenguinRescue, "_Penguin", "_Penguin"},
-        {EventType::LoveRescue, "", "_Special"},
+        {EventType::BirthdayRescue, "_Birthday", "_Birthday"},    {EventType::PresentRescue, "_Holiday", "_Holiday"},
+        {EventType::BeachBallRescue, "_BeachBall", "_BeachBall"}, {EventType::PicnicRescue, "_Picnic", "_Picnic"},
+        {EventType::HalloweenRescue, "_Halloween", "_Halloween"}, {EventType::TreasureRescue, "_Treasure", "_Treasure"},
+        {EventType::PenguinRescue, "_Penguin", "_Penguin"},       {EventType::LoveRescue, "", "_Special"},
     };
     const auto row = std::ranges::find(kTitles, event.EventType, &EventTitles::Type);
     return row != std::end(kTitles) ? *row : EventTitles{};

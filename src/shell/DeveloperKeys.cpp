@@ -4,13 +4,13 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/widgets/LanguageToggle.h"
+#include "island/WorldScreen.h"
 #include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/prompts/NotificationScreen.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {

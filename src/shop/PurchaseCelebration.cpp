@@ -1,8 +1,8 @@
 #include "shop/PurchaseCelebration.h"
 
+#include "island/WorldScreen.h"
 #include "island_catalogue/TileDetail.h"
 #include "shell/Game_UI.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -32,13 +32,22 @@ const Celebration* CelebrationOf(Product product)
         {{Product::LavenderBundle}, {Item::Lavender}},
         {{Product::TulipBundle}, {Item::Tulip}},
         {{Product::HibiscusHanokBundle, Product::HibiscusHanokBundle_LargeDisplay},
-         {Item::HibiscusTree}, Item::HanokHouse, {Item::HanokHouse}},
+         {Item::HibiscusTree},
+         Item::HanokHouse,
+         {Item::HanokHouse}},
         {{Product::CherryBlossomMinkaBundle, Product::CherryBlossomMinkaBundle_LargeDisplay},
-         {Item::CherryBlossomTree}, Item::MinkaHouse, {Item::MinkaHouse}},
+         {Item::CherryBlossomTree},
+         Item::MinkaHouse,
+         {Item::MinkaHouse}},
         {{Product::OakTreeLogCabinBundle, Product::OakTreeLogCabinBundle_LargeDisplay},
-         {Item::OakTreeGreen, Item::OakTreeOrange, Item::OakTreeYellow}, Item::LogCabin, {Item::LogCabin}},
+         {Item::OakTreeGreen, Item::OakTreeOrange, Item::OakTreeYellow},
+         Item::LogCabin,
+         {Item::LogCabin}},
         {{Product::PenguinLodge}, {Item::PenguinLodge}, Item::PenguinLodge},
-        {{Product::HolidayBundle}, {Item::HolidayTreeGrande}, Item::HolidayTreeGrande, {Item::HolidayTree, Item::LamppostHoliday}},
+        {{Product::HolidayBundle},
+         {Item::HolidayTreeGrande},
+         Item::HolidayTreeGrande,
+         {Item::HolidayTree, Item::LamppostHoliday}},
     };
     for (const Celebration& celebration : celebrations) {
         if (std::ranges::count(celebration.Products, product) > 0)
@@ -57,12 +66,13 @@ bool HasNoPlace(Item item)
 
 void CelebratePurchase(Product product)
 {
-    // TODO(island): if (product == Product::Trader || product == Product::TraderSpecial || product == Product::TraderBundle) Utils::worldScreen->TraderBoat->RefreshBoat(true);
+    // TODO(island): if (product == Product::Trader || product == Product::TraderSpecial || product ==
+    // Product::TraderBundle) Utils::worldScreen->TraderBoat->RefreshBoat(true);
 
     const Celebration* celebration = CelebrationOf(product);
     if (celebration && !HasNoPlace(celebration->TutorialItem)) {
-        Utils::gameUI->GiveReward_DecorationFullCelebration_WithDelay(celebration->Items, kCelebrationDelay,
-                                                                      celebration->TutorialItem, celebration->NextUnlocks);
+        Utils::gameUI->GiveReward_DecorationFullCelebration_WithDelay(
+            celebration->Items, kCelebrationDelay, celebration->TutorialItem, celebration->NextUnlocks);
     }
 }
 

@@ -70,7 +70,10 @@ constexpr Share kShares[] = {
 };
 // clang-format on
 
-bool IsEasyDay(int day) { return std::ranges::find(kEasyDays, day) != std::end(kEasyDays); }
+bool IsEasyDay(int day)
+{
+    return std::ranges::find(kEasyDays, day) != std::end(kEasyDays);
+}
 
 template <class T>
 T TakeAt(std::vector<T>& list, std::size_t index)
@@ -81,7 +84,10 @@ T TakeAt(std::vector<T>& list, std::size_t index)
 }
 
 template <class T>
-T TakeAny(std::vector<T>& list) { return TakeAt(list, Utils::random.Next(std::ssize(list))); }
+T TakeAny(std::vector<T>& list)
+{
+    return TakeAt(list, Utils::random.Next(std::ssize(list)));
+}
 
 /// From the end, and never two neighbours.
 void ThinOut(Levels& list, int most, bool (*unwanted)(Level))
@@ -96,7 +102,8 @@ void ThinOut(Levels& list, int most, bool (*unwanted)(Level))
 
 std::string Describe(const LevelPtr& level)
 {
-    return level ? fmt::format("{}\t{}\t{}", level->LevelNumber, level->GetLevelTypeName(), level->WinPercentage) : "\t\t";
+    return level ? fmt::format("{}\t{}\t{}", level->LevelNumber, level->GetLevelTypeName(), level->WinPercentage)
+                 : "\t\t";
 }
 
 /// Deals the core levels out over the days.
@@ -106,7 +113,8 @@ public:
     {
         Classify();
         ThinOut(lists[List::Valuable], 34, [](Level l) { return l.WinPercentage <= 32; });
-        ThinOut(lists[List::Volcano], 5, [](Level l) { return l.WinPercentage <= 60 && l.WinCondition == DefeatPirates; });
+        ThinOut(lists[List::Volcano], 5,
+                [](Level l) { return l.WinPercentage <= 60 && l.WinCondition == DefeatPirates; });
         LogSizes("");
 
         AddEasyLevelsToDayList(lists[List::Shelter]);
@@ -126,7 +134,8 @@ private:
     {
         for (int number = kFirstCandidate; number <= Utils::LEVEL_CAP; ++number) {
             const LevelPtr level = GetRules(kCoreGroup, number);
-            const Filing& filing = *std::ranges::find_if(kFilings, [&](const Filing& f) { return !level || f.Fits(*level); });
+            const Filing& filing =
+                *std::ranges::find_if(kFilings, [&](const Filing& f) { return !level || f.Fits(*level); });
             if (!level || level->WinPercentage >= filing.LowestWinPercentage)
                 lists[filing.Into].push_back(level);
         }
@@ -139,7 +148,10 @@ private:
             if (easiest == list.end())
                 return;
             Level l = *(days[day][0] = TakeAt(list, easiest - list.begin()));
-            Utils::Log(fmt::format("Adding a level to index {} with win percentage {} {} {} {} {} {} {} {} {} {} {}", day, l.WinPercentage, l.LevelNumber, l.WinCondition, l.WinPercentage, l.AverageTurns, l.AverageDistanceFromGoal, l.TutorialType, l.Turtles, l.TrappedSurvivors, l.Volcano_Allow, l.LayoutString));
+            Utils::Log(fmt::format("Adding a level to index {} with win percentage {} {} {} {} {} {} {} {} {} {} {}",
+                                   day, l.WinPercentage, l.LevelNumber, l.WinCondition, l.WinPercentage, l.AverageTurns,
+                                   l.AverageDistanceFromGoal, l.TutorialType, l.Turtles, l.TrappedSurvivors,
+                                   l.Volcano_Allow, l.LayoutString));
         }
     }
 
@@ -164,7 +176,8 @@ private:
             if ((!IsEasyDay(day) || level->WinPercentage >= kLowestOnEasyDay) && TryToPlace(level, days[day], share))
                 return;
         }
-        Utils::Log(fmt::format("Failed to add level: {} {} {}", level->LevelNumber, level->WinCondition, level->WinPercentage));
+        Utils::Log(fmt::format("Failed to add level: {} {} {}", level->LevelNumber, level->WinCondition,
+                               level->WinPercentage));
     }
 
     static bool TryToPlace(const LevelPtr& level, PlannedDay& day, const Share& share)
@@ -196,7 +209,9 @@ private:
     {
         const int last = std::ssize(days) - 2;
         const auto mayMove = [&](int day) { return days[day][0] && !IsEasyDay(day); };
-        const auto opensLike = [&](int a, int b) { return days[b][0] && days[a][0]->WinCondition == days[b][0]->WinCondition; };
+        const auto opensLike = [&](int a, int b) {
+            return days[b][0] && days[a][0]->WinCondition == days[b][0]->WinCondition;
+        };
         for (int day = 1; day < last; ++day) {
             for (int later = day + 1; later <= last && mayMove(day) && opensLike(day, day - 1); ++later) {
                 if (mayMove(later) && !opensLike(day, later))
@@ -246,7 +261,8 @@ private:
                 else
                     ++withoutBackup;
             }
-            rows += fmt::format("{}\t{}\t{}\n", withoutBackup, difficulty, fmt::join(day | std::views::transform(Describe), "\t"));
+            rows += fmt::format("{}\t{}\t{}\n", withoutBackup, difficulty,
+                                fmt::join(day | std::views::transform(Describe), "\t"));
             filled += day.size() - std::ranges::count(day, nullptr);
         }
         Utils::Log(rows);
@@ -275,6 +291,9 @@ private:
 
 } // namespace
 
-std::vector<PlannedDay> ExportListOfDailyChallenegeLevels() { return Planner().Plan(); }
+std::vector<PlannedDay> ExportListOfDailyChallenegeLevels()
+{
+    return Planner().Plan();
+}
 
 } // namespace Island::LevelDefinitions

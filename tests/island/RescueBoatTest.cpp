@@ -1,5 +1,6 @@
-#include "engine/render/Sprite.h"
 #include "island/actors/RescueBoat.h"
+
+#include "engine/render/Sprite.h"
 #include "support/StageFixture.h"
 
 namespace Island {

@@ -1,4 +1,5 @@
 #include "island_catalogue/IslandStages.h"
+
 #include "support/StandInAssets.h"
 
 #include <gtest/gtest.h>

@@ -78,7 +78,8 @@ TEST(ItemCatalogue, NamesSpritesAfterItemAndCell)
 TEST(ItemCatalogue, AGoldenStatueIsNamedAfterItsVIP)
 {
     const std::string statue = '\n' + Utils::GetTranslation("TileDetail/GoldenStatue");
-    EXPECT_EQ(GetTileDetail_Name(Reward_Statue_VIP_Gold_Pizza1), Utils::GetTranslation("VIP/PizzaDude_Female") + statue);
+    EXPECT_EQ(GetTileDetail_Name(Reward_Statue_VIP_Gold_Pizza1),
+              Utils::GetTranslation("VIP/PizzaDude_Female") + statue);
     EXPECT_EQ(GetTileDetail_Name(Reward_Statue_VIP_Gold_Pizza2), Utils::GetTranslation("VIP/PizzaDude") + statue);
     EXPECT_TRUE(IsRewardDetailAFemaleStatue(Reward_Statue_VIP_Gold_Baker2));
     EXPECT_EQ(GetLinkedVIPFromReward(Reward_Statue_VIP_Gold_Grocer2), SurvivorType::Shopkeeper);
@@ -125,8 +126,9 @@ TEST(BuildSites, OwnedStoneStatuesAreLookedUpEveryTwoMinutes)
 
 TEST(Milestones, ACountOnAMilestoneBeginsThatStage)
 {
-    const std::tuple<double, int, int> cases[] = {{-1, 0, 0},       {2, 0, 3},        {3, 1, 12},         {1099, 9, 1100},
-                                                  {1100, 10, 1350}, {2350, 15, 2650}, {12850, 50, 12850}, {1e12, 50, 12850}};
+    const std::tuple<double, int, int> cases[] = {{-1, 0, 0},         {2, 0, 3},        {3, 1, 12},
+                                                  {1099, 9, 1100},    {1100, 10, 1350}, {2350, 15, 2650},
+                                                  {12850, 50, 12850}, {1e12, 50, 12850}};
     for (const auto& [rescued, stage, next] : cases) {
         EXPECT_EQ(GetStageNumber(rescued), stage) << rescued;
         EXPECT_EQ(GetNextPopulationMilestone(rescued), next) << rescued;

@@ -1,6 +1,7 @@
+#include "live/EventDefinitions.h"
+
 #include "engine/core/Clock.h"
 #include "engine/text/Localisation.h"
-#include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,10 @@ protected:
         level->Shelter_Turns = 0;
     }
 
-    static TileList Occupied() { return board().TilesWhere([](const Tile& t) { return t.HasSurvivors(); }); }
+    static TileList Occupied()
+    {
+        return board().TilesWhere([](const Tile& t) { return t.HasSurvivors(); });
+    }
 };
 
 TEST_F(Eruptions, AVolcanoThrowsItsNeighboursClearAtAnySpeedAndFrameRate)
@@ -117,7 +120,7 @@ TEST_F(MovingTiles, TurtlesSwimAcrossGapsAndOneThatIsPushedAsideRests)
     const Ref<Tile> pushed = At(1, 1);
     pushed->TurtleLayer->SetMovingRight(false);
     PlaySpareMove();
-    EXPECT_EQ(Types(3, 3), (Rows{"4 . 15", //
+    EXPECT_EQ(Types(3, 3), (Rows{"4 . 15",  //
                                  "15 15 5", //
                                  "1 1 7"}));
     EXPECT_EQ(pushed->X(), 0);

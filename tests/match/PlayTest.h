@@ -59,7 +59,8 @@ protected:
 
     void Settle()
     {
-        ASSERT_TRUE(Dev::Player::WaitUntil([] { return game().CurrentTileState == State::WaitingForUser || !game().LevelIsInPlay(); }));
+        ASSERT_TRUE(Dev::Player::WaitUntil(
+            [] { return game().CurrentTileState == State::WaitingForUser || !game().LevelIsInPlay(); }));
     }
 
     /// A whole turn, by pointer.

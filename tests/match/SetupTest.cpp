@@ -70,7 +70,9 @@ TEST_F(BoardSetup, HidesOneValuableForEachThatIsWanted)
     level->WinCondition = Utils::WinCondition::CollectClues;
     level->WinConditionSurvivorValue = 2;
     Start({"-2 -2 -2H2 -2"});
-    const auto holdsValuable = [](const Tile& tile) { return tile.Crate && tile.Crate->CurrentContents != TileCrate::Contents::None; };
+    const auto holdsValuable = [](const Tile& tile) {
+        return tile.Crate && tile.Crate->CurrentContents != TileCrate::Contents::None;
+    };
     EXPECT_EQ(board().TilesWhere(holdsValuable).size(), 2u);
     EXPECT_EQ(At(2, 0).Health(), 2);
 }

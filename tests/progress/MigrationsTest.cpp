@@ -32,7 +32,9 @@ TEST_F(Migrations, BasketsOnDecorationCellsGetTheirColours)
     LoadAsVersion(51); // with the island's stage missing
     EXPECT_TRUE(playerSave->IsIslandTileDetailUnlocked(TileDetail::PicnicBasketRed));
 
-    const HomeIslandDefinition island{.IslandTiles = {{.Location = {3, 4}, .TileType = HomeIslandDefinitions::TileType::Decoration}, {.Location = {5, 5}}}};
+    const HomeIslandDefinition island{
+        .IslandTiles = {{.Location = {3, 4}, .TileType = HomeIslandDefinitions::TileType::Decoration},
+                        {.Location = {5, 5}}}};
     Files::WriteAtomically(Assets::Source("island/Island_Stage_0.json"), ToJson(island));
     LoadAsVersion(51);
     EXPECT_EQ(playerSave->GetTileDetailAtCoords("3,4"), TileDetail::PicnicBasketRed);
@@ -45,7 +47,10 @@ TEST_F(Migrations, BasketsOnDecorationCellsGetTheirColours)
 
 TEST_F(Migrations, AFullSetOfAstronautsIsCorrectedAndStaysFull)
 {
-    Old.RescuedVIPs = {{SurvivorType::Astronaut, 0, 1}, {SurvivorType::Astronaut, 0, 2}, {SurvivorType::Astronaut, 0, 3}, {SurvivorType::Luchador, 2, 0}};
+    Old.RescuedVIPs = {{SurvivorType::Astronaut, 0, 1},
+                       {SurvivorType::Astronaut, 0, 2},
+                       {SurvivorType::Astronaut, 0, 3},
+                       {SurvivorType::Luchador, 2, 0}};
     LoadAsVersion(80);
     std::set<std::pair<int, int>> looks;
     for (const auto& astronaut : Utils::GetRescuedVIPVariations(SurvivorType::Astronaut))

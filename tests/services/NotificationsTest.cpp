@@ -1,3 +1,5 @@
+#include "services/Notifications.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Overrides.h"
@@ -6,7 +8,6 @@
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 #include "services/NotificationManager.h"
-#include "services/Notifications.h"
 #include "support/AnalyticsLog.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "shop/IAPDefinitions.h"
+
 #include "foundation/Utils.h"
 #include "progress/PlayerSave.h"
-#include "shop/IAPDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -58,9 +58,11 @@ TEST_F(SurvivorLooks, DressesAFigureFromTheRightCollection)
 TEST_F(SurvivorLooks, TheFirstLevelIsScriptedAndLaterCrowdsAreVaried)
 {
     EXPECT_EQ(Layers(ChooseBoardLook({.IsFirstLevel = true})), "Body2 Head1 Hair3a");
-    EXPECT_EQ(Layers(ChooseBoardLook({.IsFirstLevel = true, .TotalSurvivorsIncludingDeadAndRescued = 5})), "Body6 Head2 Hair4b");
+    EXPECT_EQ(Layers(ChooseBoardLook({.IsFirstLevel = true, .TotalSurvivorsIncludingDeadAndRescued = 5})),
+              "Body6 Head2 Hair4b");
 
-    for (const auto& [level, gap, outfits] : {std::tuple{LevelSituation{}, 5, 18u}, {{.IsTouristLevel = true}, 3, 9u}}) {
+    for (const auto& [level, gap, outfits] :
+         {std::tuple{LevelSituation{}, 5, 18u}, {{.IsTouristLevel = true}, 3, 9u}}) {
         std::map<std::string, int> lastSeen;
         for (int i = 0; i < 1000; ++i) {
             const SurvivorDefinition look = ChooseBoardLook(level);

@@ -34,7 +34,7 @@ void Begin(const LevelPtr& level, std::uint64_t seed)
 } // namespace
 
 std::optional<LevelDefinitionAutoTestResults> PlayAutomatically(const LevelPtr& level, std::uint64_t seed, int turnCap,
-                                                      const std::function<void()>& beforeEachMove)
+                                                                const std::function<void()>& beforeEachMove)
 {
     Begin(level, seed);
     int turn = 0;

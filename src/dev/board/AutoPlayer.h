@@ -13,7 +13,8 @@ namespace Dev {
 ///
 /// It loads the bare board unless that is the scene already, replaces the player's record and leaves test mode on.
 /// `beforeEachMove` is called whenever the board has come to rest. Throws a Failure when the game gets stuck.
-std::optional<Island::LevelDefinitionAutoTestResults> PlayAutomatically(const Island::LevelPtr& level, std::uint64_t seed, int turnCap,
-                                                              const std::function<void()>& beforeEachMove = {});
+std::optional<Island::LevelDefinitionAutoTestResults>
+PlayAutomatically(const Island::LevelPtr& level, std::uint64_t seed, int turnCap,
+                  const std::function<void()>& beforeEachMove = {});
 
 } // namespace Dev

@@ -32,7 +32,8 @@ void CheckTile(const Tile& tile, int x, int y)
     const Vec2 offset = Vec2(tile.Owner().LocalPosition()) - Vec2(x, y) * Utils::TileSize;
     Require(tile.ActiveSelf(), "the tile at {},{} is back in its pool", x, y);
     Require(tile.X() == x && tile.Y() == y, "the tile at {},{} takes itself to be at {},{}", x, y, tile.X(), tile.Y());
-    Require(glm::length(offset) < kPlacementTolerance, "the tile at {},{} is drawn {},{} off", x, y, offset.x, offset.y);
+    Require(glm::length(offset) < kPlacementTolerance, "the tile at {},{} is drawn {},{} off", x, y, offset.x,
+            offset.y);
     Require(!tile.SwappingInProgress && tile.MatchID < 0, "the tile at {},{} is still moving or merging", x, y);
     Require(!tile.IsBroken(), "the broken tile at {},{} is still there", x, y);
     Require(tile.IsVolcano() == bool(tile.VolcanoLayer) && tile.IsWhale() == bool(tile.WhaleLayer) &&
@@ -63,7 +64,8 @@ void CheckKindList(const GameBoard& board, std::string_view name, const TileList
     const TileList expected = board.TilesWhere([&](const Tile& tile) {
         return (tile.*isOfKind)() && (&list == &board.Destructibles || !tile.IsDestructible());
     });
-    Require(std::ranges::is_permutation(list, expected), "{} lists {} tiles, and the board has {}", name, list.size(), expected.size());
+    Require(std::ranges::is_permutation(list, expected), "{} lists {} tiles, and the board has {}", name, list.size(),
+            expected.size());
 }
 
 } // namespace
@@ -111,7 +113,8 @@ void BoardAudit::CheckSurvivors() const
     const std::size_t inUse = Utils::objectManager->MC_PeopleGame.GetAllActive().size();
     Require(inUse == inSight.size(), "{} puppets are in use for {} survivors", inUse, inSight.size());
     const int appeared = GameState::TotalSurvivorsIncludingDeadAndRescued;
-    Require(std::ssize(known) + _deaths == appeared, "of {} survivors {} are alive and {} dead", appeared, known.size(), _deaths);
+    Require(std::ssize(known) + _deaths == appeared, "of {} survivors {} are alive and {} dead", appeared, known.size(),
+            _deaths);
 }
 
 } // namespace Dev

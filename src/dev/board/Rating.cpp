@@ -22,7 +22,10 @@ constexpr int kBatch = 10;
 /// Between the levels of a batch, as JSON has no such character.
 constexpr char kSeparator = '\0';
 
-double Tenths(double value) { return Round(value * 10) / 10; }
+double Tenths(double value)
+{
+    return Round(value * 10) / 10;
+}
 
 } // namespace
 
@@ -43,7 +46,8 @@ RatedLevel RateLevel(const LevelPtr& level, int plays, std::uint64_t seed)
     return {level, static_cast<int>(std::ranges::count(runs, true, &LevelDefinitionAutoTestResults::Won))};
 }
 
-std::vector<RatedLevel> RateInParallel(const App::Options& options, int items, int jobs, const std::function<RatedLevel(int)>& work)
+std::vector<RatedLevel> RateInParallel(const App::Options& options, int items, int jobs,
+                                       const std::function<RatedLevel(int)>& work)
 {
     const int batch = std::clamp(items / jobs, 1, kBatch);
     const auto playBatch = [&](int index) {
@@ -69,7 +73,8 @@ void StoreLevels(const std::vector<RatedLevel>& levels)
     for (const auto& [level, wins] : levels)
         GetLevelPack(level->LevelGroup, level->LevelNumber, true)->AddLevel(level);
 
-    std::ranges::sort(AllLevelPacks(), {}, [](const auto& pack) { return std::pair(pack->LevelGroup, pack->FirstLevelNumber); });
+    std::ranges::sort(AllLevelPacks(), {},
+                      [](const auto& pack) { return std::pair(pack->LevelGroup, pack->FirstLevelNumber); });
     LevelPackFileNameList list;
     const std::filesystem::path folder = Assets::Source("levels");
     for (const auto& pack : AllLevelPacks()) {
@@ -89,7 +94,9 @@ int RunRate(const App::Options& options, const RateRequest& request)
             throw Failure(fmt::format("there is no level {} in group {}", number, request.Group));
     }
 
-    const auto rated = RateInParallel(options, std::ssize(levels), request.Jobs, [&](int index) { return RateLevel(levels[index], request.Plays, options.Seed.value_or(1)); });
+    const auto rated = RateInParallel(options, std::ssize(levels), request.Jobs, [&](int index) {
+        return RateLevel(levels[index], request.Plays, options.Seed.value_or(1));
+    });
     for (const auto& [level, wins] : rated)
         fmt::print("{} {} {}\n", level->LevelNumber, wins, request.Plays);
     if (request.Write)

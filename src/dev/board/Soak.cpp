@@ -1,7 +1,7 @@
 #include "dev/board/Soak.h"
 
-#include "dev/Parallel.h"
 #include "dev/Driver.h"
+#include "dev/Parallel.h"
 #include "dev/Player.h"
 #include "dev/board/AutoPlayer.h"
 #include "dev/board/BoardAudit.h"
@@ -24,7 +24,8 @@ using Utils::SpecialPowerType;
 constexpr int kTurnCap = 300;
 constexpr double kPowerUpChance = 0.1;
 constexpr double kBlindSwapChance = 0.2;
-constexpr std::array kPowerUps{SpecialPowerType::Dynamite, SpecialPowerType::Shuffle, SpecialPowerType::Rocket, SpecialPowerType::Magnet};
+constexpr std::array kPowerUps{SpecialPowerType::Dynamite, SpecialPowerType::Shuffle, SpecialPowerType::Rocket,
+                               SpecialPowerType::Magnet};
 
 /// Now and then does what a player may do and auto-play never would.
 void Meddle(Random& random)
@@ -67,7 +68,8 @@ void SoakGame(const LevelPtr& level, std::uint64_t seed)
                 Meddle(whims);
         });
     } catch (const Failure& failure) {
-        throw Failure(fmt::format("level {}, seed {}, turn {}: {}\n{}", level->LevelNumber, seed, GameState::TurnsCompleted(), failure.what(), DescribeBoard()));
+        throw Failure(fmt::format("level {}, seed {}, turn {}: {}\n{}", level->LevelNumber, seed,
+                                  GameState::TurnsCompleted(), failure.what(), DescribeBoard()));
     }
 }
 
@@ -75,7 +77,9 @@ int RunSoak(const App::Options& options, int group, int plays, int jobs)
 {
     App::ApplySettings(options);
     const std::vector<LevelPtr> levels = LevelsOfGroup(group);
-    const bool allPassed = RunInParallel(std::ssize(levels), jobs, [&](int index) { return SoakLevel(options, levels[index], plays); }, [](const std::string& line) { fmt::print("{}\n", line); });
+    const bool allPassed = RunInParallel(
+        std::ssize(levels), jobs, [&](int index) { return SoakLevel(options, levels[index], plays); },
+        [](const std::string& line) { fmt::print("{}\n", line); });
     return allPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

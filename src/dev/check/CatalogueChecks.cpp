@@ -51,7 +51,9 @@ std::vector<SurvivorDefinition> EveryLook()
 {
     using namespace SurvivorDefinitions;
     std::map<std::string, SurvivorDefinition> looks;
-    const auto add = [&](const SurvivorDefinition& look) { looks[look.BodySprite + look.HeadSprite + look.HairSprite] = look; };
+    const auto add = [&](const SurvivorDefinition& look) {
+        looks[look.BodySprite + look.HeadSprite + look.HairSprite] = look;
+    };
     for (const auto& [kind, rows] : VIPVariations()) {
         for (int index = 0; index < std::ssize(rows); ++index)
             add(GetSurvivorDefinition(kind, index));
@@ -118,7 +120,8 @@ void CheckPeople(Problems&)
         SurvivorDefinitions::GetSurvivorName(look.SurvivorType);
         SurvivorDefinitions::GetSurvivorNamePlural(look.SurvivorType);
         if (look.IsVIP)
-            SurvivorDefinitions::GetVIPName(look.SurvivorType, look.Variation->GenderID == SurvivorDefinitions::kFemale);
+            SurvivorDefinitions::GetVIPName(look.SurvivorType,
+                                            look.Variation->GenderID == SurvivorDefinitions::kFemale);
     }
     figure.Destroy();
 }

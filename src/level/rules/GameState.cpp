@@ -202,7 +202,8 @@ void EndCurrentTutorial()
 {
     [[maybe_unused]] const bool taughtPowerUp = ActiveTutorialIsSpecialPower();
     currentTutorial = TutorialType::None;
-    if (taughtPowerUp && Utils::gameUI) Utils::gameUI->RefreshPowerUpButtons();
+    if (taughtPowerUp && Utils::gameUI)
+        Utils::gameUI->RefreshPowerUpButtons();
 }
 
 bool TutorialIsActive()

@@ -25,7 +25,7 @@ void GiveCrateDiamonds(Node& parent, Vec3 worldPosition, int amount)
 {
     Utils::AddDiamonds(amount, Utils::DiamondSource::Earned, kDiamondFlightSeconds);
     if (Utils::gameUI)
-    Utils::objectManager->GetCollectedItem()->ActivateAsDiamonds(parent, worldPosition, amount);
+        Utils::objectManager->GetCollectedItem()->ActivateAsDiamonds(parent, worldPosition, amount);
 }
 
 void GiveDiamondsFromUI(Node& parent, Vec3 localStartPosition, int amount)

@@ -114,9 +114,9 @@ void Play(const LevelPtr& level)
 
 Rating Rate(std::span<const Run> runs)
 {
-    Rating rating{
-        .AverageTurns = Average(runs, &Run::TurnsTaken, [](const Run& run) { return run.Won; }),
-        .AverageDistanceFromGoal = Average(runs, &Run::DistanceFromGoalOnFirstFail, [](const Run& run) { return !run.Won; })};
+    Rating rating{.AverageTurns = Average(runs, &Run::TurnsTaken, [](const Run& run) { return run.Won; }),
+                  .AverageDistanceFromGoal =
+                      Average(runs, &Run::DistanceFromGoalOnFirstFail, [](const Run& run) { return !run.Won; })};
     std::size_t wins = 0;
     for (int continues = 0; continues <= kMaxContinues && !runs.empty(); ++continues) {
         wins += std::ranges::count(runs, true, kWins[continues]);

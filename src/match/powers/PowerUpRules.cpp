@@ -21,10 +21,8 @@ struct Price {
 };
 
 constexpr Price kPrices[] = {
-    {Power::Dynamite, 800, Tutorial::Special_Dynamite},
-    {Power::Shuffle, 1200, Tutorial::Special_Shuffle},
-    {Power::RocketOLD, 1800, Tutorial::Special_Rocket_OLD},
-    {Power::Rocket, 1800, Tutorial::Special_Rocket},
+    {Power::Dynamite, 800, Tutorial::Special_Dynamite},     {Power::Shuffle, 1200, Tutorial::Special_Shuffle},
+    {Power::RocketOLD, 1800, Tutorial::Special_Rocket_OLD}, {Power::Rocket, 1800, Tutorial::Special_Rocket},
     {Power::Magnet, 1800, Tutorial::Special_Magnet},
 };
 
@@ -70,7 +68,8 @@ bool IsValidTarget(const Tile& tile, SpecialPowerType type)
 {
     for (const Refusal& refusal : kRefusals) {
         if (refusal.Type == type && refusal.Applies(tile)) {
-            objectManager->ShowTextEffect_Game(Vec2(tile.Owner().LocalPosition()) + Vec2(0, 20), GetTranslation(refusal.Term));
+            objectManager->ShowTextEffect_Game(Vec2(tile.Owner().LocalPosition()) + Vec2(0, 20),
+                                               GetTranslation(refusal.Term));
             return false;
         }
     }

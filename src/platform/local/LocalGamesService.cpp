@@ -93,7 +93,10 @@ public:
         });
     }
 
-    void RevealAchievement(const std::string& id) override { ServeReport(&Profile::Percentages, id, 0, [](bool) {}); }
+    void RevealAchievement(const std::string& id) override
+    {
+        ServeReport(&Profile::Percentages, id, 0, [](bool) {});
+    }
 
     void ReportProgress(const std::string& id, float percent, ReportAnswer answer) override
     {

@@ -1,6 +1,6 @@
 #include "progress/purchases/Grants.h"
-#include "shop/IAPDefinition.h"
 #include "shell/Game_UI.h"
+#include "shop/IAPDefinition.h"
 
 namespace Common::Grants {
 namespace {
@@ -54,7 +54,8 @@ void Present(const IAPDefinition& def)
         return;
     for (const Step step : StepsFor(def))
         Take(step, def);
-    if (Utils::IsInGame()) Utils::gameUI->RefreshPowerUpButtons();
+    if (Utils::IsInGame())
+        Utils::gameUI->RefreshPowerUpButtons();
 }
 
 } // namespace Common::Grants

@@ -64,8 +64,10 @@ std::shared_ptr<PlayerSave> ConvertBytesToPlayerSave(std::string_view bytes)
 
 void DemandUpdate(const CloudPlayerSave& envelope)
 {
-    Breadcrumb(fmt::format("SaveUtils: Cloud data is from a newer client version. Cloud = {} | Local = {}", envelope.SaveFileVersion, Utils::SaveFileVersion));
-    if (Utils::gameUI) Utils::gameUI->ShowUpdateRequiredScreen(Utils::VersionNumber, envelope.GameVersion);
+    Breadcrumb(fmt::format("SaveUtils: Cloud data is from a newer client version. Cloud = {} | Local = {}",
+                           envelope.SaveFileVersion, Utils::SaveFileVersion));
+    if (Utils::gameUI)
+        Utils::gameUI->ShowUpdateRequiredScreen(Utils::VersionNumber, envelope.GameVersion);
 }
 
 void UseNewerRecord(const std::shared_ptr<PlayerSave>& cloudRecord)

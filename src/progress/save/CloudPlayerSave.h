@@ -19,7 +19,8 @@ struct CloudPlayerSave {
     /// Fills this from the live record.
     void PopulateFromUtils();
 
-    ENGINE_RECORD(CloudPlayerSave, TimeSpanKey, GameVersion, SaveFileVersion, DateSaved, LevelProgress, SurvivorsRescued, PlayerSaveData);
+    ENGINE_RECORD(CloudPlayerSave, TimeSpanKey, GameVersion, SaveFileVersion, DateSaved, LevelProgress,
+                  SurvivorsRescued, PlayerSaveData);
 };
 
 } // namespace Common

@@ -20,7 +20,8 @@ constexpr int kDocumentFreshSeconds = 10;
 std::string ConvertPlayerSaveToBytes()
 {
     const bool isFresh = !serialisedSave.empty() && DateTime::UtcNow() < LastSaveTime.AddSeconds(kDocumentFreshSeconds);
-    const std::string document = isFresh ? std::exchange(serialisedSave, {}).Get() : SerializeObject(Utils::playerSave->GetSavableVersion());
+    const std::string document =
+        isFresh ? std::exchange(serialisedSave, {}).Get() : SerializeObject(Utils::playerSave->GetSavableVersion());
     return Encrypt(document, CipherKey::PlayerRecord).value_or("");
 }
 

@@ -100,7 +100,8 @@ struct Migration {
 };
 
 constexpr Migration kMigrations[] = {
-    {51, ColourBaskets}, {66, WithdrawMayorsHouse}, {80, UpdateVIPVariations}, {89, UpdateOfferRotation}, {94, AssignUniqueID},
+    {51, ColourBaskets},       {66, WithdrawMayorsHouse}, {80, UpdateVIPVariations},
+    {89, UpdateOfferRotation}, {94, AssignUniqueID},
 };
 
 } // namespace

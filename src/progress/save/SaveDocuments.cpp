@@ -1,7 +1,7 @@
 #include "progress/save/SaveDocuments.h"
 
-#include "engine/storage/Documents.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 
@@ -53,7 +53,8 @@ struct NumberRepair {
 
 void RepairStocks(PlayerSave& save)
 {
-    for (int* stock : {&save.Lives, &save.EventTickets, &save._pdcounter, &save._pscounter, &save._pmcounter, &save._prcounter, &save._hscounter})
+    for (int* stock : {&save.Lives, &save.EventTickets, &save._pdcounter, &save._pscounter, &save._pmcounter,
+                       &save._prcounter, &save._hscounter})
         *stock = std::max(*stock, 0);
     save._dcounter = std::max(save._dcounter, 0.0);
     for (std::int64_t* ticks : {&save._itedcounter, &save._itlcdcounter})

@@ -39,7 +39,8 @@ Parameters Winnings()
 
 Parameters Challenge()
 {
-    // TODO(live): return With(Balance(), {"Challenge_Level", Utils::gameUI->DailyChallengeScreen->GetSelectedLevelName()});
+    // TODO(live): return With(Balance(), {"Challenge_Level",
+    // Utils::gameUI->DailyChallengeScreen->GetSelectedLevelName()});
     return Balance();
 }
 
@@ -52,7 +53,8 @@ void PayThroughHub(bool earned)
 void PayDoubleDiamonds(bool earned)
 {
     Utils::gameUI->RewardGameOverDoubler(earned);
-    // TODO(live): if (GameRules::IsDailyChallengeLevel) Utils::gameUI->DailyChallengeScreen->RecordDiamondDoublerAdWatch(false);
+    // TODO(live): if (GameRules::IsDailyChallengeLevel)
+    // Utils::gameUI->DailyChallengeScreen->RecordDiamondDoublerAdWatch(false);
 }
 
 void PayDoubleEventItems(bool earned)

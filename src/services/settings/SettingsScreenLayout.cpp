@@ -18,7 +18,8 @@ constexpr float kPairX = 112;
 
 // The page
 
-SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at, std::string_view icon, const char* term)
+SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at, std::string_view icon,
+                                       const char* term)
 {
     constexpr Vec2 kSize{108, 92};
     const auto face = ui::Sliced(panel, at, kSize, SettingsScreen::BUTTON_SPRITE_NAME_ON);
@@ -60,7 +61,8 @@ void BuildSignIn(SettingsScreen& screen, Node& content)
     screen.SocialLoginDescLabel =
         ui::Label(panel, {48, 40}, ui::kBody.Size(200).Box(350, 42), Term("Settings/SignInDescription"));
 
-    const auto button = ui::GreenButton(panel, "Settings_SocialLoginButton", {48, -17}, Term("Settings/SignIn"), {280, 62});
+    const auto button =
+        ui::GreenButton(panel, "Settings_SocialLoginButton", {48, -17}, Term("Settings/SignIn"), {280, 62});
     screen.SocialLoginButton = button->Owner();
     screen.SocialLoginLabel = button->Text;
     const auto connected = ui::Inset(panel, {48, -17}, {280, 58});
@@ -172,9 +174,9 @@ void BuildLanguages(SettingsScreen& screen)
 {
     // Each is called what its own speakers call it, in every language.
     constexpr std::pair<const char*, const char*> kLanguages[] = {
-        {"English", "English"}, {"French", "Français"},       {"German", "Deutsch"},       {"Spanish", "Español"},
-        {"Portuguese", "Português"}, {"Italian", "Italiano"}, {"Russian", "Русский"},      {"Korean", "한국어"},
-        {"Japanese", "日本語"},  {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
+        {"English", "English"},      {"French", "Français"},      {"German", "Deutsch"},        {"Spanish", "Español"},
+        {"Portuguese", "Português"}, {"Italian", "Italiano"},     {"Russian", "Русский"},       {"Korean", "한국어"},
+        {"Japanese", "日本語"},      {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
     };
     auto [root, window] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
     screen.LanguageScreen = root;

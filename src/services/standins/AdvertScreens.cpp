@@ -32,7 +32,7 @@ protected:
         Progress->SetActive(!*Ended);
         CollectButton->SetActive(*Ended);
         Caption->SetText(*Ended ? Localisation::Get("StandIn/VideoDone")
-                                    : Localisation::Get("StandIn/VideoWait", std::ceil(kSeconds - _watched)));
+                                : Localisation::Get("StandIn/VideoWait", std::ceil(kSeconds - _watched)));
     }
 
 private:
@@ -75,7 +75,8 @@ void ServiceScreens::PlayVideo(std::function<void(bool)> closed)
         card->Caption = ui::Label(screen.Window, {0, -80}, ui::kHeading);
         card->Progress = ui::Bar(screen.Window, {0, -152}, {380, 32}, ui::Tone::Yellow);
 
-        const auto collect = ui::GreenButton(screen.Window, "Video_CollectButton", {0, -156}, Term("StandIn/VideoCollect"));
+        const auto collect =
+            ui::GreenButton(screen.Window, "Video_CollectButton", {0, -156}, Term("StandIn/VideoCollect"));
         card->CollectButton = collect->Owner();
         collect->SetActive(false);
         const auto answer = [closed, ended = card->Ended] { closed(*ended); };

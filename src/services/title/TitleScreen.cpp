@@ -8,6 +8,7 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "island/WorldScreen.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/EventDefinition.h"
 #include "live/EventDefinitions.h"
@@ -15,7 +16,6 @@
 #include "services/KestruneUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
-#include "island/WorldScreen.h"
 
 namespace Island {
 namespace {
@@ -188,9 +188,14 @@ Routine TitleScreen::RevealIsland()
         SendTouristsHome();
 
     showingMissedIslandUpgrade = Utils::worldScreen->CheckForLateUnload();
-    if (!showingMissedIslandUpgrade) { Utils::worldScreen->ZoomOutToMax(); Utils::worldScreen->ZoomInToCenterIncludingDock(0.25f); }
+    if (!showingMissedIslandUpgrade) {
+        Utils::worldScreen->ZoomOutToMax();
+        Utils::worldScreen->ZoomInToCenterIncludingDock(0.25f);
+    }
     // TODO(island): Utils::worldScreen->TraderBoat->RefreshBoat(!showingMissedIslandUpgrade);
-    // TODO(island): if (KestruneUtils::GetRemoteConfigParamater_Bool(KestruneUtils::RemoteConfigKey::Ad_Balloon_AllowOnAppOpen)) Utils::worldScreen->HotAirBalloon->ShowIfAllowed(true);
+    // TODO(island): if
+    // (KestruneUtils::GetRemoteConfigParamater_Bool(KestruneUtils::RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
+    // Utils::worldScreen->HotAirBalloon->ShowIfAllowed(true);
 
     co_await Seconds(showingMissedIslandUpgrade ? 0 : 0.5f);
     StartRoutine(HideTitleAnimation());

@@ -23,32 +23,34 @@ Node& BuildLogoEffects(Node& logo)
     AddGull(effects, {178, 140}, 40, 2.2f);
     AddGull(effects, {214, 100}, 28, 2.9f);
     AddGull(effects, {-206, 84}, 32, 2.5f);
-    ui::Group(effects, "Glints", {0, -90}).Add<ParticleSystem>(ParticleSettings{
-        .Collection = "SC_Effects",
-        .Sprites = {"fx_sparkle"},
-        .Rate = 3,
-        .Loop = true,
-        .PlayOnEnable = true,
-        .Lifetime = {0.7f, 1.1f},
-        .Size = {18, 34},
-        .Area = {460, 100},
-        .Spin = {-40, 40},
-        .SizeOverLife = LifeCurves::kTwinkle,
-    });
-    ui::Group(effects, "Landing", {0, 40}).Add<ParticleSystem>(ParticleSettings{
-        .Collection = "SC_Effects",
-        .Sprites = {"fx_drop"},
-        .Bursts = {{0, 22}},
-        .PlayOnEnable = true,
-        .Lifetime = {0.5f, 0.8f},
-        .Size = {10, 18},
-        .Speed = {180, 380},
-        .Direction = {25, 155},
-        .Radius = {50, 110},
-        .Gravity = 800,
-        .FaceMotion = true,
-        .SizeOverLife = LifeCurves::kShrink,
-    });
+    ui::Group(effects, "Glints", {0, -90})
+        .Add<ParticleSystem>(ParticleSettings{
+            .Collection = "SC_Effects",
+            .Sprites = {"fx_sparkle"},
+            .Rate = 3,
+            .Loop = true,
+            .PlayOnEnable = true,
+            .Lifetime = {0.7f, 1.1f},
+            .Size = {18, 34},
+            .Area = {460, 100},
+            .Spin = {-40, 40},
+            .SizeOverLife = LifeCurves::kTwinkle,
+        });
+    ui::Group(effects, "Landing", {0, 40})
+        .Add<ParticleSystem>(ParticleSettings{
+            .Collection = "SC_Effects",
+            .Sprites = {"fx_drop"},
+            .Bursts = {{0, 22}},
+            .PlayOnEnable = true,
+            .Lifetime = {0.5f, 0.8f},
+            .Size = {10, 18},
+            .Speed = {180, 380},
+            .Direction = {25, 155},
+            .Radius = {50, 110},
+            .Gravity = 800,
+            .FaceMotion = true,
+            .SizeOverLife = LifeCurves::kShrink,
+        });
     effects.SetActive(false);
     return effects;
 }
@@ -99,7 +101,8 @@ void BuildButtons(TitleScreen& screen)
 LoadingIndicator BuildLoadingIndicator(Node& parent)
 {
     Node& root = parent.AddChild("LoadingParent", {0, 0, kLoadingDepth});
-    const auto raft = ui::Group(root, "LoadingBackground", {0, -22}).Add<SlicedSprite>(kArt, "loading_raft", Vec2(152, 56));
+    const auto raft =
+        ui::Group(root, "LoadingBackground", {0, -22}).Add<SlicedSprite>(kArt, "loading_raft", Vec2(152, 56));
     Node& bobbing = ui::Group(root, "Bobbing", {0, -20});
     ui::Bob(bobbing, 2, 1.2f);
     return {root, raft, ui::Picture(bobbing, {0, 0}, kArt, "logo_character"),

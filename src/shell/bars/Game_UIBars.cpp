@@ -186,7 +186,8 @@ Routine Game_UI::UpdateDiamondsLabelsWithDelay(float delay)
 
 void Game_UI::ShowDiamondsLabelSparkle()
 {
-    Utils::objectManager->ShowTextSparkleBurst(Utils::IsInGame() ? DiamondLabel_Game : DiamondLabel_Menu, 1, true, true);
+    Utils::objectManager->ShowTextSparkleBurst(Utils::IsInGame() ? DiamondLabel_Game : DiamondLabel_Menu, 1, true,
+                                               true);
 }
 
 } // namespace Island

@@ -89,7 +89,8 @@ void Game_UI::CountHiddenTap()
     testMenuLauncherTimer = now.AddSeconds(inTime ? kHiddenTapWindow : kFirstHiddenTapWindow);
     if (testMenuLauncherCounter < kHiddenTapsForTestMenu)
         return;
-    // TODO(tools): if (const auto& dialog = testModeAssets->TestActionsDialog) { dialog->Open(true); SettingsScreen->Hide(true); }
+    // TODO(tools): if (const auto& dialog = testModeAssets->TestActionsDialog) { dialog->Open(true);
+    // SettingsScreen->Hide(true); }
 }
 
 } // namespace Island

@@ -51,12 +51,14 @@ void CloseMission(Game_UI& hub)
 template <int option>
 void BuildOption(Game_UI&)
 {
-    // TODO(island): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option), Utils::tutorialScreen->GetAllBuildingOptions());
+    // TODO(island): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option),
+    // Utils::tutorialScreen->GetAllBuildingOptions());
 }
 
 void ChangeBuilding([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling) hub.BuildingSelectScreen->ShowDecorationsScreen();
+    // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling)
+    // hub.BuildingSelectScreen->ShowDecorationsScreen();
     // TODO(island): else hub.BuildingSelectScreen->ShowBuildingSelectorDialog();
 }
 
@@ -68,7 +70,8 @@ void OpenEvent([[maybe_unused]] Game_UI& hub)
 
 void OpenDailyChallenges([[maybe_unused]] Game_UI& hub)
 {
-    // TODO(live): hub.DailyChallengeScreen->Show(Utils::TestMode && Utils::TestMode_DailyChallengeAdPlayInstantWin, false);
+    // TODO(live): hub.DailyChallengeScreen->Show(Utils::TestMode && Utils::TestMode_DailyChallengeAdPlayInstantWin,
+    // false);
 }
 
 constexpr Action kActions[] = {
@@ -80,7 +83,8 @@ constexpr Action kActions[] = {
 
     // TODO(survivors): {"Menu_CollectionButton", [](Game_UI& hub) { hub.CollectionScreen->Show(); }},
     // TODO(survivors): {"Collection_CloseButton", [](Game_UI& hub) { hub.CollectionScreen->Hide(true); }},
-    // TODO(survivors): {"Mission_RewardButton", [](Game_UI& hub) { hub.MissionScreen->HandleRewardButton(); }, Click::Never},
+    // TODO(survivors): {"Mission_RewardButton", [](Game_UI& hub) { hub.MissionScreen->HandleRewardButton(); },
+    // Click::Never},
     {"Mission_CloseButton", CloseMission},
     {"VIPCollected_OKButton", [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); }},
 
@@ -89,24 +93,34 @@ constexpr Action kActions[] = {
     {"BuildingOption3Button", BuildOption<3>},
     {"BuildingOption4Button", BuildOption<4>},
     {"BuildingInfo_ChangeButton", ChangeBuilding},
-    // TODO(island): {"BuildingInfo_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); }},
-    // TODO(island): {"BuildingInfo_RewardButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HandleRewardButton(); }, Click::Never},
-    // TODO(island): {"BuildingSelect_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); }},
-    // TODO(island): {"DecorationScreen_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); }},
+    // TODO(island): {"BuildingInfo_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog();
+    // }},
+    // TODO(island): {"BuildingInfo_RewardButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HandleRewardButton(); },
+    // Click::Never},
+    // TODO(island): {"BuildingSelect_CloseButton", [](Game_UI& hub) {
+    // hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); }},
+    // TODO(island): {"DecorationScreen_CloseButton", [](Game_UI& hub) {
+    // hub.BuildingSelectScreen->HideDecorationScreen(true, false); }},
     {"BuildingUnlock_CloseButton", [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); }},
 
-    // TODO(island): {"BalloonOffer_FreeOptionButton", [](Game_UI& hub) { hub.RewardBalloonOffer(true, false); hub.BalloonOfferScreen->Hide(true); }, Click::Never},
-    // TODO(island): {"BalloonOffer_AdOptionButton", [](Game_UI& hub) { hub.BalloonOfferScreen->HandleAdButton(); }, Click::Never},
-    // TODO(island): {"BalloonOffer_CloseButton", [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); }, Click::Never},
+    // TODO(island): {"BalloonOffer_FreeOptionButton", [](Game_UI& hub) { hub.RewardBalloonOffer(true, false);
+    // hub.BalloonOfferScreen->Hide(true); }, Click::Never},
+    // TODO(island): {"BalloonOffer_AdOptionButton", [](Game_UI& hub) { hub.BalloonOfferScreen->HandleAdButton(); },
+    // Click::Never},
+    // TODO(island): {"BalloonOffer_CloseButton", [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); },
+    // Click::Never},
 
     {"EventHomeUI_OpenButton", OpenEvent},
     {"EventComingSoonUI", [](Game_UI& hub) { hub.NewEventScreen->Show("", false); }, Click::Never},
     // TODO(live): {"EventHomeUI", [](Game_UI& hub) { hub.EventScreen->HandleEventHomeUIClicked(); }, Click::Never},
-    // TODO(live): {"EventScreen_PlayButton", [](Game_UI& hub) { hub.EventScreen->HandlePlayEventButton(); }, Click::Never},
-    // TODO(live): {"EventScreen_BuyTickets", [](Game_UI& hub) { hub.EventScreen->HandleBuyTicketsButton(); }, Click::Never},
+    // TODO(live): {"EventScreen_PlayButton", [](Game_UI& hub) { hub.EventScreen->HandlePlayEventButton(); },
+    // Click::Never},
+    // TODO(live): {"EventScreen_BuyTickets", [](Game_UI& hub) { hub.EventScreen->HandleBuyTicketsButton(); },
+    // Click::Never},
     // TODO(live): {"EventScreen_VideoAd", [](Game_UI& hub) { hub.EventScreen->HandleVideoAdButton(); }, Click::Never},
     // TODO(live): {"EventScreen_CloseButton", [](Game_UI& hub) { hub.EventScreen->Hide(true); }},
-    // TODO(live): {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); }},
+    // TODO(live): {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true);
+    // }},
     {"Menu_DailyChallengeButton", OpenDailyChallenges},
 };
 

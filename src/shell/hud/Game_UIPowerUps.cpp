@@ -1,7 +1,7 @@
-#include "foundation/sound/SoundManager.h"
-#include "foundation/util/SceneUtils.h"
 #include "engine/scene/Tween.h"
 #include "foundation/Pair.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
@@ -121,7 +121,8 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
 
     const Lesson* lesson = CurrentLesson();
     if (wasSelected) {
-        // TODO(tutorial): if (lesson) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, 0 /*delay*/, 0 /*y offset*/, under the card's parent);
+        // TODO(tutorial): if (lesson) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, 0 /*delay*/, 0 /*y offset*/,
+        // under the card's parent);
         return;
     }
 
@@ -130,7 +131,8 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
     SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
     if (lesson) {
         // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
-        // TODO(tutorial): Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+        // TODO(tutorial): Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y,
+        // kTargetHandDelay);
     }
 }
 

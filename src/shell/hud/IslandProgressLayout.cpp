@@ -39,7 +39,8 @@ Ref<ProgressCounter> BuildProgressCounter(NodeArg parent, Vec2 at, CounterType t
     counter->ProgressBar = ui::Capsule(bar, {-fill.x / 2, 0}, fill, population ? "green_bar" : "yellow_bar");
     counter->ProgressBar->SetPivot({0, 0.5f});
     counter->ProgressLabel = ui::Label(bar, {0, 1}, ui::kOutlined.Size(260).Width(fill.x - 30));
-    counter->IconSprite = ui::Picture(bar, {-fill.x / 2 - kIconGap, 3}, population ? "icon_population" : "icon_valuables");
+    counter->IconSprite =
+        ui::Picture(bar, {-fill.x / 2 - kIconGap, 3}, population ? "icon_population" : "icon_valuables");
     return counter;
 }
 

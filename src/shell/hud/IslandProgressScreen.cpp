@@ -12,8 +12,8 @@ void IslandProgressScreen::Show()
     PopulationCounter->Setup(kBarSize, true);
     ValuableCounter->Setup(kBarSize, true);
     DialogPopup->Open(true);
-    KestruneUtils::LogEvent("Nav_ShowIslandProgress", {{"Core_Level_Progress", Utils::playerSave->GetCoreLevelProgress()}},
-                            false, true);
+    KestruneUtils::LogEvent("Nav_ShowIslandProgress",
+                            {{"Core_Level_Progress", Utils::playerSave->GetCoreLevelProgress()}}, false, true);
 }
 
 } // namespace Island

@@ -35,7 +35,8 @@ void AddObjective(ObjectivesPopup& popup, Node& panel)
     Node& afloat = ui::Group(panel, "Illustration", {0, 6});
     ui::Bob(afloat, 2.5f);
     popup.ObjectiveSprite = ui::Picture(afloat, {0, 0}, "");
-    popup.ObjectiveLabel = ui::Label(ui::Group(panel, "Words", {0, -8}), {0, 0}, ui::kHeading.Size(290).Box(410, 72).Spacing(0.95f));
+    popup.ObjectiveLabel =
+        ui::Label(ui::Group(panel, "Words", {0, -8}), {0, 0}, ui::kHeading.Size(290).Box(410, 72).Spacing(0.95f));
 }
 
 void AddTabs(ObjectivesPopup& popup, Node& panel)

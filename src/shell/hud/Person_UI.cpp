@@ -44,8 +44,7 @@ void Person_UI::SetNewEndPosition(Vec3 endPosition)
         Owner().SetLocalPosition(endPosition);
         moveCounter = 0;
         initialPositionSet = true;
-    }
-    else if (glm::distance(endPosition, StartPosition) >= kSamePlace) {
+    } else if (glm::distance(endPosition, StartPosition) >= kSamePlace) {
         EndPosition = endPosition;
         if (moveCounter >= 1)
             moveCounter = 0;

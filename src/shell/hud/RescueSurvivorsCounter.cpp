@@ -77,7 +77,8 @@ void RescueSurvivorsCounter::UpdateProgressLabel()
         break;
     default:
         const int rescued = std::ssize(RescuedSurvivors);
-        const int target = level.WinCondition == WinCondition::None || level.Penguins ? 0 : level.WinConditionSurvivorValue;
+        const int target =
+            level.WinCondition == WinCondition::None || level.Penguins ? 0 : level.WinConditionSurvivorValue;
         ProgressLabel->SetTextAndPulseIfDifferent(target > 0 ? OutOf(rescued, target) : std::to_string(rescued),
                                                   rescued > 0);
     }

@@ -39,11 +39,18 @@ struct CardLook {
 constexpr const char* kGreyFace = "powerup_card_grey_lg_nonsub";
 constexpr CardLook kLooks[] = {
     {Kind::Dynamite, "powerup_card_red_lg", "powerup_icon_dynamite_lg", kGreyFace, "powerup_icon_dynamite_grey_lg"},
-    {Kind::Shuffle, "powerup_card_blue_lg", "powerup_icon_tornado_lg", kGreyFace, "powerup_icon_tornado_grey_lg", {1, 5}},
-    {Kind::Rocket, "powerup_card_orange_lg", "powerup_icon_rocketblast_lg", kGreyFace, "powerup_icon_rocketblast_grey_lg"},
+    {Kind::Shuffle,
+     "powerup_card_blue_lg",
+     "powerup_icon_tornado_lg",
+     kGreyFace,
+     "powerup_icon_tornado_grey_lg",
+     {1, 5}},
+    {Kind::Rocket, "powerup_card_orange_lg", "powerup_icon_rocketblast_lg", kGreyFace,
+     "powerup_icon_rocketblast_grey_lg"},
     {Kind::Magnet, "powerup_card_green_lg", "powerup_icon_magnet_lg", kGreyFace, "powerup_icon_magnet_grey_lg"},
 };
-constexpr CardLook kEmptyLook{Kind::None, "powerup_card_empty", "icon_locked", "powerup_card_empty", "icon_locked", {0, 5}};
+constexpr CardLook kEmptyLook{Kind::None,           "powerup_card_empty", "icon_locked",
+                              "powerup_card_empty", "icon_locked",        {0, 5}};
 
 const CardLook& LookOf(Kind type)
 {
@@ -73,8 +80,7 @@ void SpecialPowerButton::Setup(Kind spt, bool showAsLocked, bool forceAllow, boo
 
     if (GameRules::IsFirstLevel()) {
         SetActive(false);
-    }
-    else {
+    } else {
         if (!showAsLocked) {
             SetActive(true);
             LockedState->SetActive(!forceAllow && !Utils::playerSave->AllowPowerUp(spt));

@@ -31,9 +31,9 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
     Bubble->SetDimensions({widths.Bubble, Bubble->Dimensions().y});
     Title->SetLocalisationTerm(Utils::GetSpecialNameKey(type));
     Description->SetWidth(widths.Text);
-    Description->SetText(allowed ? Localisation::Get(Utils::GetSpecialDescriptionKey(type))
-                                 : Localisation::Get("Special/UnlockLevel",
-                                                     LevelDefinitions::GetPowerUpTutorialLevelNumber(type)));
+    Description->SetText(
+        allowed ? Localisation::Get(Utils::GetSpecialDescriptionKey(type))
+                : Localisation::Get("Special/UnlockLevel", LevelDefinitions::GetPowerUpTutorialLevelNumber(type)));
     SetActive(true);
 }
 

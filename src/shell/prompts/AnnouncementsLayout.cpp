@@ -27,7 +27,8 @@ Ref<NewEventScreen> BuildNewEventScreen(Node& parent)
     screen->OpenButton = ui::GreenButton(window, "NewEvent_OpenButton", {0, -199}, {}, {260, 68});
     screen->OpenButtonLabel = ui::Label(screen->OpenButton, {0, 4}, ui::kTitle.Width(220));
     screen->NextEventCountdownLabel = AddCountdown(ui::Label(screen->OpenButton, {0, 4}, ui::kTitle.Width(220)));
-    screen->UnlocksAtLevel12Label = ui::Label(window, {0, -238}, ui::kNote.Box(kTextWidth, 28), Term("Event/UnlocksAtLevel12"));
+    screen->UnlocksAtLevel12Label =
+        ui::Label(window, {0, -238}, ui::kNote.Box(kTextWidth, 28), Term("Event/UnlocksAtLevel12"));
     return screen;
 }
 
@@ -41,7 +42,8 @@ Ref<NewDailyChallengeScreen> BuildNewDailyChallengeScreen(Node& parent)
     screen->CloseButton = ui::CloseButton(window, "NewDailyChallengeScreen_CloseButton")->Owner();
     Prompt::Hero(Prompt::Scene(window, {0, 118}, "scene_dawn"), {0, 0}, "hero_calendar");
     screen->TitleLabel = ui::Label(window, {0, -8}, ui::kHeading.Width(kTextWidth));
-    screen->DescriptionLabel = ui::Label(window, {0, -82}, ui::kBody.Size(200).Coloured(ui::kLightBrown).Box(kTextWidth, 92));
+    screen->DescriptionLabel =
+        ui::Label(window, {0, -82}, ui::kBody.Size(200).Coloured(ui::kLightBrown).Box(kTextWidth, 92));
     ui::GreenButton(window, "NewDailyChallengeScreen_OpenButton", {0, -184}, Term("Label/Open"));
     return screen;
 }

@@ -41,7 +41,8 @@ void ShowGain(OutlinedText& label, int amount)
 
 void BurstDiamonds(Node& panel, Vec3 offset, int diamonds)
 {
-    Utils::objectManager->PlayDiamondEffect(Utils::gameUI, panel.WorldPosition() + offset, diamonds / kDiamondsPerSparkle);
+    Utils::objectManager->PlayDiamondEffect(Utils::gameUI, panel.WorldPosition() + offset,
+                                            diamonds / kDiamondsPerSparkle);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ void NewDailyChallengeScreen::Show()
     const DateTime now = DateTime::Now();
     if (!firstTime)
         save.LastSeenDailyChallengeScreen = now;
-    KestruneUtils::LogEvent("DailyChallenge_PopupSeen", "Key", Utils::GetYearMonthKey(now.Month(), now.Year()), true, true);
+    KestruneUtils::LogEvent("DailyChallenge_PopupSeen", "Key", Utils::GetYearMonthKey(now.Month(), now.Year()), true,
+                            true);
     Popup->OpenSlower(true);
 }
 
@@ -41,8 +42,10 @@ void NewDailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool forceShow
     if (!animate)
         return;
     // TODO(live): Game_UI& hub = *Utils::gameUI;
-    // TODO(live): if (forceShowDailyChallengeOnClose || ShowDailyChallengeOnClose) hub.DailyChallengeScreen->Show(false, false);
-    // TODO(live): else if (hub.EventScreen->NeedToShowNewEventScreen()) hub.StartRoutine(hub.ShowNewEventScreenDelayed(0.5f));
+    // TODO(live): if (forceShowDailyChallengeOnClose || ShowDailyChallengeOnClose)
+    // hub.DailyChallengeScreen->Show(false, false);
+    // TODO(live): else if (hub.EventScreen->NeedToShowNewEventScreen())
+    // hub.StartRoutine(hub.ShowNewEventScreenDelayed(0.5f));
 }
 
 } // namespace Island

@@ -23,12 +23,9 @@ constexpr Form kAskingAgain{1044, 0, -174};
 int DaysOfPeaceAfter(Utils::RateMeOption answer)
 {
     switch (answer) {
-    case Utils::RateMeOption::Ok:
-        return 365;
-    case Utils::RateMeOption::Never:
-        return 180;
-    default:
-        return 2;
+    case Utils::RateMeOption::Ok: return 365;
+    case Utils::RateMeOption::Never: return 180;
+    default: return 2;
     }
 }
 
@@ -45,8 +42,8 @@ bool RateMeScreen::IsDue()
     const bool goodMoment = Utils::GamesPlayedSinceAppStart >= kLevelsInThisRun &&
                             save.GetCoreLevelProgress() >= Utils::RATE_ME_POPUP_LEVEL &&
                             save.CurrentCoreLevelStats.LivesUsed() == 0 && !save.RescuedVIPs.empty();
-    const bool playedEnough = WasNeverAsked(save) ||
-                              save.Stat_SecondsPlayed > save.Rate_SecondsPlayedAtLastPrompt + kSecondsOfPlayBetweenPrompts;
+    const bool playedEnough = WasNeverAsked(save) || save.Stat_SecondsPlayed > save.Rate_SecondsPlayedAtLastPrompt +
+                                                                                   kSecondsOfPlayBetweenPrompts;
     const DateTime peaceEnds = save.Rate_DateTimeAtLastPrompt.AddDays(DaysOfPeaceAfter(save.Rate_LastOptionPicked));
     return goodMoment && playedEnough && DateTime::UtcNow() > peaceEnds;
 }

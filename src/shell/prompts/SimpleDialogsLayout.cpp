@@ -25,7 +25,8 @@ SimpleDialog Build(Node& parent, std::string name, Term title, std::string_view 
 
 void BuildLeaderboardScoreScreen(Game_UI& hub, Node& parent)
 {
-    auto [dialog, window, text] = Build(parent, "LeaderboardScoreScreen", Term("Prompt/Leaderboard"), "scene_day", "hero_podium");
+    auto [dialog, window, text] =
+        Build(parent, "LeaderboardScoreScreen", Term("Prompt/Leaderboard"), "scene_day", "hero_podium");
     hub.LeaderboardScoreScreen = dialog;
     hub.LeaderboardScoreScreen_PointsLabel = text;
     ui::CloseButton(window, "LeaderboardScoreScreen_CloseButton");
@@ -35,7 +36,8 @@ void BuildLeaderboardScoreScreen(Game_UI& hub, Node& parent)
 
 void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
 {
-    auto [dialog, window, text] = Build(parent, "NotEnoughDiamondsDialog", Term("Prompt/MoreDiamonds"), "scene_dawn", "hero_chest");
+    auto [dialog, window, text] =
+        Build(parent, "NotEnoughDiamondsDialog", Term("Prompt/MoreDiamonds"), "scene_dawn", "hero_chest");
     hub.NotEnoughDiamondsDialog = dialog;
     hub.NotEnoughDiamondsLabel = text;
     ui::CloseButton(window, "NotEnoughDiamondsDialog_CloseButton");
@@ -45,7 +47,8 @@ void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
 
 void BuildUpdateRequiredScreen(Game_UI& hub, Node& parent)
 {
-    auto [dialog, window, text] = Build(parent, "UpdateRequiredScreen", Term("Prompt/UpdateTitle"), "scene_day", "hero_delivery");
+    auto [dialog, window, text] =
+        Build(parent, "UpdateRequiredScreen", Term("Prompt/UpdateTitle"), "scene_day", "hero_delivery");
     hub.UpdateRequiredScreen = dialog;
     hub.UpdateRequiredDescriptionLabel = text;
     ui::GreenButton(window, "UpdateRequiredDialog_UpdateButton", {0, kButtonY}, Term("Prompt/Update"));
@@ -53,7 +56,8 @@ void BuildUpdateRequiredScreen(Game_UI& hub, Node& parent)
 
 void BuildQuitAppScreen(Game_UI& hub, Node& parent)
 {
-    auto [dialog, window, text] = Build(parent, "QuitAppScreen", Term("Prompt/QuitAppTitle"), "scene_dusk", "hero_home");
+    auto [dialog, window, text] =
+        Build(parent, "QuitAppScreen", Term("Prompt/QuitAppTitle"), "scene_dusk", "hero_home");
     hub.QuitAppScreen = dialog;
     text->SetLocalisationTerm("Prompt/QuitAppText");
     ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);

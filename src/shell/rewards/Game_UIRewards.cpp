@@ -119,7 +119,8 @@ void Game_UI::GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 
     if (amount <= 0)
         return;
     Utils::AddDiamonds(amount, source, 0);
-    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset, diamondEffectAmount);
+    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
+                                            diamondEffectAmount);
     Utils::objectManager->ShowLargeGetRewardEffect_Diamonds(worldPosition, *Owner().Parent(), amount);
     Utils::soundManager->PlaySound(Sound::GetReward);
 }
@@ -133,7 +134,8 @@ void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, in
 void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source)
 {
     if (amount > 0)
-        StartRoutine(Celebrate(this, [=, this](Vec3 at) { GiveReward_Diamonds(amount, source, at, kCelebrationDiamondShower); }));
+        StartRoutine(Celebrate(
+            this, [=, this](Vec3 at) { GiveReward_Diamonds(amount, source, at, kCelebrationDiamondShower); }));
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock)
@@ -141,14 +143,16 @@ void Game_UI::GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail
     GiveReward_DecorationFullCelebration(ListOf(detail), tutorialDetail, ListOf(nextUnlock));
 }
 
-void Game_UI::GiveReward_DecorationFullCelebration(std::vector<TileDetail> unlocks, [[maybe_unused]] TileDetail tutorialDetail,
+void Game_UI::GiveReward_DecorationFullCelebration(std::vector<TileDetail> unlocks,
+                                                   [[maybe_unused]] TileDetail tutorialDetail,
                                                    [[maybe_unused]] std::vector<TileDetail> nextUnlocks)
 {
     if (unlocks.empty() || unlocks.front() == TileDetail::None)
         return;
     ShowConfettiBurst(true);
     Utils::soundManager->PlaySound(Sound::Cheer);
-    // TODO(island): BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks, TutorialMessage::None);
+    // TODO(island): BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks,
+    // TutorialMessage::None);
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(TileDetail detail, float delay, TileDetail tutorialDetail,
@@ -158,14 +162,16 @@ void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(TileDetail detail, 
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(std::vector<TileDetail> unlocks, float delay,
-                                                             TileDetail tutorialDetail, std::vector<TileDetail> nextUnlocks)
+                                                             TileDetail tutorialDetail,
+                                                             std::vector<TileDetail> nextUnlocks)
 {
     StartRoutine(CelebrateDecorationsLater(this, std::move(unlocks), delay, tutorialDetail, std::move(nextUnlocks)));
 }
 
 void Game_UI::OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 {
-    GameState::GiveCrateDiamonds(*DiamondCountParent, worldPosition, specialValue >= 1 ? specialValue : OpenOrdinaryCrate());
+    GameState::GiveCrateDiamonds(*DiamondCountParent, worldPosition,
+                                 specialValue >= 1 ? specialValue : OpenOrdinaryCrate());
 }
 
 void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)

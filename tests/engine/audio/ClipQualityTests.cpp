@@ -30,7 +30,8 @@ double Peak(Samples samples)
 
 double Rms(Samples samples)
 {
-    return Decibels(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
+    return Decibels(
+        std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size()));
 }
 
 double LoudestRms(Samples samples, std::size_t window)
