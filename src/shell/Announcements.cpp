@@ -1,6 +1,7 @@
 #include "shell/Announcements.h"
 
 #include "live/EventDefinitions.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
@@ -22,7 +23,7 @@ bool LinkedEventExists()
 
 bool AnnounceNewDailyChallenges(Game_UI& hub)
 {
-    const bool due = false; // TODO(live): hub.DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
+    const bool due = hub.DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
     if (due)
         hub.StartRoutine(hub.ShowNewDailyChallengeScreenDelayed(kAnnouncementDelay));
     return due;
@@ -60,10 +61,11 @@ bool AnnounceRenewalOffer(Game_UI&)
     return ShowRenewalOfferIfReady(true);
 }
 
-bool AnnounceDailyProgress([[maybe_unused]] Game_UI& hub)
+bool AnnounceDailyProgress(Game_UI& hub)
 {
-    const bool due = false; // TODO(live): hub.DailyChallengeScreen->NeedToShowDailyChallengeProgress();
-    // TODO(live): if (due) hub.DailyChallengeScreen->Show(true, false);
+    const bool due = hub.DailyChallengeScreen->NeedToShowDailyChallengeProgress();
+    if (due)
+        hub.DailyChallengeScreen->Show(true, false);
     return due;
 }
 
@@ -75,13 +77,13 @@ bool AnnounceFirstOf(std::initializer_list<Announcement> announcements)
 }
 
 /// False when there is nothing to catch up with.
-bool CatchUpWithEvents([[maybe_unused]] Game_UI& hub)
+bool CatchUpWithEvents(Game_UI& hub)
 {
     const bool newEvent = false; // TODO(live): hub.EventScreen->IsThereANewEventToStart();
     if (!newEvent && !Utils::HasDeepLinkID())
         return false;
     // TODO(live): hub.EventScreen->RefreshEvent(false);
-    // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
+    hub.DailyChallengeScreen->RefreshChallenges();
     // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent())
     // hub.EventScreen->SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
     return true;

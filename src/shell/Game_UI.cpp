@@ -18,6 +18,7 @@
 #include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "survivors/collection/CollectionScreen.h"
 
 namespace Island {
 namespace {
@@ -111,7 +112,7 @@ void Game_UI::Start()
 
     ShowMenuUI(true);
     Utils::UpdateTimers(Time::Delta(), true);
-    // TODO(survivors): CollectionScreen->Setup();
+    CollectionScreen->Setup();
     UpdateDiamondsLabels();
     CloudBackgroundScreen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
                                               CloudBackgroundScreen::TitleBarType::None, 1, true);

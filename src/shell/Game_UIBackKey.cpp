@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/Dialogs.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/SaveUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
@@ -14,6 +15,9 @@
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "survivors/collection/CollectionScreen.h"
+#include "survivors/collection/VIPCollectedScreen.h"
+#include "survivors/missions/MissionScreen.h"
 
 #include <span>
 
@@ -175,18 +179,19 @@ constexpr Screen kBuildingInfo{
 };
 
 constexpr Screen kVIPCollected{
-    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive(); },
+    .IsOpen =
+        [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive() && !hub.VIPCollectedScreen->IsClosing(); },
     .GoBack = [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); },
-    // TODO(survivors): .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
+    .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
 };
 constexpr Screen kCollection{
-    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return hub.CollectionScreen->IsActive(); },
-    // TODO(survivors): .GoBack = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
-    // TODO(survivors): .Dismiss = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
+    .IsOpen = [](const Game_UI& hub) { return hub.CollectionScreen->IsActive(); },
+    .GoBack = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
 };
 constexpr Screen kMission{
-    // TODO(survivors): .IsOpen = [](const Game_UI& hub) { return Showing(hub.MissionScreen); },
-    // TODO(survivors): .GoBack = [](Game_UI& hub) { hub.MissionScreen->Hide(true); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.MissionScreen); },
+    .GoBack = [](Game_UI& hub) { hub.MissionScreen->Hide(true); },
 };
 
 constexpr Screen kEvent{
@@ -195,9 +200,9 @@ constexpr Screen kEvent{
     // TODO(live): .Dismiss = [](Game_UI& hub) { hub.EventScreen->Hide(false); },
 };
 constexpr Screen kDailyChallenge{
-    // TODO(live): .IsOpen = [](const Game_UI& hub) { return Showing(hub.DailyChallengeScreen); },
-    // TODO(live): .GoBack = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); },
-    // TODO(live): .Dismiss = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(false, false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.DailyChallengeScreen); },
+    .GoBack = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); },
+    .Dismiss = [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(false, false); },
 };
 
 // clang-format off

@@ -11,6 +11,7 @@
 #include "services/title/TitleScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -59,7 +60,8 @@ void LookForNews(Game_UI& hub)
     if (!IslandIsAtRest())
         return;
     hub.StartRoutine(CheckForNewEventOrRenewalOfferOnResume_Delayed(kEventCheckDelay));
-    // TODO(survivors): if (Utils::playerSave->SeenMissions) hub.MissionScreen->CreateNewMission();
+    if (Utils::playerSave->SeenMissions)
+        hub.MissionScreen->CreateNewMission();
 
     // TODO(shop): hub.ShopScreen->RefreshAllShopBadges(hub.ShopScreen->IsActive());
 }

@@ -4,6 +4,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
@@ -15,6 +16,8 @@
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
+#include "survivors/collection/CollectionScreen.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -62,11 +65,12 @@ void CatchUpLives([[maybe_unused]] Game_UI& hub)
     // TODO(shop): hub.BuyLivesScreen->Refresh();
 }
 
-void SetUpIsland([[maybe_unused]] Game_UI& hub)
+void SetUpIsland(Game_UI& hub)
 {
     Utils::worldScreen->SetupMap(!Utils::HasCompletedFirstLevel() && TitleIsShowing(hub));
     CrashReport_SetCustomLogMessage("Game_UI.Utils_SaveFileLoaded: Finished setting up map");
-    // TODO(survivors): if (Utils::worldScreen->IsActive()) hub.MissionScreen->RefreshMissionBubbles(true);
+    if (Utils::worldScreen->IsActive())
+        hub.MissionScreen->RefreshMissionBubbles(true);
 
     Utils::worldScreen->CheckForCompletedVIPBuildings(SurvivorDefinitions::SurvivorType::Normal);
 }
@@ -74,11 +78,11 @@ void SetUpIsland([[maybe_unused]] Game_UI& hub)
 void RefreshMenu(Game_UI& hub)
 {
     hub.UpdateLevelNumberLabel();
-    // TODO(survivors): hub.CollectionScreen->Refresh();
-    // TODO(survivors): hub.CollectionScreen->ShowNotificationBadge(Utils::IsThereUnseenRescuedVIPs(), false);
+    hub.CollectionScreen->Refresh();
+    hub.CollectionScreen->ShowNotificationBadge(Utils::IsThereUnseenRescuedVIPs(), false);
 
     // TODO(live): hub.EventScreen->RefreshEvent(false);
-    // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
+    hub.DailyChallengeScreen->RefreshChallenges();
     hub.UpdateDiamondsLabels();
     hub.SetupWiggleButton();
 }

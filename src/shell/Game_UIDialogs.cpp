@@ -7,6 +7,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "island/WorldScreen.h"
 #include "island_catalogue/TileDetail.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/RescuedSurvivors.h"
 #include "services/KestruneUtils.h"
 #include "services/settings/InGameOptions.h"
@@ -16,6 +17,7 @@
 #include "shell/gameover/ContinueScreen.h"
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
+#include "survivors/collection/VIPCollectedScreen.h"
 
 namespace Island {
 namespace {
@@ -46,9 +48,7 @@ void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
     case GameScreen::DecorationSelectScreen:
         // TODO(island): hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop();
         break;
-    case GameScreen::DailyChallengeScreen:
-        // TODO(live): hub.DailyChallengeScreen->Show(false, true);
-        break;
+    case GameScreen::DailyChallengeScreen: hub.DailyChallengeScreen->Show(false, true); break;
     case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
     case GameScreen::None: break;
     }
@@ -117,7 +117,7 @@ void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool anima
 void Game_UI::HideScreenThatCanShowTheShop()
 {
     // TODO(live): EventScreen->Hide(false);
-    // TODO(live): DailyChallengeScreen->Hide(false, false);
+    DailyChallengeScreen->Hide(false, false);
 
     SettingsScreen->Hide(false);
 }
@@ -161,11 +161,9 @@ void Game_UI::ShowLeaderboardScoreScreen(bool isExactPoints, int points)
 
 void Game_UI::CloseVIPCollectedScreen()
 {
-    // TODO(survivors): VIPCollectedScreen->Hide(true);
-    if (Utils::GetRescuedVIPCount() < 2) {
-        // TODO(tutorial): Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
-        return;
-    }
+    VIPCollectedScreen->Hide(true);
+    // TODO(tutorial): if (Utils::GetRescuedVIPCount() < 2) return
+    // Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
     ShowMenuUI();
     Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 }

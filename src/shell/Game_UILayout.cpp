@@ -8,6 +8,7 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/FPS.h"
 #include "foundation/widgets/LanguageToggle.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "services/settings/InGameOptions.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
@@ -28,6 +29,9 @@
 #include "shell/prompts/SimpleDialogs.h"
 #include "shell/prompts/TouristModeScreen.h"
 #include "shell/rewards/RewardsLayout.h"
+#include "survivors/collection/CollectionScreen.h"
+#include "survivors/collection/VIPCollectedScreen.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -77,7 +81,7 @@ void BuildBarWidgets(Game_UI& hub, const Bars& bars)
     hub.InGameOptions = BuildInGameOptions(*bars.GameLowerLeft);
 }
 
-void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
+void BuildPages(Game_UI& hub, const Bars& bars)
 {
     Node& root = hub.Owner();
     hub.TitleScreen = At(Depth::kTitle, BuildTitleScreen(root));
@@ -93,7 +97,7 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 
     hub.QuitScreen = At(Depth::kPages, BuildQuitScreen(root));
 
-    // TODO(survivors): hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
+    hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
 
     hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
 
@@ -101,17 +105,17 @@ void BuildPages(Game_UI& hub, [[maybe_unused]] const Bars& bars)
 }
 
 /// Each lies in front of those before it.
-void BuildDialogs(Game_UI& hub, Node& dialogs, [[maybe_unused]] const Bars& bars)
+void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
 {
     hub.IslandProgressScreen = BuildIslandProgressScreen(dialogs);
 
-    // TODO(survivors): hub.MissionScreen = BuildMissionScreen(dialogs);
+    hub.MissionScreen = BuildMissionScreen(dialogs);
 
     BuildLeaderboardScoreScreen(hub, dialogs);
     hub.NewDailyChallengeScreen = BuildNewDailyChallengeScreen(dialogs);
     hub.TouristModeScreen = BuildTouristModeScreen(dialogs);
 
-    // TODO(live): hub.DailyChallengeScreen = BuildDailyChallengeScreen(dialogs, bars);
+    hub.DailyChallengeScreen = BuildDailyChallengeScreen(dialogs, bars);
     // TODO(live): hub.EventScreen = BuildEventScreen(dialogs, bars);
 
     // TODO(shop): hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
@@ -120,7 +124,7 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, [[maybe_unused]] const Bars& bars
 
     // TODO(island): hub.BalloonOfferScreen = BuildBalloonOfferScreen(AddRoomyPage(dialogs, "BalloonOffer"));
 
-    // TODO(survivors): hub.VIPCollectedScreen = BuildVIPCollectedScreen(dialogs, bars);
+    hub.VIPCollectedScreen = BuildVIPCollectedScreen(dialogs, bars);
 
     // TODO(shop): hub.BuyPowerUpScreen = BuildBuyPowerUpScreen(ui::Page(dialogs, "PowerUpPurchase"));
 

@@ -8,6 +8,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -22,6 +23,7 @@
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "survivors/SurvivorDefinitions.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -139,7 +141,7 @@ void SwapBoardForIsland(Game_UI& hub)
     hub.GameModeUI->Hide();
     Utils::game->gb->SetActive(false);
     // TODO(live): hub.EventScreen->RefreshEvent(false);
-    // TODO(live): hub.DailyChallengeScreen->RefreshChallenges();
+    hub.DailyChallengeScreen->RefreshChallenges();
     hub.ShowGameScreen(false);
     hub.StartRoutine(Utils::worldScreen->Show(kIslandRevealSeconds, false));
 }
@@ -191,7 +193,7 @@ Routine Game_UI::NewGameLoading()
     co_await Seconds(CloudsCloseSeconds());
 
     Utils::objectManager->ClearMapCollections();
-    // TODO(survivors): MissionScreen->RemoveAllMissionBubbles();
+    MissionScreen->RemoveAllMissionBubbles();
     if (std::exchange(delayLevelStart, false))
         co_await Seconds(kHeartsFlightSeconds);
 
@@ -267,7 +269,7 @@ Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
     // TODO(shop): IAPDefinitions::SetupNextOfferIfReady(true);
     co_await Seconds(1);
 
-    // TODO(survivors): MissionScreen->RecordMissionProgress();
+    MissionScreen->RecordMissionProgress();
     if (Utils::LuxuryRescueBoatHasExpired())
         Utils::DeactivateLuxuryRescueBoat();
     PlayHomecomingSound(*this);

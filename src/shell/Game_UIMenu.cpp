@@ -15,6 +15,9 @@
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/RateMeScreen.h"
+#include "survivors/collection/VIPCollectedScreen.h"
+#include "survivors/missions/MissionBubble.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -39,7 +42,8 @@ const char* YesOrNo(bool yes)
 
 void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGame, float delayChangingNavBar)
 {
-    // TODO(survivors): if (!firstLaunch) MissionScreen->AnimateMissionProgress();
+    if (!firstLaunch)
+        MissionScreen->AnimateMissionProgress();
 
     // TODO(shop): BuyLivesScreen->Refresh();
     ChangeNavBar(NavBarType::Menu, delayChangingNavBar);
@@ -76,14 +80,14 @@ Routine Game_UI::ShowExtraLivesAnimationWithDelay(int extraLives, float delay)
     co_await SaveUtils::SaveWithDelay("Player received extra lives", kExtraLivesSaveDelay);
 }
 
-void Game_UI::ShowMissionScreen([[maybe_unused]] const MissionBubble& bubble)
+void Game_UI::ShowMissionScreen(const MissionBubble& bubble)
 {
-    // TODO(survivors): MissionScreen->Show(bubble.CurrentMission);
+    MissionScreen->Show(bubble.CurrentMission);
 }
 
-void Game_UI::ShowVIPCollectedScreen([[maybe_unused]] const SurvivorDefinition& definition)
+void Game_UI::ShowVIPCollectedScreen(const SurvivorDefinition& definition)
 {
-    // TODO(survivors): VIPCollectedScreen->Show(definition);
+    VIPCollectedScreen->Show(definition);
 }
 
 bool Game_UI::CheckIfShouldShowRateMeAndShow()

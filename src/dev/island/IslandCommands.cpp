@@ -9,6 +9,7 @@
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "island/actors/UnloadEffects.h"
+#include "island/people/Person_Map.h"
 #include "island_catalogue/BuildSites.h"
 #include "island_catalogue/IslandStages.h"
 #include "island_catalogue/Milestones.h"
@@ -17,6 +18,8 @@
 #include "progress/SaveUtils.h"
 #include "shell/Game_UI.h"
 #include "survivors/SurvivorDefinitions.h"
+#include "survivors/missions/MissionBubble.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Dev {
 
@@ -79,6 +82,19 @@ void TapCell(Pair cell)
     if (!island.IsActive() || !Rect{Vec2(0), Vec2(Screen::Width(), Screen::Height())}.Contains(pixel))
         throw Failure("the cell is off the screen");
     Player::Tap(pixel);
+}
+
+void TapMissionBubble(int missionIndex)
+{
+    const WorldScreen& island = LoadedIsland();
+    const auto mission = Utils::playerSave->ActiveMissions.at(missionIndex);
+    for (const Ref<MissionBubble>& bubble : Utils::gameUI->MissionScreen->AllMissionBubbles) {
+        if (bubble->CurrentMission != mission)
+            continue;
+        Player::WaitUntil([&] { return !bubble->LinkedPerson->IsWalking() && island.touchInputWaitCounter <= 0; });
+        return Player::Tap(island.gameCamera->WorldToScreen(bubble->IconSprite->Owner().WorldPosition()));
+    }
+    throw Failure("the mission has no bubble");
 }
 
 void SettleOnIsland(int stage)

@@ -8,6 +8,8 @@ namespace Dev {
 
 /// Waits until the camera stands still, and taps the cell.
 void TapCell(Common::Pair cell);
+/// Waits until the giver of that active mission stands still, and taps the bubble.
+void TapMissionBubble(int missionIndex);
 
 /// Staging: a player who has met the island's guide, has a building on every site of that stage, and is at the menu.
 void SettleOnIsland(int stage);

@@ -72,4 +72,8 @@ private:
 /// A screen of the interface, closed at first. Screens added to `parent` later lie in front of it.
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent);
 
+/// Makes `page` a full-screen menu with a close button on the title bar. Returns the node for its content, which is
+/// cut off under that bar.
+Node& AddCloudPage(Node& page, std::string closeButtonName);
+
 } // namespace Island

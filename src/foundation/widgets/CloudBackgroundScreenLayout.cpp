@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
@@ -31,6 +32,21 @@ Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std:
     return bar;
 }
 
+/// Keeps a clip area's top edge under the title bar, whatever the screen's shape.
+class ClipUnderTitleBar : public Component {
+public:
+    explicit ClipUnderTitleBar(Node& screenTop) : _screenTop(screenTop) {}
+
+protected:
+    void Update() override
+    {
+        Owner().Get<ClipArea>()->Area.Max.y = _screenTop->LocalPosition().y - CloudBackgroundScreen::kTitleBarHeight;
+    }
+
+private:
+    Ref<Node> _screenTop;
+};
+
 } // namespace
 
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
@@ -56,6 +72,18 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     screen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
                                CloudBackgroundScreen::TitleBarType::None, 1, true);
     return screen;
+}
+
+Node& AddCloudPage(Node& page, std::string closeButtonName)
+{
+    ui::Blocker(page);
+    Node& corner = AddAnchor(page, "UpperRight", CameraAnchor::Point::UpperRight);
+    ui::RoundButton(corner, std::move(closeButtonName), {-48, -46}, "icon_cross", ui::Tone::Red);
+
+    Node& view = ui::Group(page, "View");
+    view.Add<ClipArea>(Rect{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f});
+    view.Add<ClipUnderTitleBar>(corner);
+    return view;
 }
 
 } // namespace Island

@@ -1,8 +1,10 @@
 #include "island/screen/Neighbours.h"
 
 #include "island/WorldScreen.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island::Neighbours {
 namespace {
@@ -59,26 +61,23 @@ bool IsTutorialHandShowing()
 
 void RefreshMissionBubbles()
 {
-    // TODO(survivors): gameUI->MissionScreen->RefreshMissionBubbles(false);
+    gameUI->MissionScreen->RefreshMissionBubbles(false);
 }
 
 bool CreateNewMission()
 {
-    // TODO(survivors): return gameUI->MissionScreen->CreateNewMission();
-    return false;
+    return gameUI->MissionScreen->CreateNewMission();
 }
 
 bool IsAnnouncementDue()
 {
-    // TODO(live): return gameUI->EventScreen->NeedToShowNewEventScreen() ||
-    // gameUI->DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
-    return false;
+    // TODO(live): if (gameUI->EventScreen->NeedToShowNewEventScreen()) return true;
+    return gameUI->DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
 }
 
 bool IsDailyProgressWaiting()
 {
-    // TODO(live): return gameUI->DailyChallengeScreen->NeedToShowDailyChallengeProgress();
-    return false;
+    return gameUI->DailyChallengeScreen->NeedToShowDailyChallengeProgress();
 }
 
 void UpdateEventProgress()

@@ -1,3 +1,4 @@
+#include "foundation/effects/ObjectManager.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "island/screen/Filming.h"
@@ -13,6 +14,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
 #include "survivors/VIPQueries.h"
+#include "survivors/collection/RewardBubble.h"
 
 namespace Island {
 namespace {
@@ -205,15 +207,19 @@ Routine WorldScreen::AddRewardBubbleDelayed(Ref<MapTile> t, float delay)
     AddRewardBubble(*t, true);
 }
 
-void WorldScreen::AddRewardBubble([[maybe_unused]] MapTile& tile, [[maybe_unused]] bool animate)
+void WorldScreen::AddRewardBubble(MapTile& tile, bool animate)
 {
-    // TODO(survivors): allRewardBubbles.emplace_back(Utils::objectManager->GetRewardBubble())->Activate(tile, animate);
+    allRewardBubbles.emplace_back(Utils::objectManager->GetRewardBubble())->Activate(tile, animate);
 }
 
-void WorldScreen::RemoveRewardBubbles([[maybe_unused]] const MapTile* onlyOver)
+void WorldScreen::RemoveRewardBubbles(const MapTile* onlyOver)
 {
-    // TODO(survivors): std::erase_if(allRewardBubbles, [onlyOver](const Ref<RewardBubble>& bubble) { const bool goes =
-    // !onlyOver || bubble->LinkedMapTile == onlyOver; if (goes) bubble->Deactivate(); return goes; });
+    std::erase_if(allRewardBubbles, [onlyOver](const Ref<RewardBubble>& bubble) {
+        const bool goes = !onlyOver || bubble->LinkedMapTile == onlyOver;
+        if (goes)
+            bubble->Deactivate();
+        return goes;
+    });
 }
 
 } // namespace Island

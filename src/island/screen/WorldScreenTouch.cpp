@@ -12,6 +12,8 @@
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "survivors/collection/RewardBubble.h"
+#include "survivors/missions/MissionBubble.h"
 
 namespace Island {
 namespace {
@@ -44,18 +46,19 @@ bool TapCell(Node& target)
     return true;
 }
 
-bool TapMissionBubble([[maybe_unused]] Node& target)
+bool TapMissionBubble(Node& target)
 {
-    // TODO(survivors): if (const auto bubble = target.GetInParents<MissionBubble>()) {
-    // gameUI->ShowMissionScreen(*bubble); return true; }
-    return false;
+    const auto bubble = target.GetInParents<MissionBubble>();
+    if (bubble)
+        gameUI->ShowMissionScreen(*bubble);
+    return static_cast<bool>(bubble);
 }
 
-bool TapRewardBubble([[maybe_unused]] Node& target)
+bool TapRewardBubble(Node& target)
 {
-    // TODO(survivors): if (const auto bubble = target.GetInParents<RewardBubble>()) {
-    // gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile); return true; }
-    return false;
+    const auto bubble = target.GetInParents<RewardBubble>();
+    // TODO(island): if (bubble) gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile);
+    return static_cast<bool>(bubble);
 }
 
 bool TapTrader([[maybe_unused]] Node& target)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
+#include "island_catalogue/BuildSites.h"
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 
@@ -83,11 +84,19 @@ void RepairDailyChallenges(PlayerSave& save)
     }
 }
 
+bool IsDamaged(const std::shared_ptr<Mission>& mission)
+{
+    return !mission || mission->SurvivorVariation.SurvivorType == SurvivorDefinitions::SurvivorType::Normal ||
+           mission->Requirement <= 0 || mission->LocationIndex < 0 ||
+           mission->LocationIndex >= std::ssize(HomeIslandDefinitions::MissionGiverLocations);
+}
+
 void Repair(PlayerSave& save)
 {
     NumberRepair().Apply(FieldsOf(save));
     RepairStocks(save);
     RepairDailyChallenges(save);
+    std::erase_if(save.ActiveMissions, IsDamaged);
     save.IslandTileDetailStates.erase(PlayerSave::TileDetail::None);
 }
 

@@ -1,5 +1,6 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
@@ -39,9 +40,7 @@ Parameters Winnings()
 
 Parameters Challenge()
 {
-    // TODO(live): return With(Balance(), {"Challenge_Level",
-    // Utils::gameUI->DailyChallengeScreen->GetSelectedLevelName()});
-    return Balance();
+    return With(Balance(), {"Challenge_Level", Utils::gameUI->DailyChallengeScreen->GetSelectedLevelName()});
 }
 
 template <void (Game_UI::*reward)(bool)>
@@ -53,8 +52,8 @@ void PayThroughHub(bool earned)
 void PayDoubleDiamonds(bool earned)
 {
     Utils::gameUI->RewardGameOverDoubler(earned);
-    // TODO(live): if (GameRules::IsDailyChallengeLevel)
-    // Utils::gameUI->DailyChallengeScreen->RecordDiamondDoublerAdWatch(false);
+    if (GameRules::IsDailyChallengeLevel)
+        Utils::gameUI->DailyChallengeScreen->RecordDiamondDoublerAdWatch();
 }
 
 void PayDoubleEventItems(bool earned)
@@ -64,9 +63,10 @@ void PayDoubleEventItems(bool earned)
 }
 
 template <bool retry>
-void PlayDailyChallenge([[maybe_unused]] bool earned)
+void PlayDailyChallenge(bool earned)
 {
-    // TODO(live): if (earned) Utils::gameUI->DailyChallengeScreen->PlayDailyChallengeAfterAdWatch(retry);
+    if (earned)
+        Utils::gameUI->DailyChallengeScreen->PlayDailyChallengeAfterAdWatch(retry);
 }
 
 /// The hub has the outcome recorded, through LogBalloonAdOffered.

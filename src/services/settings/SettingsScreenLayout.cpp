@@ -115,32 +115,11 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
 }
 
-/// Keeps a clip area's top edge under the title bar, whatever the screen's shape.
-class ClipUnderTitleBar : public Component {
-public:
-    explicit ClipUnderTitleBar(Node& screenTop) : _screenTop(screenTop) {}
-
-protected:
-    void Update() override
-    {
-        Owner().Get<ClipArea>()->Area.Max.y = _screenTop->LocalPosition().y - CloudBackgroundScreen::kTitleBarHeight;
-    }
-
-private:
-    Ref<Node> _screenTop;
-};
-
 void BuildPage(SettingsScreen& screen)
 {
     Node& page = ui::Group(screen, "Page");
     screen.Page = page;
-    ui::Blocker(page);
-    Node& corner = AddAnchor(page, "UpperRight", Point::UpperRight);
-    ui::RoundButton(corner, "Settings_CloseButton", {-48, -46}, "icon_cross", ui::Tone::Red);
-
-    Node& view = ui::Group(page, "View");
-    view.Add<ClipArea>(Rect{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f});
-    view.Add<ClipUnderTitleBar>(corner);
+    Node& view = AddCloudPage(page, "Settings_CloseButton");
     Node& content = ui::Group(view, "SettingsScroll");
     screen.SettingsScroll = content.Add<PageScroll>();
     BuildOptions(screen, content);

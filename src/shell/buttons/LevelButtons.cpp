@@ -6,6 +6,7 @@
 #include "island/WorldScreen.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "match/Game.h"
 #include "progress/Diamonds.h"
 #include "services/SocialUtils.h"
@@ -168,10 +169,10 @@ constexpr Action kActions[] = {
     {"GameOver_LeaderboardButton", [](Game_UI&) { SocialUtils::ShowLeaderboardUI("Game Over"); }},
     {"LeaderboardScoreScreen_LeaderboardButton", OpenLeaderboardFromScore},
     {"LeaderboardScoreScreen_CloseButton", [](Game_UI& hub) { hub.LeaderboardScoreScreen->Close(true); }},
-    // TODO(live): {"GameOver_RetryAdButton", [](Game_UI& hub, Button& button) {
-    // hub.DailyChallengeScreen->PlayDailyChallenge_VideoAd(true, button); }, Click::Never},
-    // TODO(live): {"GameOver_RetryDiamondsButton", [](Game_UI& hub) {
-    // hub.DailyChallengeScreen->PlayDailyChallenge_Diamonds(true); }},
+    {"GameOver_RetryAdButton",
+     [](Game_UI& hub, Button& button) { hub.DailyChallengeScreen->PlayDailyChallenge_VideoAd(true, button); },
+     Click::Never},
+    {"GameOver_RetryDiamondsButton", [](Game_UI& hub) { hub.DailyChallengeScreen->PlayDailyChallenge_Diamonds(true); }},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "level/rules/LevelDefinitions.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "shell/buttons/ButtonActions.h"
@@ -9,6 +10,8 @@
 #include "shell/prompts/NewEventScreen.h"
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "survivors/collection/CollectionScreen.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -41,7 +44,7 @@ void PlayTouristLevel(Game_UI& hub)
 
 void CloseMission(Game_UI& hub)
 {
-    // TODO(survivors): hub.MissionScreen->Hide(true);
+    hub.MissionScreen->Hide(true);
     if (Utils::playerSave->Stat_MissionsGiven == 1) {
         hub.StartRoutine(
             hub.ShowEnableNotificationsPrompt_Delayed(NotificationPromptType::DailyMissions, kMissionsPromptDelay));
@@ -68,10 +71,9 @@ void OpenEvent([[maybe_unused]] Game_UI& hub)
     // TODO(live): else hub.EventScreen->Show();
 }
 
-void OpenDailyChallenges([[maybe_unused]] Game_UI& hub)
+void OpenDailyChallenges(Game_UI& hub)
 {
-    // TODO(live): hub.DailyChallengeScreen->Show(Utils::TestMode && Utils::TestMode_DailyChallengeAdPlayInstantWin,
-    // false);
+    hub.DailyChallengeScreen->Show(Utils::TestMode && Utils::TestMode_DailyChallengeAdPlayInstantWin, false);
 }
 
 constexpr Action kActions[] = {
@@ -81,10 +83,9 @@ constexpr Action kActions[] = {
     {"Menu_TotalPopulation", [](Game_UI& hub) { hub.IslandProgressScreen->Show(); }},
     {"IslandProgressBackButton", [](Game_UI& hub) { hub.IslandProgressScreen->Hide(true); }},
 
-    // TODO(survivors): {"Menu_CollectionButton", [](Game_UI& hub) { hub.CollectionScreen->Show(); }},
-    // TODO(survivors): {"Collection_CloseButton", [](Game_UI& hub) { hub.CollectionScreen->Hide(true); }},
-    // TODO(survivors): {"Mission_RewardButton", [](Game_UI& hub) { hub.MissionScreen->HandleRewardButton(); },
-    // Click::Never},
+    {"Menu_CollectionButton", [](Game_UI& hub) { hub.CollectionScreen->Show(); }},
+    {"Collection_CloseButton", [](Game_UI& hub) { hub.CollectionScreen->Hide(true); }},
+    {"Mission_RewardButton", [](Game_UI& hub) { hub.MissionScreen->HandleRewardButton(); }, Click::Never},
     {"Mission_CloseButton", CloseMission},
     {"VIPCollected_OKButton", [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); }},
 
@@ -119,8 +120,7 @@ constexpr Action kActions[] = {
     // Click::Never},
     // TODO(live): {"EventScreen_VideoAd", [](Game_UI& hub) { hub.EventScreen->HandleVideoAdButton(); }, Click::Never},
     // TODO(live): {"EventScreen_CloseButton", [](Game_UI& hub) { hub.EventScreen->Hide(true); }},
-    // TODO(live): {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true);
-    // }},
+    {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); }},
     {"Menu_DailyChallengeButton", OpenDailyChallenges},
 };
 

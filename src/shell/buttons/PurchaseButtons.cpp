@@ -2,6 +2,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "level/rules/GameState.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -104,7 +105,8 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
     // GameScreen::DecorationSelectScreen;
     // TODO(island): if (hub.BuildingSelectScreen->IsActive()) return GameScreen::BuildingSelectScreen;
 
-    // TODO(live): if (hub.DailyChallengeScreen->IsActive()) return GameScreen::DailyChallengeScreen;
+    if (hub.DailyChallengeScreen->IsActive())
+        return GameScreen::DailyChallengeScreen;
     return GameScreen::None;
 }
 
@@ -117,7 +119,7 @@ void GetMoreDiamonds(Game_UI& hub)
 
     // TODO(island): if (hub.BuildingSelectScreen->IsActive()) hub.BuildingSelectScreen->SetActive(false);
 
-    // TODO(live): hub.DailyChallengeScreen->Hide(false, false);
+    hub.DailyChallengeScreen->Hide(false, false);
     // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
     hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
 }

@@ -3,6 +3,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Person_Game.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -87,9 +88,9 @@ void GameOverScreen::TallyCoreOrDailyLevel(int distance)
         GameState::GameOverReason == Reason::MissionWon || GameState::GameOverReason == Reason::SurvivorsRescued;
     if (won && GameRules::IsCoreLevel())
         Utils::ReturnLife();
-    // TODO(live): if (GameRules::IsDailyChallengeLevel)
-    // Utils::gameUI->DailyChallengeScreen->RecordDailyChallengeProgress(GameRules::DailyChallengeDate,
-    // GameRules::DailyChallengeLevelIndex);
+    if (won && GameRules::IsDailyChallengeLevel)
+        Utils::gameUI->DailyChallengeScreen->RecordDailyChallengeProgress(GameRules::DailyChallengeDate,
+                                                                          GameRules::DailyChallengeLevelIndex);
     if (!won)
         return RecordWithoutRescues(false, distance, false);
 

@@ -3,6 +3,8 @@
 #include "foundation/util/TextUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "live/daily/DailyCalendar.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 #include "shell/Game_UI.h"
@@ -17,7 +19,7 @@ bool NewDailyChallengeScreen::IsActive() const
 void NewDailyChallengeScreen::Show()
 {
     PlayerSave& save = *Utils::playerSave;
-    if (!Utils::Config_AllowDailyChallenge || save.GetCoreLevelProgress() < Utils::DAILY_CHALLENGE_UNLOCK_LEVEL)
+    if (!DailyCalendar::IsUnlocked())
         return;
 
     // The first time, every way out leads to the calendar.
@@ -36,14 +38,14 @@ void NewDailyChallengeScreen::Show()
     Popup->OpenSlower(true);
 }
 
-void NewDailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool forceShowDailyChallengeOnClose)
+void NewDailyChallengeScreen::Hide(bool animate, bool forceShowDailyChallengeOnClose)
 {
     Popup->Close(animate);
     if (!animate)
         return;
-    // TODO(live): Game_UI& hub = *Utils::gameUI;
-    // TODO(live): if (forceShowDailyChallengeOnClose || ShowDailyChallengeOnClose)
-    // hub.DailyChallengeScreen->Show(false, false);
+    Game_UI& hub = *Utils::gameUI;
+    if (forceShowDailyChallengeOnClose || ShowDailyChallengeOnClose)
+        hub.DailyChallengeScreen->Show(false, false);
     // TODO(live): else if (hub.EventScreen->NeedToShowNewEventScreen())
     // hub.StartRoutine(hub.ShowNewEventScreenDelayed(0.5f));
 }

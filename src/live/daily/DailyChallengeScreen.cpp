@@ -1,0 +1,156 @@
+#include "live/daily/DailyChallengeScreen.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Buttons.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "live/daily/DailyCalendar.h"
+#include "live/daily/DailyWidgets.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
+
+namespace Island {
+namespace {
+
+using namespace DailyCalendar;
+using Utils::playerSave;
+
+constexpr float kSheetHeight = 860;
+
+// The menu's button stands below whatever the events show.
+constexpr float kHomeButtonY = -149;
+[[maybe_unused]] constexpr float kHomeButtonYBelowComingSoon = -227;
+constexpr float kHomeButtonYBelowEvent = -262;
+
+/// What follows an opening waits this much longer after the slower one.
+constexpr float kSlowerOpeningSeconds = 0.25f;
+constexpr float kSparkleDelay = 0.35f;
+constexpr float kSaveDelay = 1.85f;
+
+bool WasLastSeenBeforeThisMonth()
+{
+    return playerSave->LastSeenDailyChallengeScreen < FirstOfMonth(DateTime::Now());
+}
+
+bool HasDateToCelebrate()
+{
+    const DateTime played = playerSave->LastPlayedDailyChallengeDate;
+    return played != DateTime::MinValue() && IsMonthAllowed(played);
+}
+
+} // namespace
+
+void DailyChallengeScreen::Awake()
+{
+    const auto onClick = [this](Button& button, auto action) {
+        button.Clicked.Subscribe(this, [action](Button&) { action(); });
+    };
+    onClick(*NextMonthButton->Button, [this] { StepMonth(1); });
+    onClick(*PreviousMonthButton->Button, [this] { StepMonth(-1); });
+    onClick(*Daily_PlayButton_Free->Button, [this] { HandlePlayButton_Free(); });
+    onClick(*Daily_PlayButton_Diamonds->Button, [this] { PlayDailyChallenge_Diamonds(false); });
+    onClick(*Daily_PlayButton_VideoAd->Button,
+            [this] { PlayDailyChallenge_VideoAd(false, *Daily_PlayButton_VideoAd->Button); });
+    for (const Ref<DailyDateButton>& day : dailyDateButtons)
+        onClick(*day->Button, [this, day] { SetSelectedDate(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
+}
+
+bool DailyChallengeScreen::NeedToShowNewDailyChallengeScreen() const
+{
+    return IsUnlocked() && (!playerSave->SeenDailyChallenge || WasLastSeenBeforeThisMonth());
+}
+
+bool DailyChallengeScreen::NeedToShowDailyChallengeProgress() const
+{
+    return playerSave->LastLevelPlayedWasDailyChallenge && HasDateToCelebrate();
+}
+
+bool DailyChallengeScreen::IsActive() const
+{
+    return dialog->IsActive();
+}
+
+void DailyChallengeScreen::RefreshChallenges()
+{
+    DailyChallengeHomeUIButton->SetActive(IsUnlocked());
+    Utils::SetLocalY(DailyChallengeHomeUIButton, kHomeButtonY);
+    // TODO(live): kHomeButtonYBelowEvent while the event's home widget shows, kHomeButtonYBelowComingSoon for the
+    // other.
+
+    const DateTime yesterday = DateTime::Today().AddDays(-1);
+    const bool hasRunToKeepUp = playerSave->HasCompletedDailyChallengeForDate(yesterday) &&
+                                playerSave->LastSeenDailyChallengeScreen.Date() <= yesterday;
+    DailyChallengeNotificationBadge->SetActive(NeedToShowNewDailyChallengeScreen() || hasRunToKeepUp);
+}
+
+void DailyChallengeScreen::AdjustHomeUIPositionForEventStart()
+{
+    if (DailyChallengeHomeUIButton->ActiveSelf())
+        Tween::MoveLocalY(DailyChallengeHomeUIButton, kHomeButtonYBelowEvent, 0.6f).Ease(Ease::OutBack);
+}
+
+void DailyChallengeScreen::Show(bool openSlower, bool skipRefresh)
+{
+    if (!IsUnlocked())
+        return;
+    DailyChallengeNotificationBadge->SetActive(false);
+    AllowNewOffersOnClose = false;
+    slowAnimations = openSlower;
+    dialog->Open(kSheetHeight, openSlower);
+
+    const bool isFirstOpen = WasLastSeenBeforeThisMonth();
+    if (isFirstOpen)
+        KestruneUtils::LogEvent("DailyChallenge_FirstOpen", "Key", MonthKey(DateTime::Now()), false, true);
+    playerSave->LastSeenDailyChallengeScreen = DateTime::Now();
+
+    const bool celebrates = !skipRefresh && HasDateToCelebrate();
+    if (celebrates)
+        ShowLastPlayedDate();
+    else if (!skipRefresh)
+        SetSelectedDate(FindNextAvailableDate(DateTime::Now(), Search::AllMonths));
+    if (celebrates || isFirstOpen)
+        StartRoutine(SaveAfterAnimations());
+}
+
+void DailyChallengeScreen::ShowLastPlayedDate()
+{
+    AllowNewOffersOnClose = playerSave->CurrentSession.LevelsAttempted > 0;
+    playerSave->LastLevelPlayedWasDailyChallenge = false;
+    SetSelectedDate(std::exchange(playerSave->LastPlayedDailyChallengeDate, {}), DayBarChange::Animated);
+    StartRoutine(SparkleOnDay(SelectedDate.Day(), kSparkleDelay + (slowAnimations ? kSlowerOpeningSeconds : 0)));
+}
+
+Routine DailyChallengeScreen::SparkleOnDay(int day, float delay)
+{
+    co_await Seconds(delay);
+    Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
+    DaySparkleEffect->Owner().SetLocalPosition(dailyDateButtons[day - 1]->Owner().LocalPosition() - Vec3(0, 0, 0.1f));
+    DaySparkleEffect->SetActive(true);
+    DaySparkleEffect->Play();
+}
+
+Routine DailyChallengeScreen::SaveAfterAnimations()
+{
+    co_await Seconds(kSaveDelay + (slowAnimations ? kSlowerOpeningSeconds : 0));
+    SaveUtils::Save("Daily challenge screen");
+}
+
+void DailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool allowNewOffersOnClose)
+{
+    dialog->Close(animate);
+    if (!animate)
+        return;
+    // TODO(live): if (Utils::gameUI->EventScreen->NeedToShowNewEventScreen()) {
+    // Utils::gameUI->StartRoutine(Utils::gameUI->ShowNewEventScreenDelayed(0.5f)); return; }
+    // TODO(shop): if (allowNewOffersOnClose && AllowNewOffersOnClose && IAPDefinitions::SetupNextOfferIfReady(false))
+    // Utils::worldScreen->ShowTraderOfferAfterDialogClose();
+}
+
+void DailyChallengeScreen::StepMonth(int months)
+{
+    SetSelectedDate(FindNextAvailableDate(SelectedDate.AddMonths(months), Search::ThatMonthOnly));
+}
+
+} // namespace Island

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "foundation/Prelude.h"
+
+#include <array>
+
+namespace Engine {
+class Button;
+class ParticleSystem;
+class SlicedSprite;
+} // namespace Engine
+
+namespace Common {
+struct PlayerSave_MonthlyChallengeProgress;
+}
+
+namespace Island {
+
+class DailyChallengeReward;
+class DailyDateButton;
+class DailyProgressBar;
+class DialogPullUp;
+class OutlinedText;
+struct Bars;
+struct PlayerReward;
+
+namespace ui {
+class ButtonView;
+}
+
+/// The calendar of daily challenges, and the menu's button for it. It starts a day's levels and pays the month's
+/// prizes.
+class DailyChallengeScreen : public Component {
+public:
+    static constexpr float DATE_BUTTON_SIZE = 50;
+
+    bool NeedToShowNewDailyChallengeScreen() const;
+    bool NeedToShowDailyChallengeProgress() const;
+
+    bool IsActive() const;
+    /// With `skipRefresh` it comes back as it was left.
+    void Show(bool openSlower, bool skipRefresh);
+    void Hide(bool animate, bool allowNewOffersOnClose);
+
+    /// Shows or hides the menu's button and its badge.
+    void RefreshChallenges();
+    /// Makes room for the event's widget.
+    void AdjustHomeUIPositionForEventStart();
+
+    // Playing the selected day's next level. A retry comes from the game-over screen.
+
+    void PlayDailyChallenge_VideoAd(bool isRetry, Button& source);
+    void PlayDailyChallengeAfterAdWatch(bool isRetry);
+    void PlayDailyChallenge_Diamonds(bool isRetry);
+    void RecordDiamondDoublerAdWatch();
+    /// Marks that level of that day as won.
+    void RecordDailyChallengeProgress(DateTime date, int index);
+    /// "2025_10_03_L2_417"
+    std::string GetSelectedLevelName() const;
+
+    Ref<DialogPullUp> dialog;
+    Ref<Node> DailyChallengeHomeUIButton;
+    Ref<Node> DailyChallengeNotificationBadge;
+    Ref<OutlinedText> CurrentMonthLabel;
+    Ref<ui::ButtonView> NextMonthButton;
+    Ref<ui::ButtonView> PreviousMonthButton;
+    std::array<Ref<DailyDateButton>, 31> dailyDateButtons;
+    Ref<ParticleSystem> DaySparkleEffect;
+    Ref<ui::ButtonView> Daily_PlayButton_Free;
+    Ref<ui::ButtonView> Daily_PlayButton_VideoAd;
+    Ref<ui::ButtonView> Daily_PlayButton_Diamonds;
+    Ref<Node> DayCompleteParent;
+    Ref<OutlinedText> ProgressBarLabel;
+    Ref<OutlinedText> ProgressBarCountLabel;
+    Ref<DailyProgressBar> DayBar;
+    Ref<SlicedSprite> RewardProgressBarSprite;
+    std::array<Ref<DailyChallengeReward>, 4> Rewards;
+
+    /// Local.
+    DateTime SelectedDate = DateTime::Today();
+    /// The selected day's next slot and its core level; both -1 when the day is complete.
+    int SelectedIndex = -1;
+    int SelectedLevel = -1;
+
+protected:
+    void Awake() override;
+
+private:
+    enum class DayBarChange { AtOnce, Animated };
+
+    void ShowLastPlayedDate();
+    Routine SparkleOnDay(int day, float delay);
+    Routine SaveAfterAnimations();
+    void StepMonth(int months);
+
+    void SetSelectedDate(DateTime date, DayBarChange change = DayBarChange::AtOnce);
+    void UpdateCalendar(DayBarChange change);
+    void UpdateDays();
+    void UpdatePlayButtons();
+    void SetProgressBarSprite(int progress, DayBarChange change);
+    Routine FillAndHighlightDayBar(int progress);
+
+    void UpdateMilestones();
+    Routine GiveReward(PlayerReward reward, float delay);
+
+    void HandlePlayButton_Free();
+    bool CanPlaySelectedLevel() const;
+    /// Counts the start in `startCounter` of the month.
+    void PlayDailyChallenge(bool isRetry, int PlayerSave_MonthlyChallengeProgress::*startCounter);
+
+    bool AllowNewOffersOnClose = false;
+    bool slowAnimations = false;
+    RoutineHandle dayBarFill;
+};
+
+Ref<DailyChallengeScreen> BuildDailyChallengeScreen(Node& parent, const Bars& bars);
+
+} // namespace Island

@@ -1,0 +1,134 @@
+// Selecting a day, and drawing the month around it.
+
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/ui/Buttons.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/util/TextUtils.h"
+#include "live/DailyDefinitions.h"
+#include "live/daily/DailyCalendar.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "live/daily/DailyWidgets.h"
+#include "progress/PlayerSave.h"
+#include "services/VideoAds.h"
+
+namespace Island {
+namespace {
+
+using namespace DailyCalendar;
+
+constexpr int kColumns = 7;
+constexpr int kLevelsPerDay = MonthlyLevelListDefinition::LevelsPerDay;
+
+/// Monday is 0.
+int ColumnOf(DateTime date)
+{
+    return (static_cast<int>(date.DayOfWeek()) + kColumns - 1) % kColumns;
+}
+
+void EnableArrow(ui::ButtonView& arrow, bool enabled)
+{
+    arrow.Button->SetEnabled(enabled);
+    arrow.SetAlpha(enabled ? 1 : 0.5f);
+}
+
+std::string CountText(int progress)
+{
+    return fmt::format("{} / {}", progress, kLevelsPerDay);
+}
+
+} // namespace
+
+void DailyChallengeScreen::SetSelectedDate(DateTime date, DayBarChange change)
+{
+    SelectedDate = date.Date();
+    const auto& month = ProgressOf(date);
+    SelectedIndex = SelectedLevel = -1;
+    if (!month.IsDayFullyComplete(date.Day())) {
+        SelectedIndex = month.GetProgressForDay(date.Day());
+        SelectedLevel = DailyDefinitions::GetDefinitionForMonth(date).GetLevelNumber(date.Day(), SelectedIndex);
+    }
+    UpdateCalendar(change);
+}
+
+void DailyChallengeScreen::UpdateCalendar(DayBarChange change)
+{
+    UpdateDays();
+    EnableArrow(*NextMonthButton, IsMonthAllowed(SelectedDate.AddMonths(1)));
+    EnableArrow(*PreviousMonthButton, IsMonthAllowed(SelectedDate.AddMonths(-1)));
+    UpdateMilestones();
+
+    const int month = SelectedDate.Month();
+    CurrentMonthLabel->SetText(Localisation::Format(Utils::GetMonthName(month, false), SelectedDate.Year()));
+    ProgressBarLabel->SetText(Localisation::Format(Utils::GetMonthName(month, true), SelectedDate.Day()));
+    SetProgressBarSprite(ProgressOf(SelectedDate).GetProgressForDay(SelectedDate.Day()), change);
+    UpdatePlayButtons();
+}
+
+void DailyChallengeScreen::UpdateDays()
+{
+    const auto& month = ProgressOf(SelectedDate);
+    const DateTime first = FirstOfMonth(SelectedDate);
+    for (const Ref<DailyDateButton>& button : dailyDateButtons) {
+        const int day = button->Date;
+        button->SetActive(day <= LastOfMonth(first).Day());
+        if (!button->ActiveSelf())
+            continue;
+        const auto [row, column] = std::div(ColumnOf(first) + day - 1, kColumns);
+        Utils::SetLocalXY(button, DATE_BUTTON_SIZE * (column - kColumns / 2), -DATE_BUTTON_SIZE * row);
+        button->Enabled = first.AddDays(day - 1) <= DateTime::Today();
+        button->Complete = month.IsDayFullyComplete(day);
+        button->InProgress = !button->Complete && month.GetProgressForDay(day) > 0;
+        button->Selected = day == SelectedDate.Day();
+        button->UpdateButton();
+    }
+}
+
+void DailyChallengeScreen::UpdatePlayButtons()
+{
+    const bool isComplete = SelectedIndex < 0;
+    const bool isFree = !isComplete && SelectedDate == DateTime::Today() &&
+                        ProgressOf(SelectedDate).GetTotalAttemptsForCurrentLevel(SelectedDate.Day()) == 0;
+    DayCompleteParent->SetActive(isComplete);
+    Daily_PlayButton_Free->SetActive(isFree);
+    Daily_PlayButton_VideoAd->SetActive(!isComplete && !isFree);
+    Daily_PlayButton_Diamonds->SetActive(!isComplete && !isFree);
+
+    const bool hasVideo = Utils::videoAds->IsRewardedVideoAvailable();
+    Daily_PlayButton_VideoAd->SetOn(hasVideo);
+    Daily_PlayButton_VideoAd->Text->SetForegroundColour(hasVideo ? Color::White() : Utils::Color_DisabledTextGrey);
+    Daily_PlayButton_VideoAd->Button->PressedScale = hasVideo ? 0.98f : 1;
+}
+
+void DailyChallengeScreen::SetProgressBarSprite(int progress, DayBarChange change)
+{
+    dayBarFill.Stop();
+    if (progress >= kLevelsPerDay)
+        Utils::playerSave->SeenDailyChallengeDayComplete = true;
+
+    const bool fills = change == DayBarChange::Animated && progress > 0;
+    const int shown = fills ? progress - 1 : progress;
+    ProgressBarCountLabel->SetText(CountText(shown));
+    DayBar->ShowSteps(shown);
+    if (fills)
+        dayBarFill = StartRoutine(FillAndHighlightDayBar(progress));
+}
+
+Routine DailyChallengeScreen::FillAndHighlightDayBar(int progress)
+{
+    const bool isLearning = !Utils::playerSave->SeenDailyChallengeDayComplete;
+    const auto pace = isLearning ? DailyProgressBar::Pace::Slow : DailyProgressBar::Pace::Brisk;
+    co_await Seconds((slowAnimations ? 0.75f : 0.5f) + (isLearning ? 0.5f : 0));
+    co_await DayBar->FillStep(progress, pace);
+
+    co_await Seconds(0.3f);
+    AnimationUtils::UpBounceTextMore(ProgressBarCountLabel);
+    ProgressBarCountLabel->SetText(CountText(progress));
+    if (!isLearning)
+        co_return;
+
+    co_await Seconds(2.5f);
+    const bool offersVideo = Daily_PlayButton_VideoAd->ActiveSelf() && Utils::videoAds->IsRewardedVideoAvailable();
+    AnimationUtils::WiggleButton(offersVideo ? Daily_PlayButton_VideoAd : Daily_PlayButton_Free);
+}
+
+} // namespace Island

@@ -1,0 +1,105 @@
+// The month's four milestones.
+
+#include "engine/render/SlicedSprite.h"
+#include "live/DailyDefinitions.h"
+#include "live/daily/DailyCalendar.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "live/daily/DailyWidgets.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/AchievementDefinitions.h"
+#include "services/KestruneUtils.h"
+#include "shell/Game_UI.h"
+
+namespace Island {
+namespace {
+
+using namespace DailyCalendar;
+using MonthProgress = PlayerSave_MonthlyChallengeProgress;
+
+struct Milestone {
+    /// No month asks for more days than it has.
+    int Days;
+    PlayerReward MonthlyLevelListDefinition::*Reward;
+    bool MonthProgress::*Claimed;
+};
+
+constexpr Milestone kMilestones[] = {
+    {7, &MonthlyLevelListDefinition::Reward1, &MonthProgress::ClaimedReward1},
+    {14, &MonthlyLevelListDefinition::Reward2, &MonthProgress::ClaimedReward2},
+    {21, &MonthlyLevelListDefinition::Reward3, &MonthProgress::ClaimedReward3},
+    {31, &MonthlyLevelListDefinition::Reward4, &MonthProgress::ClaimedReward4},
+};
+
+constexpr float kRewardDelay = 0.65f;
+
+void LogReward(int number, DateTime date)
+{
+    const MonthProgress& month = ProgressOf(date);
+    const PlayerSave_LevelStats& stats = month.LevelStats;
+    KestruneUtils::LogEvent(fmt::format("DailyChallenge_Reward{}", number),
+                            {{"Key", MonthKey(date)},
+                             {"Last_Core_Level_Played", Utils::playerSave->GetCoreLevelProgress()},
+                             {"Levels_Complete", month.GetTotalCompleted()},
+                             {"Games_Played", month.GetTotalAttempts()},
+                             {"Games_Played_Free", month.Stat_StartLevel_Free},
+                             {"Games_Played_Diamonds", month.Stat_StartLevel_Diamonds},
+                             {"Games_Played_Ad", month.Stat_StartLevel_Ad},
+                             {"Doubler_ads_Watched", month.Stat_DoubleDiamonds},
+                             {"Dynamite_Used", stats.DynamiteUsed},
+                             {"Shuffles_Used", stats.ShufflesUsed},
+                             {"Rockets_Used", stats.RocketsUsed},
+                             {"Magnets_Used", stats.MagnetsUsed},
+                             {"Continues_Used", stats.ContinuesUsed},
+                             {"Diamonds_Collected", stats.DiamondsEarned},
+                             {"Total_Minutes_Played", stats.LevelSecondsPlayed_Total / 60},
+                             {"IAPs_Bought", stats.IAPsBought},
+                             {"IAP_Value", stats.TotalIAPsValue}},
+                            false, true);
+}
+
+} // namespace
+
+void DailyChallengeScreen::UpdateMilestones()
+{
+    const MonthlyLevelListDefinition& definition = DailyDefinitions::GetDefinitionForMonth(SelectedDate);
+    const int daysInMonth = LastOfMonth(SelectedDate).Day();
+    const int complete = CountCompleteDays(ProgressOf(SelectedDate));
+
+    RewardProgressBarSprite->SetActive(complete > 0);
+    RewardProgressBarSprite->SetDimensions(
+        {GetRewardProgressBarLength(complete, daysInMonth), RewardProgressBarSprite->Dimensions().y});
+
+    for (int i = 0; i < std::ssize(kMilestones); ++i) {
+        const Milestone& milestone = kMilestones[i];
+        const int days = std::min(milestone.Days, daysInMonth);
+        Rewards[i]->Setup(definition.*milestone.Reward, days, complete >= days);
+        if (complete == days && !std::exchange(ProgressOf(SelectedDate).*milestone.Claimed, true)) {
+            StartRoutine(GiveReward(Rewards[i]->Reward, kRewardDelay));
+            LogReward(i + 1, SelectedDate);
+            SaveUtils::Save("Daily challenge reward earned");
+        }
+    }
+}
+
+Routine DailyChallengeScreen::GiveReward(PlayerReward reward, float delay)
+{
+    using Type = PlayerReward::RewardType;
+    constexpr auto kNone = HomeIslandDefinitions::TileDetail::None;
+
+    co_await Seconds(delay);
+    if (reward.Type == Type::Diamonds) {
+        Utils::gameUI->GiveReward_DiamondsFullCelebration(reward.Count, Utils::DiamondSource::DailyChallenge);
+    } else if (reward.Type == Type::PowerUp) {
+        Utils::gameUI->GiveReward_PowerupFullCelebration(reward.PowerUpType, 1);
+    } else if (reward.Type == Type::Decoration) {
+        co_await Seconds(0.6f);
+        Hide(true, false);
+        co_await Seconds(0.3f);
+        Utils::gameUI->GiveReward_DecorationFullCelebration(reward.Decoration, kNone, kNone);
+        co_await Seconds(0.3f);
+        AchievementDefinitions::UpdateDailyChallengeAchievements();
+    }
+}
+
+} // namespace Island

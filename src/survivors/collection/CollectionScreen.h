@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Island {
+
+class PageScroll;
+class VIPCardStack;
+struct Bars;
+
+/// The page of all VIP cards, a stack for each kind. It also owns the badge on the menu's button for it.
+class CollectionScreen : public Component {
+public:
+    /// Makes the stacks; once.
+    void Setup();
+    bool IsActive() const { return ActiveSelf(); }
+    void Show();
+    /// An animated close counts every card as seen.
+    void Hide(bool animate);
+    void Refresh();
+    void ShowNotificationBadge(bool show, bool animate);
+
+    Ref<PageScroll> pageScroll;
+    Ref<Node> VIPNotificationBadge;
+    std::vector<Ref<VIPCardStack>> VIPCardStacks;
+};
+
+Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars);
+
+} // namespace Island

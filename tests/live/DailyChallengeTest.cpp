@@ -1,0 +1,97 @@
+#include "app/Scenes.h"
+#include "dev/Player.h"
+#include "dev/island/IslandCommands.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Screen.h"
+#include "live/daily/DailyCalendar.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "progress/PlayerSave.h"
+#include "services/standins/StandInScreen.h"
+#include "shell/Game_UI.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using namespace DailyCalendar;
+
+void SetToday(int year, int month, int day)
+{
+    Clock::MakeManual();
+    Clock::Set(DateTime(year, month, day, 12, 0, 0, DateTimeKind::Local));
+}
+
+void CompleteDays(DateTime month, int first, int last)
+{
+    for (int day = first; day <= last; ++day) {
+        for (int level = 0; level < 3; ++level)
+            ProgressOf(month).RecordLevelComplete(day, level);
+    }
+}
+
+DailyChallengeScreen& OpenCalendar()
+{
+    SetToday(2026, 3, 31);
+    Screen::SetSize(540, 960);
+    InstallStandInScreens();
+    Scene::Load(App::BuildLoaderScene);
+    Dev::SettleOnIsland(3);
+    Utils::playerSave->LevelProgress[PlayerSave::kCoreLevelGroup] = Utils::DAILY_CHALLENGE_UNLOCK_LEVEL;
+    Utils::gameUI->DailyChallengeScreen->Show(false, false);
+    return *Utils::gameUI->DailyChallengeScreen;
+}
+
+TEST(DailyChallenge, SelectsTheLatestOpenDayOfTheMonthsAllowed)
+{
+    SetToday(2024, 6, 9);
+    EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::AllMonths), DateTime(2024, 6, 9)) << "before any month";
+
+    SetToday(2025, 1, 2);
+    EXPECT_TRUE(IsMonthAllowed(DateTime(2024, 11, 30)));
+    EXPECT_FALSE(IsMonthAllowed(DateTime(2024, 10, 31)));
+    CompleteDays(DateTime::Now(), 1, 2);
+    CompleteDays(DateTime(2024, 12, 1), 30, 31);
+    EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::AllMonths), DateTime(2024, 12, 29));
+    EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::ThatMonthOnly), DateTime(2025, 1, 2));
+}
+
+TEST(DailyChallenge, MilestoneBarStepsBetweenItsMarkers)
+{
+    const std::array<int, 3> cases[] = {{1, 31, 70},   {6, 31, 164},  {7, 31, 200},  {8, 31, 255},
+                                        {26, 31, 710}, {27, 28, 764}, {28, 28, 800}, {31, 31, 800}};
+    for (const auto& [complete, days, length] : cases)
+        EXPECT_EQ(GetRewardProgressBarLength(complete, days), length) << complete << " of " << days;
+}
+
+TEST(DailyChallenge, PaysEachMilestoneOnce)
+{
+    DailyChallengeScreen& screen = OpenCalendar();
+    const auto stock = [] { return std::array<int, 3>{Utils::Power_Dynamite, Utils::Diamonds, Utils::Power_Rocket}; };
+    auto expected = stock();
+    const int prizes[] = {1, 300, 1};
+    for (int week = 0; week < 3; ++week) {
+        CompleteDays(DateTime::Now(), 1, 7 * (week + 1));
+        screen.Show(false, false);
+        screen.Show(false, false);
+        Testing::StepSeconds(4);
+        expected[week] += prizes[week];
+        EXPECT_EQ(stock(), expected);
+    }
+}
+
+TEST(DailyChallenge, ChargesOnlyForALevelThatLoadsAndRecordsInTheMonthPlayed)
+{
+    DailyChallengeScreen& screen = OpenCalendar();
+    Utils::Diamonds = 100;
+    screen.SelectedLevel = 99'999;
+    screen.PlayDailyChallenge_Diamonds(false);
+    EXPECT_EQ(Utils::Diamonds.Get(), 100);
+    EXPECT_EQ(ProgressOf(DateTime::Now()).Stat_StartLevel_Diamonds, 0);
+
+    screen.RecordDailyChallengeProgress(DateTime(2026, 2, 5), 0);
+    EXPECT_EQ(ProgressOf(DateTime(2026, 2, 5)).GetProgressForDay(5), 1);
+    EXPECT_EQ(ProgressOf(DateTime::Now()).GetTotalCompleted(), 0);
+}
+
+} // namespace
+} // namespace Island
