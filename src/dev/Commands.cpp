@@ -1,6 +1,7 @@
 #include "dev/Intro.h"
 #include "dev/Monkey.h"
 #include "dev/Player.h"
+#include "dev/Prompts.h"
 #include "dev/Script.h"
 #include "dev/Survey.h"
 #include "dev/Values.h"
@@ -105,6 +106,7 @@ constexpr Command kCommands[] = {
     {"home",   "STAGE",          [](const Line& l) { SettleOnIsland(l.Int(0)); }},
     {"aboard", "COUNT KIND",     [](const Line& l) { BoardBoat(l.Int(0), l.Text(1)); }},
     {"sail",   "",               [](const Line&) { SailHome(); }},
+    {"prompt", "NAME",           [](const Line& l) { OpenPrompt(l.Text(0)); }},
 
     {"set",    "NAME VALUE",     [](const Line& l) { Values::Write(l.Text(0), l.Text(1)); }},
     {"print",  "NAME",           [](const Line& l) { fmt::print("{}\n", Values::Read(l.Text(0))); }},

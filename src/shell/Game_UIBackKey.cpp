@@ -26,7 +26,6 @@ namespace {
 
 /// How the hub deals with one screen.
 struct Screen {
-    // TODO(shell): drop this default once every screen below has its own.
     bool (*IsOpen)(const Game_UI&) = [](const Game_UI&) { return false; };
     /// What the back key does. Without one it does nothing, and reaches nothing further back.
     void (*GoBack)(Game_UI&) = nullptr;

@@ -1,0 +1,67 @@
+#include "dev/Prompts.h"
+
+#include "dev/Player.h"
+#include "foundation/Utils.h"
+#include "island_catalogue/TileDetail.h"
+#include "shell/Game_UI.h"
+#include "shell/prompts/MessageBox.h"
+#include "shell/prompts/NewDailyChallengeScreen.h"
+#include "shell/prompts/NewEventScreen.h"
+#include "shell/prompts/NotificationScreen.h"
+#include "shell/prompts/RateMeScreen.h"
+#include "shell/prompts/TouristModeScreen.h"
+#include "shop/IAPDefinitions.h"
+
+namespace Dev {
+namespace {
+
+using namespace Island;
+using enum IAPDefinitions::ProductType;
+using Asking = NotificationScreen::PromptType;
+using Item = HomeIslandDefinitions::TileDetail;
+
+const IAPDefinition& Offer(IAPDefinitions::ProductType type)
+{
+    return *IAPDefinitions::GetIAPDefinition(type);
+}
+
+struct Prompt {
+    std::string_view Name;
+    void (*Open)(Game_UI&);
+};
+
+// clang-format off
+constexpr Prompt kPrompts[] = {
+    {"rate",               [](Game_UI& hub) { hub.RateMeScreen->Show(); }},
+    {"notifications",      [](Game_UI& hub) { hub.NotificationScreen->Show(Asking::RestoreLives); }},
+    {"tourists",           [](Game_UI& hub) { hub.TouristModeScreen->Show(); }},
+    {"event",              [](Game_UI& hub) { hub.NewEventScreen->Show("", false); }},
+    {"daily",              [](Game_UI& hub) { hub.NewDailyChallengeScreen->Show(); }},
+    {"score",              [](Game_UI& hub) { hub.ShowLeaderboardScoreScreen(true, 1234); }},
+    {"update",             [](Game_UI& hub) { hub.ShowUpdateRequiredScreen("1.0", "2.0"); }},
+    {"message",            [](Game_UI& hub) { hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted"); }},
+    {"unlock",             [](Game_UI& hub) { hub.MessageBox->ShowUnlockBuilding(500); }},
+    {"replace_building",   [](Game_UI& hub) { hub.MessageBox->ShowReplaceBuilding(false); }},
+    {"replace_decoration", [](Game_UI& hub) { hub.MessageBox->ShowReplaceDecoration(Item::Tree1); }},
+    {"bought_diamonds",    [](Game_UI& hub) { hub.MessageBox->ShowDiamondIAP(Offer(Diamonds3)); }},
+    {"bought_bundle",      [](Game_UI& hub) { hub.MessageBox->ShowBundleIAP(Offer(Bundle3)); }},
+    {"bought_building",    [](Game_UI& hub) { hub.MessageBox->ShowBuildingIAP(Offer(MansionBundle)); }},
+    {"bought_trader",      [](Game_UI& hub) { hub.MessageBox->ShowTraderIAP(Offer(Trader)); }},
+};
+// clang-format on
+
+} // namespace
+
+void OpenPrompt(const std::string& name)
+{
+    if (!Utils::gameUI)
+        throw Failure("the game has not begun");
+    const auto prompt = std::ranges::find(kPrompts, name, &Prompt::Name);
+    if (prompt == std::end(kPrompts)) {
+        throw Failure(fmt::format("there is no such pop-up; these exist: {}",
+                                  fmt::join(kPrompts | std::views::transform(&Prompt::Name), " ")));
+    }
+    prompt->Open(*Utils::gameUI);
+}
+
+} // namespace Dev
