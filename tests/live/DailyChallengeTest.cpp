@@ -77,6 +77,12 @@ TEST(DailyChallenge, PaysEachMilestoneOnce)
         expected[week] += prizes[week];
         EXPECT_EQ(stock(), expected);
     }
+
+    CompleteDays(DateTime::Now(), 1, 31);
+    screen.RecordDailyChallengeProgress(DateTime::Today(), 2);
+    screen.Show(false, false);
+    Testing::StepSeconds(4);
+    EXPECT_TRUE(Utils::playerSave->IsIslandTileDetailUnlocked(HomeIslandDefinitions::TileDetail::GnomeFishingRod));
 }
 
 TEST(DailyChallenge, ChargesOnlyForALevelThatLoadsAndRecordsInTheMonthPlayed)

@@ -93,6 +93,8 @@ Routine DailyChallengeScreen::GiveReward(PlayerReward reward, float delay)
     } else if (reward.Type == Type::PowerUp) {
         Utils::gameUI->GiveReward_PowerupFullCelebration(reward.PowerUpType, 1);
     } else if (reward.Type == Type::Decoration) {
+        Utils::playerSave->UnlockIslandTileDetail(reward.Decoration);
+        SaveUtils::Save("Daily challenge reward earned");
         co_await Seconds(0.6f);
         Hide(true, false);
         co_await Seconds(0.3f);

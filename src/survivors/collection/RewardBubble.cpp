@@ -27,7 +27,7 @@ void RewardBubble::Activate(MapTile& linkedTile, bool animate)
     LinkedMapTile = linkedTile;
 
     const auto statue = HomeIslandDefinitions::LinkedVIPReward().at(linkedTile.TileDetail()).front();
-    RewardSprite->SetSprite(HomeIslandDefinitions::GetMapSpriteAtlas(statue),
+    RewardSprite->SetSprite(Utils::objectManager->SC_MapIsland,
                             HomeIslandDefinitions::GetRewardDetail_SpriteName(statue));
     RewardSprite->ScaleToFit(kPictureSize);
     Utils::objectManager->ShowTextSparkleBurst(RewardSprite, 1, true, false);
