@@ -161,14 +161,9 @@ void Game_UI::ShowLeaderboardScoreScreen(bool isExactPoints, int points)
 
 void Game_UI::CloseVIPCollectedScreen()
 {
-<<<<<<< HEAD
     VIPCollectedScreen->Hide(true);
     // TODO(tutorial): if (Utils::GetRescuedVIPCount() < 2) return
     // Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
-=======
-    // TODO(survivors): VIPCollectedScreen->Hide(true);
-    // TODO(tutorial): if (Utils::GetRescuedVIPCount() < 2) { ShowTutorial(TutorialMessage::VIPFirstRescue1); return; }
->>>>>>> c995e05 (Draw the pop-ups' pictures, play won and lost levels as scenarios, and write the documents)
     ShowMenuUI();
     Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 }
