@@ -7,6 +7,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "island/WorldScreen.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "platform/Links.h"
@@ -60,10 +61,12 @@ void VideoAds_RewardedVideoAdLoaded(bool isFirstRequest)
     using KestruneUtils::RemoteConfigKey;
     if (!isFirstRequest || !KestruneUtils::GetRemoteConfigParamater_Bool(RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
         return;
-    // TODO(island): const auto& balloon = Utils::worldScreen->HotAirBalloon; if (balloon->IsActive()) return;
-    // TODO(island): balloon->ShowIfAllowed(true);
-    // TODO(island): if (balloon->IsActive() && balloon->HasDiamonds)
-    // Utils::gameUI->StartRoutine(balloon->StartShowingDiamondBubble_Delayed(kBalloonBubbleDelay));
+    const auto& balloon = Utils::worldScreen->HotAirBalloon;
+    if (balloon->IsActive())
+        return;
+    balloon->ShowIfAllowed(true);
+    if (balloon->IsActive() && balloon->HasDiamonds)
+        Utils::gameUI->StartRoutine(balloon->StartShowingDiamondBubble_Delayed(kBalloonBubbleDelay));
 }
 
 void Instance_LinkActivated(const Platform::Links::LinkActivation& link)

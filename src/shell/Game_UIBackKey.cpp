@@ -3,6 +3,8 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/Dialogs.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "progress/SaveUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
@@ -150,31 +152,35 @@ constexpr Screen kLives{
 };
 
 constexpr Screen kBalloonOffer{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BalloonOfferScreen); },
-    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); },
-    // TODO(island): .Dismiss = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.BalloonOfferScreen); },
+    .GoBack = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(false); },
 };
 
 constexpr Screen kAnyChooser{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsActive(); },
-    // TODO(island): .Dismiss = [](Game_UI& hub) { hub.BuildingSelectScreen->HideAll(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsActive(); },
+    .Dismiss = [](Game_UI& hub) { hub.BuildingSelectScreen->HideAll(); },
 };
 constexpr Screen kBuildingUnlock{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->ShowingBuildingUnlockScreen();
-    // },
+    .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->ShowingBuildingUnlockScreen(); },
     .GoBack = [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); },
 };
+/// The tutorial's selector stays: there would be no menu behind it.
 constexpr Screen kBuildingSelector{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingSelectorActive(); },
-    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingSelectorActive(); },
+    .GoBack =
+        [](Game_UI& hub) {
+            if (hub.BuildingSelectScreen->TutorialDetail == Game_UI::TileDetail::None)
+                hub.BuildingSelectScreen->HideBuildingSelectorDialog(false);
+        },
 };
 constexpr Screen kDecorations{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsDecorationScreenActive(); },
-    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsDecorationScreenActive(); },
+    .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); },
 };
 constexpr Screen kBuildingInfo{
-    // TODO(island): .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingInfoActive(); },
-    // TODO(island): .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.BuildingSelectScreen->IsBuildingInfoActive(); },
+    .GoBack = [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); },
 };
 
 constexpr Screen kVIPCollected{

@@ -6,6 +6,8 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
+#include "island/screen/Neighbours.h"
 #include "island_catalogue/TileDetail.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "progress/RescuedSurvivors.h"
@@ -18,6 +20,7 @@
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
+#include "shell/tutorial/TutorialMessage.h"
 
 namespace Island {
 namespace {
@@ -33,7 +36,7 @@ bool ShopIsOpen([[maybe_unused]] const Game_UI& hub)
     return false;
 }
 
-void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
+void ReopenAfterShop(Game_UI& hub, GameScreen screen)
 {
     switch (screen) {
     case GameScreen::BuyLivesScreen:
@@ -42,12 +45,8 @@ void ReopenAfterShop([[maybe_unused]] Game_UI& hub, GameScreen screen)
     case GameScreen::BuyPowerUpScreen:
         // TODO(shop): hub.BuyPowerUpScreen->Show(hub.BuyPowerUpScreen->SelectedPowerUp, true, {});
         break;
-    case GameScreen::BuildingSelectScreen:
-        // TODO(island): hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop();
-        break;
-    case GameScreen::DecorationSelectScreen:
-        // TODO(island): hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop();
-        break;
+    case GameScreen::BuildingSelectScreen: hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop(); break;
+    case GameScreen::DecorationSelectScreen: hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop(); break;
     case GameScreen::DailyChallengeScreen: hub.DailyChallengeScreen->Show(false, true); break;
     case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
     case GameScreen::None: break;
@@ -64,7 +63,7 @@ Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
 }
 
 /// Puts a new home on the island, or else goes on with whatever the unlock had interrupted.
-[[maybe_unused]] void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
+void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 {
     WorldScreen& island = *Utils::worldScreen;
     switch (unlocked) {
@@ -170,25 +169,24 @@ void Game_UI::CloseVIPCollectedScreen()
 
 void Game_UI::CloseBuildingUnlockScreen()
 {
-    // TODO(island): the body:
-    // auto& chooser = *BuildingSelectScreen;
-    // if (!chooser.NextUnlockDetails.empty()) {
-    //     TileDetails waiting = std::exchange(chooser.NextUnlockDetails, {});
-    //     const TileDetail next = waiting.front();
-    //     waiting.erase(waiting.begin());
-    //     GiveReward_DecorationFullCelebration(TileDetails{next}, next, std::move(waiting));
-    //     return;
-    // }
-    //
-    // if (const auto step = std::exchange(chooser.NextTutorialMessage, TutorialMessage::None); step !=
-    // TutorialMessage::None) {
-    //     HideNavBar();
-    //     Utils::Device->ShowLetterBox(true);
-    //     StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(step, kTutorialAfterUnlockDelay));
-    // } else {
-    //     FollowUpUnlock(*this, chooser.TutorialDetail);
-    // }
-    // chooser.HideBuildingSelectorDialog(false);
+    auto& chooser = *BuildingSelectScreen;
+    if (!chooser.NextUnlockDetails.empty()) {
+        TileDetails waiting = std::exchange(chooser.NextUnlockDetails, {});
+        const TileDetail next = waiting.front();
+        waiting.erase(waiting.begin());
+        GiveReward_DecorationFullCelebration(TileDetails{next}, next, std::move(waiting));
+        return;
+    }
+
+    if (const auto step = std::exchange(chooser.NextTutorialMessage, TutorialMessage::None);
+        step != TutorialMessage::None) {
+        HideNavBar();
+        Utils::Device->ShowLetterBox(true);
+        Neighbours::ShowTutorialWithDelay(step, kTutorialAfterUnlockDelay);
+    } else {
+        FollowUpUnlock(*this, chooser.TutorialDetail);
+    }
+    chooser.HideBuildingSelectorDialog(false);
 }
 
 } // namespace Island

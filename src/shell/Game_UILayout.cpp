@@ -9,6 +9,8 @@
 #include "foundation/widgets/FPS.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "services/settings/InGameOptions.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
@@ -120,9 +122,9 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
 
     // TODO(shop): hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
 
-    // TODO(island): hub.BuildingSelectScreen = BuildBuildingSelectScreen(ui::Page(dialogs, "Choosers"));
+    hub.BuildingSelectScreen = BuildBuildingSelectScreen(ui::Page(dialogs, "Choosers"));
 
-    // TODO(island): hub.BalloonOfferScreen = BuildBalloonOfferScreen(AddRoomyPage(dialogs, "BalloonOffer"));
+    hub.BalloonOfferScreen = BuildBalloonOfferScreen(AddRoomyPage(dialogs, "BalloonOffer"));
 
     hub.VIPCollectedScreen = BuildVIPCollectedScreen(dialogs, bars);
 

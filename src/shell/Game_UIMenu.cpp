@@ -3,6 +3,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Links.h"
 #include "island/WorldScreen.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
@@ -60,9 +61,9 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
 
     // TODO(live): EventScreen->SwitchEventComingSoonUIToCountdownTimer(kComingSoonCaptionSeconds);
 
-    // TODO(island): if (const auto& balloon = Utils::worldScreen->HotAirBalloon; balloon->HasDiamonds)
-    // StartRoutine(balloon->StartShowingDiamondBubble_Delayed(returningFromGame ? kBalloonBubbleDelayAfterLevel :
-    // kBalloonBubbleDelay));
+    if (const auto& balloon = Utils::worldScreen->HotAirBalloon; balloon->HasDiamonds)
+        StartRoutine(balloon->StartShowingDiamondBubble_Delayed(returningFromGame ? kBalloonBubbleDelayAfterLevel
+                                                                                  : kBalloonBubbleDelay));
 }
 
 Routine Game_UI::ShowMenuUI_Delayed(float delay)

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Camera.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "island/WorldScreen.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "progress/Lives.h"
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
@@ -56,8 +59,9 @@ void Game_UI::RewardEventTicket([[maybe_unused]] bool earned)
 void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
 {
     const int amount =
-        0; // TODO(island): isFreeOffer ? BalloonOfferScreen->FreeOfferAmount : BalloonOfferScreen->AdOfferAmount;
-    if ((!isFreeOffer && !adComplete) || amount < 1)
+
+        isFreeOffer ? BalloonOfferScreen->FreeOfferAmount : BalloonOfferScreen->AdOfferAmount;
+    if (!(isFreeOffer ? Utils::worldScreen->HotAirBalloon->HasDiamonds : adComplete) || amount < 1)
         return;
 
     Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? VideoAds::BalloonOfferResult::FreeOption
@@ -66,7 +70,7 @@ void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
     GiveReward_Diamonds(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
                         Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,
                         isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
-    // TODO(island): Utils::worldScreen->HotAirBalloon->ShowEmpty();
+    Utils::worldScreen->HotAirBalloon->ShowEmpty();
 }
 
 } // namespace Island

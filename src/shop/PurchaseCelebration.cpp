@@ -1,6 +1,7 @@
 #include "shop/PurchaseCelebration.h"
 
 #include "island/WorldScreen.h"
+#include "island/actors/TraderBoat.h"
 #include "island_catalogue/TileDetail.h"
 #include "shell/Game_UI.h"
 
@@ -66,8 +67,8 @@ bool HasNoPlace(Item item)
 
 void CelebratePurchase(Product product)
 {
-    // TODO(island): if (product == Product::Trader || product == Product::TraderSpecial || product ==
-    // Product::TraderBundle) Utils::worldScreen->TraderBoat->RefreshBoat(true);
+    if (product == Product::Trader || product == Product::TraderSpecial || product == Product::TraderBundle)
+        Utils::worldScreen->TraderBoat->RefreshBoat(true);
 
     const Celebration* celebration = CelebrationOf(product);
     if (celebration && !HasNoPlace(celebration->TutorialItem)) {

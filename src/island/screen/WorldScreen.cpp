@@ -4,6 +4,7 @@
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "island/actors/RescueBoat.h"
+#include "island/actors/Seagull.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 
@@ -17,14 +18,13 @@ constexpr float kSecondsBeforePurchases = 0.25f;
 
 void WorldScreen::Awake()
 {
-    // TODO(island): for (const Ref<Seagull>& gull : Seagulls) gull->FinishedAnimation.Subscribe(this,
-    // &WorldScreen::Seagulls_FinishedAnimation);
+    for (const Ref<Seagull>& gull : Seagulls)
+        gull->FinishedAnimation.Subscribe(this, &WorldScreen::Seagulls_FinishedAnimation);
 }
 
 void WorldScreen::Start()
 {
     cameraController->SetAllowScrolling(isAlreadySetup && IsInIdleState());
-    // TODO(island): HotAirBalloon->Hide();
 }
 
 void WorldScreen::Update()

@@ -7,7 +7,10 @@
 #include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
+#include "island/actors/Seagull.h"
+#include "island/actors/TraderBoat.h"
 #include "island/actors/UnloadEffects.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "island/people/Person_Map.h"
 
 namespace Island {
@@ -16,6 +19,7 @@ namespace {
 /// The ground lies behind everything that stands on it.
 constexpr float kGroundDepth = 1;
 constexpr Vec2 kBoatTouchArea{48, 96};
+constexpr int kGullCount = 4;
 
 /// Behind the ground, and wider than the camera ever sees.
 constexpr Vec3 kSeaCentre{900, 900, 2};
@@ -57,7 +61,10 @@ Ref<WorldScreen> BuildWorldScreen(const Stage& stage)
     BuildOpenSea(root);
     island->Boat = BuildTappableBoat(*island->IslandParent);
     island->UnloadEffects = BuildUnloadEffects(root);
-    // TODO(island): island->TraderBoat, island->HotAirBalloon and island->Seagulls.
+    island->TraderBoat = BuildTraderBoat(root);
+    island->HotAirBalloon = BuildHotAirBalloon(root);
+    for (int i = 0; i < kGullCount; ++i)
+        island->Seagulls.push_back(BuildSeagull(root));
     return island;
 }
 

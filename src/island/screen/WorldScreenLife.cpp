@@ -1,7 +1,9 @@
+#include "island/actors/Seagull.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/people/Person.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
+#include "island/people/Emoji.h"
 #include "island/people/Person_Map.h"
 
 namespace Island {
@@ -54,11 +56,11 @@ void WorldScreen::StartPairChat()
     auto [opener, listener] = chattingPeople.front();
     if (Utils::random.NextDouble() < 0.5)
         std::swap(opener, listener);
-    [[maybe_unused]] const bool penguins = opener->Definition.IsPenguin && listener->Definition.IsPenguin;
-    // TODO(island): const EmojiConversation conversation = penguins ? Emoji::GetRandomPenguinConversation() :
-    // Emoji::GetRandomConversation();
-    // TODO(island): opener->Person->ShowChattingAnimation(kSecondsBeforeFirstWord, conversation.Chat1);
-    // TODO(island): listener->Person->ShowChattingAnimation(kSecondsBeforeFirstWord, conversation.Chat2);
+    const bool penguins = opener->Definition.IsPenguin && listener->Definition.IsPenguin;
+    const EmojiConversation conversation =
+        penguins ? Emoji::GetRandomPenguinConversation() : Emoji::GetRandomConversation();
+    opener->Person->ShowChattingAnimation(kSecondsBeforeFirstWord, conversation.Chat1);
+    listener->Person->ShowChattingAnimation(kSecondsBeforeFirstWord, conversation.Chat2);
 }
 
 void WorldScreen::StartThought()
@@ -70,9 +72,9 @@ void WorldScreen::StartThought()
         return;
     }
     chattingSurvivorWait = RollWait(7, 2);
-    [[maybe_unused]] const Ref<Person_Map> thinker = Utils::random.Pick(thinkers);
-    // TODO(island): thinker->Person->ShowThinkingAnimation(thinker->Definition.IsPenguin ?
-    // Emoji::GetRandomPenguinThought() : Emoji::GetRandomThought());
+    const Ref<Person_Map> thinker = Utils::random.Pick(thinkers);
+    thinker->Person->ShowThinkingAnimation(thinker->Definition.IsPenguin ? Emoji::GetRandomPenguinThought()
+                                                                         : Emoji::GetRandomThought());
 }
 
 void WorldScreen::StartSeagulls()
@@ -81,10 +83,10 @@ void WorldScreen::StartSeagulls()
         StartSeagull(*Seagulls[i], i < kGullsWithDelayedStart);
 }
 
-void WorldScreen::StartSeagull([[maybe_unused]] Seagull& gull, [[maybe_unused]] bool randomDelay)
+void WorldScreen::StartSeagull(Seagull& gull, bool randomDelay)
 {
-    // TODO(island): if (!allRaisedLandTiles.empty())
-    // gull.StartAnimation(Utils::random.Pick(allRaisedLandTiles)->Owner().LocalPosition(), randomDelay);
+    if (!allRaisedLandTiles.empty())
+        gull.StartAnimation(Utils::random.Pick(allRaisedLandTiles)->Owner().LocalPosition(), randomDelay);
 }
 
 } // namespace Island

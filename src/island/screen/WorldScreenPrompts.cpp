@@ -1,4 +1,6 @@
 #include "island/WorldScreen.h"
+#include "island/actors/TraderBoat.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island/screen/Neighbours.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
@@ -20,7 +22,7 @@ constexpr float kSecondsBeforeMenu = 0.5f;
 
 void RestoreBuildingInfoCloseButton()
 {
-    // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(true);
+    gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(true);
 }
 
 void EndTouristMode()
@@ -137,7 +139,7 @@ Routine WorldScreen::BringOffer(float secondsBefore, float secondsUnderway, void
 
 void WorldScreen::SailTraderIn()
 {
-    // TODO(island): TraderBoat->ShowEnterAnimation_AllowFadeOut();
+    TraderBoat->ShowEnterAnimation_AllowFadeOut();
 }
 
 } // namespace Island

@@ -3,7 +3,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
+#include "island/actors/TraderBoat.h"
 #include "island/actors/UnloadEffects.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "island/screen/Filming.h"
 #include "island/screen/Neighbours.h"
 #include "island_catalogue/Milestones.h"
@@ -86,8 +88,8 @@ Routine WorldScreen::Show(float delay, bool forceSlow)
 {
     SetActive(true);
     RefreshLoiteringSurvivors();
-    // TODO(island): TraderBoat->RefreshBoat(false);
-    // TODO(island): HotAirBalloon->ShowIfAllowed(false);
+    TraderBoat->RefreshBoat(false);
+    HotAirBalloon->ShowIfAllowed(false);
     chattingSurvivorWait = Utils::random.Next(6, 12);
     Neighbours::RefreshMissionBubbles();
     CheckForCompletedVIPBuildings(LastVIPOnBoard());

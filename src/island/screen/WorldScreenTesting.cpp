@@ -2,6 +2,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island/screen/Neighbours.h"
 #include "island_catalogue/Milestones.h"
 #include "progress/PlayerSave.h"
@@ -40,9 +41,8 @@ void AddValuables()
 {
     const int stageBefore = GetStageNumber_Valuables();
     playerSave->Stat_TotalValuablesRecovered += kValuablesPerKey;
-    [[maybe_unused]] const auto unlocks = GetDecorationUnlocksSince(stageBefore);
-    // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingUnlocks(unlocks, TileDetail::None, {},
-    // TutorialMessage::None);
+    const auto unlocks = GetDecorationUnlocksSince(stageBefore);
+    gameUI->BuildingSelectScreen->ShowBuildingUnlocks(unlocks, TileDetail::None, {}, TutorialMessage::None);
 }
 
 } // namespace

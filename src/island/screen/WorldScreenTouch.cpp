@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "foundation/Layers.h"
@@ -8,6 +9,10 @@
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
+#include "island/actors/TraderBoat.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/balloon/HotAirBalloon.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island/screen/Neighbours.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "shell/Game_UI.h"
@@ -36,12 +41,13 @@ bool TapCell(Node& target)
         return false;
     tile->HandleTap();
     if (HomeIslandDefinitions::TileTypeHasStats(tile->TileType)) {
-        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+        gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
     } else if (HomeIslandDefinitions::TileTypeIsCustomisable(tile->TileType)) {
-        // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling)
-        // gameUI->BuildingSelectScreen->ShowDecorationsScreenDirectly(tile);
-        // TODO(island): else gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile,
-        // HomeIslandDefinitions::TileDetail::None);
+        if (Utils::Config_UseVerticalDecorationScrolling)
+            gameUI->BuildingSelectScreen->ShowDecorationsScreenDirectly(tile);
+        else
+            gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile,
+                                                                             HomeIslandDefinitions::TileDetail::None);
     }
     return true;
 }
@@ -61,22 +67,27 @@ bool TapRewardBubble(Node& target)
     return static_cast<bool>(bubble);
 }
 
-bool TapTrader([[maybe_unused]] Node& target)
+bool TapTrader(Node& target)
 {
-    // TODO(island): const auto trader = target.GetInParents<TraderBoat>(); if (!trader) return false;
-    // TODO(island): AnimationUtils::DownBounce(trader->BoatSprite);
+    const auto trader = target.GetInParents<TraderBoat>();
+    if (!trader)
+        return false;
+    AnimationUtils::DownBounce(trader->BoatSprite);
     // TODO(shop): const bool mayCollect = target.Name() == "TraderDiamondsButton" || Utils::IsTraderPurchased();
-    // TODO(shop): gameUI->ShopScreen->ShowTraderOfferScreen(mayCollect && trader->IsDiamondBubbleActive(), false); and
-    // return true.
-    return false;
+    // TODO(shop): gameUI->ShopScreen->ShowTraderOfferScreen(mayCollect && trader->IsDiamondBubbleActive(), false);
+    return true;
 }
 
-bool TapBalloon([[maybe_unused]] Node& target)
+bool TapBalloon(Node& target)
 {
-    // TODO(island): const auto balloon = target.GetInParents<HotAirBalloon>(); if (!balloon) return false;
-    // TODO(island): AnimationUtils::DownBounceSubtle(balloon); balloon->StopShowingTutorialHand();
-    // TODO(island): if (balloon->HasDiamonds) gameUI->BalloonOfferScreen->Show(); and return true.
-    return false;
+    const auto balloon = target.GetInParents<HotAirBalloon>();
+    if (!balloon)
+        return false;
+    AnimationUtils::DownBounceSubtle(balloon->BalloonParent);
+    balloon->StopShowingTutorialHand();
+    if (balloon->HasDiamonds)
+        gameUI->BalloonOfferScreen->Show();
+    return true;
 }
 
 constexpr bool (*kTaps[])(Node&) = {TapRescueBoat, TapCell, TapMissionBubble, TapRewardBubble, TapTrader, TapBalloon};
@@ -117,14 +128,14 @@ void WorldScreen::HandleTutorialTap(Node& target)
         gameUI->ShowMenuUI(false, true);
         Neighbours::EndTutorial();
     } else if (asked == TutorialMessage::HomeIslandDecorations2 && tile == GetMapTile(kDecorationTutorialCell)) {
-        // TODO(island): if (!gameUI->BuildingSelectScreen->IsBuildingSelectorActive())
-        // gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile, TileDetail::Tree2);
+        if (!gameUI->BuildingSelectScreen->IsBuildingSelectorActive())
+            gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile, TileDetail::Tree2);
         Neighbours::EndTutorial();
     } else if (asked == TutorialMessage::VIPBuildingBuilt1 && tile == GetMapTile(kFirstVIPBuildingCell) &&
                Neighbours::IsTutorialHandShowing()) {
-        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+        gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
         Neighbours::ShowTutorial(TutorialMessage::VIPBuildingBuilt2);
-        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(false);
+        gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(false);
         Utils::Device->HideLetterBox(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
 #include "island/actors/UnloadEffects.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island/people/Person_Map.h"
 #include "island/screen/Filming.h"
 #include "island/screen/Neighbours.h"
@@ -213,9 +214,9 @@ Routine WorldScreen::UnloadValuables(bool skipOffersAndPopups)
 
     if (unlocksDecorations) {
         co_await Seconds(1);
-        [[maybe_unused]] const bool seenBefore = std::exchange(playerSave->SeenHomeIslandDecorations, true);
-        // TODO(island): gameUI->BuildingSelectScreen->ShowBuildingUnlocks(earnedDecorations, seenBefore ?
-        // TileDetail::None : TileDetail::Tree2, {}, TutorialMessage::None);
+        const bool seenBefore = std::exchange(playerSave->SeenHomeIslandDecorations, true);
+        gameUI->BuildingSelectScreen->ShowBuildingUnlocks(
+            earnedDecorations, seenBefore ? TileDetail::None : TileDetail::Tree2, {}, TutorialMessage::None);
     } else if (!skipOffersAndPopups && Neighbours::SetupNextOfferIfReady()) {
         StartRoutine(ShowTraderOffer());
     } else {

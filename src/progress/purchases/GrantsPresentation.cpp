@@ -1,3 +1,4 @@
+#include "island/choosers/BuildingSelectScreen.h"
 #include "progress/purchases/Grants.h"
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
@@ -35,7 +36,7 @@ void Take(Step step, [[maybe_unused]] const IAPDefinition& def)
     case Step::CloseShop:
         Utils::gameUI->ShowShopScreen(false);
         Utils::gameUI->HideScreenThatCanShowTheShop();
-        // TODO(island): the BuildingSelectScreen's HideAll();
+        Utils::gameUI->BuildingSelectScreen->HideAll();
         break;
     case Step::CloseOfferDetails:
         // TODO(shop): Utils::gameUI->ShopScreen->HideOfferDetailsScreen(/*animate=*/false);

@@ -138,6 +138,11 @@ bool IsTraderPurchased()
     return IAP_TraderEndDate.Get() >= 1 && DateTime::UtcNow().Ticks() <= IAP_TraderEndDate.Get();
 }
 
+bool AreTraderDiamondsReady()
+{
+    return IsTraderPurchased() && DateTime::UtcNow().Ticks() >= IAP_TraderLastCollectionDate.Get();
+}
+
 int GetSecondsUntilTraderDiamondsAreReady()
 {
     if (IAP_TraderLastCollectionDate <= 0)

@@ -25,6 +25,7 @@ bool WouldGrantNothing(const IAPDefinition& def);
 
 /// A trader has been bought, and its days have not run out.
 bool IsTraderPurchased();
+bool AreTraderDiamondsReady();
 /// 0 when no trader was ever bought, and negative once the time has passed.
 int GetSecondsUntilTraderDiamondsAreReady();
 

@@ -9,6 +9,8 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/WorldScreen.h"
+#include "island/actors/TraderBoat.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/EventDefinition.h"
 #include "live/EventDefinitions.h"
@@ -192,10 +194,9 @@ Routine TitleScreen::RevealIsland()
         Utils::worldScreen->ZoomOutToMax();
         Utils::worldScreen->ZoomInToCenterIncludingDock(0.25f);
     }
-    // TODO(island): Utils::worldScreen->TraderBoat->RefreshBoat(!showingMissedIslandUpgrade);
-    // TODO(island): if
-    // (KestruneUtils::GetRemoteConfigParamater_Bool(KestruneUtils::RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
-    // Utils::worldScreen->HotAirBalloon->ShowIfAllowed(true);
+    Utils::worldScreen->TraderBoat->RefreshBoat(!showingMissedIslandUpgrade);
+    if (KestruneUtils::GetRemoteConfigParamater_Bool(KestruneUtils::RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))
+        Utils::worldScreen->HotAirBalloon->ShowIfAllowed(true);
 
     co_await Seconds(showingMissedIslandUpgrade ? 0 : 0.5f);
     StartRoutine(HideTitleAnimation());
@@ -205,7 +206,7 @@ Routine TitleScreen::WelcomeNewPlayer()
 {
     MoveClouds(Clouds::PartialOpened, true, 0.2f);
     Utils::worldScreen->CenterAndZoomOnDockTile(0.33f);
-    // TODO(island): Utils::worldScreen->TraderBoat->Hide();
+    Utils::worldScreen->TraderBoat->Hide();
 
     if (LinkLeadsToAnEvent()) {
         co_await Seconds(1);

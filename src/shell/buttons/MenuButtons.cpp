@@ -1,6 +1,8 @@
 // The menu bar, and the screens of the island that it leads to.
 
 #include "engine/input/Button.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "progress/Lives.h"
@@ -54,15 +56,16 @@ void CloseMission(Game_UI& hub)
 template <int option>
 void BuildOption(Game_UI&)
 {
-    // TODO(island): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option),
+    // TODO(tutorial): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option),
     // Utils::tutorialScreen->GetAllBuildingOptions());
 }
 
-void ChangeBuilding([[maybe_unused]] Game_UI& hub)
+void ChangeBuilding(Game_UI& hub)
 {
-    // TODO(island): if (Utils::Config_UseVerticalDecorationScrolling)
-    // hub.BuildingSelectScreen->ShowDecorationsScreen();
-    // TODO(island): else hub.BuildingSelectScreen->ShowBuildingSelectorDialog();
+    if (Utils::Config_UseVerticalDecorationScrolling)
+        hub.BuildingSelectScreen->ShowDecorationsScreen();
+    else
+        hub.BuildingSelectScreen->ShowBuildingSelectorDialog();
 }
 
 void OpenEvent([[maybe_unused]] Game_UI& hub)
@@ -94,22 +97,20 @@ constexpr Action kActions[] = {
     {"BuildingOption3Button", BuildOption<3>},
     {"BuildingOption4Button", BuildOption<4>},
     {"BuildingInfo_ChangeButton", ChangeBuilding},
-    // TODO(island): {"BuildingInfo_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog();
-    // }},
-    // TODO(island): {"BuildingInfo_RewardButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HandleRewardButton(); },
-    // Click::Never},
-    // TODO(island): {"BuildingSelect_CloseButton", [](Game_UI& hub) {
-    // hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); }},
-    // TODO(island): {"DecorationScreen_CloseButton", [](Game_UI& hub) {
-    // hub.BuildingSelectScreen->HideDecorationScreen(true, false); }},
+    {"BuildingInfo_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingInfoDialog(); }},
+    {"BuildingInfo_RewardButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HandleRewardButton(); }, Click::Never},
+    {"BuildingSelect_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideBuildingSelectorDialog(false); }},
+    {"DecorationScreen_CloseButton", [](Game_UI& hub) { hub.BuildingSelectScreen->HideDecorationScreen(true, false); }},
     {"BuildingUnlock_CloseButton", [](Game_UI& hub) { hub.CloseBuildingUnlockScreen(); }},
 
-    // TODO(island): {"BalloonOffer_FreeOptionButton", [](Game_UI& hub) { hub.RewardBalloonOffer(true, false);
-    // hub.BalloonOfferScreen->Hide(true); }, Click::Never},
-    // TODO(island): {"BalloonOffer_AdOptionButton", [](Game_UI& hub) { hub.BalloonOfferScreen->HandleAdButton(); },
-    // Click::Never},
-    // TODO(island): {"BalloonOffer_CloseButton", [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); },
-    // Click::Never},
+    {"BalloonOffer_FreeOptionButton",
+     [](Game_UI& hub) {
+         hub.RewardBalloonOffer(true, false);
+         hub.BalloonOfferScreen->Hide(true);
+     },
+     Click::Never},
+    {"BalloonOffer_AdOptionButton", [](Game_UI& hub) { hub.BalloonOfferScreen->HandleAdButton(); }, Click::Never},
+    {"BalloonOffer_CloseButton", [](Game_UI& hub) { hub.BalloonOfferScreen->Hide(true); }, Click::Never},
 
     {"EventHomeUI_OpenButton", OpenEvent},
     {"EventComingSoonUI", [](Game_UI& hub) { hub.NewEventScreen->Show("", false); }, Click::Never},

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "foundation/util/Links.h"
 #include "foundation/widgets/Dialogs.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "services/Notifications.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/prompts/MessageBox.h"
@@ -27,13 +28,13 @@ void AcknowledgeMessage(Game_UI& hub)
 void ConfirmReplacement(Game_UI& hub)
 {
     hub.MessageBox->Hide(true);
-    // TODO(island): hub.BuildingSelectScreen->ReplaceBuilding();
+    hub.BuildingSelectScreen->ReplaceBuilding();
 }
 
 void ConfirmUnlock(Game_UI& hub)
 {
     hub.MessageBox->Hide(true);
-    // TODO(island): hub.BuildingSelectScreen->UnlockAndReplaceBuilding();
+    hub.BuildingSelectScreen->UnlockAndReplaceBuilding();
 }
 
 void LeaveNewEvent(Game_UI& hub, bool wantsEventScreen)

@@ -1,6 +1,7 @@
 // Lives, power-ups, and the ways into the shop. The shop handles the buttons of its products itself.
 
 #include "foundation/sound/SoundManager.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/GameState.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "progress/Diamonds.h"
@@ -101,9 +102,10 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
     if (hub.ContinueScreen->IsActive())
         return GameScreen::ContinueScreen;
 
-    // TODO(island): if (hub.BuildingSelectScreen->IsDecorationScreenActive()) return
-    // GameScreen::DecorationSelectScreen;
-    // TODO(island): if (hub.BuildingSelectScreen->IsActive()) return GameScreen::BuildingSelectScreen;
+    if (hub.BuildingSelectScreen->IsDecorationScreenActive())
+        return GameScreen::DecorationSelectScreen;
+    if (hub.BuildingSelectScreen->IsActive())
+        return GameScreen::BuildingSelectScreen;
 
     if (hub.DailyChallengeScreen->IsActive())
         return GameScreen::DailyChallengeScreen;
@@ -117,7 +119,8 @@ void GetMoreDiamonds(Game_UI& hub)
     // TODO(shop): hub.BuyLivesScreen->Show(false, false, false);
     // TODO(shop): hub.BuyPowerUpScreen->Hide(false, false);
 
-    // TODO(island): if (hub.BuildingSelectScreen->IsActive()) hub.BuildingSelectScreen->SetActive(false);
+    if (hub.BuildingSelectScreen->IsActive())
+        hub.BuildingSelectScreen->SetActive(false);
 
     hub.DailyChallengeScreen->Hide(false, false);
     // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
@@ -137,7 +140,7 @@ void CloseShop(Game_UI& hub)
 
 void OpenShopFromDecorations(Game_UI& hub)
 {
-    // TODO(island): hub.BuildingSelectScreen->HideDecorationScreenToShowShop();
+    hub.BuildingSelectScreen->HideDecorationScreenToShowShop();
     hub.ShowShopScreen(true, false, true, ShopPage::Diamonds, GameScreen::DecorationSelectScreen);
 }
 

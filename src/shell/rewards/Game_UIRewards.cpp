@@ -7,6 +7,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island_catalogue/TileDetail.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
@@ -17,6 +18,7 @@
 #include "shell/hud/GameMode_UI.h"
 #include "shell/rewards/CollectedItem.h"
 #include "shell/rewards/CratePayout.h"
+#include "shell/tutorial/TutorialMessage.h"
 
 namespace Island {
 namespace {
@@ -151,8 +153,7 @@ void Game_UI::GiveReward_DecorationFullCelebration(std::vector<TileDetail> unloc
         return;
     ShowConfettiBurst(true);
     Utils::soundManager->PlaySound(Sound::Cheer);
-    // TODO(island): BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks,
-    // TutorialMessage::None);
+    BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks, TutorialMessage::None);
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration_WithDelay(TileDetail detail, float delay, TileDetail tutorialDetail,

@@ -1,0 +1,246 @@
+#include "island/balloon/HotAirBalloon.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "foundation/Utils.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/animation/LeanFade.h"
+#include "foundation/animation/Mathfx.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "progress/PlayerSave.h"
+#include "services/VideoAds.h"
+
+#include <fmt/format.h>
+
+#include <glm/trigonometric.hpp>
+
+namespace Island {
+namespace {
+
+using Utils::playerSave;
+
+constexpr int kAppearancesPerOffer = 3;
+constexpr int kHandShowings = 3;
+
+constexpr Vec3 Centre{790, 1020, -10};
+constexpr float Radius = 190;
+/// Degrees a second on the circle, and units a second off it.
+constexpr float Speed = 3;
+constexpr float StraightSpeed = 14;
+/// Successive appearances begin at these angles in turn.
+constexpr float kStartAngles[] = {270, 100, 35, 220};
+constexpr float kFirstAngleOnAppOpen = 290;
+
+constexpr float kBobHeight = 2;
+constexpr float kBobRate = 0.5f;
+constexpr float kPaceReach = 2;
+constexpr float kPaceRate = 1.25f;
+constexpr float kShadowAlpha = 0.7f;
+constexpr float kDriftSeconds = 20 / 0.75f;
+
+constexpr float kBubbleShownSeconds = 2.5f;
+constexpr float kBubbleHiddenSeconds = 7;
+
+void RecordPassedOver()
+{
+    using enum VideoAds::BalloonOfferResult;
+    Utils::Log(fmt::format("BalloonOfferShowCount: {}", playerSave->BalloonOfferAppearCount));
+    Utils::videoAds->LogBalloonAdOffered(playerSave->BalloonOfferOpenedCount == 0 ? Ignored : Cancelled);
+}
+
+/// True in the frame in which the time runs out.
+bool CountDown(float& seconds)
+{
+    return seconds > 0 && (seconds -= Time::Delta()) <= 0;
+}
+
+} // namespace
+
+void HotAirBalloon::Awake()
+{
+    loiterPositionYOffset = Character->Owner().LocalPosition().y;
+}
+
+bool HotAirBalloon::ShowIfAllowed(bool isAppOpen)
+{
+    HideDiamondBubble(false);
+    Hide();
+    if (!BalloonOfferScreen::IsABalloonOfferAvailable())
+        return false;
+    const bool unlimited = Utils::TestMode && Utils::TestMode_IgnoreBalloonOfferCooldown;
+    if (playerSave->BalloonOfferAppearCount >= kAppearancesPerOffer && !unlimited) {
+        RecordPassedOver();
+        return false;
+    }
+
+    SetActive(true);
+    ShowHoldingDiamonds(isAppOpen);
+    PlaceOnCircle();
+    ++playerSave->BalloonOfferAppearCount;
+    SetAlpha(isAppOpen ? 0 : 1);
+    return true;
+}
+
+void HotAirBalloon::Hide()
+{
+    HasDiamonds = false;
+    SetActive(false);
+}
+
+void HotAirBalloon::ShowHoldingDiamonds(bool isAppFirstOpen)
+{
+    int& position = playerSave->BalloonOfferLastStartPosition;
+    if (position < 0 || position >= std::ssize(kStartAngles))
+        position = 0;
+    CurrentAngle = position == 0 && isAppFirstOpen ? kFirstAngleOnAppOpen : kStartAngles[position];
+    ++position;
+    SetCargo(true);
+}
+
+void HotAirBalloon::ShowEmpty()
+{
+    SetCargo(false);
+    const float angle = glm::radians(CurrentAngle);
+    straightVector = {-std::sin(angle), std::cos(angle)};
+    fadeWaitCounter = kDriftSeconds;
+    HideDiamondBubble(false);
+}
+
+void HotAirBalloon::SetCargo(bool diamonds)
+{
+    HasDiamonds = diamonds;
+    Diamonds->SetActive(diamonds);
+    Character->SetSprite(diamonds ? "hotairballoon_character_diamond" : "hotairballoon_character");
+}
+
+void HotAirBalloon::SetAlpha(float alpha)
+{
+    fadeAlpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (const auto& part : {Balloon, BalloonBack, Character, Diamonds})
+        part->SetAlpha(fadeAlpha);
+    BalloonShadow->SetAlpha(kShadowAlpha * fadeAlpha);
+}
+
+Routine HotAirBalloon::StartShowingDiamondBubble_Delayed(float delay)
+{
+    co_await Seconds(delay);
+    if (!playerSave->SeenHotAirBalloon && HasDiamonds && playerSave->BalloonOfferAppearCount > 1)
+        showTutorialHandCounter = kHandShowings;
+    ShowDiamondBubble();
+}
+
+void HotAirBalloon::ShowDiamondBubble()
+{
+    if (DiamondBubble->ActiveSelf() || !HasDiamonds || !Owner().ActiveInHierarchy())
+        return;
+    DiamondBubble->SetActive(true);
+    DiamondBubble->SetAlpha(1);
+    DiamondBubbleIcon->SetAlpha(1);
+    AnimationUtils::UpBounce(DiamondBubble);
+    Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+    showBubble = true;
+    showBubbleCounter = kBubbleShownSeconds;
+    showBubbleWaitCounter = 0;
+
+    // TODO(tutorial): give the balloon a `Ref<TutorialHand> TutorialHand` on BalloonParent, and here:
+    // if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf()) { --showTutorialHandCounter;
+    // TutorialHand->ShowTapAnimationOneShot({0, -5}, 0); }
+}
+
+void HotAirBalloon::HideDiamondBubble(bool animate)
+{
+    if (animate && DiamondBubble->ActiveSelf()) {
+        LeanFade::Fade(DiamondBubble, 1, 0, 0.11f, LeanFade::ActionOnEnd::SetInactive);
+        LeanFade::Fade(DiamondBubbleIcon, 1, 0, 0.1f);
+        return;
+    }
+    showBubble = false;
+    DiamondBubble->SetActive(false);
+    StopShowingTutorialHand();
+}
+
+void HotAirBalloon::StopShowingTutorialHand()
+{
+    showTutorialHandCounter = 0;
+    // TODO(tutorial): TutorialHand->Hide();
+}
+
+void HotAirBalloon::Update()
+{
+    Bob();
+    Fly();
+    PacePilot();
+    StepFade();
+    if (showBubble)
+        StepBubble();
+}
+
+void HotAirBalloon::Bob()
+{
+    bobCounter = std::min(bobCounter + Time::Delta() * kBobRate, 1.0f);
+    const float end = bobDirection ? kBobHeight : -kBobHeight;
+    Utils::SetLocalY(BalloonParent, Mathfx::EaseInAndOut(-end, end, bobCounter));
+    if (bobCounter >= 1) {
+        bobCounter = 0;
+        bobDirection = !bobDirection;
+    }
+}
+
+void HotAirBalloon::Fly()
+{
+    if (!HasDiamonds)
+        return Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(straightVector * StraightSpeed * Time::Delta(), 0));
+    CurrentAngle = std::fmod(CurrentAngle + Time::Delta() * Speed, 360.0f);
+    PlaceOnCircle();
+}
+
+void HotAirBalloon::PlaceOnCircle()
+{
+    const float angle = glm::radians(CurrentAngle);
+    Owner().SetLocalPosition(Centre + Radius * Vec3(std::cos(angle), std::sin(angle), 0));
+}
+
+/// Two hops across the basket, a pause, and back.
+void HotAirBalloon::PacePilot()
+{
+    const bool rightwards = Character->Scale().x > 0;
+    if (loiterWaitCounter > 0) {
+        if (CountDown(loiterWaitCounter))
+            Character->SetMirrored(rightwards);
+        return;
+    }
+
+    loiterCounter = std::clamp(loiterCounter + (rightwards ? 1 : -1) * Time::Delta() * kPaceRate, 0.0f, 1.0f);
+    const float hop = 1 - std::abs(std::fmod(4 * loiterCounter, 2.0f) - 1);
+    Utils::SetLocalXY(Character, Mathfx::Lerp(-kPaceReach, kPaceReach, loiterCounter),
+                      loiterPositionYOffset + Mathfx::EaseInAndOut(0, 1, hop));
+    if (loiterCounter == (rightwards ? 1 : 0)) {
+        const float pause = Utils::random.Range(0, 4);
+        loiterWaitCounter = pause < 1 ? 0.1f : pause;
+    }
+}
+
+void HotAirBalloon::StepFade()
+{
+    if (HasDiamonds)
+        return SetAlpha(fadeAlpha + Time::Delta());
+    if ((fadeWaitCounter -= Time::Delta()) > 0)
+        return;
+    SetAlpha(fadeAlpha - Time::Delta());
+    if (fadeAlpha <= 0)
+        Hide();
+}
+
+void HotAirBalloon::StepBubble()
+{
+    if (CountDown(showBubbleWaitCounter)) {
+        ShowDiamondBubble();
+    } else if (CountDown(showBubbleCounter)) {
+        HideDiamondBubble(true);
+        showBubbleWaitCounter = kBubbleHiddenSeconds;
+    }
+}
+
+} // namespace Island

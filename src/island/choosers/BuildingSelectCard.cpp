@@ -1,0 +1,157 @@
+#include "island/choosers/BuildingSelectCard.h"
+
+#include "engine/input/Button.h"
+#include "engine/render/Sprite.h"
+#include "foundation/Utils.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "island/MapTile.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+#include "progress/PlayerSave.h"
+
+namespace Island {
+
+using namespace HomeIslandDefinitions;
+
+/// Where a face has its name and the foot of its picture, and how much room the picture gets.
+struct BuildingSelectCard::Face {
+    float NameY;
+    float FootY;
+    Vec2 Room;
+};
+
+namespace {
+
+constexpr float kBackgroundAlpha = 0.196f;
+/// The button fades this much faster than its card.
+constexpr float kButtonFadeRate = 1.33f;
+constexpr float kPressedScale = 0.96f;
+constexpr float kPriceX = -10;
+constexpr int kCardHatScale = 2;
+constexpr float kHatLift = 20;
+constexpr float kHair = 0.0001f;
+
+void Show(Sprite& sprite, SpriteCollection atlas, const std::string& name)
+{
+    sprite.SetSprite(atlas, name);
+    sprite.Owner().SetLocalPosition(Vec3(0));
+    sprite.SetActive(true);
+}
+
+float DiamondX(int cost)
+{
+    return cost < 1000 ? 30 : cost < 10000 ? 36 : 41;
+}
+
+} // namespace
+
+void BuildingSelectCard::Activate(const MapTile& tile, Detail detailType, int positionIndex, int cost,
+                                  bool isCurrentSelection, bool forceDisable)
+{
+    constexpr Face kChoosing{.NameY = -34, .FootY = -12, .Room = {184, 128}};
+
+    const bool onPath = tile.TileType == TileType::Path && IsDecoration(detailType);
+    const bool allowed = !onPath || IsAllowedOnPath(detailType);
+    Cost = cost;
+    Fill(detailType, positionIndex, kChoosing,
+         onPath && allowed ? GetTileDetail_TreeSpriteName(detailType, true)
+                           : GetTileDetail_SpriteName(detailType, tile.X, tile.Y));
+
+    if (isCurrentSelection)
+        TickSprite->SetActive(true);
+    else if (!allowed)
+        NotAllowedLabel->SetActive(true);
+    else
+        ShowButton(forceDisable);
+}
+
+void BuildingSelectCard::ActivateAsNewUnlock(Detail detailType, int positionIndex)
+{
+    constexpr Face kUnlock{.NameY = -82, .FootY = -52, .Room = {184, 164}};
+    Fill(detailType, positionIndex, kUnlock, GetTileDetail_SpriteName(detailType, 2, 0));
+}
+
+void BuildingSelectCard::DeactivateAndClear()
+{
+    TileDetail = Detail::None;
+    Deactivate();
+}
+
+void BuildingSelectCard::SetYOffset(float offset)
+{
+    Utils::SetLocalY(ParentTransform, offset);
+}
+
+void BuildingSelectCard::SetAlpha(float alpha)
+{
+    CardBackground->SetAlpha(kBackgroundAlpha * alpha);
+    for (const auto& sprite : {BuildingSprite, RewardSprite, TickSprite, DiamondSprite})
+        sprite->SetAlpha(alpha);
+    for (const auto& label : {BuildingNameLabel, NewLabel, NotAllowedLabel, CostLabel})
+        label->SetAlpha(alpha);
+    SelectButtonSprite->SetAlpha(std::max(1 - kButtonFadeRate * (1 - alpha), 0.0f));
+    SelectButton->SetEnabled(alpha >= 1);
+}
+
+void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face, const std::string& decorationPicture)
+{
+    TileDetail = detail;
+    PositionIndex = positionIndex;
+    SetActive(true);
+    SetYOffset(0);
+    SetAlpha(1);
+    for (const NodeArg part : std::initializer_list<NodeArg>{BuildingSprite, RewardSprite, NotAllowedLabel, TickSprite,
+                                                             SelectButton})
+        part->SetActive(false);
+
+    BuildingNameLabel->SetText(GetTileDetail_Name(detail));
+    Utils::SetLocalY(BuildingNameLabel, face.NameY);
+    NewLabel->SetActive(Utils::playerSave->IsTileDetailNew(detail));
+
+    ShowPictures(decorationPicture);
+    const Rect bounds = (BuildingSprite->ActiveSelf() ? BuildingSprite : RewardSprite)->LocalBounds();
+    Stand->SetLocalScale(std::min({1.0f, face.Room.x / bounds.Size().x, face.Room.y / bounds.Max.y}));
+    Utils::SetLocalY(Stand, face.FootY);
+}
+
+void BuildingSelectCard::ShowPictures(const std::string& decorationPicture)
+{
+    const SpriteCollection atlas = GetSpriteAtlas(TileDetail);
+    if (!IsDecoration(TileDetail)) {
+        Show(*BuildingSprite, atlas, GetTileDetail_SpriteNameWithBase(TileDetail));
+    } else if (IsReward(TileDetail)) {
+        Show(*RewardSprite, atlas, GetRewardDetail_SpriteName(TileDetail));
+    } else if (IsPenguinBaseStatue(TileDetail)) {
+        Show(*BuildingSprite, atlas, GetPenguinBaseStatueDetail_SpriteName(TileDetail));
+    } else if (IsPenguinHatStatue(TileDetail)) {
+        Show(*BuildingSprite, GetSpriteAtlas(GetPenguinHatStatueDetail_BaseType(TileDetail)),
+             GetPenguinBaseStatueDetail_SpriteName(TileDetail));
+        Show(*RewardSprite, atlas, GetPenguinHatDetail_SpriteName(TileDetail));
+        const auto name = EnumName(TileDetail);
+        RewardSprite->Owner().SetLocalPosition({GetPenguinHatDetail_XPositionAdjustment(name, kCardHatScale),
+                                                GetPenguinHatDetail_YPositionAdjustment(name, kCardHatScale) + kHatLift,
+                                                -kHair});
+    } else {
+        Show(*BuildingSprite, atlas, decorationPicture);
+    }
+}
+
+void BuildingSelectCard::ShowButton(bool forceDisable)
+{
+    const bool priced = Cost > 0 && !forceDisable;
+    const bool outOfReach = priced && Utils::SUBSCRIPTION_MODE && Utils::Diamonds < Cost;
+
+    SelectButton->SetActive(true);
+    SelectButton->PressedScale = outOfReach ? 1 : kPressedScale;
+    SelectButtonSprite->SetSprite(forceDisable || outOfReach ? "grey_bundle_btn" : "yellow_bundle_btn");
+    DiamondSprite->SetActive(priced);
+    Utils::SetLocalX(CostLabel, priced ? kPriceX : 0);
+    if (!priced)
+        return CostLabel->SetLocalisationTerm("Label/Swap");
+
+    CostLabel->SetText(std::to_string(Cost));
+    DiamondSprite->SetSprite(outOfReach ? "icon_diamond_grey_sm" : "icon_diamond_sm");
+    Utils::SetLocalX(DiamondSprite, DiamondX(Cost));
+}
+
+} // namespace Island

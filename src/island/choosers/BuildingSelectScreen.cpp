@@ -1,0 +1,228 @@
+#include "island/choosers/BuildingSelectScreen.h"
+
+#include "engine/input/Button.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/Dialogs.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectCard.h"
+#include "island/choosers/DecorationScreen.h"
+#include "island/choosers/HorizontalSlider.h"
+#include "island/choosers/UISpotlight.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+#include "progress/Diamonds.h"
+#include "progress/PlayerSave.h"
+#include "services/KestruneUtils.h"
+#include "shell/Game_UI.h"
+#include "shell/prompts/MessageBox.h"
+
+namespace Island {
+
+using namespace HomeIslandDefinitions;
+using Utils::playerSave;
+
+namespace {
+
+bool IsOpen(const DialogPopup& dialog)
+{
+    return dialog.IsActive() && !dialog.IsClosing();
+}
+
+void LogPurchase(TileDetail item)
+{
+    if (!IsSpecialBuilding(item) && !IsMayorBuilding(item))
+        return;
+    KestruneUtils::LogEvent(IsMayorBuilding(item) ? "Diamond_Purchase_Mayor_Building" : "Diamond_Purchase_VIP_Building",
+                            "Building_Type", EnumName(item), false, true);
+}
+
+} // namespace
+
+void BuildingSelectScreen::Awake()
+{
+    for (const auto& card : Owner().GetAllInChildren<BuildingSelectCard>())
+        card->SelectButton->Clicked.Subscribe(this, &BuildingSelectScreen::HandleSelectButtonPressed);
+}
+
+bool BuildingSelectScreen::IsBuildingInfoActive() const
+{
+    return IsOpen(*BuildingInfoDialog);
+}
+
+bool BuildingSelectScreen::IsBuildingSelectorActive() const
+{
+    return IsOpen(*BuildingSelectorDialog);
+}
+
+bool BuildingSelectScreen::IsDecorationScreenActive() const
+{
+    return DecorationScreen->IsActive();
+}
+
+bool BuildingSelectScreen::ShowingBuildingUnlockScreen() const
+{
+    return IsBuildingSelectorActive() && BuildingUnlockCloseButton->ActiveSelf();
+}
+
+void BuildingSelectScreen::Begin(Ref<MapTile> tile, bool returnsToInfo, TileDetail tutorialDetail)
+{
+    SelectedTile = tile;
+    allowInfo = returnsToInfo;
+    TutorialDetail = tutorialDetail;
+    NextTutorialMessage = TutorialMessage::None;
+    NextUnlockDetails.clear();
+    _choice.reset();
+    SetActive(true);
+}
+
+void BuildingSelectScreen::ShowDecorationsScreenDirectly(Ref<MapTile> tile)
+{
+    Begin(tile, false, TileDetail::None);
+    DecorationScreen->Show(tile);
+}
+
+void BuildingSelectScreen::ShowDecorationsScreen()
+{
+    allowInfo = true;
+    CloseInfo(true);
+    Spotlight->Hide(true);
+    DecorationScreen->Show(SelectedTile);
+}
+
+void BuildingSelectScreen::ShowBuildingSelectorDialogDirectly(Ref<MapTile> tile, TileDetail tutorialDetail)
+{
+    Begin(tile, false, tutorialDetail);
+    ShowBuildingSelectorDialog();
+}
+
+void BuildingSelectScreen::ShowBuildingSelectorDialog()
+{
+    OpenSelector(false);
+    const bool guided = TutorialDetail != TileDetail::None && !TileTypeHasStats(SelectedTile->TileType);
+    const ChooserItems items = ItemsOfKind(*SelectedTile);
+    const auto first = std::ranges::find(items, guided ? TutorialDetail : SelectedTile->TileDetail());
+    Slider->Setup(SelectedTile, items, first == items.end() ? 0 : first - items.begin(), TutorialDetail);
+}
+
+void BuildingSelectScreen::ShowBuildingUnlocks(ChooserItems unlocks, TileDetail tutorialDetail,
+                                               ChooserItems nextUnlocks, TutorialMessage nextTutorialMessage)
+{
+    if (unlocks.empty())
+        return;
+    Begin({}, false, tutorialDetail);
+    NextTutorialMessage = nextTutorialMessage;
+    NextUnlockDetails = std::move(nextUnlocks);
+    for (const TileDetail item : unlocks) {
+        playerSave->UnlockIslandTileDetail(item);
+        playerSave->MarkIslandTileDetailSeenUnseen(item, false);
+    }
+    OpenSelector(true);
+    Slider->SetupForUnlocks(std::move(unlocks), 0);
+}
+
+void BuildingSelectScreen::OpenSelector(bool forUnlocks)
+{
+    DecorationScreen->Hide(false);
+    CloseInfo(allowInfo);
+    BuildingSelectorDialog->Open(true);
+    BuildingSelectCloseButton->SetActive(!forUnlocks && TutorialDetail == TileDetail::None);
+    BuildingUnlockCloseButton->SetActive(forUnlocks);
+    NewUnlocksLabel->SetActive(forUnlocks);
+    Spotlight->ShowNarrow(DepthBehind(*BuildingSelectorDialog));
+}
+
+void BuildingSelectScreen::LeaveChooser(bool hideAll)
+{
+    _choice.reset();
+    if (allowInfo && !hideAll)
+        ReShowBuildingInfoDialog();
+    else
+        Spotlight->Hide(true);
+}
+
+void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
+{
+    LeaveChooser(hideAll);
+    BuildingSelectorDialog->Close(true);
+    Slider->HandleClose();
+}
+
+void BuildingSelectScreen::HideDecorationScreen(bool animate, bool hideAll)
+{
+    LeaveChooser(hideAll);
+    DecorationScreen->Hide(animate);
+}
+
+void BuildingSelectScreen::HideAll()
+{
+    _choice.reset();
+    CloseInfo(false);
+    BuildingSelectorDialog->Close(false);
+    DecorationScreen->Hide(false);
+    Spotlight->Hide(false);
+}
+
+void BuildingSelectScreen::HideDecorationScreenToShowShop()
+{
+    DecorationScreen->HideToShowShop();
+}
+
+void BuildingSelectScreen::ReopenSelectorScreenAfterShop()
+{
+    SetActive(true);
+    BuildingSelectorDialog->Open(true);
+}
+
+void BuildingSelectScreen::ReopenDecorationScreenAfterShop()
+{
+    SetActive(true);
+    DecorationScreen->ReopenScreenAfterShop();
+}
+
+void BuildingSelectScreen::HandleSelectButtonPressed(Button& source)
+{
+    const auto card = source.Owner().GetInParents<BuildingSelectCard>();
+    const bool affordable = card->Cost <= Utils::Diamonds;
+    const bool wanted = TutorialDetail == TileDetail::None || TutorialDetail == card->TileDetail;
+    if (!wanted || (!affordable && Utils::SUBSCRIPTION_MODE))
+        return AnimationUtils::DownBounceSubtle(source);
+    if (!affordable)
+        return Utils::gameUI->ShowNotEnoughDiamondsDialog(false);
+
+    _choice = {SelectedTile, card->TileDetail, card->Cost};
+    if (card->Cost <= 0)
+        ReplaceBuilding();
+    else if (TileTypeHasStats(SelectedTile->TileType))
+        Utils::messageBox->ShowUnlockBuilding(card->Cost);
+    else
+        UnlockAndReplaceBuilding();
+}
+
+void BuildingSelectScreen::UnlockAndReplaceBuilding()
+{
+    if (!_choice || !Utils::SpendDiamonds(_choice->Cost, Utils::DiamondSpendType::BuildingUnlock))
+        return;
+    LogPurchase(_choice->Item);
+    ++playerSave->Stat_Cosmetic_Bought;
+    Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
+    ReplaceBuilding();
+}
+
+void BuildingSelectScreen::ReplaceBuilding()
+{
+    const std::optional<Choice> choice = std::exchange(_choice, std::nullopt);
+    if (!choice)
+        return;
+    ++playerSave->Stat_Cosmetic_Changed;
+    if (TileTypeHasStats(choice->Tile->TileType))
+        ++playerSave->Stat_Cosmetic_With_Stats_Changed;
+    Utils::worldScreen->ReplaceDetail(choice->Tile, choice->Item, TutorialDetail != TileDetail::None, false);
+
+    if (IsBuildingSelectorActive())
+        HideBuildingSelectorDialog(true);
+    if (IsDecorationScreenActive())
+        HideDecorationScreen(false, true);
+}
+
+} // namespace Island

@@ -1,0 +1,231 @@
+// A building's dialog: its figures or its VIP's collection, and the reward for completing that.
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Tween.h"
+#include "engine/text/Localisation.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
+#include "island/choosers/BuildingStats.h"
+#include "island/choosers/DecorationScreen.h"
+#include "island/choosers/UISpotlight.h"
+#include "island_catalogue/BuildSites.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "shell/Game_UI.h"
+#include "survivors/SurvivorDefinitions.h"
+#include "survivors/VIPQueries.h"
+#include "survivors/collection/VIPCardStack.h"
+
+namespace Island {
+
+using namespace HomeIslandDefinitions;
+
+namespace {
+
+/// Where the dialog's parts are, and how tall its two panels.
+struct Heights {
+    float Sparkles, Building, Name, ChangeButton, Panel, PanelSize, Background, BackgroundSize, CloseButton;
+};
+constexpr Heights kPlain{294, 171, 150, 96, -95, 285, -50, 510, -342};
+constexpr Heights kCollecting{330, 207, 186, 132, -60, 316, -60, 600, -392};
+constexpr Heights kCollected{330, 171, 150, 96, -95, 316, -70, 540, -392};
+
+/// The look of the strip that shows the reward.
+struct RewardStrip {
+    const char* Picture;
+    float Y;
+    float Height;
+    Vec2 StatueFoot;
+    float CardY;
+};
+constexpr RewardStrip kPromised{"panel_bg_blue_tile_thin", -280, 88, {90, -28}, 94};
+constexpr RewardStrip kEarned{"panel_bg_green_tile_med", -246, 136, {-90, -36}, 125};
+constexpr Vec2 kStatueRoom{90, 96};
+
+constexpr float kSpotlightDepth = 0.01f;
+constexpr float kFlySeconds = 0.3f;
+// Beyond the screen's edges.
+constexpr float kBuildingStart = 10;
+constexpr float kCloseButtonStart = 44;
+
+void SetSpan(SlicedSprite& panel, float y, float height)
+{
+    Utils::SetLocalY(panel, y);
+    panel.SetSize({panel.Size().x, height});
+}
+
+TutorialMessage TutorialAfterReward()
+{
+    if (!Utils::playerSave->SeenVIPBuildingSwapPrompt)
+        return TutorialMessage::HomeIslandVIPBuildingComplete;
+    return SurvivorDefinitions::PlayerHasIslandVIPsStillToFind() ? TutorialMessage::None
+                                                                 : TutorialMessage::HomeIslandAllVIPBuildingsComplete;
+}
+
+} // namespace
+
+void BuildingSelectScreen::ShowBuildingInfoDialog(Ref<MapTile> tile)
+{
+    const TileDetail building = tile->TileDetail();
+    if (tile->TileType == TileType::SpecialBuilding && building == TileDetail::None) {
+        Utils::gameUI->HideNavBar();
+        Utils::Device->ShowLetterBox(true);
+        return Utils::worldScreen->ShowBuildingOptions();
+    }
+    if (Utils::Config_SkipBuildingInfoScreen && !IsSpecialBuilding(building)) {
+        return Utils::Config_UseVerticalDecorationScrolling ? ShowDecorationsScreenDirectly(tile)
+                                                            : ShowBuildingSelectorDialogDirectly(tile, TileDetail::None);
+    }
+    if (!TileTypeHasStats(tile->TileType))
+        return;
+
+    Begin(tile, true, TileDetail::None);
+    BuildingSelectorDialog->Close(false);
+    DecorationScreen->Hide(false);
+    ReShowBuildingInfoDialog();
+    SetupBuildingInfo(building);
+}
+
+Routine BuildingSelectScreen::ShowBuildingInfoWithDelay(Ref<MapTile> tile, float delay)
+{
+    co_await Seconds(delay);
+    ShowBuildingInfoDialog(tile);
+}
+
+void BuildingSelectScreen::ReShowBuildingInfoDialog()
+{
+    BuildingInfoDialog->Open(true);
+    SparkleEffect->Play();
+    Spotlight->Show(DepthBehind(*BuildingInfoDialog));
+}
+
+void BuildingSelectScreen::HideBuildingInfoDialog()
+{
+    CloseInfo(true);
+    Spotlight->Hide(true);
+    SelectedTile = {};
+    _choice.reset();
+}
+
+void BuildingSelectScreen::CloseInfo(bool animate)
+{
+    EndFlyIn();
+    SparkleEffect->Stop();
+    BuildingInfoDialog->Close(animate && IsBuildingInfoActive());
+}
+
+float BuildingSelectScreen::DepthBehind(const DialogPopup& dialog)
+{
+    return dialog.Owner().LocalPosition().z + kSpotlightDepth;
+}
+
+void BuildingSelectScreen::SetupBuildingInfo(TileDetail building)
+{
+    BuildingInfoSprite->SetSprite(GetSpriteAtlas(building), GetTileDetail_SpriteNameWithBase(building));
+    BuildingNameLabel->SetText(IsMayorBuilding(building) ? Localisation::Get("TileDetail/MayorsHouse")
+                                                         : GetTileDetail_Name(building));
+    BuildingInfoLabel->SetText(DescribeBuilding(building));
+
+    const Reward reward = RewardOf(building);
+    ArrangeInfo(reward);
+    if (reward != Reward::None)
+        ShowCollection(building, reward);
+}
+
+BuildingSelectScreen::Reward BuildingSelectScreen::RewardOf(TileDetail building) const
+{
+    const auto* vip = LinkedVIPType().Find(building);
+    const auto* statues = LinkedVIPReward().Find(building);
+    if (!vip || !statues)
+        return Reward::None;
+    if (!Utils::HasAllVIPVariations(*vip))
+        return Reward::Pending;
+    return Utils::playerSave->IsIslandTileDetailAvailable(statues->front()) ? Reward::Complete : Reward::Collect;
+}
+
+void BuildingSelectScreen::ArrangeInfo(Reward reward)
+{
+    const bool complete = reward == Reward::Complete;
+    const bool collecting = reward == Reward::Pending || reward == Reward::Collect;
+    BuildingInfoLabel->SetActive(reward == Reward::None);
+    VIPCard->SetActive(reward != Reward::None);
+    RewardBackground->SetActive(reward == Reward::Pending || complete);
+    RewardCollectButton->SetActive(reward == Reward::Collect);
+    RewardTickSprite->SetActive(complete);
+    for (const auto& label : {CollectThemAllLabel, FoundLabel, RewardLabel})
+        label->SetActive(collecting);
+    for (const auto& label : {CompleteLabel, FoundLabel2})
+        label->SetActive(complete);
+
+    const Heights& heights = complete ? kCollected : collecting ? kCollecting : kPlain;
+    Utils::SetLocalY(SparkleEffect, heights.Sparkles);
+    Utils::SetLocalY(BuildingNameLabel, heights.Name);
+    Utils::SetLocalY(BuildingInfoChangeButton, heights.ChangeButton);
+    SetSpan(*BuildingInfoPanel, heights.Panel, heights.PanelSize);
+    SetSpan(*InfoBackground, heights.Background, heights.BackgroundSize);
+    StartRoutine(FlyIn(heights.Building, heights.CloseButton));
+}
+
+void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
+{
+    const RewardStrip& strip = reward == Reward::Complete ? kEarned : kPromised;
+    VIPCard->Setup(*LinkedVIPType().Find(building), false);
+    VIPCard->Refresh();
+    Utils::SetLocalY(VIPCard, strip.CardY);
+    for (const auto& label : {FoundLabel, FoundLabel2})
+        label->SetText(Localisation::Get("Label/FoundXOfY", VIPCard->VIPCount, VIPCard->VIPTotal));
+
+    const TileDetail statue = LinkedVIPReward().Find(building)->front();
+    RewardSprite->SetSprite(GetSpriteAtlas(statue), GetRewardDetail_SpriteName(statue));
+    RewardSprite->ScaleToFit(kStatueRoom);
+    Utils::SetLocalXY(RewardSprite, strip.StatueFoot.x, strip.StatueFoot.y);
+    RewardBackground->SetSprite(strip.Picture);
+    SetSpan(*RewardBackground, strip.Y, strip.Height);
+
+    const bool collect = reward == Reward::Collect;
+    RewardLabel->SetLocalisationTerm(collect ? "Mission/Collect" : "Mission/Reward");
+    RewardParent->SetParent(collect ? *RewardCollectButton : RewardBackground->Owner(), Keep::LocalPlacement);
+}
+
+/// The picture and the close button leave the window meanwhile, so that its growing does not scale them.
+Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
+{
+    const auto fly = [this](NodeArg node, float from, float to) {
+        node->SetParent(BuildingInfoDialog->Owner(), Keep::LocalPlacement);
+        Utils::SetLocalY(node, from);
+        Tween::MoveLocalY(node, to, kFlySeconds).Ease(Ease::OutQuad);
+    };
+    const float edge = Utils::Device->GameScreenHeight / 2;
+    fly(BuildingInfoSprite, edge + kBuildingStart, buildingY);
+    fly(BuildingInfoCloseButton, -edge - kCloseButtonStart, closeButtonY);
+    co_await Seconds(kFlySeconds);
+    EndFlyIn();
+}
+
+void BuildingSelectScreen::EndFlyIn()
+{
+    for (const NodeArg node : {NodeArg(BuildingInfoSprite), NodeArg(BuildingInfoCloseButton)})
+        node->SetParent(*BuildingInfoDialog->Window, Keep::LocalPlacement);
+}
+
+void BuildingSelectScreen::HandleRewardButton()
+{
+    const auto* statues = SelectedTile ? LinkedVIPReward().Find(SelectedTile->TileDetail()) : nullptr;
+    if (!statues)
+        return;
+    Utils::soundManager->PlaySound(SoundManager::EffectType::GetReward);
+    Utils::gameUI->ShowConfettiBurst(true);
+    ShowBuildingUnlocks({statues->begin(), statues->end()}, TileDetail::None, {}, TutorialAfterReward());
+    SaveUtils::Save("Decoration Reward Unlocked");
+    Utils::worldScreen->CheckForCompletedVIPBuildings();
+}
+
+} // namespace Island

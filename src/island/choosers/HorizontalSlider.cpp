@@ -1,0 +1,235 @@
+#include "island/choosers/HorizontalSlider.h"
+
+#include "engine/input/Button.h"
+#include "engine/input/Input.h"
+#include "foundation/Utils.h"
+#include "foundation/animation/Mathfx.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/util/SceneUtils.h"
+#include "island/MapTile.h"
+#include "island/choosers/BuildingSelectCard.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+
+namespace Island {
+namespace {
+
+constexpr int kCentreCard = 2;
+constexpr float kCentreGrowth = 0.25f;
+/// How far the first and last card go past the centre, and how near a card must be to fall back to it.
+constexpr float kSlack = 25;
+
+// A press that was already held when the slider appeared becomes a drag after so many seconds, or units.
+constexpr float ScrollTimeThreshold = 0.15f;
+constexpr float ScrollMoveThreshold = 8;
+
+// Release speeds, in units per second.
+constexpr float kNextCardSpeed = 1000;
+constexpr float kFlingSpeed = 2500;
+
+constexpr float kFlingRate = 2;
+constexpr float kFlingEnd = 0.5f;
+constexpr float kSnapRate = 5;
+
+float X(NodeArg card)
+{
+    return card->LocalPosition().x;
+}
+
+} // namespace
+
+void HorizontalSlider::Awake()
+{
+    for (const Card& card : Cards)
+        card->SelectButton->Clicked.Subscribe(this, [this, card](Button&) { SetupAutoScrollHome(card); });
+}
+
+void HorizontalSlider::OnDisable()
+{
+    scrolling = slipperyScrolling = false;
+    holdTime = 0;
+}
+
+void HorizontalSlider::Setup(Ref<MapTile> tile, ChooserItems detailList, int selectedDetailIndex,
+                             TileDetail tutorialDetail)
+{
+    SelectedTile = tile;
+    TileDetails = std::move(detailList);
+    PreSelectedIndex = selectedDetailIndex;
+    TutorialDetail = tutorialDetail;
+    SeenTileDetails.Forget();
+    autoScrollCard = {};
+    for (int i = 0; i < std::ssize(Cards); ++i) {
+        Utils::SetLocalX(Cards[i], (i - kCentreCard) * itemDistance);
+        ActivateCard(*Cards[i], selectedDetailIndex + i - kCentreCard);
+    }
+    MoveCards(0);
+}
+
+void HorizontalSlider::SetupForUnlocks(ChooserItems detailList, int selectedDetailIndex)
+{
+    Setup({}, std::move(detailList), selectedDetailIndex, TileDetail::None);
+}
+
+void HorizontalSlider::HandleClose()
+{
+    if (SelectedTile)
+        SeenTileDetails.MarkSeen();
+}
+
+void HorizontalSlider::ActivateCard(BuildingSelectCard& card, int detailIndex)
+{
+    if (detailIndex < 0 || detailIndex >= std::ssize(TileDetails)) {
+        card.PositionIndex = detailIndex;
+        return card.Deactivate();
+    }
+    const TileDetail detail = TileDetails[detailIndex];
+    if (!SelectedTile)
+        return card.ActivateAsNewUnlock(detail, detailIndex);
+
+    const bool guided = TutorialDetail != TileDetail::None;
+    card.Activate(*SelectedTile, detail, detailIndex, HomeIslandDefinitions::GetTileDetailCost(detail),
+                  !guided && detailIndex == PreSelectedIndex, guided && detail != TutorialDetail);
+    // TODO(tutorial): if (detail == TutorialDetail) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, {0, -50}, 0.5f);
+}
+
+HorizontalSlider::Card HorizontalSlider::GetCentredCard() const
+{
+    return ClosestCard(0);
+}
+
+/// `side` is -1 or 1 to prefer the cards on that side of the centre.
+HorizontalSlider::Card HorizontalSlider::ClosestCard(float side) const
+{
+    Card closest;
+    for (const Card& card : Cards) {
+        if (card->ActiveSelf() && X(card) * side >= 0 && (!closest || std::abs(X(card)) < std::abs(X(closest))))
+            closest = card;
+    }
+    return closest || side == 0 ? closest : GetCentredCard();
+}
+
+void HorizontalSlider::MoveCards(float distance)
+{
+    const Card centred = GetCentredCard();
+    if (!centred)
+        return;
+    SeenTileDetails.Notice(centred->TileDetail);
+
+    const float firstX = X(centred) - centred->PositionIndex * itemDistance;
+    const float lastX = firstX + (std::ssize(TileDetails) - 1) * itemDistance;
+    distance = std::clamp(distance, -kSlack - lastX, kSlack - firstX);
+
+    for (const Card& card : Cards) {
+        Utils::SetLocalX(card, X(card) + distance);
+        Recycle(*card);
+        const float away = std::min(std::abs(X(card)) / itemDistance, 1.0f);
+        card->Owner().SetLocalScale(1 + Mathfx::EaseInAndOut(kCentreGrowth, 0, away));
+    }
+}
+
+/// A card that has left one end comes in at the other, a whole row further on in the list.
+void HorizontalSlider::Recycle(BuildingSelectCard& card)
+{
+    const int count = std::ssize(Cards);
+    const float rowLength = count * itemDistance;
+    while (std::abs(X(card)) > rowLength / 2) {
+        const int direction = X(card) > 0 ? -1 : 1;
+        Utils::SetLocalX(card, X(card) + direction * rowLength);
+        ActivateCard(card, card.PositionIndex + direction * count);
+    }
+}
+
+void HorizontalSlider::SetupAutoScrollHome(Card targetCard)
+{
+    autoScrollCard = targetCard;
+    autoScrollCounter = 0;
+    if (targetCard)
+        autoScrollStartX = X(targetCard);
+}
+
+void HorizontalSlider::Update()
+{
+    HandlePointer();
+    if (slipperyScrolling)
+        StepFling();
+    if (autoScrollCard)
+        StepSnap();
+}
+
+void HorizontalSlider::HandlePointer()
+{
+    const float x = Input::PointerPosition().x;
+    if (Input::PointerPressed()) {
+        lastXPosition = secondLastXPosition = x;
+        scrolling = true;
+        slipperyScrolling = false;
+        autoScrollCard = {};
+    } else if (Input::PointerHeld()) {
+        Drag(x);
+    } else if (scrolling) {
+        Release();
+    }
+}
+
+void HorizontalSlider::Drag(float x)
+{
+    holdTime += Time::Delta();
+    const float step = (x - lastXPosition) * Utils::Device->AdjustedScrollSpeed;
+    secondLastXPosition = std::exchange(lastXPosition, x);
+    if (!scrolling) {
+        scrolling = holdTime > ScrollTimeThreshold || std::abs(step) > ScrollMoveThreshold;
+        return;
+    }
+    MoveCards(step);
+    // A card's button moves with the finger, and would take the end of a swipe for a click.
+    const Ref<Button> held = Button::Held();
+    if (std::abs(step) > ScrollMoveThreshold && held && held->Owner().IsDescendantOf(Owner()))
+        Button::CancelPress();
+}
+
+void HorizontalSlider::Release()
+{
+    scrolling = false;
+    holdTime = 0;
+    const Card centred = GetCentredCard();
+    // A card that has just been clicked is on its way to the centre already.
+    if (!centred || autoScrollCard)
+        return;
+
+    const float step = (lastXPosition - secondLastXPosition) * Utils::Device->AdjustedScrollSpeed;
+    const float velocity = Time::RealDelta() > 0 ? step / Time::RealDelta() : 0;
+    if (std::abs(velocity) > kFlingSpeed) {
+        slipperyScrolling = true;
+        slipperyScrollCounter = 0;
+        slipperyScrollPixelsPerSecond = velocity / 2;
+    } else if (std::abs(velocity) < kNextCardSpeed && std::abs(X(centred)) < kSlack) {
+        SetupAutoScrollHome(centred);
+    } else {
+        SnapOnwards(velocity);
+    }
+}
+
+void HorizontalSlider::SnapOnwards(float velocity)
+{
+    SetupAutoScrollHome(velocity < 0 ? GetClosestCardRightOfCentre() : GetClosestCardLeftOfCentre());
+}
+
+void HorizontalSlider::StepFling()
+{
+    slipperyScrollCounter += kFlingRate * Time::RealDelta();
+    slipperyScrolling = slipperyScrollCounter < kFlingEnd;
+    if (slipperyScrolling)
+        MoveCards(Mathfx::EaseInAndOut(slipperyScrollPixelsPerSecond, 0, slipperyScrollCounter) * Time::RealDelta());
+    else
+        SnapOnwards(slipperyScrollPixelsPerSecond);
+}
+
+void HorizontalSlider::StepSnap()
+{
+    autoScrollCounter = std::min(autoScrollCounter + kSnapRate * Time::RealDelta(), 1.0f);
+    MoveCards(Mathfx::EaseEnd(autoScrollStartX, 0, autoScrollCounter) - X(autoScrollCard));
+    if (autoScrollCounter >= 1)
+        autoScrollCard = {};
+}
+
+} // namespace Island

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "island_catalogue/TileDetail.h"
+#include "survivors/SurvivorDefinition.h"
+
+namespace Island {
+
+class DialogPopup;
+class OutlinedText;
+class Person;
+
+/// Names a kind of building and the VIPs that it takes. Nothing in the game opens it at present.
+class UnlockBuildingScreen : public Component {
+public:
+    void Show(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType);
+    void Hide(bool animate);
+
+    Ref<DialogPopup> dialog;
+    Ref<Person> PersonSprite;
+    Ref<OutlinedText> BuildingName;
+    Ref<OutlinedText> BuildingDescription;
+};
+
+} // namespace Island
