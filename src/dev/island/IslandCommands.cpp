@@ -8,6 +8,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "island/actors/UnloadEffects.h"
 #include "island/people/Person_Map.h"
 #include "island_catalogue/BuildSites.h"
@@ -95,6 +96,14 @@ void TapMissionBubble(int missionIndex)
         return Player::Tap(island.gameCamera->WorldToScreen(bubble->IconSprite->Owner().WorldPosition()));
     }
     throw Failure("the mission has no bubble");
+}
+
+void TapBalloon()
+{
+    const WorldScreen& island = LoadedIsland();
+    if (!island.HotAirBalloon->IsActive())
+        throw Failure("the balloon is away");
+    Player::Tap(island.gameCamera->WorldToScreen(island.HotAirBalloon->BalloonParent->WorldPosition()));
 }
 
 void SettleOnIsland(int stage)

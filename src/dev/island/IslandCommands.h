@@ -10,6 +10,7 @@ namespace Dev {
 void TapCell(Common::Pair cell);
 /// Waits until the giver of that active mission stands still, and taps the bubble.
 void TapMissionBubble(int missionIndex);
+void TapBalloon();
 
 /// Staging: a player who has met the island's guide, has a building on every site of that stage, and is at the menu.
 void SettleOnIsland(int stage);

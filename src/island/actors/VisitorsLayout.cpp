@@ -14,7 +14,7 @@ namespace Island {
 namespace {
 
 constexpr const char* kAtlas = "SC_Map";
-constexpr Vec2 kMooring{916, 812};
+constexpr Vec2 kMooring{946, 806};
 constexpr float kBubbleDepth = -3;
 constexpr float kBobHeight = 1.5f;
 constexpr Vec2 kGullShadowOffset{10, -46};

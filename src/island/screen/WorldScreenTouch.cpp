@@ -63,7 +63,7 @@ bool TapMissionBubble(Node& target)
 bool TapRewardBubble(Node& target)
 {
     const auto bubble = target.GetInParents<RewardBubble>();
-    // TODO(island): if (bubble) gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile);
+    if (bubble) gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile);
     return static_cast<bool>(bubble);
 }
 

@@ -1,0 +1,62 @@
+#include "island/IslandTest.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "island/choosers/BuildingSelectCard.h"
+#include "island/choosers/HorizontalSlider.h"
+#include "island/people/Emoji.h"
+
+namespace Island {
+namespace {
+
+using Choosers = IslandTest;
+using BalloonOffer = IslandTest;
+using HomeIslandDefinitions::TileDetail;
+
+TEST_F(Choosers, TheSliderStopsAtTheEndsOfItsListHoweverFarItIsThrown)
+{
+    Ref<HorizontalSlider> slider;
+    Scene::BuildWhole([&] {
+        slider = stage.Interface->AddChild("Slider").Add<HorizontalSlider>();
+        for (auto& card : slider->Cards)
+            card = BuildBuildingSelectCard(slider->Owner());
+    });
+    slider->MoveCards(100);
+    EXPECT_FALSE(slider->GetCentredCard());
+
+    ChooserItems items(14, TileDetail::Tree1);
+    items.back() = TileDetail::Tree2;
+    slider->SetupForUnlocks(items, 0);
+    slider->MoveCards(-9000);
+    EXPECT_EQ(slider->GetCentredCard()->TileDetail, TileDetail::Tree2);
+    EXPECT_FLOAT_EQ(slider->GetCentredCard()->Owner().LocalPosition().x, -25);
+    slider->MoveCards(9000);
+    EXPECT_EQ(slider->GetCentredCard()->PositionIndex, 0);
+    EXPECT_FLOAT_EQ(slider->GetCentredCard()->Owner().LocalPosition().x, 25);
+}
+
+TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
+{
+    const struct {
+        int Offered, Watched;
+        bool WatchedLast;
+        int Minutes;
+    } cases[] = {{4, 4, true, 240},  {10, 5, false, 120}, {10, 4, false, 240},
+                 {10, 2, true, 240}, {10, 2, false, 720}, {20, 1, false, 1380}};
+    for (const auto& history : cases) {
+        Utils::playerSave->Stat_VideoAd_BalloonAdOffered = history.Offered;
+        Utils::playerSave->Stat_VideoAd_BalloonAdWatched = history.Watched;
+        Utils::playerSave->WatchedLastBalloonOffer = history.WatchedLast;
+        EXPECT_EQ(BalloonOfferScreen::CooldownMinutes(), history.Minutes) << history.Watched << "/" << history.Offered;
+    }
+}
+
+TEST(Chat, NoThoughtComesTwiceInFive)
+{
+    std::vector<std::string> thoughts;
+    for (int i = 0; i < 60; ++i) {
+        thoughts.push_back(Emoji::GetRandomThought());
+        EXPECT_EQ(std::count(thoughts.end() - std::min(i + 1, 5), thoughts.end(), thoughts.back()), 1);
+    }
+}
+
+} // namespace
+} // namespace Island
