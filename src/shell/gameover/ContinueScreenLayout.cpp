@@ -23,7 +23,7 @@ void BuildVIPWarning(ContinueScreen& screen, Node& well, LanguageToggle& languag
     Node& spot = ui::Group(warning, "Spot", {-120, -50});
     ui::Rays(spot, {0, 40}, 200);
     screen.VIP = BuildPerson_LargeUI(spot);
-    screen.VIPTextEffects = BuildVIPTextEffects(spot.AddChild("Above", {0, 70, -0.1f}), 46);
+    screen.VIPTextEffects = BuildVIPTextEffects(spot.AddChild("Above", {0, 100, -0.1f}), 56);
 
     // The language places these two.
     Node& words = ui::Group(warning, "Words", {0, -4});
