@@ -47,7 +47,7 @@ struct RewardStrip {
     float CardY;
 };
 constexpr RewardStrip kPromised{"panel_bg_blue_tile_thin", -280, 88, {90, -28}, 94};
-constexpr RewardStrip kEarned{"panel_bg_green_tile_med", -246, 136, {-90, -36}, 125};
+constexpr RewardStrip kEarned{"panel_bg_green_tile_med", -246, 136, {-90, -36}, 99};
 constexpr Vec2 kStatueRoom{90, 96};
 
 constexpr float kSpotlightDepth = 0.01f;
