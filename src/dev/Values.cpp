@@ -111,6 +111,8 @@ constexpr Value kValues[] = {
     {"outcome",   [](Path) { return EnumName(GameState::GameOverReason); }},
     {"rescued",   [](Path) { return std::to_string(Rescues::SurvivorCount()); }},
     {"collected", [](Path) { return std::to_string(Rescues::ValuableCount()); }},
+    {"earned",    [](Path) { return std::to_string(GameState::DiamondsEarnt); },
+                  [](Path, Text value) { GameState::DiamondsEarnt = WholeNumber(value); }},
     {"turns",     [](Path) { return std::to_string(GameState::TurnsRemaining()); },
                   [](Path, Text value) { GameState::SetTurnsRemaining(WholeNumber(value)); }},
     {"seconds",   [](Path) { return std::to_string(GameState::TimeRemaining()); },
