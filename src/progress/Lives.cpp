@@ -6,6 +6,8 @@
 #include "progress/PlayerSave.h"
 #include "progress/Saturating.h"
 #include "services/KestruneUtils.h"
+#include "shell/Game_UI.h"
+#include "shop/refills/BuyLivesScreen.h"
 
 namespace Island::Utils {
 namespace {
@@ -173,7 +175,8 @@ void UseLife()
         return;
     if (!IsAutoPlaying())
         TakeLife();
-    // TODO(shop): if (gameUI) gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
+    if (gameUI)
+        gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
     LifeCountChanged.Raise();
     CountGameOnALife();
 }
@@ -293,7 +296,8 @@ void ActivateLuxuryRescueBoat()
     ++save.LuxuryBoatPurchaseCount;
     save.LuxuryBoatRenewalOfferExpiryDate = {};
     save.LuxuryBoatRenewalOfferWaitingToBeSeen = false;
-    // TODO(shop): if (gameUI) gameUI->BuyLivesScreen->Refresh();
+    if (gameUI)
+        gameUI->BuyLivesScreen->Refresh();
 }
 
 void DeactivateLuxuryRescueBoat()

@@ -2,6 +2,7 @@
 
 #include "live/EventDefinitions.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
@@ -41,7 +42,7 @@ bool AnnounceLinkedEvent(Game_UI& hub)
 
 bool AnnounceNewEvent(Game_UI& hub)
 {
-    const bool due = false; // TODO(live): hub.EventScreen->NeedToShowNewEventScreen();
+    const bool due = hub.EventScreen->NeedToShowNewEventScreen();
     if (due)
         hub.StartRoutine(hub.ShowNewEventScreenDelayed(kAnnouncementDelay));
     return due;
@@ -50,7 +51,7 @@ bool AnnounceNewEvent(Game_UI& hub)
 /// For a link that names no event of ours.
 bool AnnounceComingEvent(Game_UI& hub)
 {
-    const bool due = false; // TODO(live): Utils::HasDeepLinkID() && hub.EventScreen->IsThereAComingSoonEvent();
+    const bool due = Utils::HasDeepLinkID() && hub.EventScreen->IsThereAComingSoonEvent();
     if (due)
         hub.StartRoutine(hub.ShowNewEventScreenDelayed_ComingSoonVersion(kAnnouncementDelay, "", false));
     return due;
@@ -79,20 +80,20 @@ bool AnnounceFirstOf(std::initializer_list<Announcement> announcements)
 /// False when there is nothing to catch up with.
 bool CatchUpWithEvents(Game_UI& hub)
 {
-    const bool newEvent = false; // TODO(live): hub.EventScreen->IsThereANewEventToStart();
+    const bool newEvent = hub.EventScreen->IsThereANewEventToStart();
     if (!newEvent && !Utils::HasDeepLinkID())
         return false;
-    // TODO(live): hub.EventScreen->RefreshEvent(false);
+    hub.EventScreen->RefreshEvent(false);
     hub.DailyChallengeScreen->RefreshChallenges();
-    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent())
-    // hub.EventScreen->SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
+    if (hub.EventScreen->IsThereAComingSoonEvent())
+        hub.EventScreen->SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
     return true;
 }
 
 Routine _showEventScreenWithDelay(float delay)
 {
     co_await Seconds(delay);
-    // TODO(live): Utils::gameUI->EventScreen->Show();
+    Utils::gameUI->EventScreen->Show();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 
 namespace Island {
@@ -90,7 +91,7 @@ void Game_UI::Awake()
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
 
-    // TODO(shop): BuyLivesScreen->Setup();
+    BuyLivesScreen->Setup();
 
     if (TestMenu_TesterAccessButton && !(Utils::TestMode && Utils::TestMode_TesterAccess))
         TestMenu_TesterAccessButton->Destroy();

@@ -5,6 +5,7 @@
 #include "live/daily/DailyChallengeScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/SaveUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
@@ -17,6 +18,8 @@
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shop/refills/BuyLivesScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
@@ -142,13 +145,13 @@ constexpr Screen kPurchaseSuccess{
     // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(false); },
 };
 constexpr Screen kBuyPowerUp{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyPowerUpScreen); },
-    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyPowerUpScreen); },
+    .GoBack = [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); },
 };
 constexpr Screen kLives{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyLivesScreen); },
-    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, true); },
-    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyLivesScreen); },
+    .GoBack = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, true); },
+    .Dismiss = [](Game_UI& hub) { hub.BuyLivesScreen->Show(false, false, false); },
 };
 
 constexpr Screen kBalloonOffer{
@@ -200,9 +203,9 @@ constexpr Screen kMission{
 };
 
 constexpr Screen kEvent{
-    // TODO(live): .IsOpen = [](const Game_UI& hub) { return Showing(hub.EventScreen); },
-    // TODO(live): .GoBack = [](Game_UI& hub) { hub.EventScreen->Hide(true); },
-    // TODO(live): .Dismiss = [](Game_UI& hub) { hub.EventScreen->Hide(false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.EventScreen); },
+    .GoBack = [](Game_UI& hub) { hub.EventScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.EventScreen->Hide(false); },
 };
 constexpr Screen kDailyChallenge{
     .IsOpen = [](const Game_UI& hub) { return Showing(hub.DailyChallengeScreen); },

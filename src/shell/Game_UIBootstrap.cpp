@@ -5,6 +5,7 @@
 #include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
@@ -16,6 +17,7 @@
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/missions/MissionScreen.h"
 
@@ -62,7 +64,7 @@ void CatchUpLives([[maybe_unused]] Game_UI& hub)
         Utils::DeactivateLuxuryRescueBoat();
     Utils::MAX_LIVES = Utils::HasLuxuryRescueBoat() ? Utils::kLuxuryBoatMaxLives : Utils::kUsualMaxLives;
     Utils::UpdateTimers(Time::Delta(), true);
-    // TODO(shop): hub.BuyLivesScreen->Refresh();
+    hub.BuyLivesScreen->Refresh();
 }
 
 void SetUpIsland(Game_UI& hub)
@@ -81,7 +83,7 @@ void RefreshMenu(Game_UI& hub)
     hub.CollectionScreen->Refresh();
     hub.CollectionScreen->ShowNotificationBadge(Utils::IsThereUnseenRescuedVIPs(), false);
 
-    // TODO(live): hub.EventScreen->RefreshEvent(false);
+    hub.EventScreen->RefreshEvent(false);
     hub.DailyChallengeScreen->RefreshChallenges();
     hub.UpdateDiamondsLabels();
     hub.SetupWiggleButton();

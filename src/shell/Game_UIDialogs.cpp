@@ -10,6 +10,7 @@
 #include "island/screen/Neighbours.h"
 #include "island_catalogue/TileDetail.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/RescuedSurvivors.h"
 #include "services/KestruneUtils.h"
 #include "services/settings/InGameOptions.h"
@@ -19,6 +20,8 @@
 #include "shell/gameover/ContinueScreen.h"
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
+#include "shop/refills/BuyLivesScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "shell/tutorial/TutorialMessage.h"
 
@@ -39,11 +42,9 @@ bool ShopIsOpen([[maybe_unused]] const Game_UI& hub)
 void ReopenAfterShop(Game_UI& hub, GameScreen screen)
 {
     switch (screen) {
-    case GameScreen::BuyLivesScreen:
-        // TODO(shop): hub.BuyLivesScreen->Show(true, false, true);
-        break;
+    case GameScreen::BuyLivesScreen: hub.BuyLivesScreen->Show(true, false, true); break;
     case GameScreen::BuyPowerUpScreen:
-        // TODO(shop): hub.BuyPowerUpScreen->Show(hub.BuyPowerUpScreen->SelectedPowerUp, true, {});
+        hub.BuyPowerUpScreen->Show(hub.BuyPowerUpScreen->SelectedPowerUp, true, {});
         break;
     case GameScreen::BuildingSelectScreen: hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop(); break;
     case GameScreen::DecorationSelectScreen: hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop(); break;
@@ -83,8 +84,10 @@ void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
     default: break;
     }
 
-    // TODO(live): if (hub.EventScreen->WaitingForDecorationUnlock) { hub.EventScreen->ContinueUpdatingProgress();
-    // return; }
+    if (hub.EventScreen->WaitingForDecorationUnlock) {
+        hub.EventScreen->ContinueUpdatingProgress();
+        return;
+    }
 
     island.ChangeState(WorldScreen::MapState::Idle, false);
     hub.ShowMenuUI(false, true);
@@ -115,7 +118,7 @@ void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool anima
 
 void Game_UI::HideScreenThatCanShowTheShop()
 {
-    // TODO(live): EventScreen->Hide(false);
+    EventScreen->Hide(false);
     DailyChallengeScreen->Hide(false, false);
 
     SettingsScreen->Hide(false);

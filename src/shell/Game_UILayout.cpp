@@ -11,6 +11,7 @@
 #include "live/daily/DailyChallengeScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "live/events/EventScreen.h"
 #include "services/settings/InGameOptions.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
@@ -31,6 +32,9 @@
 #include "shell/prompts/SimpleDialogs.h"
 #include "shell/prompts/TouristModeScreen.h"
 #include "shell/rewards/RewardsLayout.h"
+#include "shop/refills/BuyLivesAnimation.h"
+#include "shop/refills/BuyLivesScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
@@ -118,9 +122,9 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
     hub.TouristModeScreen = BuildTouristModeScreen(dialogs);
 
     hub.DailyChallengeScreen = BuildDailyChallengeScreen(dialogs, bars);
-    // TODO(live): hub.EventScreen = BuildEventScreen(dialogs, bars);
+    hub.EventScreen = BuildEventScreen(dialogs, bars);
 
-    // TODO(shop): hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
+    hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
 
     hub.BuildingSelectScreen = BuildBuildingSelectScreen(ui::Page(dialogs, "Choosers"));
 
@@ -128,7 +132,7 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
 
     hub.VIPCollectedScreen = BuildVIPCollectedScreen(dialogs, bars);
 
-    // TODO(shop): hub.BuyPowerUpScreen = BuildBuyPowerUpScreen(ui::Page(dialogs, "PowerUpPurchase"));
+    hub.BuyPowerUpScreen = BuildBuyPowerUpScreen(ui::Page(dialogs, "PowerUpPurchase"));
 
     BuildNotEnoughDiamondsDialog(hub, AddRoomyPage(dialogs, "NotEnoughDiamonds"));
     hub.NewEventScreen = BuildNewEventScreen(dialogs);
@@ -141,7 +145,7 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
     BuildQuitAppScreen(hub, dialogs);
     BuildUpdateRequiredScreen(hub, dialogs);
 
-    // TODO(shop): hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
+    hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
 }
 
 void BuildOverlays(Game_UI& hub)

@@ -9,6 +9,7 @@
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -22,6 +23,7 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
 
@@ -63,7 +65,7 @@ bool CheckEntryPrice([[maybe_unused]] Game_UI& hub)
 {
     const std::optional<EntryPrice> price = PriceOfLevel();
     if (price == EntryPrice::Life && !Utils::HasLives()) {
-        // TODO(shop): hub.BuyLivesScreen->Show(true, true, true);
+        hub.BuyLivesScreen->Show(true, true, true);
         return false;
     }
     if (price == EntryPrice::Ticket)
@@ -140,7 +142,7 @@ void SwapBoardForIsland(Game_UI& hub)
 {
     hub.GameModeUI->Hide();
     Utils::game->gb->SetActive(false);
-    // TODO(live): hub.EventScreen->RefreshEvent(false);
+    hub.EventScreen->RefreshEvent(false);
     hub.DailyChallengeScreen->RefreshChallenges();
     hub.ShowGameScreen(false);
     hub.StartRoutine(Utils::worldScreen->Show(kIslandRevealSeconds, false));

@@ -5,6 +5,7 @@
 #include "island/WorldScreen.h"
 #include "island/balloon/HotAirBalloon.h"
 #include "level/board/GameBoard.h"
+#include "live/events/EventScreen.h"
 #include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -16,6 +17,8 @@
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/RateMeScreen.h"
+#include "shop/refills/BuyLivesAnimation.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionBubble.h"
 #include "survivors/missions/MissionScreen.h"
@@ -46,7 +49,7 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
     if (!firstLaunch)
         MissionScreen->AnimateMissionProgress();
 
-    // TODO(shop): BuyLivesScreen->Refresh();
+    BuyLivesScreen->Refresh();
     ChangeNavBar(NavBarType::Menu, delayChangingNavBar);
     UpdateLevelNumberLabel();
     // TODO(shop): ShopScreen->RefreshAllShopBadges(false);
@@ -59,7 +62,7 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
         Utils::playerSave->LastLevelPlayedWasDailyChallenge = false;
     }
 
-    // TODO(live): EventScreen->SwitchEventComingSoonUIToCountdownTimer(kComingSoonCaptionSeconds);
+    EventScreen->SwitchEventComingSoonUIToCountdownTimer(kComingSoonCaptionSeconds);
 
     if (const auto& balloon = Utils::worldScreen->HotAirBalloon; balloon->HasDiamonds)
         StartRoutine(balloon->StartShowingDiamondBubble_Delayed(returningFromGame ? kBalloonBubbleDelayAfterLevel
@@ -75,8 +78,7 @@ Routine Game_UI::ShowMenuUI_Delayed(float delay)
 Routine Game_UI::ShowExtraLivesAnimationWithDelay(int extraLives, float delay)
 {
     co_await Seconds(delay);
-    // TODO(shop): StartRoutine(BuyLivesAnimation->ShowAnimationForMenu(BuyLivesScreen->Owner().WorldPosition(),
-    // extraLives));
+    StartRoutine(BuyLivesAnimation->ShowAnimationForMenu(BuyLivesScreen->Owner().WorldPosition(), extraLives));
     Utils::AddLives(extraLives);
     co_await SaveUtils::SaveWithDelay("Player received extra lives", kExtraLivesSaveDelay);
 }

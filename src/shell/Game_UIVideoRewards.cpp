@@ -5,10 +5,13 @@
 #include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/balloon/HotAirBalloon.h"
+#include "live/events/EventScreen.h"
 #include "progress/Lives.h"
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/GameOverScreen.h"
+#include "shop/refills/BuyLivesAnimation.h"
+#include "shop/refills/BuyLivesScreen.h"
 
 namespace Island {
 namespace {
@@ -26,14 +29,14 @@ void Game_UI::RewardExtraLife(bool earned)
         GiveLives(1, Utils::GiveVideoAdLife, false);
 }
 
-bool Game_UI::GiveLives([[maybe_unused]] int count, void (*grant)(), [[maybe_unused]] bool animateClose)
+bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)
 {
     const bool retrying = GameOverScreen->IsActive();
-    // TODO(shop): const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
-    // TODO(shop): StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count) :
-    // BuyLivesAnimation->ShowAnimationForMenu(from, count));
+    const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
+    StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count)
+                          : BuyLivesAnimation->ShowAnimationForMenu(from, count));
     grant();
-    // TODO(shop): BuyLivesScreen->Show(false, false, retrying || animateClose);
+    BuyLivesScreen->Show(false, false, retrying || animateClose);
     if (retrying) {
         delayLevelStart = true;
         RetryGame();
@@ -51,9 +54,10 @@ void Game_UI::RewardDailyReward([[maybe_unused]] bool earned)
     // TODO(shop): ShopScreen->RewardDailyReward(earned);
 }
 
-void Game_UI::RewardEventTicket([[maybe_unused]] bool earned)
+void Game_UI::RewardEventTicket(bool earned)
 {
-    // TODO(live): if (earned) EventScreen->RewardEventTicket(1, false);
+    if (earned)
+        EventScreen->RewardEventTicket(1, false);
 }
 
 void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)

@@ -2,6 +2,7 @@
 
 #include "island/WorldScreen.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
 #include "survivors/missions/MissionScreen.h"
@@ -73,7 +74,8 @@ bool CreateNewMission()
 
 bool IsAnnouncementDue()
 {
-    // TODO(live): if (gameUI->EventScreen->NeedToShowNewEventScreen()) return true;
+    if (gameUI->EventScreen->NeedToShowNewEventScreen())
+        return true;
     return gameUI->DailyChallengeScreen->NeedToShowNewDailyChallengeScreen();
 }
 
@@ -84,7 +86,7 @@ bool IsDailyProgressWaiting()
 
 void UpdateEventProgress()
 {
-    // TODO(live): gameUI->EventScreen->UpdateProgress();
+    gameUI->EventScreen->UpdateProgress();
 }
 
 bool SetupNextOfferIfReady()

@@ -7,9 +7,11 @@
 #include "foundation/widgets/Dialogs.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyWidgets.h"
+#include "live/events/EventScreen.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
+#include "shell/Game_UI.h"
 
 namespace Island {
 namespace {
@@ -21,7 +23,7 @@ constexpr float kSheetHeight = 860;
 
 // The menu's button stands below whatever the events show.
 constexpr float kHomeButtonY = -149;
-[[maybe_unused]] constexpr float kHomeButtonYBelowComingSoon = -227;
+constexpr float kHomeButtonYBelowComingSoon = -227;
 constexpr float kHomeButtonYBelowEvent = -262;
 
 /// What follows an opening waits this much longer after the slower one.
@@ -75,9 +77,9 @@ bool DailyChallengeScreen::IsActive() const
 void DailyChallengeScreen::RefreshChallenges()
 {
     DailyChallengeHomeUIButton->SetActive(IsUnlocked());
-    Utils::SetLocalY(DailyChallengeHomeUIButton, kHomeButtonY);
-    // TODO(live): kHomeButtonYBelowEvent while the event's home widget shows, kHomeButtonYBelowComingSoon for the
-    // other.
+    const EventScreen& events = *Utils::gameUI->EventScreen;
+    const float restY = events.IsComingSoonHomeUIActive() ? kHomeButtonYBelowComingSoon : kHomeButtonY;
+    Utils::SetLocalY(DailyChallengeHomeUIButton, events.IsFullHomeUIActive() ? kHomeButtonYBelowEvent : restY);
 
     const DateTime yesterday = DateTime::Today().AddDays(-1);
     const bool hasRunToKeepUp = playerSave->HasCompletedDailyChallengeForDate(yesterday) &&
@@ -142,8 +144,10 @@ void DailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool allowNewOffe
     dialog->Close(animate);
     if (!animate)
         return;
-    // TODO(live): if (Utils::gameUI->EventScreen->NeedToShowNewEventScreen()) {
-    // Utils::gameUI->StartRoutine(Utils::gameUI->ShowNewEventScreenDelayed(0.5f)); return; }
+    if (Utils::gameUI->EventScreen->NeedToShowNewEventScreen()) {
+        Utils::gameUI->StartRoutine(Utils::gameUI->ShowNewEventScreenDelayed(0.5f));
+        return;
+    }
     // TODO(shop): if (allowNewOffersOnClose && AllowNewOffersOnClose && IAPDefinitions::SetupNextOfferIfReady(false))
     // Utils::worldScreen->ShowTraderOfferAfterDialogClose();
 }

@@ -2,6 +2,7 @@
 #include "progress/purchases/Grants.h"
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
+#include "shop/refills/BuyLivesScreen.h"
 
 namespace Common::Grants {
 namespace {
@@ -41,9 +42,7 @@ void Take(Step step, [[maybe_unused]] const IAPDefinition& def)
     case Step::CloseOfferDetails:
         // TODO(shop): Utils::gameUI->ShopScreen->HideOfferDetailsScreen(/*animate=*/false);
         break;
-    case Step::HideLivesScreen:
-        // TODO(shop): Utils::gameUI->BuyLivesScreen->Show(false, false, true);
-        break;
+    case Step::HideLivesScreen: Utils::gameUI->BuyLivesScreen->Show(false, false, true); break;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -84,13 +85,12 @@ void SelectPowerUp(Game_UI& hub, Button& card)
     hub.SelectSpecialPowerButton(*card.Owner().Get<SpecialPowerButton>());
 }
 
-void BuyMoreOfPowerUp(Game_UI& hub, [[maybe_unused]] Button& plus)
+void BuyMoreOfPowerUp(Game_UI& hub, Button& plus)
 {
     if (GuideIsVisible() || GameState::CurrentTutorial() != GameState::TutorialType::None)
         return;
     hub.DeselectAllGameUI();
-    // TODO(shop): hub.BuyPowerUpScreen->Show(plus.Owner().GetInParents<SpecialPowerButton>()->SpecialPowerType, true,
-    // {});
+    hub.BuyPowerUpScreen->Show(plus.Owner().GetInParents<SpecialPowerButton>()->SpecialPowerType, true, {});
 }
 
 void AdvanceTutorial(Game_UI&)

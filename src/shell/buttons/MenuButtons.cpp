@@ -5,6 +5,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "shell/buttons/ButtonActions.h"
@@ -12,6 +13,7 @@
 #include "shell/prompts/NewEventScreen.h"
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/missions/MissionScreen.h"
 
@@ -23,7 +25,7 @@ constexpr float kMissionsPromptDelay = 1.25f;
 void PlayForALife(Game_UI& hub, bool (*loadLevel)())
 {
     if (!Utils::HasLives()) {
-        // TODO(shop): hub.BuyLivesScreen->Show(true, true, true);
+        hub.BuyLivesScreen->Show(true, true, true);
     } else if (loadLevel()) {
         hub.NewGame();
     }
@@ -68,10 +70,12 @@ void ChangeBuilding(Game_UI& hub)
         hub.BuildingSelectScreen->ShowBuildingSelectorDialog();
 }
 
-void OpenEvent([[maybe_unused]] Game_UI& hub)
+void OpenEvent(Game_UI& hub)
 {
-    // TODO(live): if (hub.EventScreen->NeedToShowNewEventScreen()) hub.ShowNewEventScreen("", true);
-    // TODO(live): else hub.EventScreen->Show();
+    if (hub.EventScreen->NeedToShowNewEventScreen())
+        hub.ShowNewEventScreen("", true);
+    else
+        hub.EventScreen->Show();
 }
 
 void OpenDailyChallenges(Game_UI& hub)
@@ -114,13 +118,11 @@ constexpr Action kActions[] = {
 
     {"EventHomeUI_OpenButton", OpenEvent},
     {"EventComingSoonUI", [](Game_UI& hub) { hub.NewEventScreen->Show("", false); }, Click::Never},
-    // TODO(live): {"EventHomeUI", [](Game_UI& hub) { hub.EventScreen->HandleEventHomeUIClicked(); }, Click::Never},
-    // TODO(live): {"EventScreen_PlayButton", [](Game_UI& hub) { hub.EventScreen->HandlePlayEventButton(); },
-    // Click::Never},
-    // TODO(live): {"EventScreen_BuyTickets", [](Game_UI& hub) { hub.EventScreen->HandleBuyTicketsButton(); },
-    // Click::Never},
-    // TODO(live): {"EventScreen_VideoAd", [](Game_UI& hub) { hub.EventScreen->HandleVideoAdButton(); }, Click::Never},
-    // TODO(live): {"EventScreen_CloseButton", [](Game_UI& hub) { hub.EventScreen->Hide(true); }},
+    {"EventHomeUI", [](Game_UI& hub) { hub.EventScreen->HandleEventHomeUIClicked(); }, Click::Never},
+    {"EventScreen_PlayButton", [](Game_UI& hub) { hub.EventScreen->HandlePlayEventButton(); }, Click::Never},
+    {"EventScreen_BuyTickets", [](Game_UI& hub) { hub.EventScreen->HandleBuyTicketsButton(); }, Click::Never},
+    {"EventScreen_VideoAd", [](Game_UI& hub) { hub.EventScreen->HandleVideoAdButton(); }, Click::Never},
+    {"EventScreen_CloseButton", [](Game_UI& hub) { hub.EventScreen->Hide(true); }},
     {"DailyChallengeScreen_CloseButton", [](Game_UI& hub) { hub.DailyChallengeScreen->Hide(true, true); }},
     {"Menu_DailyChallengeButton", OpenDailyChallenges},
 };

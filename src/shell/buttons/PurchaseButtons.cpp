@@ -4,6 +4,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/GameState.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
@@ -13,6 +14,8 @@
 #include "shell/buttons/ButtonActions.h"
 #include "shell/gameover/ContinueScreen.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/refills/BuyLivesScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -32,16 +35,17 @@ constexpr std::pair<Lesson, TutorialMessage> kUseLessons[] = {
     {Lesson::Special_Magnet, TutorialMessage::Special_Magnet_Use},
 };
 
-void OfferLives([[maybe_unused]] Game_UI& hub)
+void OfferLives(Game_UI& hub)
 {
-    // TODO(shop): if (!hub.BuyLivesScreen->CanOpenBuyLivesScreen()) return;
+    if (!hub.BuyLivesScreen->CanOpenBuyLivesScreen())
+        return;
     PlayClick();
-    // TODO(shop): hub.BuyLivesScreen->Show(true, false, true);
+    hub.BuyLivesScreen->Show(true, false, true);
 }
 
-void CloseLives([[maybe_unused]] Game_UI& hub)
+void CloseLives(Game_UI& hub)
 {
-    // TODO(shop): hub.BuyLivesScreen->Show(false, false, true);
+    hub.BuyLivesScreen->Show(false, false, true);
 }
 
 void RefillLives(Game_UI& hub)
@@ -75,8 +79,8 @@ void TeachUseOfPurchase([[maybe_unused]] Game_UI& hub)
 
 void BuyPowerUp(Game_UI& hub)
 {
-    const int cost = 0;                 // TODO(shop): hub.BuyPowerUpScreen->Cost;
-    const PowerUp type = PowerUp::None; // TODO(shop): hub.BuyPowerUpScreen->SelectedPowerUp;
+    const int cost = hub.BuyPowerUpScreen->Cost;
+    const PowerUp type = hub.BuyPowerUpScreen->SelectedPowerUp;
     if (!Utils::SpendDiamonds(cost, Utils::DiamondSpendType::PowerUp)) {
         PlayClick();
         hub.ShowNotEnoughDiamondsDialog(false);
@@ -89,15 +93,17 @@ void BuyPowerUp(Game_UI& hub)
     if (cost > 0 && GameState::CurrentTutorial() == Lesson::None)
         LogPowerUpPurchase(hub, type);
     hub.RefreshPowerUpButtons();
-    // TODO(shop): hub.BuyPowerUpScreen->Hide(true, true);
+    hub.BuyPowerUpScreen->Hide(true, true);
     SaveUtils::Save("Powerups were bought");
     TeachUseOfPurchase(hub);
 }
 
 GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
 {
-    // TODO(shop): if (hub.BuyLivesScreen->IsActive()) return GameScreen::BuyLivesScreen;
-    // TODO(shop): if (hub.BuyPowerUpScreen->IsActive()) return GameScreen::BuyPowerUpScreen;
+    if (hub.BuyLivesScreen->IsActive())
+        return GameScreen::BuyLivesScreen;
+    if (hub.BuyPowerUpScreen->IsActive())
+        return GameScreen::BuyPowerUpScreen;
 
     if (hub.ContinueScreen->IsActive())
         return GameScreen::ContinueScreen;
@@ -116,20 +122,20 @@ void GetMoreDiamonds(Game_UI& hub)
 {
     const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
     hub.CloseNotEnoughDiamondsDialog();
-    // TODO(shop): hub.BuyLivesScreen->Show(false, false, false);
-    // TODO(shop): hub.BuyPowerUpScreen->Hide(false, false);
+    hub.BuyLivesScreen->Show(false, false, false);
+    hub.BuyPowerUpScreen->Hide(false, false);
 
     if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);
 
     hub.DailyChallengeScreen->Hide(false, false);
-    // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
     hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
 }
 
 void OpenShop(Game_UI& hub)
 {
-    // TODO(live): hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
     hub.ShowShopScreen(true);
 }
 
@@ -163,7 +169,7 @@ constexpr Action kActions[] = {
 
     // TODO(shop): {"BuyLives_ShowMaxLivesOfferButton", [](Game_UI& hub) {
     // hub.ShopScreen->ShowMaxLivesSpecialOfferScreen(false); }},
-    // TODO(shop): {"CloseBuyPowerUpScreen", [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); }},
+    {"CloseBuyPowerUpScreen", [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); }},
     {"BuyPowerUpButton", BuyPowerUp, Click::Never},
 
     {"NotEnoughDiamondsDialog_CloseButton", [](Game_UI& hub) { hub.CloseNotEnoughDiamondsDialog(); }},

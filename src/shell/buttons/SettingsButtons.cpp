@@ -1,6 +1,7 @@
 // The settings screen, and the switches that the level's options drawer shares with it.
 
 #include "foundation/util/Links.h"
+#include "live/events/EventScreen.h"
 #include "progress/SaveUtils.h"
 #include "progress/SettingsSave.h"
 #include "services/SocialUtils.h"
@@ -95,8 +96,8 @@ void ChooseLanguage(Game_UI& hub, Button& button)
     PlayClick();
     hub.SettingsScreen->StartRoutine(hub.SettingsScreen->ShowLanguageScreen(false, kLanguageListLingers));
     hub.UpdateLevelNumberLabel();
-    // TODO(live): if (hub.EventScreen->IsThereAComingSoonEvent())
-    // hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
+    if (hub.EventScreen->IsThereAComingSoonEvent())
+        hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
 }
 
 } // namespace Island::ButtonActions

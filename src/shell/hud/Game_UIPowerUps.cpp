@@ -8,6 +8,7 @@
 #include "shell/Game_UI.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/hud/SpecialPowerDescription.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island {
 namespace {
@@ -115,7 +116,7 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
     const bool wasSelected = card.Selected();
     DeselectAllGameUI(true, false);
     if (MustBeBoughtFirst(card.SpecialPowerType)) {
-        // TODO(shop): BuyPowerUpScreen->Show(card.SpecialPowerType, true, nullptr);
+        BuyPowerUpScreen->Show(card.SpecialPowerType, true, nullptr);
         return;
     }
 

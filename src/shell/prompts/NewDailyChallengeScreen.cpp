@@ -5,6 +5,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 #include "shell/Game_UI.h"
@@ -46,8 +47,8 @@ void NewDailyChallengeScreen::Hide(bool animate, bool forceShowDailyChallengeOnC
     Game_UI& hub = *Utils::gameUI;
     if (forceShowDailyChallengeOnClose || ShowDailyChallengeOnClose)
         hub.DailyChallengeScreen->Show(false, false);
-    // TODO(live): else if (hub.EventScreen->NeedToShowNewEventScreen())
-    // hub.StartRoutine(hub.ShowNewEventScreenDelayed(0.5f));
+    else if (hub.EventScreen->NeedToShowNewEventScreen())
+        hub.StartRoutine(hub.ShowNewEventScreenDelayed(0.5f));
 }
 
 } // namespace Island

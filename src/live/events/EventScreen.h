@@ -1,0 +1,131 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Engine {
+class Button;
+class SlicedSprite;
+class Sprite;
+} // namespace Engine
+
+namespace Island {
+
+class DialogPullUp;
+class EventProgressBar;
+class EventRewardCard;
+class OutlinedText;
+class PageScroll;
+class TimeRemainingLabel;
+struct Bars;
+struct EventDefinition;
+namespace ui {
+class ButtonView;
+}
+
+/// Runs the live event on the island: its two widgets in the menu, its sheet, its tickets and its rewards.
+class EventScreen : public Component {
+public:
+    static constexpr float REWARD_CARD_HEIGHT = 106;
+
+    bool EventIsActive() const;
+    bool EventIsActive_IgnoreLevelConstraint() const;
+    bool NeedToShowNewEventScreen() const;
+    bool IsThereANewEventToStart() const;
+    bool IsThereAComingSoonEvent() const { return IsComingSoonHomeUIActive(); }
+    bool IsComingSoonHomeUIActive() const { return EventComingSoonUI->ActiveSelf(); }
+    bool IsFullHomeUIActive() const { return EventHomeUI->ActiveSelf(); }
+    static std::string GetEventTicketSpriteName_Single();
+    static std::string GetEventTicketSpriteName_Triple();
+
+    /// Ends the saved event if it is over, and shows the widget that is due.
+    void RefreshEvent(bool animateTransition);
+    void HandleEventHomeUIClicked();
+    void SwitchEventComingSoonUIToCountdownTimer(float waitTime);
+    void RefreshComingSoonLabelForNewLocalisation();
+
+    // The sheet
+    bool IsActive() const;
+    void Show();
+    void Hide(bool animate);
+    void HandlePlayEventButton();
+    void HandleVideoAdButton();
+    void HandleBuyTicketsButton();
+    void RewardEventTicket(int ticketCount, bool wasBought);
+
+    /// Credits the points of the last event level, paying each tier as the bar reaches it.
+    void UpdateProgress();
+    /// After a decoration that was won has been put away.
+    void ContinueUpdatingProgress();
+    bool WaitingForDecorationUnlock = false;
+
+    Ref<Node> EventHomeUI;
+    Ref<Node> EventHomeUI_OpenButton;
+    Ref<EventProgressBar> UIProgressBar;
+    Ref<TimeRemainingLabel> UIEventTimer;
+
+    Ref<Node> EventComingSoonUI;
+    Ref<SlicedSprite> EventComingSoonBackground;
+    Ref<Sprite> EventComingSoonIcon;
+    Ref<OutlinedText> EventComingSoonNextEventLabel;
+    Ref<OutlinedText> EventComingSoonCountdownLabel;
+    Ref<TimeRemainingLabel> EventComingSoonTimeRemaining;
+
+    Ref<DialogPullUp> dialog;
+    Ref<OutlinedText> EventTitleLabel;
+    Ref<Sprite> Banner;
+    Ref<TimeRemainingLabel> DialogEventTimer;
+    Ref<EventProgressBar> DialogProgressBar;
+    Ref<ui::ButtonView> PlayButtonSprite;
+    Ref<ui::ButtonView> VideoAdButtonSprite;
+    Ref<ui::ButtonView> BuyTicketsButtonSprite;
+    Ref<OutlinedText> TicketCountLabel;
+    Ref<Node> TicketInfinityLabel;
+    Ref<TimeRemainingLabel> EventTicketTimer;
+    std::vector<Ref<Sprite>> TicketSprites;
+    Ref<Node> UnlimitedTicketsPanel;
+    Ref<TimeRemainingLabel> UnlimitedTicketsTimerLabel;
+    Ref<Node> ScrollParent;
+    Ref<PageScroll> RewardPageScroll;
+    Ref<Sprite> TopClippingSprite;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowHomeUI(const EventDefinition& event);
+    void SlideHomeUIIn();
+    Routine HideComingSoonUIWithDelay(float delay);
+    void ShowComingSoonUI(const EventDefinition& event);
+    void SetupComingSoonLabelForLocalisation();
+    /// From 0, the caption, to 1, the countdown.
+    void SetComingSoonCrossFade(float progress);
+    void StepComingSoonCrossFade();
+
+    void UpdateTicketCount();
+    void RefreshButtons();
+    void MatchRewardCardsToTiers(int tiers);
+    void RefreshRewardCards(float extraScrollAmount);
+    Routine GiveTicketsWithDelay(int ticketCount);
+
+    void UIProgressBar_RewardCompleted(int tier);
+    void ContinueBar(float waitTime);
+    void ProgressAnimationFinished();
+
+    std::vector<Ref<EventRewardCard>> EventRewardCards;
+    bool Shown = false;
+    /// While tickets are in the air, the sheet neither plays nor slides away.
+    float lockUICounter = 0;
+
+    bool nextEventLabelHasTransitioned = false;
+    bool animateComingSoon = false;
+    float nextEventLabelWaitCounter = 0;
+    float nextEventAnimationCounter = 0;
+    // In atlas pixels.
+    float nextEventLabelWidth = 334;
+    float nextEventTimerLabelWidth = 300;
+};
+
+Ref<EventScreen> BuildEventScreen(Node& parent, const Bars& bars);
+
+} // namespace Island

@@ -1,0 +1,226 @@
+// The event's sheet: its tickets, its buttons and its list of tiers.
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Buttons.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/PageScroll.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "level/rules/LevelDefinitions.h"
+#include "live/EventDefinitions.h"
+#include "live/events/EventRewardIcon.h"
+#include "live/events/EventScreen.h"
+#include "progress/Diamonds.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/VideoAds.h"
+#include "shell/Game_UI.h"
+#include "shell/rewards/CollectedItem.h"
+
+namespace Island {
+namespace {
+
+using EventDefinitions::ActiveEvent;
+using Sound = SoundManager::EffectType;
+using Utils::playerSave;
+
+constexpr float kSheetHeight = 856;
+constexpr float kListHeight = 357;
+constexpr float kExtraScrollOnFirstLook = 125;
+constexpr float kExtraScroll = 50;
+constexpr float kListTourDelay = 0.5f;
+constexpr float kDropBeforeFirstTier = 8;
+
+constexpr int kTicketsPerPurchase = 3;
+constexpr float kTicketFlightSeconds = 1.5f;
+
+bool VideoIsAvailable()
+{
+    return Utils::videoAds && Utils::videoAds->IsRewardedVideoAvailable();
+}
+
+bool HasTicket()
+{
+    return playerSave->EventTickets > 0 || Utils::HasUnlimitedEventTickets();
+}
+
+void Enable(ui::ButtonView& button, bool on)
+{
+    button.SetOn(on);
+    button.Button->PressedScale = on ? 0.98f : 1;
+}
+
+std::string BannerOf(const EventDefinition& event)
+{
+    if (event.EventSubType != EventDefinitions::EventSubType::None)
+        return fmt::format("banner_{}", event.EventSubType);
+    return fmt::format("banner_{}", event.EventType);
+}
+
+} // namespace
+
+std::string EventScreen::GetEventTicketSpriteName_Single()
+{
+    return "icon_ticket_" + EventDefinitions::GetActiveEventTicketColour();
+}
+
+std::string EventScreen::GetEventTicketSpriteName_Triple()
+{
+    return "icon_ticketstack_" + EventDefinitions::GetActiveEventTicketColour();
+}
+
+bool EventScreen::IsActive() const
+{
+    return dialog->IsActive();
+}
+
+void EventScreen::Show()
+{
+    if (!ActiveEvent)
+        return;
+    const bool isFirstLook = !std::exchange(Shown, true) && playerSave->ActiveEventProgress == 0;
+    EventTitleLabel->SetLocalisationTerm(EventDefinitions::GetActiveEventTitleLocaliseKey());
+    Banner->SetSprite(BannerOf(*ActiveEvent));
+    dialog->Open(kSheetHeight);
+
+    UpdateTicketCount();
+    RefreshButtons();
+    RefreshRewardCards(isFirstLook ? kExtraScrollOnFirstLook : kExtraScroll);
+    if (isFirstLook) {
+        RewardPageScroll->MoveToEnd();
+        StartRoutine(RewardPageScroll->AutoScrollFromBottomToTopDelayed(kListTourDelay));
+    }
+    for (const auto& ticket : TicketSprites)
+        EventDefinitions::SetSpriteEventTicketColour(*ticket);
+}
+
+void EventScreen::Hide(bool animate)
+{
+    if (!animate || lockUICounter <= 0)
+        dialog->Close(animate);
+}
+
+void EventScreen::UpdateTicketCount()
+{
+    const bool unlimited = ActiveEvent && Utils::HasUnlimitedEventTickets();
+    TicketInfinityLabel->SetActive(unlimited);
+    TicketCountLabel->SetActive(!unlimited);
+    TicketCountLabel->SetText(fmt::format("{}/{}", playerSave->EventTickets, Utils::MAX_EVENT_TICKETS));
+
+    const bool counts = unlimited || playerSave->EventTickets < Utils::MAX_EVENT_TICKETS;
+    EventTicketTimer->SetActive(counts);
+    if (counts)
+        EventTicketTimer->SetupTimer(unlimited ? ActiveEvent->EndDate : playerSave->NextEventTicket);
+    else
+        EventTicketTimer->ClearTimer();
+}
+
+void EventScreen::RefreshButtons()
+{
+    if (!Shown)
+        return;
+    const bool unlimited = ActiveEvent && Utils::HasUnlimitedEventTickets();
+    VideoAdButtonSprite->SetActive(!unlimited);
+    BuyTicketsButtonSprite->SetActive(!unlimited);
+    UnlimitedTicketsPanel->SetActive(unlimited);
+    if (unlimited) {
+        CountdownFormat format;
+        format.TimerFinishedKey = "Label/Finished";
+        UnlimitedTicketsTimerLabel->SetupTimer(ActiveEvent->EndDate, format);
+    } else {
+        UnlimitedTicketsTimerLabel->ClearTimer();
+    }
+
+    const bool playable = EventIsActive();
+    Enable(*PlayButtonSprite, playable && HasTicket());
+    Enable(*VideoAdButtonSprite, playable && VideoIsAvailable());
+    Enable(*BuyTicketsButtonSprite, playable);
+}
+
+void EventScreen::MatchRewardCardsToTiers(int tiers)
+{
+    for (; std::ssize(EventRewardCards) > tiers; EventRewardCards.pop_back())
+        EventRewardCards.back()->Owner().Destroy();
+    while (std::ssize(EventRewardCards) < tiers)
+        EventRewardCards.push_back(Scene::Build([&] { return BuildEventRewardCard(*ScrollParent); }));
+}
+
+void EventScreen::RefreshRewardCards(float extraScrollAmount)
+{
+    const int reached = playerSave->ActiveEventLastRewardTier;
+    const float listLength = REWARD_CARD_HEIGHT * static_cast<float>(EventRewardCards.size());
+    RewardPageScroll->MaxYPosition = listLength - kListHeight + extraScrollAmount;
+    RewardPageScroll->Reset();
+
+    for (int tier = 0; const auto& card : EventRewardCards) {
+        const auto row = static_cast<float>(tier);
+        const float y = -REWARD_CARD_HEIGHT * row - (reached < 0 ? kDropBeforeFirstTier : 0);
+        card->Setup(tier, reached >= tier, reached + 1 < tier);
+        card->Owner().SetLocalPosition({0, y, 0.01f - 0.00011f * row});
+        if (tier++ == reached)
+            Utils::SetLocalY(ScrollParent, std::min(RewardPageScroll->MaxYPosition, -y));
+    }
+}
+
+void EventScreen::HandlePlayEventButton()
+{
+    if (lockUICounter > 0)
+        return;
+    if (!EventIsActive() || !HasTicket() || !LevelDefinitions::LoadEventLevel())
+        return AnimationUtils::DownBounceSubtle(PlayButtonSprite);
+    Utils::soundManager->PlaySound(Sound::Click);
+    Utils::gameUI->NewGame();
+    RefreshButtons();
+}
+
+void EventScreen::HandleBuyTicketsButton()
+{
+    if (!EventIsActive())
+        return AnimationUtils::DownBounceSubtle(BuyTicketsButtonSprite);
+    if (!Utils::SpendDiamonds(Utils::EVENT_TICKET_COST, Utils::DiamondSpendType::EventTickets))
+        return Utils::gameUI->ShowNotEnoughDiamondsDialog(false);
+    Utils::soundManager->PlaySound(Sound::Click);
+    RewardEventTicket(kTicketsPerPurchase, true);
+}
+
+void EventScreen::HandleVideoAdButton()
+{
+    if (EventIsActive() && VideoIsAvailable())
+        Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Event_Ticket);
+    else
+        AnimationUtils::DownBounceSubtle(VideoAdButtonSprite);
+}
+
+void EventScreen::RewardEventTicket(int ticketCount, bool wasBought)
+{
+    if (wasBought)
+        playerSave->ActiveEventTicketsBought += ticketCount;
+    else
+        ++playerSave->ActiveEventVideoAdsWatched;
+    lockUICounter = kTicketFlightSeconds + 0.01f;
+    StartRoutine(GiveTicketsWithDelay(ticketCount));
+    Utils::soundManager->PlaySound(Sound::GetReward);
+    StartRoutine(Utils::soundManager->PlaySoundWithDelay(Sound::Thud, kTicketFlightSeconds - 0.05f));
+
+    const Vec3 camera = Utils::Device->UICamera->Owner().WorldPosition();
+    const float z = TicketCountLabel->Owner().WorldPosition().z;
+    Utils::objectManager->GetCollectedItem()->ActivateAsEventTickets(
+        TicketCountLabel, {camera.x - 25, camera.y + 10, z - 1.2f}, ticketCount, GetEventTicketSpriteName_Single());
+    Utils::objectManager->ShowSparkleBurst({0, camera.y + 20, z - 1.3f}, 1.75f, true);
+    RefreshButtons();
+}
+
+Routine EventScreen::GiveTicketsWithDelay(int ticketCount)
+{
+    co_await Seconds(kTicketFlightSeconds);
+    Utils::GiveEventTickets(ticketCount);
+    SaveUtils::Save("Event tickets collected");
+}
+
+} // namespace Island

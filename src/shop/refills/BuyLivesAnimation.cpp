@@ -1,0 +1,126 @@
+#include "shop/refills/BuyLivesAnimation.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Tween.h"
+#include "foundation/animation/LeanFade.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
+#include "shop/refills/BuyLivesScreen.h"
+
+namespace Island {
+namespace {
+
+constexpr int kMostHearts = BuyLivesAnimation::kMostHearts;
+constexpr Vec2 kFans[kMostHearts][kMostHearts] = {
+    {{0, 0}},
+    {{-60, -60}, {60, -60}},
+    {{-90, -40}, {0, -60}, {90, -40}},
+    {{-105, -40}, {-35, -60}, {35, -60}, {105, -40}},
+    {{-120, -30}, {-60, -60}, {0, -80}, {60, -60}, {120, -30}},
+    {{-150, -30}, {-90, -60}, {-30, -80}, {30, -80}, {90, -60}, {150, -30}},
+    {{-150, -30}, {-100, -60}, {-50, -80}, {0, -90}, {50, -80}, {100, -60}, {150, -30}},
+    {{-175, -30}, {-125, -60}, {-75, -80}, {-25, -100}, {25, -100}, {75, -80}, {125, -60}, {175, -30}},
+};
+
+constexpr float kSecondsBetweenHearts = 0.1f;
+constexpr float kFanSeconds = 0.4f;
+constexpr float kHeartScale = 0.7f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kLandingSeconds = 0.47f;
+constexpr float kVanishSeconds = 0.25f;
+constexpr float kShrinkOvershoot = 1.5f;
+
+constexpr float HeartDepth(int index)
+{
+    return -0.002f - 0.001f * static_cast<float>(index);
+}
+
+} // namespace
+
+Vec3 BuyLivesAnimation::GetPosition(int num, int total)
+{
+    if (total > kMostHearts || num < 0 || num >= total)
+        return Vec3(0);
+    return {kFans[total - 1][num], HeartDepth(num)};
+}
+
+Routine BuyLivesAnimation::ShowAnimationForMenu(Vec3 startWorldPosition, int addedLives)
+{
+    Prepare(*MenuParent, {-44, 5, -0.1f});
+    totalLives = Utils::playerSave->Lives;
+    Utils::gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
+    co_await Fly(startWorldPosition, addedLives, Ending::FlyToCounter);
+}
+
+Routine BuyLivesAnimation::ShowAnimationForGame(Vec3 startWorldPosition, int addedLives)
+{
+    Prepare(*GameParent, {0, 0, -1});
+    co_await Fly(startWorldPosition, addedLives, Ending::Vanish);
+}
+
+void BuyLivesAnimation::Prepare(Node& parent, Vec3 localPosition)
+{
+    Owner().SetParent(parent, Keep::LocalPlacement);
+    Owner().SetLocalPosition(localPosition);
+    for (const auto& heart : Hearts) {
+        Tween::Cancel(heart);
+        heart->SetActive(false);
+    }
+    Utils::soundManager->PlaySound(SoundManager::EffectType::BuyLives);
+}
+
+Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
+{
+    co_await Seconds(kSecondsBetweenHearts);
+    SetActive(true);
+    SparkleEffect->Owner().SetWorldPosition(start - Vec3(0, 5, 0));
+    Utils::SetLocalZ(SparkleEffect, UIHeart->LocalPosition().z - 0.02f);
+    SparkleEffect->SetActive(true);
+    SparkleEffect->Play();
+
+    const bool counts = ending == Ending::FlyToCounter;
+    const float hover = static_cast<float>(addedLives) * kSecondsBetweenHearts + 1;
+    const int flown = std::min(addedLives, static_cast<int>(Hearts.size()));
+    for (int i = 0; i < flown; ++i) {
+        PopOut(i, addedLives, start);
+        co_await Seconds(kSecondsBetweenHearts);
+        Tween::Scale(Hearts[i], 0, counts ? kFlightSeconds : kVanishSeconds)
+            .Ease(Ease::InBack)
+            .Overshoot(kShrinkOvershoot)
+            .Delay(hover);
+        if (!counts)
+            continue;
+        Tween::MoveLocalX(Hearts[i], 0, kFlightSeconds).Delay(hover);
+        Tween::MoveLocalY(Hearts[i], 0, kFlightSeconds).Ease(Ease::OutQuad).Delay(hover);
+        Utils::gameUI->StartRoutine(IncrementLiveTotal(hover + kLandingSeconds, i + 1 == flown));
+    }
+    co_await Seconds(hover + (counts ? 0.6f : 0.3f));
+    Hide();
+}
+
+void BuyLivesAnimation::PopOut(int index, int total, Vec3 start)
+{
+    Node& heart = Hearts[index]->Owner();
+    heart.SetActive(true);
+    heart.SetLocalScale(0);
+    heart.SetWorldPosition(start);
+    Utils::SetLocalZ(heart, UIHeart->LocalPosition().z + HeartDepth(index));
+    LeanFade::Fade(Hearts[index], 0, 1, 0.3f);
+    Tween::MoveLocal(heart, heart.LocalPosition() + GetPosition(index, total), kFanSeconds).Ease(Ease::InOutBack);
+    Tween::Scale(heart, kHeartScale, kFanSeconds).Ease(Ease::OutQuad);
+}
+
+Routine BuyLivesAnimation::IncrementLiveTotal(float delay, bool isLast)
+{
+    co_await Seconds(delay);
+    BuyLivesScreen& screen = *Utils::gameUI->BuyLivesScreen;
+    screen.SetLifeCounters(++totalLives);
+    Utils::soundManager->PlaySound(SoundManager::EffectType::Thud);
+    if (isLast)
+        screen.Refresh();
+}
+
+} // namespace Island

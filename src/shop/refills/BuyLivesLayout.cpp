@@ -1,0 +1,109 @@
+#include "engine/render/ParticleSystem.h"
+#include "foundation/Utils.h"
+#include "foundation/effects/ParticleEffects.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "shell/bars/Bars.h"
+#include "shop/refills/BuyLivesAnimation.h"
+#include "shop/refills/BuyLivesScreen.h"
+
+namespace Island {
+namespace {
+
+constexpr Vec2 kOfferButton{372, 84};
+
+void TakeOverCounter(BuyLivesScreen& screen, const Bars& bars)
+{
+    screen.BuyLivesButton = bars.Lives.Button;
+    screen.LifeCountSprite = bars.Lives.Icon;
+    screen.LifeCountLabel1 = bars.Lives.Label;
+    screen.LifeCountLabel1->SetFontSize(180);
+    screen.LifeCountLabel1->SetWidth(46);
+    screen.LifeTimerLabel1 = bars.LifeTimerLabel;
+    screen.BuyLivesPlusIcon = bars.Lives.Plus;
+    screen.InfinitySymbolLabel1 = ui::Picture(bars.Lives.Button, {-56, 2}, "icon_infinity", 34)->Owner();
+    screen.InfinitySymbolLabel1->SetActive(false);
+}
+
+void BuildStock(BuyLivesScreen& screen, Node& window)
+{
+    const auto well = ui::Inset(window, {0, 162}, {392, 180});
+    ui::Rays(well, {-95, 0}, 176);
+    const auto heart = ui::Picture(well, {-95, 0}, "icon_heart_lg", 132);
+    screen.LifeCountLabel2 = ui::Label(heart, {0, 6}, ui::kOutlined.Size(400).Width(96));
+    ui::Bob(heart);
+    ui::Label(well, {88, 34}, ui::kBody.Box(190, 60), Term("BuyLives/NextLife"));
+    screen.LifeTimerLabel2 = ui::Counter(well, {96, -26}, "icon_clock", 150).Text;
+}
+
+void BuildOffers(BuyLivesScreen& screen, Node& window)
+{
+    screen.RefillLivesButton =
+        ui::GreenButton(window, "BuyLives_DiamondsButton", {0, 2},
+                        ui::Price(Utils::REFILL_LIVES_COST, Term("BuyLives/Refill")), kOfferButton)
+            ->Owner();
+
+    const auto video = ui::GreenButton(window, "BuyLives_VideoAd", {0, -106},
+                                       ui::Icon("icon_video", Term("BuyLives/FreeLife")), kOfferButton);
+    video->Background->SetSprite("green_bundle_btn");
+    screen.VideoAdButton = video->Owner();
+
+    screen.VideoAdTimerParent = ui::Plate(window, {0, -104}, kOfferButton, ui::Tone::Grey)->Owner();
+    ui::Picture(screen.VideoAdTimerParent, {-140, 4}, "icon_video_grey");
+    screen.VideoAdTimerLabel = ui::Label(screen.VideoAdTimerParent, {28, 4}, ui::kOutlined.Width(270));
+}
+
+void BuildLuxuryBoatPanel(BuyLivesScreen& screen, Node& window)
+{
+    Node& panel = ui::Panel(window, {0, -300}, {440, 180})->Owner();
+    screen.MaxLivesPanel = panel;
+    screen.LuxuryRescueBoatSprite = ui::Picture(panel, {-122, 57}, "lives_luxury_boat");
+    ui::Label(panel, {84, 46}, ui::kBody.Box(230, 60), Term("BuyLives/MaxLivesOffer"));
+
+    const auto offer =
+        ui::YellowButton(panel, "BuyLives_ShowMaxLivesOfferButton", {0, -34}, Term("BuyLives/SeeOffer"), {372, 64});
+    offer->Background->SetSprite("yellow_bundle_btn");
+    screen.MaxLivesOfferButton = offer->Owner();
+
+    screen.MaxLivesActivatedLabel = ui::Label(panel, {0, -10}, ui::kHeading, Term("BuyLives/Activated"));
+    screen.MaxLivesTimeRemainingLabel = AddCountdown(ui::Label(panel, {0, -48}, ui::kOutlined));
+}
+
+} // namespace
+
+Ref<BuyLivesScreen> BuildBuyLivesScreen(Node& parent, const Bars& bars)
+{
+    auto [root, dialog, window] = ui::BarePopup(parent, "BuyLivesScreen");
+    const auto screen = root.Add<BuyLivesScreen>();
+    screen->popupDialog = dialog;
+    TakeOverCounter(*screen, bars);
+
+    const auto panel = ui::Panel(window, {0, 62}, {440, 484});
+    screen->LifeScreenTitle = ui::Title(panel);
+    ui::CloseButton(panel, "BuyLives_CloseButton");
+    BuildStock(*screen, window);
+    BuildOffers(*screen, window);
+    BuildLuxuryBoatPanel(*screen, window);
+    return screen;
+}
+
+Ref<BuyLivesAnimation> BuildBuyLivesAnimation(Node& parent, const Bars& bars)
+{
+    Node& page = ui::Page(parent, "Hearts");
+    Node& root = ui::Group(page, "BuyLivesAnimation");
+    const auto animation = root.Add<BuyLivesAnimation>();
+    animation->GameParent = page;
+    // It follows the counter, but lies in front of the pop-up that the hearts come out of.
+    animation->MenuParent = ui::Group(bars.Lives.Button, "ArrivingHearts", {-12, -5});
+    Utils::SetWorldZ(animation->MenuParent, page.WorldPosition().z);
+
+    animation->UIHeart = ui::Group(root, "UIHeart");
+    for (int i = 0; i < BuyLivesAnimation::kMostHearts; ++i)
+        animation->Hearts.push_back(ui::Picture(root, {0, 0}, "icon_heart_lg"));
+    animation->SparkleEffect = Effects::Build(root, "Sparkles", {Effects::Twinkles(22, 170, {16, 32})});
+    animation->Hide();
+    return animation;
+}
+
+} // namespace Island

@@ -1,0 +1,172 @@
+#include "shop/refills/BuyLivesScreen.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localisation.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/util/TextUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "progress/Lives.h"
+#include "progress/PlayerSave.h"
+#include "services/VideoAds.h"
+
+namespace Island {
+namespace {
+
+struct BoatPanelPlaces {
+    float PanelY;
+    float BoatY;
+};
+constexpr BoatPanelPlaces kBoatOnOffer{-300, 57};
+constexpr BoatPanelPlaces kBoatOwned{-332, 72};
+
+float VideoTimerFontSize()
+{
+    constexpr std::pair<std::string_view, float> kSmaller[] = {{"fr", 220}, {"ko", 195}, {"pt", 230}, {"ru", 230}};
+    for (const auto& [code, size] : kSmaller) {
+        if (code == Localisation::Current().Code)
+            return size;
+    }
+    return 240;
+}
+
+bool LivesAreFull()
+{
+    return Utils::playerSave->Lives >= Utils::MAX_LIVES;
+}
+
+bool VideoIsAvailable()
+{
+    return Utils::videoAds && Utils::videoAds->IsRewardedVideoAvailable();
+}
+
+std::string Shouted(std::string_view term)
+{
+    return Culture::ToUpper(Localisation::Get(term));
+}
+
+} // namespace
+
+void BuyLivesScreen::Setup()
+{
+    Utils::LifeCountChanged.Subscribe(this, &BuyLivesScreen::Utils_LifeCountChanged);
+    Utils::TimerSecondsChanged.Subscribe(this, &BuyLivesScreen::Utils_TimerSecondsChanged);
+}
+
+bool BuyLivesScreen::IsActive() const
+{
+    return popupDialog->IsActive();
+}
+
+bool BuyLivesScreen::CanOpenBuyLivesScreen() const
+{
+    return !LivesAreFull() && !PauseLifeLabelUpdates;
+}
+
+void BuyLivesScreen::Show(bool show, bool showNoMoreLivesMessage, bool animate)
+{
+    if (!show) {
+        popupDialog->Close(animate && IsActive());
+        return;
+    }
+    Refresh();
+    LifeScreenTitle->SetLocalisationTerm(showNoMoreLivesMessage ? "BuyLives/NoMoreLives" : "BuyLives/RefillLives");
+    UpdateLuxuryBoatPanel();
+    VideoAdTimerLabel->SetFontSize(VideoTimerFontSize());
+    popupDialog->Open(animate);
+}
+
+void BuyLivesScreen::UpdateLuxuryBoatPanel()
+{
+    const bool owned = Utils::HasLuxuryRescueBoat();
+    const BoatPanelPlaces& places = owned ? kBoatOwned : kBoatOnOffer;
+    Utils::SetLocalY(MaxLivesPanel, places.PanelY);
+    Utils::SetLocalY(LuxuryRescueBoatSprite, places.BoatY);
+    MaxLivesOfferButton->SetActive(!owned);
+    MaxLivesActivatedLabel->SetActive(owned);
+    MaxLivesTimeRemainingLabel->SetActive(owned);
+    if (owned)
+        MaxLivesTimeRemainingLabel->SetupTimer(Utils::playerSave->LuxuryBoatExpiryDate);
+}
+
+void BuyLivesScreen::Refresh()
+{
+    videoAdReady = VideoIsAvailable();
+    PauseLifeLabelUpdates = false;
+    UpdateLifeCounters();
+    UpdateLifeTimers();
+    UpdateVideoAdButton();
+}
+
+void BuyLivesScreen::Utils_LifeCountChanged()
+{
+    UpdateLifeCounters();
+    UpdateLifeTimers();
+}
+
+void BuyLivesScreen::Utils_TimerSecondsChanged()
+{
+    UpdateLifeTimers();
+    if (videoAdReady == VideoIsAvailable())
+        return;
+    videoAdReady = !videoAdReady;
+    UpdateVideoAdButton();
+}
+
+void BuyLivesScreen::SetLifeCounters(int lives)
+{
+    if (lives > showingLifeTotal && LifeCountSprite->Owner().ActiveInHierarchy()) {
+        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, 1, true, true);
+        AnimationUtils::UpBounce(LifeCountSprite);
+    }
+    showingLifeTotal = lives;
+
+    const bool unlimited = Utils::HasUnlimitedLives();
+    InfinitySymbolLabel1->SetActive(unlimited);
+    LifeCountLabel1->SetActive(!unlimited);
+    LifeCountLabel1->SetText(fmt::format("{}<size=-20>/</size>{}", lives, Utils::MAX_LIVES));
+    LifeCountLabel2->SetText(fmt::format("{}/{}", lives, Utils::MAX_LIVES));
+}
+
+void BuyLivesScreen::UpdateLifeCounters()
+{
+    if (!PauseLifeLabelUpdates)
+        SetLifeCounters(Utils::playerSave->Lives);
+    BuyLivesPlusIcon->SetActive(CanOpenBuyLivesScreen());
+    if (LivesAreFull() && IsActive() && !popupDialog->IsClosing())
+        Show(false, false, true);
+}
+
+void BuyLivesScreen::UpdateLifeTimers()
+{
+    if (!PauseLifeLabelUpdates || !LifeTimerLabel1->GetText().empty()) {
+        const bool unlimited = Utils::HasUnlimitedLives();
+        if (!unlimited && InfinitySymbolLabel1->ActiveSelf())
+            UpdateLifeCounters();
+        const std::string time = Utils::GetTimerStringUsingColon(unlimited ? Utils::SecondsUntilUnlimitedLivesRunsOut()
+                                                                           : Utils::SecondsUntilNextLife());
+        LifeTimerLabel1->SetText(time);
+        LifeTimerLabel2->SetText(time);
+    }
+    if (VideoAdTimerParent->ActiveSelf())
+        UpdateVideoAdButton();
+}
+
+void BuyLivesScreen::UpdateVideoAdButton()
+{
+    const int wait = Utils::SecondsUntilNextVideoLife();
+    const bool unavailable = LivesAreFull() || (!videoAdReady && wait <= 0);
+    const bool ready = !unavailable && wait <= 0;
+    VideoAdButton->SetActive(ready);
+    VideoAdTimerParent->SetActive(!ready);
+    if (unavailable)
+        VideoAdTimerLabel->SetText(Shouted("BuyLives/Unavailable"));
+    else if (!ready)
+        VideoAdTimerLabel->SetText(Shouted("BuyLives/Wait") + " " + Utils::GetTimerStringWithFormattedLetters(wait));
+}
+
+} // namespace Island

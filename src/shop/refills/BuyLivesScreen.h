@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Island {
+
+class DialogPopup;
+class OutlinedText;
+class TimeRemainingLabel;
+struct Bars;
+
+/// The pop-up that offers lives. It also keeps the menu's life counter and countdown up to date.
+class BuyLivesScreen : public Component {
+public:
+    void Setup();
+    void Show(bool show, bool showNoMoreLivesMessage, bool animate);
+    void Refresh();
+    void SetLifeCounters(int lives);
+    bool CanOpenBuyLivesScreen() const;
+    bool IsActive() const;
+
+    /// Keeps the counters from running ahead of hearts that are still in the air.
+    bool PauseLifeLabelUpdates = false;
+
+    // On the menu's bar
+    Ref<Sprite> LifeCountSprite;
+    Ref<OutlinedText> LifeCountLabel1;
+    Ref<OutlinedText> LifeTimerLabel1;
+    Ref<Node> InfinitySymbolLabel1;
+    Ref<Node> BuyLivesButton;
+    Ref<Sprite> BuyLivesPlusIcon;
+
+    // In the pop-up
+    Ref<DialogPopup> popupDialog;
+    Ref<OutlinedText> LifeScreenTitle;
+    Ref<OutlinedText> LifeCountLabel2;
+    Ref<OutlinedText> LifeTimerLabel2;
+    Ref<Node> RefillLivesButton;
+    Ref<Node> VideoAdButton;
+    Ref<Node> VideoAdTimerParent;
+    Ref<OutlinedText> VideoAdTimerLabel;
+    Ref<Node> MaxLivesPanel;
+    Ref<Node> MaxLivesOfferButton;
+    Ref<Sprite> LuxuryRescueBoatSprite;
+    Ref<OutlinedText> MaxLivesActivatedLabel;
+    Ref<TimeRemainingLabel> MaxLivesTimeRemainingLabel;
+
+private:
+    void Utils_LifeCountChanged();
+    void Utils_TimerSecondsChanged();
+    void UpdateLifeCounters();
+    void UpdateLifeTimers();
+    void UpdateVideoAdButton();
+    void UpdateLuxuryBoatPanel();
+
+    bool videoAdReady = false;
+    int showingLifeTotal = 5;
+};
+
+Ref<BuyLivesScreen> BuildBuyLivesScreen(Node& parent, const Bars& bars);
+
+} // namespace Island

@@ -1,0 +1,146 @@
+#include "shop/refills/BuyPowerUpScreen.h"
+
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Tween.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "match/powers/PowerUpRules.h"
+#include "shell/Game_UI.h"
+#include "shell/hud/SpecialPowerButton.h"
+
+namespace Island {
+namespace {
+
+struct Frame {
+    Vec3 Position;
+    /// In atlas pixels.
+    float Width;
+    float CloseButtonX;
+};
+constexpr Frame kInLevel{{0, 0, 0}, 936, 222};
+constexpr Frame kInShop{{0, 20, -2.1f}, 852, 201};
+
+struct CardMoves {
+    Vec3 Fanned;
+    float Angle;
+    float FlightDelay;
+};
+constexpr CardMoves kCardMoves[] = {
+    {{0, 0, -0.1f}, 7, 0.3f}, {{18, 2, -0.08f}, -7, 0.5f}, {{34, 1, -0.06f}, -21, 0.7f}};
+
+constexpr float kStackX = 10;
+constexpr float kFanDelay = 0.1f;
+constexpr float kFanSeconds = 0.4f;
+constexpr float kFlightSeconds = 0.6f;
+constexpr float kInFrontOfTarget = 0.02f;
+
+} // namespace
+
+bool BuyPowerUpScreen::IsActive() const
+{
+    return popupScript->IsActive();
+}
+
+void BuyPowerUpScreen::Show(Utils::SpecialPowerType type, bool launchedFromGame, Ref<Node> animationDestination)
+{
+    LaunchedFromGame = launchedFromGame;
+    AnimationDestination = animationDestination;
+    const Frame& frame = launchedFromGame ? kInLevel : kInShop;
+    Owner().SetLocalPosition(frame.Position);
+    Background->SetDimensions({frame.Width, Background->Dimensions().y});
+    Utils::SetLocalX(CloseButton, frame.CloseButtonX);
+
+    StopCards();
+    // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
+    SelectedPowerUp = type;
+    for (const auto& card : Cards)
+        card->SetupForDisplayOnly(type, false, false);
+    SetupDialog();
+    popupScript->Open(true);
+    FanOutCards();
+}
+
+void BuyPowerUpScreen::SetupDialog()
+{
+    Cost = Utils::GetSpecialCost(SelectedPowerUp);
+    PowerUpLabel->SetLocalisationTerm(Utils::GetSpecialNameKey(SelectedPowerUp));
+    DescriptionLabel->SetLocalisationTerm(Utils::GetSpecialDescriptionKey(SelectedPowerUp));
+    CloseButton->SetActive(Cost > 0);
+    if (Cost > 0) {
+        CostLabel->SetText(std::to_string(Cost));
+        return;
+    }
+    CostLabel->SetLocalisationTerm("Label/Free");
+    // TODO(tutorial): ShowTutorialTapHand_UI at BuyButton after 0.5 s, 15 lower, on the button's parent.
+}
+
+void BuyPowerUpScreen::StopCards()
+{
+    for (const auto& card : Cards)
+        Tween::Cancel(card);
+}
+
+void BuyPowerUpScreen::FanOutCards()
+{
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        const CardMoves& moves = kCardMoves[i];
+        Node& card = Cards[i]->Owner();
+        card.SetParent(*CardParent, Keep::LocalPlacement);
+        card.SetLocalScale(1);
+        card.SetLocalRotation(0);
+        card.SetLocalPosition({kStackX, 0, moves.Fanned.z});
+        Tween::MoveLocal(card, moves.Fanned, kFanSeconds).Ease(Ease::InOutQuad).Delay(kFanDelay);
+        Tween::Rotate(card, moves.Angle, kFanSeconds).Ease(Ease::InOutQuad).Delay(kFanDelay);
+    }
+}
+
+void BuyPowerUpScreen::Hide(bool animate, bool didBuy)
+{
+    const bool celebrates = animate && didBuy;
+    if (celebrates) {
+        StopCards();
+        Utils::soundManager->PlaySound(SoundManager::EffectType::GetReward);
+        if (const Ref<Node> target =
+                AnimationDestination ? AnimationDestination : Utils::gameUI->GetSpecialPowerTransform(SelectedPowerUp))
+            FlyCardsTo(*target);
+    }
+
+    // TODO(shop): if (!LaunchedFromGame) Utils::gameUI->ShopScreen->HidePowerupCards(animate, celebrates ? 1.6f : 0);
+    if (celebrates && !LaunchedFromGame)
+        popupScript->CloseWithBlockingBackgroundSlower(true);
+    else
+        popupScript->Close(animate);
+}
+
+void BuyPowerUpScreen::FlyCardsTo(Node& target)
+{
+    const float behind =
+        std::max(0.f, Cards.back()->Owner().WorldPosition().z - (target.WorldPosition().z - kInFrontOfTarget));
+    const Vec3 to = target.LocalPosition();
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        const float delay = kCardMoves[i].FlightDelay;
+        Node& card = Cards[i]->Owner();
+        Utils::SetLocalZ(card, card.LocalPosition().z - behind);
+        card.SetParent(*target.Parent());
+        Tween::MoveLocalX(card, to.x, 0.5f).Ease(Ease::InOutQuad).Delay(delay);
+        Tween::MoveLocalY(card, to.y, kFlightSeconds).Ease(Ease::InOutQuad).Delay(delay);
+        Tween::Scale(card, 0, kFlightSeconds).Ease(Ease::InBack).Delay(delay);
+        Tween::Rotate(card, 0.f, kFlightSeconds).Ease(Ease::OutQuad).Delay(delay);
+    }
+    // The first card to land ends up at the back.
+    Node& first = Cards.front()->Owner();
+    Node& last = Cards.back()->Owner();
+    Tween::MoveLocalZ(first, last.LocalPosition().z, kFlightSeconds).Delay(kCardMoves[0].FlightDelay);
+    Tween::MoveLocalZ(last, first.LocalPosition().z, kFlightSeconds).Delay(kCardMoves[2].FlightDelay);
+
+    if (const auto stock = target.Get<SpecialPowerButton>()) {
+        stock->SetCountMinus3();
+        int stillFlying = static_cast<int>(Cards.size());
+        for (const CardMoves& moves : kCardMoves)
+            stock->ShowSinglePulse(moves.FlightDelay + kFlightSeconds, -(--stillFlying));
+    }
+}
+
+} // namespace Island

@@ -1,0 +1,32 @@
+#include "foundation/ui/Kit.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shop/refills/BuyPowerUpScreen.h"
+
+namespace Island {
+
+Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
+{
+    auto [root, dialog, window] = ui::BarePopup(parent, "BuyPowerUpScreen");
+    const auto screen = root.Add<BuyPowerUpScreen>();
+    screen->popupScript = dialog;
+    screen->Background = ui::Panel(window, {0, 0}, {468, 500});
+    screen->PowerUpLabel = ui::Title(screen->Background);
+    screen->CloseButton = ui::CloseButton(screen->Background, "CloseBuyPowerUpScreen")->Owner();
+
+    const auto well = ui::Inset(window, {0, 86}, {376, 224});
+    ui::Rays(well, {-40, 0}, 220);
+    screen->CardParent = ui::Group(well, "Cards", {-72, 0});
+    screen->CardParent->SetLocalScale(1.4f);
+    for (auto& card : screen->Cards)
+        card = BuildPowerUpCard(screen->CardParent, {0, 0});
+    ui::Bob(ui::Label(well, {122, 0}, ui::kLargeNumber.Width(100), fmt::format("×{}", screen->Cards.size())));
+
+    screen->DescriptionLabel = ui::Label(window, {0, -76}, ui::kBody.Box(370, 76));
+    const auto buy =
+        ui::GreenButton(window, "BuyPowerUpButton", {0, -174}, ui::Price(0, Term("Label/Buy")), ui::kWideButton);
+    screen->BuyButton = buy->Owner();
+    screen->CostLabel = buy->Price;
+    return screen;
+}
+
+} // namespace Island
