@@ -2,9 +2,9 @@
 
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/Dialogs.h"
-#include "live/daily/DailyChallengeScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "progress/SaveUtils.h"
 #include "services/settings/SettingsScreen.h"

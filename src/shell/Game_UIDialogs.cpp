@@ -20,10 +20,10 @@
 #include "shell/gameover/ContinueScreen.h"
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
+#include "shell/tutorial/TutorialMessage.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
-#include "shell/tutorial/TutorialMessage.h"
 
 namespace Island {
 namespace {

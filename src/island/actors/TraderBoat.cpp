@@ -74,7 +74,8 @@ void TraderBoat::ShowTimerBubble()
 {
     if (IsDiamondBubbleActive() || Utils::AreTraderDiamondsReady() || TimerBubble->ActiveSelf())
         return;
-    TimerLabel->SetText(Utils::GetTimerStringWithFormattedLetters_Short(Utils::GetSecondsUntilTraderDiamondsAreReady()));
+    TimerLabel->SetText(
+        Utils::GetTimerStringWithFormattedLetters_Short(Utils::GetSecondsUntilTraderDiamondsAreReady()));
     if (TimerLabel->GetText().empty())
         return;
 

@@ -13,7 +13,6 @@
 #include "services/VideoAds.h"
 
 #include <fmt/format.h>
-
 #include <glm/trigonometric.hpp>
 
 namespace Island {
@@ -191,7 +190,8 @@ void HotAirBalloon::Bob()
 void HotAirBalloon::Fly()
 {
     if (!HasDiamonds)
-        return Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(straightVector * StraightSpeed * Time::Delta(), 0));
+        return Owner().SetLocalPosition(Owner().LocalPosition() +
+                                        Vec3(straightVector * StraightSpeed * Time::Delta(), 0));
     CurrentAngle = std::fmod(CurrentAngle + Time::Delta() * Speed, 360.0f);
     PlaceOnCircle();
 }

@@ -100,8 +100,8 @@ void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face
     SetActive(true);
     SetYOffset(0);
     SetAlpha(1);
-    for (const NodeArg part : std::initializer_list<NodeArg>{BuildingSprite, RewardSprite, NotAllowedLabel, TickSprite,
-                                                             SelectButton})
+    for (const NodeArg part :
+         std::initializer_list<NodeArg>{BuildingSprite, RewardSprite, NotAllowedLabel, TickSprite, SelectButton})
         part->SetActive(false);
 
     BuildingNameLabel->SetText(GetTileDetail_Name(detail));

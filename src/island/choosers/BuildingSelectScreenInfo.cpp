@@ -81,8 +81,9 @@ void BuildingSelectScreen::ShowBuildingInfoDialog(Ref<MapTile> tile)
         return Utils::worldScreen->ShowBuildingOptions();
     }
     if (Utils::Config_SkipBuildingInfoScreen && !IsSpecialBuilding(building)) {
-        return Utils::Config_UseVerticalDecorationScrolling ? ShowDecorationsScreenDirectly(tile)
-                                                            : ShowBuildingSelectorDialogDirectly(tile, TileDetail::None);
+        return Utils::Config_UseVerticalDecorationScrolling
+                   ? ShowDecorationsScreenDirectly(tile)
+                   : ShowBuildingSelectorDialogDirectly(tile, TileDetail::None);
     }
     if (!TileTypeHasStats(tile->TileType))
         return;

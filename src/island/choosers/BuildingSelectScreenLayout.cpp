@@ -63,7 +63,8 @@ void BuildCollection(BuildingSelectScreen& screen, Node& window)
     const auto strip = screen.RewardBackground = ui::Sliced(window, {0, -280}, kRewardSize, "panel_bg_blue_tile_thin");
     screen.CompleteLabel = ui::Label(strip, {50, 22}, ui::kTitle.Width(200), Term("Label/Complete"));
     screen.FoundLabel2 = ui::Label(strip, {50, -16}, ui::kSmallOutlined.Width(200));
-    screen.RewardCollectButton = ui::GreenButton(window, "BuildingInfo_RewardButton", {0, -280}, {}, kRewardSize)->Owner();
+    screen.RewardCollectButton =
+        ui::GreenButton(window, "BuildingInfo_RewardButton", {0, -280}, {}, kRewardSize)->Owner();
 
     screen.RewardParent = ui::Group(strip, "Reward");
     screen.RewardLabel = ui::Label(screen.RewardParent, {-50, 4}, ui::kTitle.Width(190));
@@ -138,8 +139,8 @@ Ref<BuildingSelectCard> BuildBuildingSelectCard(Node& parent)
     card->BuildingNameLabel = ui::Label(face, {0, 0}, ui::kOutlined.Size(200).Box(196, 42));
     card->NewLabel =
         ui::Label(face, {-98, 94}, ui::kOutlined.Size(220).Coloured(ui::kYellow).Left().Width(110), Term("Label/New"));
-    card->NotAllowedLabel = ui::Label(face, kCardFoot, ui::kSmallOutlined.Coloured(ui::kGrey).Box(190, 46),
-                                      Term("Building/NotOnPaths"));
+    card->NotAllowedLabel =
+        ui::Label(face, kCardFoot, ui::kSmallOutlined.Coloured(ui::kGrey).Box(190, 46), Term("Building/NotOnPaths"));
     card->TickSprite = ui::Picture(face, kCardFoot, "icon_tickgreencircle");
 
     const auto button = ui::Sliced(face, kCardFoot, kCardButtonSize, "yellow_bundle_btn");

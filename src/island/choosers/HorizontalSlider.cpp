@@ -89,7 +89,8 @@ void HorizontalSlider::ActivateCard(BuildingSelectCard& card, int detailIndex)
     const bool guided = TutorialDetail != TileDetail::None;
     card.Activate(*SelectedTile, detail, detailIndex, HomeIslandDefinitions::GetTileDetailCost(detail),
                   !guided && detailIndex == PreSelectedIndex, guided && detail != TutorialDetail);
-    // TODO(tutorial): if (detail == TutorialDetail) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, {0, -50}, 0.5f);
+    // TODO(tutorial): if (detail == TutorialDetail) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, {0, -50},
+    // 0.5f);
 }
 
 HorizontalSlider::Card HorizontalSlider::GetCentredCard() const

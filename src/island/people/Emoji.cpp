@@ -113,8 +113,9 @@ EmojiConversation GetRandomPenguinConversation()
 
 std::string GetRandomThought()
 {
-    static Deck<const char*> Thoughts{.Entries = {pizza, slightly_smiling_face, sleeping_face, beach_with_umbrella, stopwatch,
-                                                  smiling_face_with_sunglasses, hot_beverage, sandwich, bubble_tea},
+    static Deck<const char*> Thoughts{.Entries = {pizza, slightly_smiling_face, sleeping_face, beach_with_umbrella,
+                                                  stopwatch, smiling_face_with_sunglasses, hot_beverage, sandwich,
+                                                  bubble_tea},
                                       .Remembered = 4};
     return Thoughts.Draw();
 }

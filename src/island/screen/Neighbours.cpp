@@ -34,7 +34,8 @@ void ShowTutorial(TutorialMessage message, [[maybe_unused]] const std::string& s
 
 void ShowTutorialWithDelay([[maybe_unused]] TutorialMessage message, [[maybe_unused]] float delay)
 {
-    // TODO(tutorial): gameUI->StartRoutine(tutorialScreen->ShowTutorialWithDelay(message, delay)); in place of these lines.
+    // TODO(tutorial): gameUI->StartRoutine(tutorialScreen->ShowTutorialWithDelay(message, delay)); in place of these
+    // lines.
     Utils::worldScreen->ChangeState(WorldScreen::MapState::Idle);
     gameUI->ShowMenuUI(false, false, delay);
 }

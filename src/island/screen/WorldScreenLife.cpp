@@ -1,8 +1,8 @@
-#include "island/actors/Seagull.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/people/Person.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
+#include "island/actors/Seagull.h"
 #include "island/people/Emoji.h"
 #include "island/people/Person_Map.h"
 

@@ -1,5 +1,5 @@
-#include "engine/render/Sprite.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "foundation/Layers.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -63,7 +63,8 @@ bool TapMissionBubble(Node& target)
 bool TapRewardBubble(Node& target)
 {
     const auto bubble = target.GetInParents<RewardBubble>();
-    if (bubble) gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile);
+    if (bubble)
+        gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(bubble->LinkedMapTile);
     return static_cast<bool>(bubble);
 }
 
