@@ -4,6 +4,7 @@
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
 #include "services/title/TitleScreen.h"
+#include "shell/Depth.h"
 
 namespace Island {
 namespace {
@@ -112,6 +113,8 @@ LoadingIndicator BuildLoadingIndicator(Node& parent)
 Ref<TitleScreen> BuildTitleScreen(Node& parent)
 {
     const auto screen = ui::Page(parent, "TitleScreen").Add<TitleScreen>();
+    // At the clouds, so that the menu behind them is out of reach and the settings page is not.
+    ui::Blocker(screen->Owner().AddChild("Backdrop", {0, 0, Depth::kClouds - Depth::kTitle}));
     BuildLogo(*screen);
     BuildButtons(*screen);
 
