@@ -13,6 +13,8 @@ constexpr int kMostDrafts = 4000;
 /// Debris beyond the target is empty, and a few of those keep the player guessing.
 constexpr int kMostEmptyDebris = 2;
 constexpr double kSecondTwistChance = 0.3;
+/// The auto-player's three seconds a move leave a person about one to think, so only gentle levels are timed.
+constexpr int kLowestAimAgainstTheClock = 70;
 
 /// A level in the making.
 struct Draft {
@@ -98,8 +100,8 @@ bool ScatterDebris(Draft& draft)
     const int wanted = draft.Level.WinConditionSurvivorValue;
     int placed = 0;
     for (int stamps = 0; stamps < 3 && placed < wanted; ++stamps) {
-        const std::string outer = fmt::format("-2H{}", draft.Between(1, 3));
-        placed += draft.Stamp(outer, fmt::format("-2H{}", draft.Between(2, 4)));
+        const std::string outer = fmt::format("-2H{}", draft.Between(2, 4));
+        placed += draft.Stamp(outer, fmt::format("-2H{}", draft.Between(3, 4)));
     }
     return placed >= wanted && placed <= wanted + kMostEmptyDebris;
 }
@@ -109,8 +111,9 @@ void MusterPirates(Draft& draft)
     LevelDefinition& level = draft.Level;
     level.Pirates_StartCount = draft.Between(1, 2);
     level.Pirates_FirstAppear = draft.Between(3, 5);
-    level.Pirates_Cooldown = draft.Between(7, 13) / 2.0;
-    if (level.Pirates_TotalCount > 0)
+    const bool isSiege = level.Pirates_TotalCount == 0;
+    level.Pirates_Cooldown = (isSiege ? draft.Between(4, 6) : draft.Between(7, 13)) / 2.0;
+    if (!isSiege)
         level.Pirates_TotalCount = draft.Between(4, 7);
     if (draft.Chance(0.65)) {
         const std::string mined = fmt::format("XM{}", draft.Between(1, 2));
@@ -259,7 +262,7 @@ Dev::RatedLevel Generate(const Order& order)
     Random random(order.LevelNumber);
     for (int drafts = 0; drafts < kMostDrafts; ++drafts) {
         const LevelPtr level = Compose(order, random);
-        if (!level)
+        if (!level || (level->GameMode == Utils::GameMode::Time && difficulty.Aim < kLowestAimAgainstTheClock))
             continue;
         const Dev::RatedLevel rated = Tune(level, difficulty);
         if (difficulty.Admits(level->WinPercentage))

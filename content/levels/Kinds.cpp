@@ -64,6 +64,8 @@ LevelDefinition NewLevel(Kind kind, int count)
     case Kind::Rescue: MakeCastaways(level, RescueSurvivors); break;
     case Kind::Mountain:
         MakeCastaways(level, GetSurvivorsToMountain);
+        // Climbers need no shelter and hardly ever drown, so lives would be no limit.
+        level.GameMode = Utils::GameMode::Turns;
         level.WinConditionLandValue = level.MaxIslandHeight = kMountainHeight;
         level.TileDropInType = Drops::Tiles_3_6;
         break;

@@ -3,8 +3,8 @@
 namespace Campaign {
 namespace {
 
-constexpr int kSearchPlays = 20;
-constexpr int kStoredPlays = 50;
+constexpr int kSearchPlays = 10;
+constexpr int kStoredPlays = 40;
 constexpr std::uint64_t kSearchSeed = 101;
 constexpr std::uint64_t kStoredSeed = 202;
 /// How often the limit is moved by a rung after a full measurement has missed.
@@ -14,15 +14,18 @@ constexpr int kLastOfOpening = 10;
 constexpr int kLastOfApprenticeship = 50;
 
 // The settings of a limit, from the hardest to the easiest.
-constexpr int kTurns[] = {12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 35, 38, 42, 46, 50};
+constexpr int kTurns[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 35, 38, 42, 46, 50};
+constexpr int kTurnsToClimb[] = {20, 24, 28, 32, 35, 38, 42, 46, 50, 55, 60, 65, 70, 75, 80};
 constexpr int kTurnsToHoldOut[] = {45, 40, 36, 32, 30, 28, 26, 24, 22, 20, 18, 16, 15};
 constexpr int kSeconds[] = {45, 50, 60, 70, 80, 90, 100, 110, 120, 135, 150, 165, 180};
-constexpr int kPatience[] = {20, 22, 24, 26, 28, 30, 33, 36, 40, 45, 50, 55, 60, 70, 80};
+constexpr int kPatience[] = {16, 18, 20, 22, 24, 26, 28, 30, 33, 36, 40, 45, 50, 55, 60, 70, 80};
 
 std::span<const int> LadderOf(const LevelDefinition& level)
 {
     if (level.WinCondition == Utils::WinCondition::SurvivePirates)
         return kTurnsToHoldOut;
+    if (level.WinCondition == Utils::WinCondition::GetSurvivorsToMountain)
+        return kTurnsToClimb;
     switch (level.GameMode) {
     case Utils::GameMode::Turns: return kTurns;
     case Utils::GameMode::Time: return kSeconds;

@@ -17,11 +17,19 @@ namespace {
 constexpr float kFrameSeconds = 0.25f;
 constexpr int kMostFramesOfATurn = 5000;
 
+/// With no losses behind it, and past the lessons that would rig its boards.
+std::shared_ptr<PlayerSave> NewPlayer()
+{
+    auto save = std::make_shared<PlayerSave>();
+    save->SeenSpecial_Dynamite = save->SeenSpecial_Shuffle = save->SeenSpecial_Magnet = true;
+    return save;
+}
+
 void Begin(const LevelPtr& level, std::uint64_t seed)
 {
     if (!Utils::game || Utils::gameUI)
         LoadBareBoard();
-    Utils::playerSave = std::make_shared<PlayerSave>();
+    Utils::playerSave = NewPlayer();
     Utils::TestMode = true;
     Utils::TestMode_AutoPlayAttempts = 1;
     Utils::TestMode_AutoPlayConsecutiveLevels = 1;

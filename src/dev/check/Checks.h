@@ -34,6 +34,14 @@ void CheckLevels(Problems& problems);
 void CheckObjectiveTexts(Problems& problems);
 void CheckObjectiveIcons(Problems& problems);
 
+/// The stored ratings keep to their bands, with a breather after each hard level.
+void CheckCurve(Problems& problems);
+/// No level repeats another, objectives take turns, and features arrive in order and one at a time.
+void CheckCampaignOrder(Problems& problems);
+/// The survivors and valuables brought home keep pace with the island.
+void CheckCampaignYield(Problems& problems);
+void CheckDailyList(Problems& problems);
+
 // These walk the catalogues for every sprite and term that they can name.
 void CheckBuildings(Problems& problems);
 void CheckGoldenStatues(Problems& problems);

@@ -14,7 +14,9 @@ constexpr int kNoEvent = -1;
 void StartTutorial(LevelDefinition& level)
 {
     GameState::EndCurrentTutorial();
-    GameState::SetActiveTutorial(GetTutorialToRun(level));
+    // TODO(tutorial): drop the condition. A lesson takes no move but the guide's, so without it the player is stuck.
+    if (!Utils::gameUI)
+        GameState::SetActiveTutorial(GetTutorialToRun(level));
     ApplyTutorialPatches(level, !GameState::TutorialIsActive());
 }
 
