@@ -15,6 +15,8 @@ constexpr int kMostEmptyDebris = 2;
 constexpr double kSecondTwistChance = 0.3;
 /// The auto-player's three seconds a move leave a person about one to think, so only gentle levels are timed.
 constexpr int kLowestAimAgainstTheClock = 70;
+/// With their own numbers for seeds, these come out as twins of earlier levels, which `vorrabel-dev check` refuses.
+constexpr int kReseeded[] = {889, 1761};
 
 /// A level in the making.
 struct Draft {
@@ -259,7 +261,7 @@ LevelPtr Compose(const Order& order, Random& random)
 Dev::RatedLevel Generate(const Order& order)
 {
     const Difficulty difficulty = DifficultyOf(order.LevelNumber);
-    Random random(order.LevelNumber);
+    Random random(order.LevelNumber + Utils::LEVEL_CAP * std::ranges::count(kReseeded, order.LevelNumber));
     for (int drafts = 0; drafts < kMostDrafts; ++drafts) {
         const LevelPtr level = Compose(order, random);
         if (!level || (level->GameMode == Utils::GameMode::Time && difficulty.Aim < kLowestAimAgainstTheClock))
