@@ -74,11 +74,11 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     Node& left = AddPlace(bar, "UpperLeft", Point::UpperLeft);
     bars.MenuUpperRight = AddPlace(bar, "UpperRight", Point::UpperRight);
 
-    bars.Lives = BuildBalance(left, "Menu_BuyLivesButton", {92, kBalanceY}, "icon_heart");
+    bars.Lives = BuildBalance(left, "Menu_BuyLivesButton", {86, kBalanceY}, "icon_heart");
     bars.LifeTimerLabel = bars.Lives.Label;
     bars.Lives.Label = ui::Label(bars.Lives.Button, {-56, 2}, ui::kOutlined.Size(220).Width(36));
 
-    const BalanceButton diamonds = BuildDiamondBalance(left, "Menu_BuyDiamondsButton", {260, kBalanceY});
+    const BalanceButton diamonds = BuildDiamondBalance(left, "Menu_BuyDiamondsButton", {250, kBalanceY});
     hub.Menu_BuyDiamondsButton = diamonds.Button;
     hub.Menu_BuyDiamondsButton_PlusSprite = diamonds.Plus;
     hub.DiamondLabel_Menu = diamonds.Label;

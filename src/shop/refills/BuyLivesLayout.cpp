@@ -21,6 +21,7 @@ void TakeOverCounter(BuyLivesScreen& screen, const Bars& bars)
     screen.LifeCountLabel1->SetFontSize(180);
     screen.LifeCountLabel1->SetWidth(46);
     screen.LifeTimerLabel1 = bars.LifeTimerLabel;
+    screen.FullLabel = ui::Label(bars.LifeTimerLabel, {0, 0}, ui::kOutlined.Size(220).Width(80), Term("BuyLives/Full"));
     screen.BuyLivesPlusIcon = bars.Lives.Plus;
     screen.InfinitySymbolLabel1 = ui::Picture(bars.Lives.Button, {-56, 2}, "icon_infinity", 34)->Owner();
     screen.InfinitySymbolLabel1->SetActive(false);

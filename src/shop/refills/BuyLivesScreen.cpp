@@ -151,6 +151,7 @@ void BuyLivesScreen::UpdateLifeTimers()
                                                                            : Utils::SecondsUntilNextLife());
         LifeTimerLabel1->SetText(time);
         LifeTimerLabel2->SetText(time);
+        FullLabel->SetActive(time.empty());
     }
     if (VideoAdTimerParent->ActiveSelf())
         UpdateVideoAdButton();

@@ -30,6 +30,7 @@ public:
     Ref<Sprite> LifeCountSprite;
     Ref<OutlinedText> LifeCountLabel1;
     Ref<OutlinedText> LifeTimerLabel1;
+    Ref<OutlinedText> FullLabel; ///< Stands in for the menu's countdown while there is none.
     Ref<Node> InfinitySymbolLabel1;
     Ref<Node> BuyLivesButton;
     Ref<Sprite> BuyLivesPlusIcon;
