@@ -4,6 +4,7 @@
 #include "foundation/ui/Kit.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/balloon/HotAirBalloon.h"
+#include "shell/tutorial/TutorialHand.h"
 
 namespace Island {
 namespace {
@@ -47,6 +48,8 @@ Ref<HotAirBalloon> BuildHotAirBalloon(Node& parent)
     balloon->DiamondBubble = ui::Picture(body, {0, 64}, kAtlas, "visitor_bubble");
     balloon->DiamondBubbleIcon = ui::Picture(balloon->DiamondBubble, {0, 24}, "icon_diamond", 28);
     balloon->Hide();
+    balloon->TutorialHand = BuildTutorialHand(body, {16, -85});
+    balloon->TutorialHand->UpdateHandOffsets(Vec3(0));
     return balloon;
 }
 

@@ -11,6 +11,7 @@
 #include "island/balloon/BalloonOfferScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
+#include "shell/tutorial/TutorialHand.h"
 
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
@@ -143,9 +144,10 @@ void HotAirBalloon::ShowDiamondBubble()
     showBubbleCounter = kBubbleShownSeconds;
     showBubbleWaitCounter = 0;
 
-    // TODO(tutorial): give the balloon a `Ref<TutorialHand> TutorialHand` on BalloonParent, and here:
-    // if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf()) { --showTutorialHandCounter;
-    // TutorialHand->ShowTapAnimationOneShot({0, -5}, 0); }
+    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf()) {
+        --showTutorialHandCounter;
+        TutorialHand->ShowTapAnimationOneShot(true, -5, 0);
+    }
 }
 
 void HotAirBalloon::HideDiamondBubble(bool animate)
@@ -163,7 +165,7 @@ void HotAirBalloon::HideDiamondBubble(bool animate)
 void HotAirBalloon::StopShowingTutorialHand()
 {
     showTutorialHandCounter = 0;
-    // TODO(tutorial): TutorialHand->Hide();
+    TutorialHand->Hide();
 }
 
 void HotAirBalloon::Update()

@@ -9,6 +9,8 @@ class Sprite;
 
 namespace Island {
 
+class TutorialHand;
+
 /// The balloon that circles the island with a gift of diamonds, and drifts away once it has been taken.
 class HotAirBalloon : public Component {
 public:
@@ -30,6 +32,7 @@ public:
     Ref<ParticleSystem> Sparkles;
     Ref<Sprite> DiamondBubble;
     Ref<Sprite> DiamondBubbleIcon;
+    Ref<Island::TutorialHand> TutorialHand;
     bool HasDiamonds = false;
 
 protected:
