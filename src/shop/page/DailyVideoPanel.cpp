@@ -1,0 +1,110 @@
+#include "shop/page/DailyVideoPanel.h"
+
+#include "foundation/Switches.h"
+#include "foundation/Utils.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "progress/Diamonds.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
+#include "services/KestruneUtils.h"
+#include "services/VideoAds.h"
+#include "shell/rewards/CollectedItem.h"
+
+namespace Island {
+namespace {
+
+using KestruneUtils::GetRemoteConfigParamater_Int;
+using KestruneUtils::RemoteConfigKey;
+
+constexpr double kFastCooldownMinutes = 0.25;
+constexpr float kPressedScale = 0.95f;
+constexpr float kInFrontOfBalance = 1.2f;
+constexpr Vec3 kFlightOffset{0, 10, 0};
+constexpr Vec3 kShowerOffset{0, 50, 1};
+constexpr int kShowerDiamonds = 74;
+
+bool UsesFastRewards()
+{
+    return Utils::TestMode && Utils::TestMode_UseFastDailyRewards;
+}
+
+bool HasVideo()
+{
+    return Utils::videoAds && Utils::videoAds->IsRewardedVideoAvailable();
+}
+
+int RewardAmount()
+{
+    return GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_RewardAmount);
+}
+
+} // namespace
+
+void DailyVideoPanel::Awake()
+{
+    DailyRewardTimer->TimerRanOut.Subscribe(this, [this] { Refresh(); });
+}
+
+bool DailyVideoPanel::IsDailyRewardTimerReady()
+{
+    DateTime& next = Utils::playerSave->NextDailyRewardVideoAd;
+    if (UsesFastRewards())
+        next = std::min(next, DateTime::UtcNow().AddMinutes(kFastCooldownMinutes));
+    return DateTime::UtcNow() >= next;
+}
+
+bool DailyVideoPanel::HasNews()
+{
+    const PlayerSave& save = *Utils::playerSave;
+    return IsDailyRewardTimerReady() && HasVideo() && save.WatchedLastDailyReward &&
+           save.DailyRewardBadgeSeenDate < save.NextDailyRewardVideoAd;
+}
+
+void DailyVideoPanel::Refresh()
+{
+    const bool ready = IsDailyRewardTimerReady() || (Utils::TestMode && Utils::TestMode_IgnoreShopAdTimer);
+    const bool onOffer = ready && HasVideo();
+    RewardAmountLabel->SetText(fmt::format("+{}", RewardAmount()));
+    RewardAmountLabel->SetActive(onOffer);
+    TimerSprite->SetActive(!onOffer);
+    DailyRewardNoAdLabel->SetActive(ready && !onOffer);
+    if (ready)
+        DailyRewardTimer->ClearTimer();
+    else
+        DailyRewardTimer->SetupTimer(Utils::playerSave->NextDailyRewardVideoAd);
+    DailyRewardTimer->SetActive(!ready);
+
+    DailyRewardButton->SetOn(onOffer);
+    DailyRewardButton->Text->SetForegroundColour(onOffer ? ui::kWhite : Utils::Color_DisabledTextGrey);
+    DailyRewardButton->Button->PressedScale = onOffer ? kPressedScale : 1;
+}
+
+void DailyVideoPanel::Watch()
+{
+    if (RewardAmountLabel->ActiveSelf())
+        Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Daily_Reward);
+    else
+        AnimationUtils::DownBounceSubtle(DailyRewardButton);
+}
+
+void DailyVideoPanel::Reward()
+{
+    const double cooldown = UsesFastRewards() ? kFastCooldownMinutes
+                                              : GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_CooldownMinutes);
+    Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(cooldown);
+    Utils::playerSave->WatchedLastDailyReward = true;
+    Utils::AddDiamonds(RewardAmount(), Utils::DiamondSource::VideoAd, CollectedItem::kDiamondsSeconds);
+
+    Vec3 from = Owner().WorldPosition();
+    from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
+    ObjectManager& objects = *Utils::objectManager;
+    objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
+    objects.PlayDiamondEffect(objects.Parent_GeneralUI, from + kShowerOffset, kShowerDiamonds);
+    SaveUtils::Save("Daily Reward Collected");
+    Refresh();
+}
+
+} // namespace Island

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Island {
+
+namespace ui {
+class ButtonView;
+}
+
+class OutlinedText;
+class TimeRemainingLabel;
+
+/// The shop's free diamonds: a video pays them, and then rests for a while.
+class DailyVideoPanel : public Component {
+public:
+    static bool IsDailyRewardTimerReady();
+    /// The player took the last reward, and has not seen that the next is ready.
+    static bool HasNews();
+
+    void Refresh();
+    /// Plays the video if one is on offer.
+    void Watch();
+    /// Pays for a video that was watched to its end.
+    void Reward();
+
+    Ref<ui::ButtonView> DailyRewardButton;
+    Ref<OutlinedText> RewardAmountLabel;
+    Ref<Node> TimerSprite;
+    Ref<TimeRemainingLabel> DailyRewardTimer;
+    Ref<OutlinedText> DailyRewardNoAdLabel;
+    /// Where the diamonds fly to.
+    Ref<Node> UIDiamondCount;
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Island

@@ -1,0 +1,256 @@
+#include "shop/page/ShopScreen.h"
+
+#include "engine/scene/Tween.h"
+#include "engine/text/Localisation.h"
+#include "foundation/Switches.h"
+#include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
+#include "match/powers/PowerUpRules.h"
+#include "services/KestruneUtils.h"
+#include "services/VideoAds.h"
+#include "shell/Depth.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/Offers.h"
+#include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/IAPOfferDetailsScreen.h"
+#include "shop/page/ProductTiles.h"
+
+namespace Island {
+namespace {
+
+constexpr float panelSize_BundleSmall = 769;
+constexpr float panelSize_BundleLarge = 1122;
+constexpr float panelSize_DiamondSmall = 522;
+constexpr float panelSize_DiamondLarge = 740;
+constexpr float panelSize_PowerUps = 522;
+constexpr float panelSize_UnlimitedLives = 212;
+constexpr float kGapBelowBoat = 14;
+constexpr float kMoreOffersHeight = 100;
+constexpr float kBottomMargin = 50;
+
+constexpr float kDetailsZ = -11;
+constexpr float kDetailsZInLevel = -8;
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSecondsBetweenTiles = 0.1f;
+// What is scrolled into view as blocks grow, measured down the page.
+constexpr float kBothBlocksFrom = 1160;
+constexpr float kBothBlocksTo = 2350;
+constexpr float kIntoBundles = 285;
+constexpr float kBeyondBlock = 70;
+
+constexpr float kCardsHiddenY = -100;
+constexpr float kCardsShownY = 90;
+constexpr float kCardsSeconds = 0.4f;
+constexpr float kCardsDelay = 0.2f;
+constexpr Vec3 kCardHighlightAt{0, 4, 0.0001f};
+
+} // namespace
+
+void ShopScreen::Awake()
+{
+    WireButtons(Owner());
+    IAPDefinitions::CurrentOfferChanged.Subscribe(this, [this] { RefreshAllShopBadges(false); });
+}
+
+bool ShopScreen::IsOfferDetailsActive() const
+{
+    return OfferDetailsScreen->IsActive();
+}
+
+std::string ShopScreen::GetBundleGraphicName(ProductType type)
+{
+    return IAPDefinitions::IsIAPABasicBundle(type) ? IAPDefinitions::GetIAPDefinition(type)->SpriteName
+                                                   : "building_jeweller_boat";
+}
+
+void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
+{
+    if (show && Utils::TestMode && Utils::TestMode_ShowAdInspectorWhenOpeningShop)
+        Utils::videoAds->OpenAdInspector();
+
+    StopAllRoutines();
+    SetActive(show);
+    TraderOfferScreen->Hide(false);
+    OfferDetailsScreen->Hide(false);
+    HidePowerupCards(false, 0);
+    if (show) {
+        LaunchedMidGame = inGame;
+        if (inGame) {
+            HideOfferPanels();
+        } else {
+            SetupCurrentOffers();
+            SetupMaxLivesOffer();
+        }
+        SetupUnlimitedLivesOffer();
+    }
+    MoveOfferPanelToShop();
+    RefreshAllShopBadges(show);
+    RefreshPrices();
+    RefreshVideoAdPanel();
+
+    Utils::SetLocalZ(this, inGame ? Depth::kShopInLevel : Depth::kPages);
+    Utils::SetLocalZ(OfferDetailsScreen, inGame ? kDetailsZInLevel : kDetailsZ);
+    ResetBlocks();
+    Page->SetActive(true);
+    ShopPageScroll->SetLocked(false);
+    ShopPageScroll->Reset();
+}
+
+void ShopScreen::ResetBlocks()
+{
+    showAllBundles = showAllDiamonds = false;
+    for (int i = kTilesShownAtFirst; i < kTilesPerBlock; ++i) {
+        Bundles[i]->SetActive(false);
+        Diamonds[i]->SetActive(false);
+    }
+    for (const Ref<Node>& button : {SeeAllButton_Bundles, SeeAllButton_Diamonds, MoreOffersButtons})
+        button->SetActive(true);
+    for (std::size_t i = 0; i < kPowerUps.size(); ++i)
+        CostLabels[i]->SetText(std::to_string(Utils::GetSpecialCost(kPowerUps[i])));
+    MoveBlocks(/*animate=*/false);
+}
+
+ShopScreen::BlockPlaces ShopScreen::GetBlockPlaces() const
+{
+    const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
+    BlockPlaces places{};
+    places.Diamonds = kBundlesY - (showAllBundles ? panelSize_BundleLarge : panelSize_BundleSmall);
+    places.MaxLives = places.Diamonds - (showAllDiamonds ? panelSize_DiamondLarge : panelSize_DiamondSmall);
+    places.PowerUps = places.MaxLives - (showsBoat ? MaxLivesOfferPanel->PanelHeight + kGapBelowBoat : 0);
+    places.UnlimitedLives = places.PowerUps - panelSize_PowerUps;
+    places.Buttons = places.UnlimitedLives - (UnlimitedLivesPanel ? panelSize_UnlimitedLives : 0) +
+                     (MoreOffersButtons->ActiveSelf() ? 0 : kMoreOffersHeight);
+    return places;
+}
+
+void ShopScreen::MoveBlocks(bool animate)
+{
+    const auto move = [animate](NodeArg block, float y) {
+        Tween::Cancel(block);
+        if (animate)
+            Tween::MoveLocalY(block, y, kSlideSeconds).Ease(Ease::InOutQuad);
+        else
+            Utils::SetLocalY(block, y);
+    };
+    const BlockPlaces places = GetBlockPlaces();
+    move(DiamondsPanel, places.Diamonds);
+    if (IsRegularMaxLivesOfferAvailable())
+        move(MaxLivesOfferPanel, places.MaxLives);
+    move(PowerUpsPanel, places.PowerUps);
+    if (UnlimitedLivesPanel)
+        move(UnlimitedLivesPanel, places.UnlimitedLives);
+    move(ButtonsPanel, places.Buttons);
+    ShopPageScroll->MaxYPosition = std::max(Utils::Device->ExtraDisplayHeight, -places.Buttons - kBottomMargin);
+}
+
+void ShopScreen::ShowMore(bool bundles, bool diamonds)
+{
+    const bool extraBundles = bundles && !std::exchange(showAllBundles, true);
+    const bool extraDiamonds = diamonds && !std::exchange(showAllDiamonds, true);
+    SeeAllButton_Bundles->SetActive(!showAllBundles);
+    SeeAllButton_Diamonds->SetActive(!showAllDiamonds);
+    MoreOffersButtons->SetActive(!showAllBundles || !showAllDiamonds);
+    MoveBlocks(/*animate=*/true);
+
+    const float diamondsTop = -GetBlockPlaces().Diamonds;
+    if (extraBundles && extraDiamonds)
+        ShopPageScroll->AutoScrollToShowRange(kBothBlocksFrom, kBothBlocksTo, 1);
+    else if (extraBundles)
+        ShopPageScroll->AutoScrollToShowRange(kIntoBundles - kBundlesY, diamondsTop + kBeyondBlock, 1);
+    else if (extraDiamonds)
+        ShopPageScroll->AutoScrollToShowRange(diamondsTop, diamondsTop + panelSize_DiamondLarge + kBeyondBlock, 1);
+
+    std::vector<Ref<Node>> tiles;
+    for (int i = kTilesShownAtFirst; extraBundles && i < kTilesPerBlock; ++i)
+        tiles.emplace_back(Bundles[i]->Owner());
+    for (int i = kTilesShownAtFirst; extraDiamonds && i < kTilesPerBlock; ++i)
+        tiles.emplace_back(Diamonds[i]->Owner());
+    StartRoutine(RevealTiles(std::move(tiles)));
+}
+
+Routine ShopScreen::RevealTiles(std::vector<Ref<Node>> tiles)
+{
+    for (const Ref<Node>& tile : tiles) {
+        co_await Seconds(kSecondsBetweenTiles);
+        tile->SetActive(true);
+        AnimationUtils::UpBounce(tile);
+    }
+}
+
+void ShopScreen::RefreshPrices()
+{
+    for (int i = 0; i < kTilesPerBlock; ++i) {
+        Bundles[i]->RefreshPrice();
+        Diamonds[i]->RefreshPrice();
+    }
+    for (const Ref<IAPOfferPanel>& panel : Owner().GetAllInChildren<IAPOfferPanel>())
+        panel->Refresh();
+
+    const OutlinedText& label = *Bundles.front()->PriceLabel;
+    const std::string& price = label.GetText();
+    if (price == missingCharacterPriceString || label.FontHasAllCharacters(price))
+        return;
+    missingCharacterPriceString = price;
+    KestruneUtils::LogEvent("Error_Missing_Text_Character", "Missing_Character",
+                            fmt::format("{} [{}] [{}]", price, Localisation::Current().Name, Utils::VersionNumber),
+                            true, true);
+}
+
+void ShopScreen::ShowOfferDetailsScreen(const IAPDefinition& def)
+{
+    OfferDetailsScreen->Show(def);
+    ShopPageScroll->SetLocked(true);
+}
+
+void ShopScreen::HideOfferDetailsScreen(bool animate)
+{
+    OfferDetailsScreen->Hide(animate);
+    ShopPageScroll->SetLocked(false);
+}
+
+Ref<SpecialPowerButton> ShopScreen::GetShopPowerUpCard(Utils::SpecialPowerType type) const
+{
+    const auto found = std::ranges::find(kPowerUps, type);
+    return found == kPowerUps.end() ? Ref<SpecialPowerButton>() : ShopCards[found - kPowerUps.begin()];
+}
+
+void ShopScreen::ShowPowerupCards(Utils::SpecialPowerType selectedType)
+{
+    for (const Utils::SpecialPowerType type : kPowerUps)
+        GetShopPowerUpCard(type)->SetupForDisplayOnly(type, type != selectedType, true);
+    if (const auto card = GetShopPowerUpCard(selectedType))
+        ShopCard_SelectedBackground->SetParent(card->Owner(), Keep::LocalPlacement);
+    ShopCard_SelectedBackground->SetLocalPosition(kCardHighlightAt);
+
+    _pendingCardsHide.Stop();
+    Tween::Cancel(ShopPowerUpCardsParent);
+    Utils::SetLocalY(ShopPowerUpCardsParent, kCardsHiddenY);
+    Tween::MoveLocalY(ShopPowerUpCardsParent, DeviceDisplay::SafeAreaYDistance_Bottom + kCardsShownY, kCardsSeconds)
+        .Ease(Ease::OutCirc)
+        .Delay(kCardsDelay);
+    ShopPowerUpCardsParent->SetActive(true);
+}
+
+void ShopScreen::HidePowerupCards(bool animate, float delay)
+{
+    _pendingCardsHide.Stop();
+    if (animate && ShopPowerUpCardsParent->ActiveInHierarchy())
+        _pendingCardsHide = StartRoutine(LowerPowerupCards(delay));
+    else
+        ShopPowerUpCardsParent->SetActive(false);
+}
+
+Routine ShopScreen::LowerPowerupCards(float delay)
+{
+    co_await Seconds(delay);
+    Tween::MoveLocalY(ShopPowerUpCardsParent, kCardsHiddenY, kCardsSeconds).Ease(Ease::InCirc);
+    co_await Seconds(kCardsSeconds);
+    ShopPowerUpCardsParent->SetActive(false);
+}
+
+} // namespace Island

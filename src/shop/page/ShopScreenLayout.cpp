@@ -1,0 +1,152 @@
+#include "foundation/display/Stage.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/PowerUpSprites.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/PageScroll.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
+#include "shell/Game_UI.h"
+#include "shell/bars/Bars.h"
+#include "shell/hud/SpecialPowerButton.h"
+#include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/DailyVideoPanel.h"
+#include "shop/page/IAPOfferDetailsScreen.h"
+#include "shop/page/ProductTiles.h"
+#include "shop/page/ShopScreen.h"
+
+namespace Island {
+namespace {
+
+using Product = IAPDefinitions::ProductType;
+using Point = CameraAnchor::Point;
+
+/// In front of the power-up pop-up's backdrop.
+constexpr float kCardsZ = -40;
+
+Product After(Product first, int steps)
+{
+    return static_cast<Product>(static_cast<int>(first) + steps);
+}
+
+Vec2 SquareTileAt(int index)
+{
+    return {index % 2 == 0 ? -127 : 127, -184 - 218 * (index / 2)};
+}
+
+Node& BuildBlock(Node& content, std::string name, Term heading, ui::Tone tone, float headingY)
+{
+    Node& block = ui::Group(content, std::move(name), {0, ShopScreen::kBundlesY});
+    const auto plate = ui::Plate(block, {-108, headingY}, {280, 52}, tone);
+    ui::Label(plate, {0, 4}, ui::kTitle.Size(260), std::move(heading));
+    return block;
+}
+
+Node& SeeAllButton(Node& block, std::string name, float y)
+{
+    return ui::BlueButton(block, std::move(name), {163, y}, Term("Shop/SeeAll"), {170, 52})->Owner();
+}
+
+Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
+{
+    const auto panel = ui::Group(content, "VideoAdPanel", {0, ShopScreen::kOfferStackBase}).Add<DailyVideoPanel>();
+    const auto card = ui::Panel(panel, {0, -66}, {496, 124});
+    ui::Rays(card, {-186, 4}, 108);
+    ui::Bob(ui::Picture(card, {-186, 4}, "icon_diamonds_lg", 84), 3);
+    ui::Label(card, {-34, 30}, ui::kHeading.Size(230).Width(196), Term("Shop/FreeDiamonds"));
+    panel->RewardAmountLabel = ui::Label(card, {-34, -12}, ui::kNumber.Size(380).Coloured(ui::kYellow).Width(180));
+    panel->TimerSprite = ui::Picture(card, {-112, -12}, "icon_clock_sm")->Owner();
+    panel->DailyRewardTimer = AddCountdown(ui::Label(card, {-88, -12}, ui::kHeading.Size(240).Left().Width(150)));
+    panel->DailyRewardNoAdLabel = ui::Label(card, {-88, -12}, ui::kNote.Left().Box(150, 46), Term("Shop/NoVideo"));
+    panel->DailyRewardButton = ui::YellowButton(card, "Shop_DailyRewardVideoButton", {152, 2},
+                                                ui::Icon("icon_video", Term("Shop/Watch")), {164, 68});
+    return panel;
+}
+
+void BuildProducts(ShopScreen& shop, Node& content)
+{
+    Node& bundles = BuildBlock(content, "BundlesPanel", Term("Shop/Bundles"), ui::Tone::Orange, -30);
+    Node& diamonds = BuildBlock(content, "DiamondsPanel", Term("Shop/Diamonds"), ui::Tone::Purple, -42);
+    shop.BundlesPanel = bundles;
+    shop.DiamondsPanel = diamonds;
+    shop.SeeAllButton_Bundles = SeeAllButton(bundles, "Shop_SeeAllButton_Bundles", -30);
+    shop.SeeAllButton_Diamonds = SeeAllButton(diamonds, "Shop_SeeAllButton_Diamonds", -42);
+    for (int i = 0; i < ShopScreen::kTilesPerBlock; ++i) {
+        shop.Bundles[i] = BuildBundleTile(bundles, {0, -150 - 176.5f * i}, After(Product::Bundle1, i));
+        shop.Diamonds[i] = BuildDiamondTile(diamonds, SquareTileAt(i), After(Product::Diamonds1, i));
+    }
+}
+
+void BuildPowerUps(ShopScreen& shop, Node& content)
+{
+    Node& block = BuildBlock(content, "PowerUpsPanel", Term("Shop/PowerUps"), ui::Tone::Red, -42);
+    shop.PowerUpsPanel = block;
+    for (int i = 0; const Utils::SpecialPowerType type : ShopScreen::kPowerUps) {
+        const auto tile = ui::Panel(block, SquareTileAt(i), kSquareTileSize);
+        ui::Label(tile, {0, 78}, ui::kHeading.Size(220).Width(210), Term(Utils::GetSpecialNameKey(type)));
+        ui::Rays(tile, {0, 14}, 110);
+        ui::Bob(ui::Picture(tile, {0, 16}, Utils::GetSpecialSpriteNameLarge(type)), 3);
+        ui::Label(tile, {66, -6}, ui::kNumber, Term("Shop/PowerUpsPerPurchase"));
+        shop.CostLabels[i++] =
+            ui::GreenButton(tile, fmt::format("Shop_ShowPowerup{}", type), {0, -62}, ui::Price(0), {190, 54})->Price;
+    }
+}
+
+void BuildFoot(ShopScreen& shop, Node& content)
+{
+    Node& foot = ui::Group(content, "ButtonsPanel");
+    shop.ButtonsPanel = foot;
+    shop.MoreOffersButtons =
+        ui::YellowButton(foot, "Shop_MoreOffersButton", {0, -56}, Term("Shop/MoreOffers"), ui::kWideButton)->Owner();
+    ui::RedButton(foot, "Menu_CloseButton", {0, -156}, Term("Shop/Leave"));
+    ui::Bob(ui::Picture(foot, {0, -310}, "SC_Shop", "building_jeweller_boat"));
+}
+
+void BuildCardStrip(ShopScreen& shop)
+{
+    Node& strip = ui::Group(AddAnchor(shop.Owner(), "Foot", Point::LowerCenter, Edge::Screen), "PowerUpCards");
+    Utils::SetLocalZ(strip, kCardsZ);
+    shop.ShopPowerUpCardsParent = strip;
+    shop.ShopCard_SelectedBackground = ui::Glow(strip, {0, 0}, 190, ui::kYellow)->Owner();
+    for (int i = 0; auto& card : shop.ShopCards)
+        card = BuildPowerUpCard(strip, {-180 + 120 * i++, 0});
+    strip.SetActive(false);
+}
+
+} // namespace
+
+Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
+{
+    Node& root = ui::Page(parent, "ShopScreen");
+    const auto shop = root.Add<ShopScreen>();
+    Node& page = ui::Group(root, "Page");
+    shop->Page = page;
+    ui::Blocker(page);
+
+    Node& left = AddAnchor(page, "UpperLeft", Point::UpperLeft);
+    const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
+    balance.Plus->SetActive(false);
+    Utils::gameUI->DiamondLabel_Shop = balance.Label;
+    Node& right = AddAnchor(page, "UpperRight", Point::UpperRight);
+    ui::RoundButton(right, "Shop_CloseButton", {-48, -46}, "icon_cross", ui::Tone::Red);
+
+    Node& content = ui::Group(AddViewUnderTitleBar(page, right), "ShopScroll");
+    shop->ShopPageScroll = content.Add<PageScroll>();
+    shop->VideoAdPanel = BuildVideoPanel(content);
+    shop->VideoAdPanel->UIDiamondCount = balance.Button;
+    BuildProducts(*shop, content);
+    BuildPowerUps(*shop, content);
+    BuildFoot(*shop, content);
+
+    BuildCardStrip(*shop);
+    shop->TraderOfferScreen = BuildTraderOfferScreen(root);
+    shop->OfferDetailsScreen = BuildOfferDetailsScreen(root);
+
+    const auto badge = ui::Badge(bars.ShopButton, Bars::kBadgeCorner);
+    shop->ShopButtonNotificationBadge = badge.Background->Owner();
+    shop->ShopButtonNotificationBadgeLabel = badge.Text;
+    badge.Background->SetActive(false);
+    root.SetActive(false);
+    return shop;
+}
+
+} // namespace Island

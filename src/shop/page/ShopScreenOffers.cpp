@@ -1,0 +1,184 @@
+// The offer panels: which exist, how they stack on the page, and their trips to the trader's sheet.
+
+#include "engine/scene/Scene.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/widgets/PageScroll.h"
+#include "progress/Lives.h"
+#include "progress/purchases/Purchases.h"
+#include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/Offers.h"
+#include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/ShopScreen.h"
+
+namespace Island {
+namespace {
+
+using Product = IAPDefinitions::ProductType;
+
+constexpr float kGap = 12;
+constexpr float kTopLimit = 712;
+constexpr float kTopLimitWithOffers = 692;
+constexpr float kSheetClosingSeconds = 0.41f;
+
+bool Sells(const Ref<IAPOfferPanel>& panel, Product type)
+{
+    return panel && panel->def->ProductType == type;
+}
+
+} // namespace
+
+bool ShopScreen::IsTraderOfferActive() const
+{
+    return TraderOfferScreen->IsActive();
+}
+
+bool ShopScreen::IsRegularMaxLivesOfferAvailable() const
+{
+    return Sells(MaxLivesOfferPanel, Product::LuxuryRescueBoat);
+}
+
+bool ShopScreen::IsRenewalMaxLivesOfferAvailable() const
+{
+    return Sells(MaxLivesOfferPanel, Product::LuxuryRescueBoatRenewal);
+}
+
+Ref<IAPOfferPanel> ShopScreen::FindOfferPanel(Product type) const
+{
+    const auto found = std::ranges::find_if(OfferPanels, [type](const auto& panel) { return Sells(panel, type); });
+    return found == OfferPanels.end() ? Ref<IAPOfferPanel>() : *found;
+}
+
+void ShopScreen::SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer)
+{
+    if (slot && slot->def != offer) {
+        ClearAllShopBadges(); // They belong to a pool, and must not go down with the panel.
+        slot->Owner().Destroy();
+    }
+    if (!slot && offer) {
+        Utils::Log(fmt::format("Setting up IAP offer panel: {}", offer->ProductType));
+        slot = Scene::Build([&] { return BuildOfferPanel(ShopPageScroll->Owner(), offer->ProductType); });
+        if (slot)
+            WireButtons(slot->Owner());
+    }
+    if (slot)
+        slot->SetActive(true);
+}
+
+void ShopScreen::SetupCurrentOffers()
+{
+    const auto offers = IAPDefinitions::GetCurrentOffers();
+    for (std::size_t i = 0; i < OfferPanels.size(); ++i)
+        SetPanel(OfferPanels[i], i < offers.size() ? offers[i] : nullptr);
+}
+
+void ShopScreen::SetupMaxLivesOffer()
+{
+    SetPanel(MaxLivesOfferPanel, IAPDefinitions::GetCurrentMaxLivesOffer(/*allowDefault=*/true));
+}
+
+void ShopScreen::SetupUnlimitedLivesOffer()
+{
+    SetPanel(UnlimitedLivesPanel,
+             Utils::HasUnlimitedLives() ? nullptr : IAPDefinitions::GetIAPDefinition(Product::UnlimitedLives2Hours));
+}
+
+void ShopScreen::HideOfferPanels()
+{
+    for (const Ref<IAPOfferPanel>& panel : OfferPanels) {
+        if (panel)
+            panel->SetActive(false);
+    }
+    if (MaxLivesOfferPanel)
+        MaxLivesOfferPanel->SetActive(false);
+}
+
+void ShopScreen::MoveOfferPanelToShop()
+{
+    float stacked = 0;
+    const auto takeBack = [&](const Ref<IAPOfferPanel>& panel, bool onStack) {
+        if (!panel)
+            return;
+        if (onStack)
+            stacked += panel->PanelHeight + kGap;
+        Node& node = panel->Owner();
+        node.SetParent(ShopPageScroll->Owner());
+        node.SetLocalScale(1);
+        node.SetLocalPosition({0, kOfferStackBase + stacked, 0});
+    };
+    for (auto slot = OfferPanels.rbegin(); slot != OfferPanels.rend(); ++slot)
+        takeBack(*slot, true);
+    // The ordinary boat has its place among the blocks.
+    takeBack(MaxLivesOfferPanel, IsRenewalMaxLivesOfferAvailable());
+
+    const float limit = stacked > 0 && !LaunchedMidGame ? kTopLimitWithOffers - stacked : kTopLimit;
+    ShopPageScroll->MinYPosition = Utils::Device->ExtraDisplayHeight + limit - DeviceDisplay::SafeAreaYDistance_Top;
+}
+
+void ShopScreen::ShowTraderOfferScreen(bool forceDiamondsReady)
+{
+    HideOfferPanels();
+    if (IAPDefinitions::IsMaxLivesRenewalOfferAvailable() &&
+        IAPDefinitions::IsMaxLivesRenewalOfferTheMostRecentOffer()) {
+        SetupMaxLivesOffer();
+        EnterSheetMode();
+        TraderOfferScreen->ShowAsSpecialOffer({&MaxLivesOfferPanel, 1}, forceDiamondsReady, true);
+        return;
+    }
+    SetupCurrentOffers();
+    const auto isEmpty = [](const Ref<IAPOfferPanel>& slot) { return !slot; };
+    if (!Utils::IsTraderPurchased() && std::ranges::all_of(OfferPanels, isEmpty))
+        return;
+    EnterSheetMode();
+    TraderOfferScreen->ShowAsTraderOffer(OfferPanels, forceDiamondsReady);
+}
+
+void ShopScreen::ShowMaxLivesSpecialOfferScreen()
+{
+    HideOfferPanels();
+    SetupMaxLivesOffer();
+    if (!MaxLivesOfferPanel)
+        return;
+    EnterSheetMode();
+    TraderOfferScreen->ShowAsSpecialOffer({&MaxLivesOfferPanel, 1}, false, false);
+}
+
+Routine ShopScreen::ShowTraderOfferScreenWithDelay(float delay)
+{
+    co_await Seconds(delay);
+    ShowTraderOfferScreen(false);
+}
+
+Routine ShopScreen::ShowMaxLivesSpecialOfferScreenWithDelay(float delay)
+{
+    co_await Seconds(delay);
+    ShowMaxLivesSpecialOfferScreen();
+}
+
+void ShopScreen::EnterSheetMode()
+{
+    StopAllRoutines();
+    SetActive(true);
+    LaunchedMidGame = false;
+    RefreshPrices();
+    ShopPageScroll->SetLocked(true);
+    Page->SetActive(false);
+}
+
+void ShopScreen::HideTraderOfferScreen(bool animate)
+{
+    TraderOfferScreen->Hide(animate);
+    ShopPageScroll->SetLocked(false);
+    if (animate)
+        StartRoutine(SwitchOffAfterSheet());
+    else
+        SetActive(false);
+}
+
+Routine ShopScreen::SwitchOffAfterSheet()
+{
+    co_await Seconds(kSheetClosingSeconds);
+    TraderOfferScreen->Hide(false);
+    SetActive(false);
+}
+
+} // namespace Island
