@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/text/Localisation.h"
+#include "shop/offers/Offers.h"
 
 namespace Island::EventDefinitions {
 namespace {
@@ -18,7 +19,8 @@ const EventDefinition* ActiveEvent = nullptr;
 void SetActiveEvent(int playerSaveActiveEvent)
 {
     ActiveEvent = GetActiveEvent(playerSaveActiveEvent);
-    // TODO(shop): if (!ActiveEvent) IAPDefinitions::ClearCurrentEventOffer(true);
+    if (!ActiveEvent)
+        IAPDefinitions::ClearCurrentEventOffer(true);
 }
 
 const EventDefinition* GetActiveEvent(int playerSaveActiveEvent)

@@ -23,6 +23,7 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
 
 #include <span>
 
@@ -140,9 +141,9 @@ constexpr Screen kTraderOffer{
 };
 
 constexpr Screen kPurchaseSuccess{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return Showing(hub.PurchaseSuccessScreen); },
-    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(true); },
-    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(false); },
+    .IsOpen = [](const Game_UI& hub) { return Showing(hub.PurchaseSuccessScreen); },
+    .GoBack = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(true); },
+    .Dismiss = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(false); },
 };
 constexpr Screen kBuyPowerUp{
     .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyPowerUpScreen); },

@@ -20,6 +20,7 @@
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shop/offers/ShopScreenAssets.h"
 
 namespace Island {
 namespace {
@@ -140,7 +141,7 @@ void Game_UI::Utils_SaveFileLoaded()
     if (Utils::ManualSocialLoginInProgress)
         FinishManualLogin(*this);
 
-    // TODO(shop): ShopScreenAssets::PreloadSpriteCollectionsForCurrentOffers();
+    ShopScreenAssets::PreloadSpriteCollectionsForCurrentOffers();
     CatchUpLives(*this);
     SetUpIsland(*this);
     RefreshMenu(*this);

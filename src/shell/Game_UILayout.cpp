@@ -38,6 +38,7 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
 
 namespace Island {
 namespace {
@@ -139,7 +140,7 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
     hub.NotificationScreen = BuildNotificationScreen(dialogs);
     hub.RateMeScreen = BuildRateMeScreen(dialogs);
 
-    // TODO(shop): hub.PurchaseSuccessScreen = Utils::purchaseSuccessScreen = BuildPurchaseSuccessScreen(dialogs);
+    hub.PurchaseSuccessScreen = Utils::purchaseSuccessScreen = BuildPurchaseSuccessScreen(dialogs);
 
     hub.MessageBox = Utils::messageBox = BuildMessageBox(dialogs);
     BuildQuitAppScreen(hub, dialogs);

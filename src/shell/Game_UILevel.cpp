@@ -24,6 +24,7 @@
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "shop/refills/BuyLivesScreen.h"
+#include "shop/offers/Offers.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
 
@@ -268,7 +269,7 @@ Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
     Utils::soundManager->FadeOutMusic(0.75f);
     CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::None, 1,
                                               false);
-    // TODO(shop): IAPDefinitions::SetupNextOfferIfReady(true);
+    IAPDefinitions::SetupNextOfferIfReady(true);
     co_await Seconds(1);
 
     MissionScreen->RecordMissionProgress();

@@ -6,6 +6,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shop/offers/Offers.h"
 
 namespace Island::Neighbours {
 namespace {
@@ -92,14 +93,12 @@ void UpdateEventProgress()
 
 bool SetupNextOfferIfReady()
 {
-    // TODO(shop): return IAPDefinitions::SetupNextOfferIfReady(false);
-    return false;
+    return IAPDefinitions::SetupNextOfferIfReady(false);
 }
 
 bool SetupRenewalOfferIfReady()
 {
-    // TODO(shop): return IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
-    return false;
+    return IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
 }
 
 void ShowTraderSheet()

@@ -3,6 +3,7 @@
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
 #include "shop/refills/BuyLivesScreen.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
 
 namespace Common::Grants {
 namespace {
@@ -28,12 +29,10 @@ std::vector<Step> StepsFor(const IAPDefinition& def)
     return {ShowSuccess};
 }
 
-void Take(Step step, [[maybe_unused]] const IAPDefinition& def)
+void Take(Step step, const IAPDefinition& def)
 {
     switch (step) {
-    case Step::ShowSuccess:
-        // TODO(shop): Utils::purchaseSuccessScreen->Show(def);
-        break;
+    case Step::ShowSuccess: Utils::purchaseSuccessScreen->Show(def); break;
     case Step::CloseShop:
         Utils::gameUI->ShowShopScreen(false);
         Utils::gameUI->HideScreenThatCanShowTheShop();

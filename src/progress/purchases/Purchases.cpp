@@ -9,6 +9,7 @@
 #include "progress/purchases/PurchaseHistory.h"
 #include "progress/purchases/Receipts.h"
 #include "shop/IAPDefinitions.h"
+#include "shop/offers/Offers.h"
 
 #include <deque>
 
@@ -68,7 +69,7 @@ void GrantAsNew(const IAPDefinition& def)
 {
     IAPManager::UpdatePurchaseLog(def.ProductID, /*purchased=*/true, def.IsConsumable());
     IAPManager::LogPurchaseEvent(def, def.ProductID);
-    // TODO(shop): IAPDefinitions::ClearThePurchasedOffer(def.ProductID, true);
+    IAPDefinitions::ClearThePurchasedOffer(def.ProductID, true);
     Log("IAP Purchased");
     Grants::GiveContents(def);
     Guarded([&] { Grants::Present(def); });

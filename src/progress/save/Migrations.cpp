@@ -4,6 +4,7 @@
 #include "island_catalogue/Milestones.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
+#include "shop/offers/Offers.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/VIPQueries.h"
 
@@ -82,7 +83,7 @@ void UpdateOfferRotation(PlayerSave& save)
     constexpr int kFirstMovedOffer = 6;
     save.LastFlowerOfferIndex = save.SeenMoonflowerBundle ? 0 : -1;
     if (save.LastOfferIndex >= kFirstMovedOffer) {
-        // TODO(shop): save.LastOfferIndex = IAPDefinitions::GetNextLastOfferIndex();
+        save.LastOfferIndex = IAPDefinitions::GetNextLastOfferIndex();
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "shop/offers/OfferContents.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Island {
+
+class OutlinedText;
+
+/// One line of an IAPOfferList.
+class OfferDetailRow : public Component {
+public:
+    void Setup(std::string_view iconSpriteName, std::string_view nameKey, std::string count);
+
+    Ref<Sprite> IconSprite;
+    Ref<OutlinedText> NameLabel;
+    Ref<OutlinedText> CountLabel;
+};
+
+/// Everything that a product gives, a row each, from its node downwards.
+class IAPOfferList : public Component {
+public:
+    static constexpr float DetailRowYHeight = 68;
+
+    void Show(const IAPDefinition& def, Telling telling = Telling::Promise);
+    float GetListHeight() const { return DetailRowYHeight * static_cast<float>(AllRows.size()); }
+
+    std::vector<Ref<OfferDetailRow>> AllRows;
+};
+
+/// 420 wide, with the middle of its first row at `at`.
+Ref<IAPOfferList> BuildOfferList(NodeArg parent, Vec2 at);
+
+} // namespace Island

@@ -1,0 +1,41 @@
+#include "shop/offers/Trader.h"
+
+#include "progress/PlayerSave.h"
+#include "progress/purchases/Purchases.h"
+#include "services/KestruneUtils.h"
+
+namespace Island::Utils {
+namespace {
+
+/// For a player who opened the sheet just before the trader's end.
+constexpr double kHoursOfGrace = 1;
+
+} // namespace
+
+bool AreTraderDiamondsReady()
+{
+    return IsTraderPurchased() && DateTime::UtcNow().Ticks() >= IAP_TraderLastCollectionDate.Get();
+}
+
+bool MarkTraderDiamondsCollected()
+{
+    const DateTime now = DateTime::UtcNow();
+    const DateTime end(IAP_TraderEndDate.Get());
+    if (DateTime(IAP_TraderLastCollectionDate.Get()) >= now || now > end.AddHours(kHoursOfGrace))
+        return false;
+
+    DateTime next = end;
+    while (now < next.AddDays(-1))
+        next = next.AddDays(-1);
+    if (next < end) {
+        IAP_TraderLastCollectionDate = next.Ticks();
+    } else {
+        IAP_TraderEndDate = 0;
+        IAP_TraderLastCollectionDate = 0;
+    }
+    KestruneUtils::LogEvent("Trader_Diamonds_Collected", "Day_Number", ++playerSave->Stat_TraderCollectionDayNumber,
+                            false, true);
+    return true;
+}
+
+} // namespace Island::Utils

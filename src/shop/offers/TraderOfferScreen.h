@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <span>
+
+namespace Engine {
+class ButtonLock;
+class SlicedSprite;
+} // namespace Engine
+
+namespace Island {
+
+class IAPOfferPanel;
+class OutlinedText;
+class TimeRemainingLabel;
+
+/// The sheet that rises over the island with the shop's offer panels and the trader's daily delivery.
+class TraderOfferScreen : public Component {
+public:
+    /// A place may be empty. The sheet adopts the panels that fit, and hides the others.
+    using Panels = std::span<const Ref<IAPOfferPanel>>;
+
+    /// With the gap below it.
+    static constexpr float kCollectPanelHeight = 250;
+
+    bool IsActive() const { return ActiveSelf(); }
+
+    void ShowAsTraderOffer(Panels offers, bool forceDiamondsReady);
+    void ShowAsSpecialOffer(Panels offers, bool forceDiamondsReady, bool allowDiamondTraderCollection);
+    void Hide(bool animate);
+
+    void HandleDiamondsCollected();
+    void HandleNextDeliveryButton();
+
+    /// The body that slides. Its origin is the middle of its top edge.
+    Ref<Node> Background;
+    Ref<SlicedSprite> BlockingBackground;
+    Ref<Node> CloseButton;
+    Ref<Node> TraderOfferLabel;
+    Ref<Node> SpecialOfferLabel;
+    Ref<Node> TraderBoatSprite;
+
+    Ref<Node> CollectDiamondsPanel;
+    Ref<OutlinedText> DiamondsCollectedCountLabel;
+    Ref<OutlinedText> DaysRemainingCountLabel;
+    Ref<Node> CollectButton;
+    Ref<Node> NextDeliveryButton;
+    Ref<TimeRemainingLabel> NextDeliveryTimeLabel;
+    /// Keeps presses from the sheet while it slides away.
+    Ref<ButtonLock> Lock;
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowHeading(bool ofTrader);
+    void ShowPullUpOffers(Panels offers, float yOffset, bool allowDiamondCollection, bool forceDiamondsReady);
+    /// Returns the height that they take.
+    float StackPanels(Panels offers, float yOffset, float room, float gap);
+    void RefreshCollectionDiamondsPanel(bool forceDiamondsReady);
+    void StopMoving();
+    Routine HideAfterDelay(float delay);
+};
+
+/// Closed at first. `parent` rests at the interface's centre. The shop handles its buttons, by their names.
+Ref<TraderOfferScreen> BuildTraderOfferScreen(Node& parent);
+
+} // namespace Island

@@ -1,0 +1,145 @@
+#include "app/Scenes.h"
+#include "dev/Player.h"
+#include "dev/island/IslandCommands.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Screen.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "progress/PlayerSave.h"
+#include "progress/purchases/Purchases.h"
+#include "shell/Game_UI.h"
+#include "shop/offers/IAPOfferList.h"
+#include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/Offers.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
+#include "shop/offers/TraderOfferScreen.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using IAPDefinitions::ProductType;
+using Testing::StepSeconds;
+
+/// The whole game scene, and a sheet of the test's own. A missing picture or text fails a test.
+class OfferScreens : public testing::Test {
+protected:
+    OfferScreens()
+    {
+        Clock::MakeManual();
+        Screen::SetSize(540, 960);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        sheet = Scene::Build([&] { return BuildTraderOfferScreen(Utils::gameUI->Owner()); });
+    }
+
+    /// Opens the sheet with the product and those linked to it, and counts the panels that it leaves out.
+    std::ptrdiff_t Present(ProductType product)
+    {
+        for (const auto& panel : std::exchange(panels, {}))
+            panel->Owner().Destroy();
+        IAPDefinitions::Test_ForceOffer(product);
+        for (const ProductType type : IAPDefinitions::GetLinkedOffers(product)) {
+            if (const auto panel = Scene::Build([&] { return BuildOfferPanel(sheet->Owner(), type); }))
+                panels.push_back(panel);
+        }
+        sheet->ShowAsTraderOffer(panels, false);
+        return std::ranges::count_if(panels, [](const auto& panel) { return !panel->ActiveSelf(); });
+    }
+
+    static void RunTrader(double daysLeft)
+    {
+        Utils::IAP_TraderEndDate = DateTime::UtcNow().AddDays(daysLeft).Ticks();
+        Utils::IAP_TraderLastCollectionDate = DateTime::UtcNow().AddSeconds(-1).Ticks();
+    }
+
+    Ref<TraderOfferScreen> sheet;
+    std::vector<Ref<IAPOfferPanel>> panels;
+};
+
+TEST_F(OfferScreens, EveryOfferFitsTheSheetAndItsMainProductAlsoBesideTheTrader)
+{
+    for (const auto& [type, def] : IAPDefinitions::Definitions()) {
+        if (type == ProductType::Trader || type == ProductType::TraderSpecial ||
+            (type >= ProductType::Bundle1 && type <= ProductType::Diamonds6))
+            continue;
+        Utils::IAP_TraderEndDate = 0;
+        EXPECT_EQ(Present(type), 0) << EnumName(type);
+        ASSERT_FALSE(panels.empty()) << EnumName(type);
+        EXPECT_FLOAT_EQ(panels[0]->PanelBackground->Size().y, panels[0]->PanelHeight) << EnumName(type);
+        RunTrader(10);
+        Present(type);
+        EXPECT_TRUE(panels[0]->ActiveSelf()) << EnumName(type);
+    }
+    EXPECT_EQ(Present(ProductType::LargeMayorsBundle), 2);
+}
+
+TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
+{
+    const int before = Utils::Diamonds;
+    RunTrader(1 + 1.0 / (24 * 60 * 20));
+    sheet->ShowAsTraderOffer({}, false);
+    sheet->HandleDiamondsCollected();
+    sheet->HandleDiamondsCollected();
+    EXPECT_EQ(Utils::Diamonds.Get(), before + 300);
+    EXPECT_EQ(sheet->DiamondsCollectedCountLabel->GetText(), "300");
+    EXPECT_FALSE(sheet->CollectButton->ActiveSelf());
+
+    StepSeconds(5);
+    ASSERT_TRUE(sheet->CollectButton->ActiveSelf()) << "the last day begins three seconds in";
+    sheet->HandleDiamondsCollected();
+    StepSeconds(1);
+    EXPECT_EQ(Utils::Diamonds.Get(), before + 600);
+    EXPECT_FALSE(sheet->IsActive());
+}
+
+TEST_F(OfferScreens, ASheetReopenedWhileClosingStaysOpen)
+{
+    Present(ProductType::MansionBundle);
+    sheet->Hide(true);
+    StepSeconds(0.2f);
+    Present(ProductType::MansionBundle);
+    StepSeconds(1);
+    EXPECT_TRUE(sheet->IsActive());
+}
+
+TEST_F(OfferScreens, EveryPurchaseIsShownWithItsOwnRows)
+{
+    const std::map<ProductType, std::size_t> rows{{ProductType::TraderBundle, 6},
+                                                  {ProductType::OakTreeLogCabinBundle, 4},
+                                                  {ProductType::HolidayBundle, 4},
+                                                  {ProductType::Diamonds3, 1},
+                                                  {ProductType::LuxuryRescueBoatRenewal, 3}};
+    PurchaseSuccessScreen& screen = *Utils::purchaseSuccessScreen;
+    for (const auto& [type, def] : IAPDefinitions::Definitions()) {
+        screen.Show(def);
+        Testing::StepFrames(1);
+        if (rows.contains(type)) {
+            EXPECT_EQ(screen.OfferList->AllRows.size(), rows.at(type)) << EnumName(type);
+        }
+    }
+}
+
+TEST_F(OfferScreens, ClosingTheNewsOfTheLuxuryBoatReturnsToTheMenuAndGrantsWhatWaits)
+{
+    Dev::SettleOnIsland(3);
+    StepSeconds(3);
+    const int before = Utils::Diamonds;
+    Utils::PauseIAPHandling(false);
+    for (const ProductType type : {ProductType::LuxuryRescueBoat, ProductType::Diamonds1})
+        Utils::HandleIAPPurchase(IAPDefinitions::GetIAPDefinition(type)->ProductID, false);
+    Utils::ResumeIAPHandling();
+    ASSERT_TRUE(Utils::purchaseSuccessScreen->IsActive());
+
+    Utils::purchaseSuccessScreen->Hide(false);
+    EXPECT_TRUE(Utils::gameUI->GiveExtraLivesOnReturnToMenu);
+    StepSeconds(1);
+    EXPECT_EQ(Utils::Diamonds.Get(), before + 750);
+    Dev::Player::Press("PurchaseSuccess_CloseButton");
+    StepSeconds(10);
+    EXPECT_FALSE(Utils::purchaseSuccessScreen->IsActive());
+    EXPECT_FALSE(Utils::gameUI->GiveExtraLivesOnReturnToMenu) << "the menu hands the lives over";
+}
+
+} // namespace
+} // namespace Island
