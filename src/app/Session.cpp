@@ -11,6 +11,7 @@
 #include "platform/Links.h"
 #include "services/standins/StandInScreen.h"
 #include "shop/IAPManager.h"
+#include "shop/StoreSheet.h"
 
 namespace App {
 
@@ -55,6 +56,7 @@ void Session::Launch()
 {
     IAPManager::Initialise();
     InstallStandInScreens();
+    InstallStoreSheet();
     Scene::Load(BuildLoaderScene);
     if (!_link.empty())
         Platform::Links::Activate(_link);

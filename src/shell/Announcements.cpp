@@ -1,5 +1,6 @@
 #include "shell/Announcements.h"
 
+#include "island/WorldScreen.h"
 #include "live/EventDefinitions.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
@@ -9,6 +10,7 @@
 #include "shell/prompts/NewDailyChallengeScreen.h"
 #include "shell/prompts/NewEventScreen.h"
 #include "shell/prompts/NotificationScreen.h"
+#include "shop/offers/Offers.h"
 
 namespace Island {
 namespace {
@@ -124,11 +126,11 @@ Routine CheckForNewEventDeepLinkOnTitleScreen_Delayed(float delay)
         hub.SettingsScreen->Hide(true);
 }
 
-bool ShowRenewalOfferIfReady([[maybe_unused]] bool fast)
+bool ShowRenewalOfferIfReady(bool fast)
 {
-    const bool ready = false; // TODO(shop): IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
-    // TODO(shop): if (ready) Utils::worldScreen->StartRoutine(Utils::worldScreen->ShowMaxLivesSpecialOffer(false,
-    // fast));
+    const bool ready = IAPDefinitions::SetupMaxLivesRenewalOfferIfReady();
+    if (ready)
+        Utils::worldScreen->ShowMaxLivesSpecialOffer(false, fast);
     return ready;
 }
 

@@ -19,6 +19,7 @@
 #include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 
@@ -56,8 +57,10 @@ void Utils_MenuRefresh(bool startupRefresh)
 
 void VideoAds_RewardedVideoAdLoaded(bool isFirstRequest)
 {
-    // TODO(shop): const auto& shop = Utils::gameUI->ShopScreen; shop->RefreshAllShopBadges(false); if
-    // (shop->IsActive()) shop->RefreshVideoAdPanel();
+    const auto& shop = Utils::gameUI->ShopScreen;
+    shop->RefreshAllShopBadges(false);
+    if (shop->IsActive())
+        shop->RefreshVideoAdPanel();
 
     using KestruneUtils::RemoteConfigKey;
     if (!isFirstRequest || !KestruneUtils::GetRemoteConfigParamater_Bool(RemoteConfigKey::Ad_Balloon_AllowOnAppOpen))

@@ -18,12 +18,13 @@
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shop/offers/PurchaseSuccessScreen.h"
 
 #include <span>
 
@@ -125,19 +126,19 @@ constexpr Screen kCredits{
 };
 
 constexpr Screen kShop{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive(); },
     .GoBack = [](Game_UI& hub) { hub.ShowShopScreen(false); },
     .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
 };
 constexpr Screen kOfferDetails{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
-    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
-    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
+    .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
+    .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(false); },
 };
 constexpr Screen kTraderOffer{
-    // TODO(shop): .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsTraderOfferActive(); },
-    // TODO(shop): .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(true); },
-    // TODO(shop): .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(false); },
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsTraderOfferActive(); },
+    .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(true); },
+    .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(false); },
 };
 
 constexpr Screen kPurchaseSuccess{

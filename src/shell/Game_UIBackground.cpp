@@ -11,6 +11,7 @@
 #include "services/title/TitleScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
+#include "shop/page/ShopScreen.h"
 #include "survivors/missions/MissionScreen.h"
 
 namespace Island {
@@ -63,7 +64,7 @@ void LookForNews(Game_UI& hub)
     if (Utils::playerSave->SeenMissions)
         hub.MissionScreen->CreateNewMission();
 
-    // TODO(shop): hub.ShopScreen->RefreshAllShopBadges(hub.ShopScreen->IsActive());
+    hub.ShopScreen->RefreshAllShopBadges(hub.ShopScreen->IsActive());
 }
 
 void ComeBack(Game_UI& hub)

@@ -21,6 +21,7 @@
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
@@ -33,10 +34,9 @@ using TileDetail = Game_UI::TileDetail;
 
 constexpr float kTutorialAfterUnlockDelay = 1;
 
-bool ShopIsOpen([[maybe_unused]] const Game_UI& hub)
+bool ShopIsOpen(const Game_UI& hub)
 {
-    // TODO(shop): return hub.ShopScreen->IsActive();
-    return false;
+    return hub.ShopScreen->IsActive();
 }
 
 void ReopenAfterShop(Game_UI& hub, GameScreen screen)
@@ -95,8 +95,7 @@ void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 
 } // namespace
 
-void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool animate, [[maybe_unused]] ShopPage page,
-                             GameScreen launchingPage)
+void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page, GameScreen launchingPage)
 {
     if (show) {
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
@@ -113,7 +112,7 @@ void Game_UI::ShowShopScreen(bool show, [[maybe_unused]] bool ingame, bool anima
     for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
         Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
 
-    // TODO(shop): ShopScreen->Show(show, page, ingame);
+    ShopScreen->Show(show, page, ingame);
 }
 
 void Game_UI::HideScreenThatCanShowTheShop()

@@ -32,13 +32,14 @@
 #include "shell/prompts/SimpleDialogs.h"
 #include "shell/prompts/TouristModeScreen.h"
 #include "shell/rewards/RewardsLayout.h"
+#include "shop/offers/PurchaseSuccessScreen.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shop/offers/PurchaseSuccessScreen.h"
 
 namespace Island {
 namespace {
@@ -108,7 +109,7 @@ void BuildPages(Game_UI& hub, const Bars& bars)
 
     hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
 
-    // TODO(shop): hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars));
+    hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars));
 }
 
 /// Each lies in front of those before it.

@@ -17,6 +17,7 @@
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/RateMeScreen.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
@@ -52,7 +53,7 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
     BuyLivesScreen->Refresh();
     ChangeNavBar(NavBarType::Menu, delayChangingNavBar);
     UpdateLevelNumberLabel();
-    // TODO(shop): ShopScreen->RefreshAllShopBadges(false);
+    ShopScreen->RefreshAllShopBadges(false);
     Utils::TriggerMenuRefresh(firstLaunch);
 
     if (!firstLaunch) {

@@ -10,6 +10,7 @@
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/GameOverScreen.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 #include "shop/refills/BuyLivesScreen.h"
 
@@ -49,9 +50,9 @@ void Game_UI::RewardGameOverDoubler([[maybe_unused]] bool earned)
     GameOverScreen->HandleVideoAdWatched(earned);
 }
 
-void Game_UI::RewardDailyReward([[maybe_unused]] bool earned)
+void Game_UI::RewardDailyReward(bool earned)
 {
-    // TODO(shop): ShopScreen->RewardDailyReward(earned);
+    ShopScreen->RewardDailyReward(earned);
 }
 
 void Game_UI::RewardEventTicket(bool earned)

@@ -13,6 +13,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/purchases/Purchases.h"
+#include "shop/offers/Offers.h"
 
 namespace Island {
 namespace {
@@ -34,8 +35,8 @@ constexpr float kTimerFadeSeconds = 0.5f;
 
 bool HasOffers()
 {
-    // TODO(shop): return !IAPDefinitions::GetCurrentOffers().empty() || IAPDefinitions::GetCurrentMaxLivesOffer();
-    return false;
+    return !IAPDefinitions::GetCurrentOffers().empty() ||
+           IAPDefinitions::GetCurrentMaxLivesOffer(/*allowDefault=*/false);
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 #include "live/events/EventScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
-#include "survivors/missions/MissionScreen.h"
 #include "shop/offers/Offers.h"
+#include "shop/page/ShopScreen.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island::Neighbours {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using Utils::gameUI;
 using Utils::tutorialScreen;
 
-[[maybe_unused]] constexpr float kSheetDelay = 0.5f;
+constexpr float kSheetDelay = 0.5f;
 
 } // namespace
 
@@ -103,12 +104,12 @@ bool SetupRenewalOfferIfReady()
 
 void ShowTraderSheet()
 {
-    // TODO(shop): gameUI->StartRoutine(gameUI->ShopScreen->ShowTraderOfferScreenWithDelay(kSheetDelay, true));
+    gameUI->StartRoutine(gameUI->ShopScreen->ShowTraderOfferScreenWithDelay(kSheetDelay));
 }
 
 void ShowRenewalSheet()
 {
-    // TODO(shop): gameUI->StartRoutine(gameUI->ShopScreen->ShowMaxLivesSpecialOfferScreenWithDelay(kSheetDelay, true));
+    gameUI->StartRoutine(gameUI->ShopScreen->ShowMaxLivesSpecialOfferScreenWithDelay(kSheetDelay));
 }
 
 } // namespace Island::Neighbours

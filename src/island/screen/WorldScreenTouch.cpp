@@ -15,8 +15,10 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "island/screen/Neighbours.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
+#include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/page/ShopScreen.h"
 #include "survivors/collection/RewardBubble.h"
 #include "survivors/missions/MissionBubble.h"
 
@@ -74,8 +76,8 @@ bool TapTrader(Node& target)
     if (!trader)
         return false;
     AnimationUtils::DownBounce(trader->BoatSprite);
-    // TODO(shop): const bool mayCollect = target.Name() == "TraderDiamondsButton" || Utils::IsTraderPurchased();
-    // TODO(shop): gameUI->ShopScreen->ShowTraderOfferScreen(mayCollect && trader->IsDiamondBubbleActive(), false);
+    const bool mayCollect = target.Name() == "TraderDiamondsButton" || Utils::IsTraderPurchased();
+    gameUI->ShopScreen->ShowTraderOfferScreen(mayCollect && trader->IsDiamondBubbleActive());
     return true;
 }
 

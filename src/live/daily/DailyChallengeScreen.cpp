@@ -5,6 +5,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
+#include "island/WorldScreen.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyWidgets.h"
 #include "live/events/EventScreen.h"
@@ -12,6 +13,7 @@
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
 #include "shell/Game_UI.h"
+#include "shop/offers/Offers.h"
 
 namespace Island {
 namespace {
@@ -139,7 +141,7 @@ Routine DailyChallengeScreen::SaveAfterAnimations()
     SaveUtils::Save("Daily challenge screen");
 }
 
-void DailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool allowNewOffersOnClose)
+void DailyChallengeScreen::Hide(bool animate, bool allowNewOffersOnClose)
 {
     dialog->Close(animate);
     if (!animate)
@@ -148,8 +150,8 @@ void DailyChallengeScreen::Hide(bool animate, [[maybe_unused]] bool allowNewOffe
         Utils::gameUI->StartRoutine(Utils::gameUI->ShowNewEventScreenDelayed(0.5f));
         return;
     }
-    // TODO(shop): if (allowNewOffersOnClose && AllowNewOffersOnClose && IAPDefinitions::SetupNextOfferIfReady(false))
-    // Utils::worldScreen->ShowTraderOfferAfterDialogClose();
+    if (allowNewOffersOnClose && AllowNewOffersOnClose && IAPDefinitions::SetupNextOfferIfReady(false))
+        Utils::worldScreen->ShowTraderOfferAfterDialogClose();
 }
 
 void DailyChallengeScreen::StepMonth(int months)

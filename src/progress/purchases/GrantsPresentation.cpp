@@ -2,8 +2,9 @@
 #include "progress/purchases/Grants.h"
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
-#include "shop/refills/BuyLivesScreen.h"
 #include "shop/offers/PurchaseSuccessScreen.h"
+#include "shop/page/ShopScreen.h"
+#include "shop/refills/BuyLivesScreen.h"
 
 namespace Common::Grants {
 namespace {
@@ -38,9 +39,7 @@ void Take(Step step, const IAPDefinition& def)
         Utils::gameUI->HideScreenThatCanShowTheShop();
         Utils::gameUI->BuildingSelectScreen->HideAll();
         break;
-    case Step::CloseOfferDetails:
-        // TODO(shop): Utils::gameUI->ShopScreen->HideOfferDetailsScreen(/*animate=*/false);
-        break;
+    case Step::CloseOfferDetails: Utils::gameUI->ShopScreen->HideOfferDetailsScreen(/*animate=*/false); break;
     case Step::HideLivesScreen: Utils::gameUI->BuyLivesScreen->Show(false, false, true); break;
     }
 }

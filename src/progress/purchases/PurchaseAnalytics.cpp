@@ -2,7 +2,9 @@
 #include "progress/PlayerSave.h"
 #include "progress/purchases/PurchaseHistory.h"
 #include "services/KestruneUtils.h"
+#include "shell/Game_UI.h"
 #include "shop/IAPManager.h"
+#include "shop/page/ShopScreen.h"
 
 namespace Island::IAPManager {
 namespace {
@@ -26,7 +28,7 @@ void CountPurchase(PlayerSave& save, double price)
 /// Where the player stood when buying.
 Parameters Circumstances(const PlayerSave& save)
 {
-    const bool midGame = false; // TODO(shop): Utils::gameUI && Utils::gameUI->ShopScreen->LaunchedMidGame
+    const bool midGame = Utils::gameUI && Utils::gameUI->ShopScreen->LaunchedMidGame;
     return {
         {"Last_Level_Played", save.Stat_LastLevelPlayed},
         {"Total_Minutes_Played", save.Stat_TotalMinutesPlayed()},
@@ -38,7 +40,7 @@ Parameters Circumstances(const PlayerSave& save)
 
 void LogProductEvent(const PlayerSave& save, const std::string& name, std::string_view productId)
 {
-    const bool fromTrader = false; // TODO(shop): Utils::gameUI && Utils::gameUI->ShopScreen->IsTraderOfferActive()
+    const bool fromTrader = Utils::gameUI && Utils::gameUI->ShopScreen->IsTraderOfferActive();
     Parameters parameters = Circumstances(save);
     parameters.emplace_back("Purchase_Number", save.Stat_TotalPurchasesMade);
     parameters.emplace_back("Times_Purchased", Utils::TotalTimesPurchased(productId));

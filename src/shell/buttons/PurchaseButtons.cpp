@@ -13,7 +13,9 @@
 #include "services/VideoAds.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/gameover/ContinueScreen.h"
+#include "shell/hud/SpecialPowerButton.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 
@@ -48,6 +50,12 @@ void CloseLives(Game_UI& hub)
     hub.BuyLivesScreen->Show(false, false, true);
 }
 
+void OfferLuxuryBoat(Game_UI& hub)
+{
+    CloseLives(hub); // Dialogs lie in front of the sheet.
+    hub.ShopScreen->ShowMaxLivesSpecialOfferScreen();
+}
+
 void RefillLives(Game_UI& hub)
 {
     const int missing = Utils::MAX_LIVES - Utils::playerSave->Lives;
@@ -59,9 +67,9 @@ void RefillLives(Game_UI& hub)
         SaveUtils::Save("Lives were refilled");
 }
 
-void LogPowerUpPurchase([[maybe_unused]] const Game_UI& hub, PowerUp type)
+void LogPowerUpPurchase(const Game_UI& hub, PowerUp type)
 {
-    const bool inShop = false; // TODO(shop): hub.ShopScreen->IsActive();
+    const bool inShop = hub.ShopScreen->IsActive();
     KestruneUtils::LogEvent("Bought_Item", "Item", EnumName(type), true, true);
     KestruneUtils::LogEvent(fmt::format("Bought_Item_{}{}", type, inShop ? "_Shop" : ""), "Level_Number",
                             Utils::playerSave->Stat_LastLevelPlayed, true, true);
@@ -150,14 +158,18 @@ void OpenShopFromDecorations(Game_UI& hub)
     hub.ShowShopScreen(true, false, true, ShopPage::Diamonds, GameScreen::DecorationSelectScreen);
 }
 
-// TODO(shop): template <void (ShopScreen::*expand)()> void ShowMore(Game_UI& hub) { (*hub.ShopScreen.*expand)();
-// KestruneUtils::LogEvent("Shop_ShowMoreOffers", true, true); }
+template <void (ShopScreen::*expand)()>
+void ShowMore(Game_UI& hub)
+{
+    (*hub.ShopScreen.*expand)();
+    KestruneUtils::LogEvent("Shop_ShowMoreOffers", true, true);
+}
 
 template <PowerUp type>
-void OfferPowerUpInShop([[maybe_unused]] Game_UI& hub)
+void OfferPowerUpInShop(Game_UI& hub)
 {
-    // TODO(shop): hub.ShopScreen->ShowPowerupCards(type);
-    // TODO(shop): hub.BuyPowerUpScreen->Show(type, false, hub.ShopScreen->GetShopPowerUpCard(type));
+    hub.ShopScreen->ShowPowerupCards(type);
+    hub.BuyPowerUpScreen->Show(type, false, hub.ShopScreen->GetShopPowerUpCard(type)->Owner());
 }
 
 constexpr Action kActions[] = {
@@ -167,8 +179,7 @@ constexpr Action kActions[] = {
     {"BuyLives_VideoAd", [](Game_UI&) { Utils::videoAds->ShowRewardedVideo(VideoAds::VideoAdType::Extra_Life); },
      Click::Never},
 
-    // TODO(shop): {"BuyLives_ShowMaxLivesOfferButton", [](Game_UI& hub) {
-    // hub.ShopScreen->ShowMaxLivesSpecialOfferScreen(false); }},
+    {"BuyLives_ShowMaxLivesOfferButton", OfferLuxuryBoat},
     {"CloseBuyPowerUpScreen", [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); }},
     {"BuyPowerUpButton", BuyPowerUp, Click::Never},
 
@@ -181,9 +192,9 @@ constexpr Action kActions[] = {
     {"Decoration_BuyDiamondsButton", OpenShopFromDecorations},
     {"Shop_CloseButton", CloseShop},
     {"Menu_CloseButton", CloseShop},
-    // TODO(shop): {"Shop_MoreOffersButton", ShowMore<&ShopScreen::ShowMoreOffers>, Click::After},
-    // TODO(shop): {"Shop_SeeAllButton_Bundles", ShowMore<&ShopScreen::ShowMoreBundleOffers>, Click::After},
-    // TODO(shop): {"Shop_SeeAllButton_Diamonds", ShowMore<&ShopScreen::ShowMoreDiamondOffers>, Click::After},
+    {"Shop_MoreOffersButton", ShowMore<&ShopScreen::ShowMoreOffers>, Click::After},
+    {"Shop_SeeAllButton_Bundles", ShowMore<&ShopScreen::ShowMoreBundleOffers>, Click::After},
+    {"Shop_SeeAllButton_Diamonds", ShowMore<&ShopScreen::ShowMoreDiamondOffers>, Click::After},
     {"Shop_ShowPowerupDynamite", OfferPowerUpInShop<PowerUp::Dynamite>, Click::Never},
     {"Shop_ShowPowerupShuffle", OfferPowerUpInShop<PowerUp::Shuffle>, Click::Never},
     {"Shop_ShowPowerupRocket", OfferPowerUpInShop<PowerUp::Rocket>, Click::Never},

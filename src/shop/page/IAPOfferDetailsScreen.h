@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {

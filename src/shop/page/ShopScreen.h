@@ -12,10 +12,6 @@ class Button;
 
 namespace Island {
 
-namespace ui {
-class ButtonView;
-}
-
 struct Bars;
 struct IAPDefinition;
 class DailyVideoPanel;

@@ -120,16 +120,14 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
     const auto shop = root.Add<ShopScreen>();
     Node& page = ui::Group(root, "Page");
     shop->Page = page;
-    ui::Blocker(page);
+    Node& view = AddCloudPage(page, "Shop_CloseButton");
 
     Node& left = AddAnchor(page, "UpperLeft", Point::UpperLeft);
     const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
     balance.Plus->SetActive(false);
     Utils::gameUI->DiamondLabel_Shop = balance.Label;
-    Node& right = AddAnchor(page, "UpperRight", Point::UpperRight);
-    ui::RoundButton(right, "Shop_CloseButton", {-48, -46}, "icon_cross", ui::Tone::Red);
 
-    Node& content = ui::Group(AddViewUnderTitleBar(page, right), "ShopScroll");
+    Node& content = ui::Group(view, "ShopScroll");
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;

@@ -9,6 +9,7 @@
 #include "match/powers/PowerUpRules.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/SpecialPowerButton.h"
+#include "shop/page/ShopScreen.h"
 
 namespace Island {
 namespace {
@@ -107,7 +108,8 @@ void BuyPowerUpScreen::Hide(bool animate, bool didBuy)
             FlyCardsTo(*target);
     }
 
-    // TODO(shop): if (!LaunchedFromGame) Utils::gameUI->ShopScreen->HidePowerupCards(animate, celebrates ? 1.6f : 0);
+    if (!LaunchedFromGame)
+        Utils::gameUI->ShopScreen->HidePowerupCards(animate, celebrates ? 1.6f : 0);
     if (celebrates && !LaunchedFromGame)
         popupScript->CloseWithBlockingBackgroundSlower(true);
     else
