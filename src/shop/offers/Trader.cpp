@@ -12,11 +12,6 @@ constexpr double kHoursOfGrace = 1;
 
 } // namespace
 
-bool AreTraderDiamondsReady()
-{
-    return IsTraderPurchased() && DateTime::UtcNow().Ticks() >= IAP_TraderLastCollectionDate.Get();
-}
-
 bool MarkTraderDiamondsCollected()
 {
     const DateTime now = DateTime::UtcNow();

@@ -6,7 +6,6 @@ namespace Island::Utils {
 
 inline constexpr int kTraderDiamondsPerDay = 300;
 
-bool AreTraderDiamondsReady();
 /// False when there is nothing to collect. The caller pays the diamonds and saves.
 bool MarkTraderDiamondsCollected();
 
