@@ -4,6 +4,7 @@
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/PurchaseHistory.h"
+#include "progress/purchases/Purchases.h"
 #include "shop/offers/Trader.h"
 
 #include <gtest/gtest.h>

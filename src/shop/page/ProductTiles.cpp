@@ -46,7 +46,7 @@ Ref<IAPBundleButton> BuildBundleTile(Node& parent, Vec2 at, IAPDefinitions::Prod
     diamonds.SetLocalScale(0.62f);
     tile->DiamondLabelSprite = ui::Picture(diamonds, {0, 0}, "icon_diamond_lg", 68)->Owner();
     tile->DiamondLabel =
-        ui::Label(diamonds, {0, 0}, ui::kNumber.Size(480).Width(0), std::to_string(def.Diamonds.Get()));
+        ui::Label(diamonds, {0, 0}, ui::kNumber.Size(430).Width(0), std::to_string(def.Diamonds.Get()));
     tile->PowerupLabel = ui::Label(tile, {4, -44}, ui::kSmallOutlined.Width(150));
     ui::Picture(tile, {162, 32}, kArt, fmt::format("powerup_card_fan_med_{}x", def.Dynamite.Get()));
     tile->PriceLabel = ui::GreenButton(tile, "IAPBundleButton", {162, -43}, "", {146, 56})->Text;
