@@ -169,8 +169,7 @@ void Game_UI::UpdateDiamondsLabels()
 {
     for (const auto& label :
          {DiamondLabel_Game, DiamondLabel_Menu, DiamondLabel_Shop, DiamondLabel_Event, DiamondLabel_Decoration}) {
-        if (label) // TODO(shop): drop this test once all five labels are built.
-            label->SetText(std::to_string(Utils::Diamonds));
+        label->SetText(std::to_string(Utils::Diamonds));
     }
     if (InScreenshotMode()) {
         Menu_BuyDiamondsButton_PlusSprite->SetActive(false);
