@@ -17,10 +17,10 @@
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/offers/ShopScreenAssets.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shop/offers/ShopScreenAssets.h"
 
 namespace Island {
 namespace {

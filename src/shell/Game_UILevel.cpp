@@ -23,8 +23,8 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
-#include "shop/refills/BuyLivesScreen.h"
 #include "shop/offers/Offers.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
 

@@ -156,6 +156,16 @@ TEST_F(Purchases, KilledBeforeTheConfirmationItIsNotGrantedTwice)
     EXPECT_FALSE(Strings::Contains(Files::Read(StoreFile()).value(), "diamonds1"));
 }
 
+TEST_F(Purchases, AResetCarriesAnUnsavedPurchaseOverWithItsReceipt)
+{
+    BuyWithoutSaving(Diamonds1);
+    SaveUtils::DeleteSave();
+    WinLevelAndSave(1);
+
+    Launch();
+    EXPECT_EQ(Diamonds, 750);
+}
+
 TEST_F(Purchases, TicketsPaidForAsTheEventEndsWaitForTheNextOne)
 {
     StartEvent();

@@ -29,6 +29,7 @@ constexpr Check kChecks[] = {
     {"decorations", CheckDecorations},
     {"people", CheckPeople},
     {"event and product names", CheckEventAndProductNames},
+    {"event and product pictures", CheckEventAndProductPictures},
 };
 
 } // namespace

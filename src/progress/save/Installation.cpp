@@ -56,6 +56,9 @@ void SendSaveToUtils(std::shared_ptr<PlayerSave> ps, bool isCloudSave, bool forc
     if (!IsLoaded || forceSend || IsNewerThanCurrentPlayerSave(ps.get(), &*Utils::playerSave) ||
         (Utils::TestMode && Utils::TestMode_ClearSaveOnLoad)) {
         IsLoaded = true;
+        // A reset, which is forced, carries what was bought into the new record, so its receipts go along.
+        if (ps && !forceSend)
+            Receipts::ForgetUnsaved();
         Utils::SetPlayerSave(std::move(ps));
     } else {
         // No installation follows, which is what otherwise ends a sign-in.
@@ -76,7 +79,6 @@ void Island::Utils::SetPlayerSave(std::shared_ptr<PlayerSave> ps)
         if (TestMode && TestMode_ClearDailyChallengeData)
             SaveUtils::ClearDailyChallengeData(*ps);
         playerSave = std::move(ps);
-        Receipts::ForgetUnsaved();
         playerSave->RunAfterLoad();
         SaveUtils::MigrateLiveRecord();
         // Only now does a new player have an id.
