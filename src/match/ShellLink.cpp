@@ -7,13 +7,13 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "shell/hud/SpecialPowerButton.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island::ShellLink {
 
 bool GuideIsVisible()
 {
-    // TODO(tutorial): return Utils::tutorialScreen && Utils::tutorialScreen->guideIsVisible;
-    return false;
+    return Utils::tutorialScreen && Utils::tutorialScreen->guideIsVisible;
 }
 
 TutorialMessage CurrentMessage()
@@ -29,9 +29,9 @@ std::optional<Praise> MatchPraise()
     return std::nullopt;
 }
 
-void ShowTutorial([[maybe_unused]] TutorialMessage message)
+void ShowTutorial(TutorialMessage message)
 {
-    // TODO(tutorial): if (Utils::tutorialScreen) Utils::tutorialScreen->ShowTutorial(message);
+    if (Utils::tutorialScreen) Utils::tutorialScreen->ShowTutorial(message);
 }
 
 void ShowHandForSwap([[maybe_unused]] Pair from, [[maybe_unused]] Pair to, [[maybe_unused]] std::string praise,
@@ -48,7 +48,7 @@ void HideTutorialHands()
 
 void CloseAllTutorials()
 {
-    // TODO(tutorial): if (Utils::tutorialScreen) Utils::tutorialScreen->CloseAllTutorials(true);
+    if (Utils::tutorialScreen) Utils::tutorialScreen->CloseAllTutorials(true);
 }
 
 bool ObjectivesAreOpen()

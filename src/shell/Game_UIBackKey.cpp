@@ -27,6 +27,7 @@
 #include "survivors/missions/MissionScreen.h"
 
 #include <span>
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -101,7 +102,7 @@ constexpr Screen kGameOver{
     .IsOpen = [](const Game_UI& hub) { return hub.GameOverScreen->IsActive(); },
 };
 constexpr Screen kGuide{
-    // TODO(tutorial): .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
+    .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
 };
 constexpr Screen kTestMenus{
     // TODO(tools): .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },

@@ -13,6 +13,7 @@
 #include "shell/Game_UI.h"
 #include "shop/page/ShopScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -31,7 +32,7 @@ bool IslandIsAtRest()
     if (!Utils::worldScreen->IsInIdleState())
         return false;
 
-    // TODO(tutorial): if (Utils::tutorialScreen->guideIsVisible) return false;
+    if (Utils::tutorialScreen->guideIsVisible) return false;
     return !Utils::IsInGame();
 }
 

@@ -40,6 +40,7 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -94,7 +95,7 @@ void BuildPages(Game_UI& hub, const Bars& bars)
     Node& root = hub.Owner();
     hub.TitleScreen = At(Depth::kTitle, BuildTitleScreen(root));
 
-    // TODO(tutorial): At(Depth::kTutorial, BuildTutorialScreen(root));
+    At(Depth::kTutorial, BuildTutorialScreen(root));
 
     hub.CloudBackgroundScreen = At(Depth::kClouds, BuildCloudBackgroundScreen(root));
 

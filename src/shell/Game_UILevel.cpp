@@ -27,6 +27,7 @@
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -265,7 +266,7 @@ Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
     if (hideGameOver && GameOverScreen->IsActive())
         GameOverScreen->Hide();
     HideNavBar();
-    // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(false);
+    Utils::tutorialScreen->CloseAllTutorials(false);
     Utils::soundManager->FadeOutMusic(0.75f);
     CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::None, 1,
                                               false);

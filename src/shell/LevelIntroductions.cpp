@@ -7,6 +7,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
 #include "survivors/SurvivorDefinitions.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -72,7 +73,7 @@ void IntroduceLevel()
     const auto chosen = std::ranges::find_if(introductions, &Introduction::Applies);
     if (chosen == std::end(introductions))
         return;
-    // TODO(tutorial): if (chosen->Message != None) Utils::tutorialScreen->ShowTutorial(chosen->Message);
+    if (chosen->Message != None) Utils::tutorialScreen->ShowTutorial(chosen->Message);
     if (chosen->Then)
         chosen->Then();
 }

@@ -8,6 +8,7 @@
 #include "survivors/LevelSituation.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/VIPQueries.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island::SurvivorDefinitions {
 namespace {
@@ -80,7 +81,7 @@ SurvivorDefinition SpawnPendingVIP()
     const SurvivorType kind = std::exchange(GameState::NextVIP, SurvivorType::Normal);
     StartCooldown(kCooldownAfterSpawn);
     if (!Utils::playerSave->SeenVIPs) {
-        // TODO(tutorial): Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
+        if (Utils::tutorialScreen) Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
         Utils::playerSave->SeenVIPs = true;
     }
     return GetSurvivorDefinition(kind);

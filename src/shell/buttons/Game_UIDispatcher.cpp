@@ -1,6 +1,7 @@
 #include "engine/input/Button.h"
 #include "foundation/sound/SoundManager.h"
 #include "shell/buttons/ButtonActions.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace ButtonActions {
@@ -33,8 +34,7 @@ void PlayClick()
 
 bool GuideIsVisible()
 {
-    // TODO(tutorial): return Utils::tutorialScreen->guideIsVisible;
-    return false;
+    return Utils::tutorialScreen->guideIsVisible;
 }
 
 } // namespace ButtonActions

@@ -20,6 +20,7 @@
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island::ButtonActions {
 namespace {
@@ -100,7 +101,7 @@ void AdvanceTutorial(Game_UI&)
         return;
     }
 
-    // TODO(tutorial): Utils::tutorialScreen->HandleBack();
+    Utils::tutorialScreen->HandleBack();
     Utils::game->UpdateCameraPositionAndZoom(true);
 }
 
@@ -156,8 +157,7 @@ constexpr Action kActions[] = {
     {"Game_SpecialPowerButton_PlusButton", BuyMoreOfPowerUp, Click::Never},
 
     {"Tutorial_NextButton", AdvanceTutorial},
-    // TODO(tutorial): {"TutorialBackground_Blocking", [](Game_UI&) { Utils::tutorialScreen->RushTutorial(); },
-    // Click::Never},
+    {"TutorialBackground_Blocking", [](Game_UI&) { Utils::tutorialScreen->RushTutorial(); }, Click::Never},
 
     {"ContinueScreen_ContinueButton", PayToContinue, Click::Never},
     {"ContinueScreen_EndButton", DeclineToContinue},

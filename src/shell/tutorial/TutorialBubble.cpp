@@ -1,0 +1,70 @@
+#include "shell/tutorial/TutorialBubble.h"
+
+#include "foundation/animation/LeanFade.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+constexpr float kPadding = 40;
+constexpr float kTextWidth = 400;
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kFadeOutSeconds = 0.33f;
+constexpr std::pair<std::string_view, std::string_view> kMarks[] = {{"[b]", "<color=#C85200>"}, {"[/b]", "</color>"}};
+
+} // namespace
+
+void TutorialBubble::Setup(std::string text)
+{
+    IsSetup = true;
+    for (const auto& [mark, tag] : kMarks)
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.replace(at, mark.size(), tag);
+    TextLabel->SetText(std::move(text));
+    Background->SetSize({kTextWidth + kPadding, Round(TextLabel->GetTextHeight() + kPadding)});
+    Utils::SetLocalY(Background, Height() / 2);
+    Utils::SetLocalY(TextLabel, Height() / 2 + 2);
+}
+
+float TutorialBubble::Height() const
+{
+    return Background->Size().y;
+}
+
+void TutorialBubble::Show()
+{
+    SetActive(true);
+    LeanFade::Fade(Background, 0, 1, kFadeInSeconds);
+    LeanFade::Fade(TextLabel, 0, 1, kFadeInSeconds);
+}
+
+void TutorialBubble::Hide(bool animate)
+{
+    if (animate && Owner().ActiveInHierarchy()) {
+        StartRoutine(FadeOut());
+        return;
+    }
+    IsSetup = false;
+    SetActive(false);
+}
+
+Routine TutorialBubble::FadeOut()
+{
+    LeanFade::Fade(Background, 1, 0, kFadeOutSeconds);
+    LeanFade::Fade(TextLabel, 1, 0, kFadeOutSeconds);
+    co_await Seconds(kFadeOutSeconds);
+    Hide(false);
+}
+
+Ref<TutorialBubble> BuildTutorialBubble(Node& parent)
+{
+    Node& root = ui::Group(parent, "TutorialBubble");
+    const auto bubble = root.Add<TutorialBubble>();
+    bubble->Background = ui::Panel(root, {0, 0}, {kTextWidth + kPadding, 100});
+    bubble->TextLabel = ui::Label(root, {0, 0}, ui::kBody.Size(230).Width(kTextWidth));
+    bubble->Hide(false);
+    return bubble;
+}
+
+} // namespace Island

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Engine {
+class SlicedSprite;
+} // namespace Engine
+
+namespace Island {
+
+class OutlinedText;
+
+/// One thing that the guide says. It grows upwards from its node to fit the text.
+class TutorialBubble : public Component {
+public:
+    /// Words between [b] and [/b] are highlighted.
+    void Setup(std::string text);
+    void Show();
+    void Hide(bool animate);
+    float Height() const;
+
+    Ref<OutlinedText> TextLabel;
+    Ref<SlicedSprite> Background;
+    /// From Setup until it has faded out.
+    bool IsSetup = false;
+
+private:
+    Routine FadeOut();
+};
+
+Ref<TutorialBubble> BuildTutorialBubble(Node& parent);
+
+} // namespace Island
