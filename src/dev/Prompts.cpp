@@ -45,7 +45,7 @@ constexpr Prompt kPrompts[] = {
     {"replace_decoration", [](Game_UI& hub) { hub.MessageBox->ShowReplaceDecoration(Item::Tree1); }},
     {"bought_diamonds",    [](Game_UI& hub) { hub.MessageBox->ShowDiamondIAP(Offer(Diamonds3)); }},
     {"bought_bundle",      [](Game_UI& hub) { hub.MessageBox->ShowBundleIAP(Offer(Bundle3)); }},
-    {"bought_building",    [](Game_UI& hub) { hub.MessageBox->ShowBuildingIAP(Offer(MansionBundle)); }},
+    {"bought_building",    [](Game_UI& hub) { hub.MessageBox->ShowBuildingIAP(Offer(PenguinLodge)); }},
     {"bought_trader",      [](Game_UI& hub) { hub.MessageBox->ShowTraderIAP(Offer(Trader)); }},
 };
 // clang-format on

@@ -290,6 +290,7 @@ bool Game_UI::IsCloudBackgroundActive() const
 
 void Game_UI::CloseAllMenuScreensAndDialogs()
 {
+    EventScreen->ReopensAfterShop = false;
     for (const Screen& screen : kMenuScreens) {
         if (screen.IsOpen(*this))
             screen.Dismiss(*this);

@@ -105,6 +105,8 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
                                                       1, true);
     } else {
         ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
+        if (std::exchange(EventScreen->ReopensAfterShop, false))
+            EventScreen->Show();
         if (animate)
             MoveClouds(CloudsWithoutShop(*this));
     }
@@ -117,6 +119,7 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
 
 void Game_UI::HideScreenThatCanShowTheShop()
 {
+    EventScreen->ReopensAfterShop = false;
     EventScreen->Hide(false);
     DailyChallengeScreen->Hide(false, false);
 

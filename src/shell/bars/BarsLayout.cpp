@@ -92,9 +92,14 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
 void BuildMenuFoot(Game_UI& hub, Bars& bars)
 {
     Node& foot = AddPlace(AddNavBar(hub, *hub.LowerUI, Set::Menu), "LowerCenterUI", Point::LowerCenter);
-    bars.ShopButton = ui::YellowButton(foot, "Menu_ShopButton", {-202, 70}, ui::Icon("icon_shop"), {104, 96})->Owner();
-    bars.CollectionButton =
-        ui::BlueButton(foot, "Menu_CollectionButton", {202, 70}, ui::Icon("icon_star"), {104, 96})->Owner();
+    const auto withCaption = [](const Ref<ui::ButtonView>& button, std::string_view icon, Term term) -> Node& {
+        ui::Picture(button, {0, 19}, icon, 52);
+        ui::Label(button, {0, -21}, ui::kSmallOutlined.Width(88), std::move(term));
+        return button->Owner();
+    };
+    constexpr Vec2 kSideButton{104, 96};
+    bars.ShopButton = withCaption(ui::YellowButton(foot, "Menu_ShopButton", {-202, 70}, {}, kSideButton), "icon_shop_lg", Term("Menu/Shop"));
+    bars.CollectionButton = withCaption(ui::BlueButton(foot, "Menu_CollectionButton", {202, 70}, {}, kSideButton), "icon_star_lg", Term("Menu/VIPs"));
 
     const auto play = ui::GreenButton(foot, "MissionButton", {0, 72}, {}, {264, 100});
     hub.MissionButton = play->Background;

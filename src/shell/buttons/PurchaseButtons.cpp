@@ -137,13 +137,13 @@ void GetMoreDiamonds(Game_UI& hub)
         hub.BuildingSelectScreen->SetActive(false);
 
     hub.DailyChallengeScreen->Hide(false, false);
-    hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.EventScreen->HideForShop();
     hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
 }
 
 void OpenShop(Game_UI& hub)
 {
-    hub.EventScreen->Hide(false); // Dialogs lie in front of the shop.
+    hub.EventScreen->HideForShop();
     hub.ShowShopScreen(true);
 }
 

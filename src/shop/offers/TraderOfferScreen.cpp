@@ -11,6 +11,8 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
+#include "island/WorldScreen.h"
+#include "island/actors/TraderBoat.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "progress/purchases/Purchases.h"
@@ -151,7 +153,7 @@ void TraderOfferScreen::HandleDiamondsCollected()
 {
     if (!Utils::MarkTraderDiamondsCollected())
         return;
-    // TODO(island): Utils::worldScreen->TraderBoat->HandleDiamondsCollected();
+    Utils::worldScreen->TraderBoat->HandleDiamondsCollected();
     const Vec3 button = CollectButton->WorldPosition();
     Utils::objectManager->PlayDiamondEffect(Owner().Parent(), button + kBurstOffset, kBurstDiamonds);
     Utils::gameUI->GiveTraderDiamonds(button + kPayoutOffset, Utils::kTraderDiamondsPerDay);
