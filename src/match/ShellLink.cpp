@@ -31,7 +31,8 @@ std::optional<Praise> MatchPraise()
 
 void ShowTutorial(TutorialMessage message)
 {
-    if (Utils::tutorialScreen) Utils::tutorialScreen->ShowTutorial(message);
+    if (Utils::tutorialScreen)
+        Utils::tutorialScreen->ShowTutorial(message);
 }
 
 void ShowHandForSwap([[maybe_unused]] Pair from, [[maybe_unused]] Pair to, [[maybe_unused]] std::string praise,
@@ -48,7 +49,8 @@ void HideTutorialHands()
 
 void CloseAllTutorials()
 {
-    if (Utils::tutorialScreen) Utils::tutorialScreen->CloseAllTutorials(true);
+    if (Utils::tutorialScreen)
+        Utils::tutorialScreen->CloseAllTutorials(true);
 }
 
 bool ObjectivesAreOpen()

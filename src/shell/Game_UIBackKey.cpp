@@ -18,6 +18,7 @@
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
@@ -27,7 +28,6 @@
 #include "survivors/missions/MissionScreen.h"
 
 #include <span>
-#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {

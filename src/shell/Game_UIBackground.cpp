@@ -11,9 +11,9 @@
 #include "services/title/TitleScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -32,7 +32,8 @@ bool IslandIsAtRest()
     if (!Utils::worldScreen->IsInIdleState())
         return false;
 
-    if (Utils::tutorialScreen->guideIsVisible) return false;
+    if (Utils::tutorialScreen->guideIsVisible)
+        return false;
     return !Utils::IsInGame();
 }
 

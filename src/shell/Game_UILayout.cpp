@@ -32,6 +32,7 @@
 #include "shell/prompts/SimpleDialogs.h"
 #include "shell/prompts/TouristModeScreen.h"
 #include "shell/rewards/RewardsLayout.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
@@ -40,7 +41,6 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {

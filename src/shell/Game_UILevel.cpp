@@ -23,11 +23,11 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/offers/Offers.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
-#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {

@@ -5,10 +5,10 @@
 #include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "survivors/LevelSituation.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/VIPQueries.h"
-#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island::SurvivorDefinitions {
 namespace {
@@ -81,7 +81,8 @@ SurvivorDefinition SpawnPendingVIP()
     const SurvivorType kind = std::exchange(GameState::NextVIP, SurvivorType::Normal);
     StartCooldown(kCooldownAfterSpawn);
     if (!Utils::playerSave->SeenVIPs) {
-        if (Utils::tutorialScreen) Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
+        if (Utils::tutorialScreen)
+            Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::FirstAppear_VIP1);
         Utils::playerSave->SeenVIPs = true;
     }
     return GetSurvivorDefinition(kind);

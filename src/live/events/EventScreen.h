@@ -48,7 +48,11 @@ public:
     void Show();
     void Hide(bool animate);
     /// The sheet lies in front of the shop, so it steps aside for it and comes back when the shop closes.
-    void HideForShop() { ReopensAfterShop = IsActive(); Hide(false); }
+    void HideForShop()
+    {
+        ReopensAfterShop = IsActive();
+        Hide(false);
+    }
     bool ReopensAfterShop = false;
     void HandlePlayEventButton();
     void HandleVideoAdButton();

@@ -98,8 +98,10 @@ void BuildMenuFoot(Game_UI& hub, Bars& bars)
         return button->Owner();
     };
     constexpr Vec2 kSideButton{104, 96};
-    bars.ShopButton = withCaption(ui::YellowButton(foot, "Menu_ShopButton", {-202, 70}, {}, kSideButton), "icon_shop_lg", Term("Menu/Shop"));
-    bars.CollectionButton = withCaption(ui::BlueButton(foot, "Menu_CollectionButton", {202, 70}, {}, kSideButton), "icon_star_lg", Term("Menu/VIPs"));
+    bars.ShopButton = withCaption(ui::YellowButton(foot, "Menu_ShopButton", {-202, 70}, {}, kSideButton),
+                                  "icon_shop_lg", Term("Menu/Shop"));
+    bars.CollectionButton = withCaption(ui::BlueButton(foot, "Menu_CollectionButton", {202, 70}, {}, kSideButton),
+                                        "icon_star_lg", Term("Menu/VIPs"));
 
     const auto play = ui::GreenButton(foot, "MissionButton", {0, 72}, {}, {264, 100});
     hub.MissionButton = play->Background;

@@ -19,8 +19,8 @@
 #include "shell/hud/ObjectivesPopup.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/prompts/QuitScreen.h"
-#include "shop/refills/BuyPowerUpScreen.h"
 #include "shell/tutorial/TutorialScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island::ButtonActions {
 namespace {

@@ -59,7 +59,8 @@ Routine TutorialScreen::ShowTutorialMessage(TutorialStep step)
         co_await Seconds(kBubbleLead);
         bubble.Show();
         Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
-        for (float waited = kBubbleLead; waited < (rushingTutorial ? BUBBLE_FAST_SPEED : BUBBLE_NORMAL_SPEED); waited += kPauseStep)
+        for (float waited = kBubbleLead; waited < (rushingTutorial ? BUBBLE_FAST_SPEED : BUBBLE_NORMAL_SPEED);
+             waited += kPauseStep)
             co_await Seconds(kPauseStep);
     }
     NextButtonSprite->SetSprite(step.Then == TutorialMessage::None ? "icon_tick" : "icon_arrow_right");
@@ -75,7 +76,8 @@ TutorialBubble& TutorialScreen::PushBubble(std::string text)
     Utils::SetLocalY(fresh, 0);
     for (const auto& older : AllBubbles)
         if (older->ActiveSelf())
-            Tween::MoveLocalY(older, older->Owner().LocalPosition().y + fresh.Height() + kBubbleGap, 0.3f).Ease(Ease::InOutQuad);
+            Tween::MoveLocalY(older, older->Owner().LocalPosition().y + fresh.Height() + kBubbleGap, 0.3f)
+                .Ease(Ease::InOutQuad);
     return fresh;
 }
 
@@ -137,7 +139,8 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->GuideAnchor = ui::Group(root, "GuideAnchor", {-20, -225});
     screen->Guide = ui::Picture(root, {GUIDE_OFFSCREEN_X_POSITION, -305}, "tutorial_guide");
     screen->Guide->SetActive(false);
-    const auto next = ui::RoundButton(root, "Tutorial_NextButton", {160, -280}, "icon_arrow_right", ui::Tone::Green, 84);
+    const auto next =
+        ui::RoundButton(root, "Tutorial_NextButton", {160, -280}, "icon_arrow_right", ui::Tone::Green, 84);
     screen->NextButton = next->Owner();
     screen->NextButtonSprite = next->Icon;
     screen->CloseAllTutorials(false);
