@@ -6,8 +6,8 @@
 #include "progress/PlayerSave.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialMessage.h"
-#include "survivors/SurvivorDefinitions.h"
 #include "shell/tutorial/TutorialScreen.h"
+#include "survivors/SurvivorDefinitions.h"
 
 namespace Island {
 namespace {
@@ -73,7 +73,8 @@ void IntroduceLevel()
     const auto chosen = std::ranges::find_if(introductions, &Introduction::Applies);
     if (chosen == std::end(introductions))
         return;
-    if (chosen->Message != None) Utils::tutorialScreen->ShowTutorial(chosen->Message);
+    if (chosen->Message != None)
+        Utils::tutorialScreen->ShowTutorial(chosen->Message);
     if (chosen->Then)
         chosen->Then();
 }

@@ -1,6 +1,7 @@
 #include "island/screen/Neighbours.h"
 
 #include "island/WorldScreen.h"
+#include "island_catalogue/BuildSites.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "shell/Game_UI.h"
@@ -28,10 +29,14 @@ void ShowTutorial(TutorialMessage message)
         Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 }
 
-void ShowTutorial(TutorialMessage message, [[maybe_unused]] const std::string& site)
+void ShowTutorial([[maybe_unused]] TutorialMessage message, const std::string& site)
 {
-    // TODO(tutorial): tutorialScreen->ShowTutorial(message, site); in place of the next line.
-    ShowTutorial(message);
+    // TODO(tutorial): tutorialScreen->ShowTutorial(message, site); in place of the lines below, which choose for the
+    // player.
+    const auto& offered = HomeIslandDefinitions::BuildSiteOptions().at(site);
+    std::vector options{offered.Option1, offered.Option2, offered.Option3, offered.Option4};
+    std::erase(options, HomeIslandDefinitions::TileDetail::None);
+    Utils::worldScreen->BuildSpecialBuilding(offered.Option1, options);
 }
 
 void ShowTutorialWithDelay([[maybe_unused]] TutorialMessage message, [[maybe_unused]] float delay)
