@@ -229,3 +229,9 @@ TEST(AtlasArrangement, SlotsWithTheirExtrusionStayOnThePageAndApart)
 
 } // namespace
 } // namespace Atlas
+
+/// Fontconfig, which labels the contact sheets, keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
