@@ -83,7 +83,6 @@ void NewEventScreen::Show(std::string_view deepLinkEventID, bool forceShowEventS
 
     ShowingAnActiveEvent = event == EventDefinitions::ActiveEvent;
     EventsUnlocked = Utils::AllowedToPlayEvents();
-    EventsUnlocked = Utils::playerSave->GetCoreLevelProgress() >= Utils::EVENT_UNLOCK_LEVEL;
     NewEventTitleLabel->SetLocalisationTerm(
         EventDefinitions::GetEventTitleLocaliseKey(event->EventType, event->EventSubType));
     Background->SetSprite(PosterOf(*event));
