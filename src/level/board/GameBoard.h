@@ -143,7 +143,7 @@ public:
     int GetSurvivorsLessThanTileHeight(int checkHeight) const;
     TileList GetAllTilesWithSurvivorsInNeed() const;
     bool SurvivorsRescueInProgress() const;
-    /// After a continue. It also brings back those who had died.
+    /// After a continue.
     void GiveAllSurvivorsInNeedExtraTurns(int turns);
     /// At the end of a turn.
     void UpdateSurvivorNeeds();

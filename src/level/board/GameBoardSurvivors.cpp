@@ -47,8 +47,7 @@ bool AddSwimmers(const GameBoard& board)
 {
     // A covered tile leaves the board with its cover, and would take a survivor along.
     const TileList lowWater = board.TilesWhere([](const Tile& tile) {
-        return tile.Y() > 0 && !tile.IsCovered() && !tile.IsCovered() &&
-               tile.TypeID() >= GameRules::LAYERID_MINSURVIVORSTARTINGSPAWN &&
+        return tile.Y() > 0 && !tile.IsCovered() && tile.TypeID() >= GameRules::LAYERID_MINSURVIVORSTARTINGSPAWN &&
                tile.TypeID() <= GameRules::LAYERID_MAXSURVIVORSTARTINGSPAWN;
     });
     const TileList chosen = DrawApart(lowWater, Rules->Survivors_StartCount_Normal);
