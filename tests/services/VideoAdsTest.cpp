@@ -91,6 +91,15 @@ TEST_F(Videos, RequestsBackOffAndAnOldVideoIsReplaced)
     EXPECT_TRUE(LoadsAfter(2 * 60));
 }
 
+TEST_F(Videos, OneIsReadyAfterHoursAway)
+{
+    VideoAds& ads = Launch();
+    Clock::Advance(3 * 3600);
+    ads.RefreshVideoAdIfExpired();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
 TEST_F(Videos, ThePlayersAnswerIsPassedOnAndSoIsAChangeOfMind)
 {
     Overrides::Set("Consent.Answer", "no");

@@ -13,7 +13,8 @@ namespace {
 using namespace Engine;
 
 constexpr float kUsualLoadSeconds = 0.25f;
-constexpr float kUsualLifeMinutes = 60;
+/// On a return the game replaces only a video that can still be shown, so ours outlast any absence.
+constexpr float kUsualLifeMinutes = 365 * 24 * 60;
 constexpr std::string_view kToldToFail = "The local service was told to fail";
 
 float Setting(std::string_view name, float usual)
