@@ -94,8 +94,11 @@ private:
     bool MergeItem(const HomeIslandTileDefinition& definition);
     void UpdateName();
 
-    float AddExtraSprite(Slot& slot, const Picture& picture, float animationDelay = 0);
-    float Fill(std::span<Slot> slots, const std::vector<Picture>& pictures, float animationDelay);
+    /// The sprite's node takes the slot's name.
+    float AddExtraSprite(Slot& slot, std::string_view slotName, const Picture& picture, float animationDelay = 0);
+    /// The slots are named after `slotName` and their number, from 1.
+    float Fill(std::span<Slot> slots, std::string_view slotName, const std::vector<Picture>& pictures,
+               float animationDelay);
     static void Clear(std::span<Slot> slots);
     std::vector<Picture> ItemPictures() const;
     std::vector<Picture> FoliagePictures() const;

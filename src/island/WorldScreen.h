@@ -77,6 +77,8 @@ public:
     /// Hiding the island sends its walkers away.
     void SetActive(bool active);
     void SetTouchInputWaitCounter(float waitTime) { touchInputWaitCounter = waitTime; }
+    /// A tap on a cell: what stands there, or a chooser for it. Only while the map is still and free.
+    void HandleMapTileTouch(Ref<MapTile> tile);
 
     // The grid
 

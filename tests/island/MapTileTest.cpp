@@ -95,7 +95,8 @@ TEST_F(MapTileTest, CornersFollowTheNeighbours)
 TEST_F(MapTileTest, ADropInLandsEvenWhenTheIslandIsHiddenMeanwhile)
 {
     Apply(TileType::SpecialBuilding, Pizza, false);
-    const Ref<Sprite> building = cell().Owner().Find("TileDetail_Pizza")->Get<Sprite>();
+    const Ref<Sprite> building = cell().Owner().Find("Detail_1")->Get<Sprite>();
+    EXPECT_EQ(building->SpriteName(), "TileDetail_Pizza");
     EXPECT_EQ(building->GetColor(), Color::Black().WithAlpha(0));
     island().SetActive(false);
     Testing::StepSeconds(1);

@@ -6,6 +6,7 @@
 #include "island/IslandTest.h"
 #include "island/actors/RescueBoat.h"
 #include "island/people/Person_Map.h"
+#include "island/screen/MapScroll.h"
 #include "survivors/Mission.h"
 #include "survivors/SurvivorDefinitions.h"
 
@@ -162,6 +163,27 @@ TEST_F(IslandTest, APinchZoomsWithinItsLimits)
     };
     EXPECT_EQ(pinch(200, 800), Utils::Device->MAX_ZOOM_MODIFIER);
     EXPECT_EQ(pinch(800, 200), DeviceDisplay::MIN_MANUAL_ZOOM_MODIFIER);
+}
+
+TEST_F(IslandTest, TheGroundFollowsADragOnlyPastItsThresholdAndStaysScrollingAMoment)
+{
+    const auto scroll = Scene::Root().AddChild("Ground").Add<MapScroll>();
+    scroll->SetAllowScrolling(true);
+    Input::Feed::TouchDown(0, {100, 100});
+    Testing::StepFrames(1);
+    Input::Feed::TouchMove(0, {108, 100});
+    Testing::StepFrames(1);
+    EXPECT_EQ(Vec2(scroll->Owner().LocalPosition()), Vec2(0));
+    EXPECT_FALSE(scroll->IsScrolling);
+
+    Input::Feed::TouchMove(0, {112, 100});
+    Testing::StepFrames(1);
+    EXPECT_EQ(Vec2(scroll->Owner().LocalPosition()), Vec2(12, 0));
+    Input::Feed::TouchUp(0, {112, 100});
+    Testing::StepFrames(1);
+    EXPECT_TRUE(scroll->IsScrolling);
+    StepSeconds(0.15f);
+    EXPECT_FALSE(scroll->IsScrolling);
 }
 
 } // namespace

@@ -76,11 +76,17 @@ void Seagull::Fade(float from, float to)
 
 void Seagull::Fly()
 {
+    const Vec2 origPos = Owner().LocalPosition();
     _angle += RotateSpeed * Time::Delta();
-    Owner().SetLocalPosition({Centre + Radius * Vec2(std::sin(_angle), std::cos(_angle)), zIndex});
-    // The angle starts at the top of the circle, where the gull heads right as its picture does.
+    const Vec2 offset = Radius * Vec2(std::sin(_angle), std::cos(_angle));
+    Owner().SetLocalPosition({Centre + offset, zIndex});
+    // The picture heads right, so the gull turns by the direction of its flight.
+    const Vec2 heading = Centre + offset - origPos;
+    if (heading == Vec2(0))
+        return;
+    const float degrees = glm::degrees(std::atan2(heading.y, heading.x));
     for (const auto& sprite : {SeagullSprite, ShadowSprite})
-        sprite->Owner().SetLocalRotation(-glm::degrees(_angle));
+        sprite->Owner().SetLocalRotation(degrees);
 }
 
 } // namespace Island

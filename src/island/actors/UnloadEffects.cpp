@@ -5,7 +5,6 @@
 #include "engine/scene/Tween.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
-#include "foundation/util/Shuffle.h"
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
 
@@ -20,6 +19,16 @@ constexpr float defaultYStartPosition = 4;
 constexpr float kThrowHeight = 20;
 constexpr float kSecondsApart = 0.25f;
 constexpr float kHurriedSecondsApart = 0.15f;
+constexpr int kShuffleDraws = 20;
+
+/// Takes a random item to the end of the heap, again and again.
+void Shuffle(UnloadEffects::Items& items)
+{
+    for (int i = 0; i < kShuffleDraws && !items.empty(); ++i) {
+        const auto drawn = items.begin() + Utils::random.Next(static_cast<int>(items.size()));
+        std::rotate(drawn, drawn + 1, items.end());
+    }
+}
 
 UnloadEffects::Items EventItems(EventType event)
 {
@@ -94,7 +103,7 @@ void UnloadEffects::MoveTo(Node& dock)
 void UnloadEffects::ShowValuableUnload(Node& dock, float xOffset, Items items, bool speedUp)
 {
     MoveTo(dock);
-    Utils::Shuffle(items);
+    Shuffle(items);
     StartRoutine(ThrowAshore(xOffset, std::move(items), speedUp ? kHurriedSecondsApart : kSecondsApart));
 }
 

@@ -91,13 +91,13 @@ float MapTile::UpdateDetailSprites(float animationDelay)
     Collider->Size = Vec2(WorldScreen::MAP_TILE_SIZE) + Vec2(0, extraHeight);
     Collider->Centre = {0, 10 + extraHeight / 2};
 
-    animationDelay = Fill(_details, ItemPictures(), animationDelay);
+    animationDelay = Fill(_details, "Detail_", ItemPictures(), animationDelay);
     if (Raised() && PathType != PathType::None)
-        AddExtraSprite(_path,
+        AddExtraSprite(_path, "Path",
                        {kTerrainAtlas, fmt::format("Path1_{}", PathType), {0, 0, kPathDepth}, DetailCategory::Path});
     else
         Clear({&_path, 1});
-    return Fill(_foliage, FoliagePictures(), animationDelay);
+    return Fill(_foliage, "Foliage", FoliagePictures(), animationDelay);
 }
 
 std::vector<MapTile::Picture> MapTile::ItemPictures() const
@@ -177,6 +177,8 @@ void MapTile::SetCornerSprite(int corner, int side, int diagonal, int vertical)
         return Clear({&_water[corner], 1});
 
     const Corner& place = kCorners[corner];
+    const std::string waterSlot = fmt::format("Water_{}", place.Name);
+    const std::string groundSlot = fmt::format("ExtraSprite_{}", place.Name);
     const std::string_view shape = QuarterShape(side < LandID, diagonal < LandID, vertical < LandID);
     const bool isRounded = shape == "11";
     Picture water{.Atlas = kTerrainAtlas, .At = {0, 0, LandID * kDepthPerLevel}, .Afloat = true};
@@ -185,24 +187,24 @@ void MapTile::SetCornerSprite(int corner, int side, int diagonal, int vertical)
         const bool touchesLandAcross = isRounded && diagonal > WorldScreen::MAX_WATER_LEVEL;
         water.Name = fmt::format("Shore1_{}{}", place.IsBottom ? "BL" : "TL", touchesLandAcross ? "04" : shape);
         water.Mirrored = place.IsRight;
-        AddExtraSprite(_water[corner], water);
+        AddExtraSprite(_water[corner], waterSlot, water);
         const std::string land =
             fmt::format("Island1_{}{}", place.Name, place.IsBottom && shape == "00" ? "01" : shape);
-        AddExtraSprite(_ground[corner], {kTerrainAtlas, land, {0, 0, kLandDepth}});
+        AddExtraSprite(_ground[corner], groundSlot, {kTerrainAtlas, land, {0, 0, kLandDepth}});
         return;
     }
 
     water.Name = fmt::format("Water{}_{}{}", LandID, place.Name, shape);
-    AddExtraSprite(_water[corner], water);
+    AddExtraSprite(_water[corner], waterSlot, water);
     if (!isRounded)
         return Clear({&_ground[corner], 1});
     water.Name = fmt::format("Water{}_{}00", LandID - 1, place.Name);
     water.At.z = kHair;
-    AddExtraSprite(_ground[corner], water);
+    AddExtraSprite(_ground[corner], groundSlot, water);
 }
 
 /// Returns by how much the next drop-in is put off.
-float MapTile::AddExtraSprite(Slot& slot, const Picture& picture, float animationDelay)
+float MapTile::AddExtraSprite(Slot& slot, std::string_view slotName, const Picture& picture, float animationDelay)
 {
     const SpriteFrame* before = slot ? slot->CurrentFrame() : nullptr;
     if (!slot)
@@ -215,7 +217,7 @@ float MapTile::AddExtraSprite(Slot& slot, const Picture& picture, float animatio
     Node& parent = picture.Afloat ? Owner() : *IslandLayer;
     if (sprite.Owner().Parent() != &parent)
         sprite.Owner().SetParent(parent, Keep::LocalPlacement);
-    sprite.Owner().SetName(picture.Name);
+    sprite.Owner().SetName(std::string(slotName));
     sprite.Owner().SetLocalPosition(picture.At);
     sprite.SetActive(true);
 
@@ -234,10 +236,11 @@ float MapTile::AddExtraSprite(Slot& slot, const Picture& picture, float animatio
 }
 
 /// One picture a slot; the slots that are left over are cleared.
-float MapTile::Fill(std::span<Slot> slots, const std::vector<Picture>& pictures, float animationDelay)
+float MapTile::Fill(std::span<Slot> slots, std::string_view slotName, const std::vector<Picture>& pictures,
+                    float animationDelay)
 {
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        animationDelay += AddExtraSprite(slots[i], pictures[i], animationDelay);
+        animationDelay += AddExtraSprite(slots[i], fmt::format("{}{}", slotName, i + 1), pictures[i], animationDelay);
     Clear(slots.subspan(pictures.size()));
     return animationDelay;
 }

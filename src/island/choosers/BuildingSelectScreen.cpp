@@ -10,6 +10,7 @@
 #include "island/choosers/DecorationScreen.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "island/choosers/UISpotlight.h"
+#include "island/choosers/UnlockBuildingScreen.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
@@ -85,6 +86,9 @@ void BuildingSelectScreen::ShowDecorationsScreenDirectly(Ref<MapTile> tile)
 void BuildingSelectScreen::ShowDecorationsScreen()
 {
     allowInfo = true;
+    BuildingSelectCloseButton->SetActive(false);
+    BuildingUnlockCloseButton->SetActive(false);
+    NewUnlocksLabel->SetActive(false);
     CloseInfo(true);
     Spotlight->Hide(true);
     DecorationScreen->Show(SelectedTile);
@@ -160,6 +164,7 @@ void BuildingSelectScreen::HideAll()
     CloseInfo(false);
     BuildingSelectorDialog->Close(false);
     DecorationScreen->Hide(false);
+    UnlockBuildingScreen->Hide(false);
     Spotlight->Hide(false);
 }
 

@@ -17,6 +17,7 @@ class DialogPopup;
 class HorizontalSlider;
 class OutlinedText;
 class UISpotlight;
+class UnlockBuildingScreen;
 class VIPCardStack;
 
 /// Where the player looks at a building, changes what stands on a cell and is shown new items. At most one of its
@@ -70,6 +71,8 @@ public:
 
     Ref<Island::DecorationScreen> DecorationScreen;
     Ref<UISpotlight> Spotlight;
+    /// Kept ready beside the choosers; nothing opens it at present.
+    Ref<Island::UnlockBuildingScreen> UnlockBuildingScreen;
 
     Ref<DialogPopup> BuildingSelectorDialog;
     Ref<HorizontalSlider> Slider;

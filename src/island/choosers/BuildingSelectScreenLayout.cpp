@@ -8,6 +8,7 @@
 #include "island/choosers/DecorationScreen.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "island/choosers/UISpotlight.h"
+#include "island/choosers/UnlockBuildingScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/bars/Bars.h"
 #include "survivors/collection/VIPCardStack.h"
@@ -159,6 +160,7 @@ Ref<BuildingSelectScreen> BuildBuildingSelectScreen(Node& parent)
     BuildInfoDialog(*screen);
     BuildSelector(*screen);
     screen->DecorationScreen = BuildDecorationScreen(screen->Owner());
+    screen->UnlockBuildingScreen = BuildUnlockBuildingScreen(screen->Owner());
     return screen;
 }
 

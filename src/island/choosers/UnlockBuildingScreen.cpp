@@ -1,26 +1,53 @@
 #include "island/choosers/UnlockBuildingScreen.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Localisation.h"
 #include "foundation/people/Person.h"
+#include "foundation/ui/Kit.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "survivors/SurvivorDefinitions.h"
 
 namespace Island {
+namespace {
+
+constexpr const char* kRequiredVIPs = "25";
+
+} // namespace
+
+void UnlockBuildingScreen::Awake()
+{
+    CloseButton->Clicked.Subscribe(this, [this](Button&) { Hide(true); });
+}
 
 void UnlockBuildingScreen::Show(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType)
 {
-    constexpr int kRequiredVIPs = 25;
     BuildingName->SetText(std::string(EnumName(buildingType)));
     PersonSprite->Setup(survivor, false, false);
-    BuildingDescription->SetText(Localisation::Get("Building/Requirement", kRequiredVIPs,
-                                                   SurvivorDefinitions::GetSurvivorNamePlural(survivor.SurvivorType)));
+    const std::string requirement = Strings::Replace(Localisation::Get("Building/Requirement"), "[VIPNamePlural]",
+                                                     SurvivorDefinitions::GetSurvivorNamePlural(survivor.SurvivorType));
+    BuildingDescription->SetText(Strings::Replace(requirement, "[VIPCount]", kRequiredVIPs));
     dialog->Open(true);
 }
 
 void UnlockBuildingScreen::Hide(bool animate)
 {
     dialog->Close(animate);
+}
+
+Ref<UnlockBuildingScreen> BuildUnlockBuildingScreen(Node& parent)
+{
+    auto [root, dialog, window] = ui::Popup(parent, "UnlockBuildingScreen", {440, 520});
+    const auto screen = root.Add<UnlockBuildingScreen>();
+    screen->dialog = dialog;
+    screen->BuildingName = ui::Title(window);
+    screen->CloseButton = ui::CloseButton(window, "UnlockBuilding_CloseButton")->Button;
+
+    const auto stage = ui::Inset(window, {0, 96}, {380, 190});
+    ui::Rays(stage, {0, 10}, 260, ui::kYellow.WithAlpha(0.35f));
+    screen->PersonSprite = BuildPerson(ui::Group(stage, "VIP", {0, -70}));
+    screen->BuildingDescription = ui::Label(window, {0, -124}, ui::kBody.Box(380, 200));
+    return screen;
 }
 
 } // namespace Island

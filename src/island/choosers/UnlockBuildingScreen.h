@@ -4,6 +4,10 @@
 #include "island_catalogue/TileDetail.h"
 #include "survivors/SurvivorDefinition.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Island {
 
 class DialogPopup;
@@ -20,6 +24,13 @@ public:
     Ref<Person> PersonSprite;
     Ref<OutlinedText> BuildingName;
     Ref<OutlinedText> BuildingDescription;
+    /// Closes the dialog by itself, as no other screen leads here.
+    Ref<Button> CloseButton;
+
+protected:
+    void Awake() override;
 };
+
+Ref<UnlockBuildingScreen> BuildUnlockBuildingScreen(Node& parent);
 
 } // namespace Island

@@ -24,6 +24,7 @@ void MapScroll::Update()
     if (Input::PointerPressed()) {
         lastMousePosition = pointer;
     } else if (Input::PointerReleased()) {
+        lastMousePosition = Vec2(0);
         StartRoutine(EndScrolling());
     } else if (Input::PointerHeld() && glm::distance(pointer, lastMousePosition) > scrollMoveThreshold) {
         IsScrolling = true;

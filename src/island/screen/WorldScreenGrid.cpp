@@ -71,8 +71,10 @@ void WorldScreen::SetupMap(bool useSpecialTitleMap)
     isAlreadySetup = true;
 
     SendSurvivorWalking();
-    for (const float delay : kFirstWanderersDelays)
-        StartRoutine(SendSurvivorWalkingDelay(delay));
+    if (IsActive()) {
+        for (const float delay : kFirstWanderersDelays)
+            StartRoutine(SendSurvivorWalkingDelay(delay));
+    }
     Boat->SetIsLuxuryBoat(Utils::HasLuxuryRescueBoat());
     StartSeagulls();
 }
@@ -97,6 +99,7 @@ void WorldScreen::Reset()
     DockNew = MayorsHouse = CurrentBuildingSite = nullptr;
     DeactivateAll(walkingPeople);
     DeactivateAll(loiteringPeople);
+    chattingPeople.clear();
     ClearTileLists();
     for (const auto& column : Map) {
         for (const Ref<MapTile>& tile : column) {
@@ -105,6 +108,8 @@ void WorldScreen::Reset()
         }
     }
     UpdateIslandMinMax();
+    UpdateMapCorners();
+    UpdateAnimateTiles(1);
 }
 
 void WorldScreen::ClearTileLists()

@@ -12,6 +12,7 @@
 #include "island/actors/UnloadEffects.h"
 #include "island/balloon/HotAirBalloon.h"
 #include "island/people/Person_Map.h"
+#include "island/screen/MapScroll.h"
 
 namespace Island {
 namespace {
@@ -57,6 +58,8 @@ Ref<WorldScreen> BuildWorldScreen(const Stage& stage)
     island->IslandParent = objects.Parent_MapIsland;
     island->DetailParent = objects.Parent_MapDetail;
     Utils::SetLocalZ(island->IslandParent, kGroundDepth);
+    // The camera pans the island; this way of dragging the ground itself waits switched off.
+    island->IslandParent->Add<MapScroll>();
 
     BuildOpenSea(root);
     island->Boat = BuildTappableBoat(*island->IslandParent);

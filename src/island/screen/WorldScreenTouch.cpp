@@ -39,19 +39,9 @@ bool TapRescueBoat(Node& target)
 bool TapCell(Node& target)
 {
     const auto tile = target.Get<MapTile>();
-    if (!tile)
-        return false;
-    tile->HandleTap();
-    if (HomeIslandDefinitions::TileTypeHasStats(tile->TileType)) {
-        gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
-    } else if (HomeIslandDefinitions::TileTypeIsCustomisable(tile->TileType)) {
-        if (Utils::Config_UseVerticalDecorationScrolling)
-            gameUI->BuildingSelectScreen->ShowDecorationsScreenDirectly(tile);
-        else
-            gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile,
-                                                                             HomeIslandDefinitions::TileDetail::None);
-    }
-    return true;
+    if (tile)
+        Utils::worldScreen->HandleMapTileTouch(tile);
+    return static_cast<bool>(tile);
 }
 
 bool TapMissionBubble(Node& target)
@@ -116,6 +106,21 @@ void WorldScreen::HandleTouchInput()
     }
 }
 
+void WorldScreen::HandleMapTileTouch(Ref<MapTile> tile)
+{
+    if (cameraController->IsScrolling || !IsInIdleState())
+        return;
+    tile->HandleTap();
+    if (HomeIslandDefinitions::TileTypeHasStats(tile->TileType)) {
+        gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+    } else if (HomeIslandDefinitions::TileTypeIsCustomisable(tile->TileType)) {
+        if (Utils::Config_UseVerticalDecorationScrolling)
+            gameUI->BuildingSelectScreen->ShowDecorationsScreenDirectly(tile);
+        else
+            gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile, TileDetail::None);
+    }
+}
+
 Ref<Node> WorldScreen::GetTouchedMapObject() const
 {
     return TouchHelper::GetTouchedTarget(*gameCamera, Input::PointerPosition(), Layers::MapTappable);
@@ -126,9 +131,11 @@ void WorldScreen::HandleTutorialTap(Node& target)
 {
     const TutorialMessage asked = Neighbours::CurrentTutorial();
     const auto tile = target.Get<MapTile>();
-    if (asked == TutorialMessage::HomeIslandMission2 && TapMissionBubble(target)) {
+    const auto bubble = target.GetInParents<MissionBubble>();
+    if (asked == TutorialMessage::HomeIslandMission2 && bubble) {
         ChangeState(MapState::Idle);
         gameUI->ShowMenuUI(false, true);
+        gameUI->ShowMissionScreen(*bubble);
         Neighbours::EndTutorial();
     } else if (asked == TutorialMessage::HomeIslandDecorations2 && tile == GetMapTile(kDecorationTutorialCell)) {
         if (!gameUI->BuildingSelectScreen->IsBuildingSelectorActive())
