@@ -2,6 +2,8 @@
 
 #include "dev/Player.h"
 #include "foundation/Utils.h"
+#include "island/choosers/BuildingSelectScreen.h"
+#include "island/choosers/UnlockBuildingScreen.h"
 #include "island_catalogue/TileDetail.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
@@ -11,6 +13,7 @@
 #include "shell/prompts/RateMeScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
 #include "shop/IAPDefinitions.h"
+#include "survivors/SurvivorDefinitions.h"
 
 namespace Dev {
 namespace {
@@ -19,6 +22,13 @@ using namespace Island;
 using enum IAPDefinitions::ProductType;
 using Asking = NotificationScreen::PromptType;
 using Item = HomeIslandDefinitions::TileDetail;
+
+void ShowBuildingRequirement(Game_UI& hub)
+{
+    hub.BuildingSelectScreen->UnlockBuildingScreen->Show(
+        SurvivorDefinitions::GetSurvivorDefinition(SurvivorDefinitions::SurvivorType::PizzaDude),
+        HomeIslandDefinitions::TileType::SpecialBuilding);
+}
 
 const IAPDefinition& Offer(IAPDefinitions::ProductType type)
 {
@@ -41,6 +51,7 @@ constexpr Prompt kPrompts[] = {
     {"update",             [](Game_UI& hub) { hub.ShowUpdateRequiredScreen("1.0", "2.0"); }},
     {"message",            [](Game_UI& hub) { hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted"); }},
     {"unlock",             [](Game_UI& hub) { hub.MessageBox->ShowUnlockBuilding(500); }},
+    {"building_requirement", ShowBuildingRequirement},
     {"replace_building",   [](Game_UI& hub) { hub.MessageBox->ShowReplaceBuilding(false); }},
     {"replace_decoration", [](Game_UI& hub) { hub.MessageBox->ShowReplaceDecoration(Item::Tree1); }},
     {"bought_diamonds",    [](Game_UI& hub) { hub.MessageBox->ShowDiamondIAP(Offer(Diamonds3)); }},

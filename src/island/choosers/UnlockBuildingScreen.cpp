@@ -12,6 +12,8 @@ namespace Island {
 namespace {
 
 constexpr const char* kRequiredVIPs = "25";
+/// The figure is drawn at the board's size.
+constexpr float kFigureScale = 3;
 
 } // namespace
 
@@ -37,16 +39,18 @@ void UnlockBuildingScreen::Hide(bool animate)
 
 Ref<UnlockBuildingScreen> BuildUnlockBuildingScreen(Node& parent)
 {
-    auto [root, dialog, window] = ui::Popup(parent, "UnlockBuildingScreen", {440, 520});
+    auto [root, dialog, window] = ui::Popup(parent, "UnlockBuildingScreen", {440, 500});
     const auto screen = root.Add<UnlockBuildingScreen>();
     screen->dialog = dialog;
     screen->BuildingName = ui::Title(window);
     screen->CloseButton = ui::CloseButton(window, "UnlockBuilding_CloseButton")->Button;
 
-    const auto stage = ui::Inset(window, {0, 96}, {380, 190});
-    ui::Rays(stage, {0, 10}, 260, ui::kYellow.WithAlpha(0.35f));
-    screen->PersonSprite = BuildPerson(ui::Group(stage, "VIP", {0, -70}));
-    screen->BuildingDescription = ui::Label(window, {0, -124}, ui::kBody.Box(380, 200));
+    const auto stage = ui::Inset(window, {0, 70}, {380, 220});
+    ui::Rays(stage, {0, 10}, 300, ui::kYellow.WithAlpha(0.35f));
+    Node& figure = ui::Group(stage, "VIP", {0, -86});
+    figure.SetLocalScale(kFigureScale);
+    screen->PersonSprite = BuildPerson(figure);
+    screen->BuildingDescription = ui::Label(window, {0, -150}, ui::kBody.Box(380, 150));
     return screen;
 }
 
