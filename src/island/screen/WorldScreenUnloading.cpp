@@ -119,7 +119,7 @@ Routine WorldScreen::UnloadSurvivors()
 
 Routine WorldScreen::UnloadPeople(bool skipOffersAndPopups)
 {
-    const float pace = UnloadingPace(std::ssize(Passengers()), animationSpeedModifier);
+    const float unloadSpeedModifier = UnloadingPace(std::ssize(Passengers()), animationSpeedModifier);
     const bool fastUnload = Utils::TestMode && Utils::TestMode_FastSurvivorUnload;
     const std::optional<SurvivorDefinition> firstVIP = MoveVIPsToTheBack();
     if (firstVIP)
@@ -139,14 +139,15 @@ Routine WorldScreen::UnloadPeople(bool skipOffersAndPopups)
         }
         Utils::soundManager->PlaySound(survivor.IsVIP ? Sound::Cheer_HighPitched : Sound::MessagePopWithRandomPitch);
 
-        const bool runs = firstLoop && pace <= kFastestPaceWithRunner && Utils::random.NextDouble() < kChanceToRun;
-        const Ref<Person_Map> figure = SendAshore(survivor, kWalkingSpeed * pace * (runs ? 2 : 1));
+        const bool runs =
+            firstLoop && unloadSpeedModifier <= kFastestPaceWithRunner && Utils::random.NextDouble() < kChanceToRun;
+        const Ref<Person_Map> figure = SendAshore(survivor, kWalkingSpeed * unloadSpeedModifier * (runs ? 2 : 1));
         if (!fastUnload)
-            co_await Seconds(kJumpSeconds / pace);
+            co_await Seconds(kJumpSeconds / unloadSpeedModifier);
         AddWalker(*figure);
         if (isStillNext())
             Passengers().erase(Passengers().begin());
-        co_await Seconds(fastUnload ? 0.001f : kGapSeconds / pace);
+        co_await Seconds(fastUnload ? 0.001f : kGapSeconds / unloadSpeedModifier);
     }
 
     co_await FollowUpUnloading(firstVIP, skipOffersAndPopups);
