@@ -96,10 +96,17 @@ private:
 
     /// The sprite's node takes the slot's name.
     float AddExtraSprite(Slot& slot, std::string_view slotName, const Picture& picture, float animationDelay = 0);
-    /// The slots are named after `slotName` and their number, from 1.
+    /// The slots are named after `slotName` and their number, from 1. The caller clears those left over.
     float Fill(std::span<Slot> slots, std::string_view slotName, const std::vector<Picture>& pictures,
                float animationDelay);
     static void Clear(std::span<Slot> slots);
+    /// Trees and grass beside a path.
+    float UpdatePathTrees(float animationDelay);
+    // Each empties the slots of its kind after the first `kept`.
+    void ClearDetails(std::size_t kept);
+    void ClearFoliage(std::size_t kept);
+    void ClearPath();
+    void ClearWater();
     std::vector<Picture> ItemPictures() const;
     std::vector<Picture> FoliagePictures() const;
     float DepthAt(float localY) const;

@@ -7,18 +7,26 @@
 namespace Island {
 namespace {
 
-using Choosers = IslandTest;
 using BalloonOffer = IslandTest;
 using HomeIslandDefinitions::TileDetail;
 
+/// Six cards on a row, as in the building chooser.
+class Choosers : public IslandTest {
+protected:
+    Choosers()
+    {
+        Scene::BuildWhole([this] {
+            slider = stage.Interface->AddChild("Slider").Add<HorizontalSlider>();
+            for (auto& card : slider->Cards)
+                card = BuildBuildingSelectCard(slider->Owner());
+        });
+    }
+
+    Ref<HorizontalSlider> slider;
+};
+
 TEST_F(Choosers, TheSliderStopsAtTheEndsOfItsListHoweverFarItIsThrown)
 {
-    Ref<HorizontalSlider> slider;
-    Scene::BuildWhole([&] {
-        slider = stage.Interface->AddChild("Slider").Add<HorizontalSlider>();
-        for (auto& card : slider->Cards)
-            card = BuildBuildingSelectCard(slider->Owner());
-    });
     slider->MoveCards(100);
     EXPECT_FALSE(slider->GetCentredCard());
 
@@ -31,6 +39,19 @@ TEST_F(Choosers, TheSliderStopsAtTheEndsOfItsListHoweverFarItIsThrown)
     slider->MoveCards(9000);
     EXPECT_EQ(slider->GetCentredCard()->PositionIndex, 0);
     EXPECT_FLOAT_EQ(slider->GetCentredCard()->Owner().LocalPosition().x, 25);
+}
+
+TEST_F(Choosers, ANewItemStaysNewThroughItsUnlockingAndNotThroughAChooser)
+{
+    GrowTo(1);
+    Utils::playerSave->MarkIslandTileDetailSeenUnseen(TileDetail::Tree2, false);
+    slider->SetupForUnlocks({TileDetail::Tree2}, 0);
+    slider->HandleClose();
+    EXPECT_TRUE(Utils::playerSave->IsTileDetailNew(TileDetail::Tree2));
+
+    slider->Setup(island().GetMapTile(14, 15), {TileDetail::Tree1, TileDetail::Tree2}, 1, TileDetail::None);
+    slider->HandleClose();
+    EXPECT_FALSE(Utils::playerSave->IsTileDetailNew(TileDetail::Tree2));
 }
 
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)

@@ -50,9 +50,10 @@ void MapTile::Reset()
     SetTileDetail(Detail::None);
     isSetup = false;
     startY = endY = 0;
-    for (const std::span<Slot> slots :
-         std::initializer_list<std::span<Slot>>{_details, _foliage, {&_path, 1}, _water, _ground})
-        Clear(slots);
+    ClearDetails(0);
+    ClearFoliage(0);
+    ClearPath();
+    ClearWater();
 }
 
 float MapTile::UpgradeTile(const HomeIslandTileDefinition& definition, bool isSetup, bool& landChanged,

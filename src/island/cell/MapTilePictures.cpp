@@ -91,13 +91,23 @@ float MapTile::UpdateDetailSprites(float animationDelay)
     Collider->Size = Vec2(WorldScreen::MAP_TILE_SIZE) + Vec2(0, extraHeight);
     Collider->Centre = {0, 10 + extraHeight / 2};
 
-    animationDelay = Fill(_details, "Detail_", ItemPictures(), animationDelay);
+    const std::vector<Picture> item = ItemPictures();
+    animationDelay = Fill(_details, "Detail_", item, animationDelay);
+    ClearDetails(item.size());
     if (Raised() && PathType != PathType::None)
         AddExtraSprite(_path, "Path",
                        {kTerrainAtlas, fmt::format("Path1_{}", PathType), {0, 0, kPathDepth}, DetailCategory::Path});
     else
-        Clear({&_path, 1});
-    return Fill(_foliage, "Foliage", FoliagePictures(), animationDelay);
+        ClearPath();
+    return UpdatePathTrees(animationDelay);
+}
+
+float MapTile::UpdatePathTrees(float animationDelay)
+{
+    const std::vector<Picture> verge = FoliagePictures();
+    animationDelay = Fill(_foliage, "Foliage", verge, animationDelay);
+    ClearFoliage(verge.size());
+    return animationDelay;
 }
 
 std::vector<MapTile::Picture> MapTile::ItemPictures() const
@@ -235,14 +245,34 @@ float MapTile::AddExtraSprite(Slot& slot, std::string_view slotName, const Pictu
     return kSecondsBetweenDrops;
 }
 
-/// One picture a slot; the slots that are left over are cleared.
+/// One picture a slot, from the first.
 float MapTile::Fill(std::span<Slot> slots, std::string_view slotName, const std::vector<Picture>& pictures,
                     float animationDelay)
 {
     for (std::size_t i = 0; i < pictures.size(); ++i)
         animationDelay += AddExtraSprite(slots[i], fmt::format("{}{}", slotName, i + 1), pictures[i], animationDelay);
-    Clear(slots.subspan(pictures.size()));
     return animationDelay;
+}
+
+void MapTile::ClearDetails(std::size_t kept)
+{
+    Clear(std::span(_details).subspan(kept));
+}
+
+void MapTile::ClearFoliage(std::size_t kept)
+{
+    Clear(std::span(_foliage).subspan(kept));
+}
+
+void MapTile::ClearPath()
+{
+    Clear({&_path, 1});
+}
+
+void MapTile::ClearWater()
+{
+    Clear(_water);
+    Clear(_ground);
 }
 
 void MapTile::Clear(std::span<Slot> slots)

@@ -121,6 +121,8 @@ private:
     void HandleSelectButtonPressed(Button& source);
 
     void SetupBuildingInfo(TileDetail building);
+    /// The name and the figures.
+    void SetBuildingInfo(TileDetail building);
     Reward RewardOf(TileDetail building) const;
     void ShowCollection(TileDetail building, Reward reward);
     void ArrangeInfo(Reward reward);

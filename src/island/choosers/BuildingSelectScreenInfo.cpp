@@ -131,14 +131,19 @@ float BuildingSelectScreen::DepthBehind(const DialogPopup& dialog)
 void BuildingSelectScreen::SetupBuildingInfo(TileDetail building)
 {
     BuildingInfoSprite->SetSprite(GetSpriteAtlas(building), GetTileDetail_SpriteNameWithBase(building));
-    BuildingNameLabel->SetText(IsMayorBuilding(building) ? Localisation::Get("TileDetail/MayorsHouse")
-                                                         : GetTileDetail_Name(building));
-    BuildingInfoLabel->SetText(DescribeBuilding(building));
+    SetBuildingInfo(building);
 
     const Reward reward = RewardOf(building);
     ArrangeInfo(reward);
     if (reward != Reward::None)
         ShowCollection(building, reward);
+}
+
+void BuildingSelectScreen::SetBuildingInfo(TileDetail building)
+{
+    BuildingNameLabel->SetText(IsMayorBuilding(building) ? Localisation::Get("TileDetail/MayorsHouse")
+                                                         : GetTileDetail_Name(building));
+    BuildingInfoLabel->SetText(DescribeBuilding(building));
 }
 
 BuildingSelectScreen::Reward BuildingSelectScreen::RewardOf(TileDetail building) const

@@ -16,6 +16,8 @@ using namespace HomeIslandDefinitions;
 namespace {
 
 constexpr std::size_t kLongestShortValue = 4;
+/// Between a figure's name and its value.
+constexpr std::string_view spacer = ":  ";
 
 /// A short value stays on one line with the last word of its name.
 std::string FormatStat(const std::string& keyName, int value, bool includeNewLine)
@@ -26,7 +28,7 @@ std::string FormatStat(const std::string& keyName, int value, bool includeNewLin
         figure.insert(0, "<nobr>");
     else
         name.insert(name.rfind(' ') + 1, "<nobr>");
-    return (includeNewLine ? "\n" : "") + name + ":  " + figure + "</nobr>";
+    return fmt::format("{}{}{}{}</nobr>", includeNewLine ? "\n" : "", name, spacer, figure);
 }
 
 float GetResidenceUnitValue(TileDetail house)

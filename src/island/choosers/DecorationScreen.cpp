@@ -152,7 +152,9 @@ Ref<BuildingSelectCard> DecorationScreen::CardFor(int index)
     if (spare) {
         spare->Activate(*SelectedTile, option.TileDetail, index,
                         HomeIslandDefinitions::GetTileDetailCost(option.TileDetail), option.Selected, false);
-        spare->Owner().SetName(fmt::format("BuildingCard_{}", EnumName(option.TileDetail)));
+        // Scripts press a card by its item; the tester's tools also want its place in the list.
+        spare->Owner().SetName(Utils::TestMode ? fmt::format("BuildingCard_{}_{}", index, EnumName(option.TileDetail))
+                                               : fmt::format("BuildingCard_{}", EnumName(option.TileDetail)));
     }
     return spare;
 }

@@ -56,11 +56,12 @@ void HorizontalSlider::Setup(Ref<MapTile> tile, ChooserItems detailList, int sel
     TileDetails = std::move(detailList);
     PreSelectedIndex = selectedDetailIndex;
     TutorialDetail = tutorialDetail;
+    markSeenOnClose = static_cast<bool>(tile);
     SeenTileDetails.Forget();
     autoScrollCard = {};
     for (int i = 0; i < std::ssize(Cards); ++i) {
         Utils::SetLocalX(Cards[i], (i - kCentreCard) * itemDistance);
-        ActivateCard(*Cards[i], selectedDetailIndex + i - kCentreCard);
+        Fill(*Cards[i], selectedDetailIndex + i - kCentreCard);
     }
     MoveCards(0);
 }
@@ -72,20 +73,39 @@ void HorizontalSlider::SetupForUnlocks(ChooserItems detailList, int selectedDeta
 
 void HorizontalSlider::HandleClose()
 {
-    if (SelectedTile)
+    if (markSeenOnClose)
         SeenTileDetails.MarkSeen();
+}
+
+/// False, with the card hidden, for an index beyond the list.
+bool HorizontalSlider::HoldsIndex(BuildingSelectCard& card, int detailIndex)
+{
+    if (detailIndex >= 0 && detailIndex < std::ssize(TileDetails))
+        return true;
+    card.PositionIndex = detailIndex;
+    card.Deactivate();
+    return false;
+}
+
+void HorizontalSlider::Fill(BuildingSelectCard& card, int detailIndex)
+{
+    if (SelectedTile)
+        ActivateCard(card, detailIndex);
+    else
+        ActivateCardForUnlock(card, detailIndex);
+}
+
+void HorizontalSlider::ActivateCardForUnlock(BuildingSelectCard& card, int detailIndex)
+{
+    if (HoldsIndex(card, detailIndex))
+        card.ActivateAsNewUnlock(TileDetails[detailIndex], detailIndex);
 }
 
 void HorizontalSlider::ActivateCard(BuildingSelectCard& card, int detailIndex)
 {
-    if (detailIndex < 0 || detailIndex >= std::ssize(TileDetails)) {
-        card.PositionIndex = detailIndex;
-        return card.Deactivate();
-    }
+    if (!HoldsIndex(card, detailIndex))
+        return;
     const TileDetail detail = TileDetails[detailIndex];
-    if (!SelectedTile)
-        return card.ActivateAsNewUnlock(detail, detailIndex);
-
     const bool guided = TutorialDetail != TileDetail::None;
     card.Activate(*SelectedTile, detail, detailIndex, HomeIslandDefinitions::GetTileDetailCost(detail),
                   !guided && detailIndex == PreSelectedIndex, guided && detail != TutorialDetail);
@@ -136,7 +156,7 @@ void HorizontalSlider::Recycle(BuildingSelectCard& card)
     while (std::abs(X(card)) > rowLength / 2) {
         const int direction = X(card) > 0 ? -1 : 1;
         Utils::SetLocalX(card, X(card) + direction * rowLength);
-        ActivateCard(card, card.PositionIndex + direction * count);
+        Fill(card, card.PositionIndex + direction * count);
     }
 }
 

@@ -37,7 +37,11 @@ private:
     Card GetClosestCardLeftOfCentre() const { return ClosestCard(-1); }
     Card GetClosestCardRightOfCentre() const { return ClosestCard(1); }
     Card ClosestCard(float side) const;
+    /// Choosing faces while there is a cell, and faces for new unlocks while there is none.
+    void Fill(BuildingSelectCard& card, int detailIndex);
+    bool HoldsIndex(BuildingSelectCard& card, int detailIndex);
     void ActivateCard(BuildingSelectCard& card, int detailIndex);
+    void ActivateCardForUnlock(BuildingSelectCard& card, int detailIndex);
     void Recycle(BuildingSelectCard& card);
     void HandlePointer();
     void Drag(float x);
@@ -52,6 +56,8 @@ private:
     NoticedItems SeenTileDetails;
     int PreSelectedIndex = 0;
     TileDetail TutorialDetail = TileDetail::None;
+    /// Off while unlocks are shown, so that they stay new for the next chooser.
+    bool markSeenOnClose = false;
 
     bool scrolling = false;
     float holdTime = 0;
