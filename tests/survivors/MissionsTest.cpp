@@ -1,8 +1,10 @@
+#include "level/rules/GameState.h"
 #include "level/rules/LevelDefinition.h"
 #include "progress/PlayerSave.h"
 #include "progress/save/SaveDocuments.h"
-#include "support/Testing.h"
+#include "support/AnalyticsLog.h"
 #include "survivors/missions/MissionDefinitions.h"
+#include "survivors/missions/MissionScreen.h"
 
 namespace Island {
 namespace {
@@ -53,6 +55,55 @@ TEST(Missions, ThatAreDamagedDoNotSurviveLoading)
     const auto [loaded, wasRepaired] = SaveUtils::ReadPlayerDocument(SaveUtils::SerializeObject(save));
     ASSERT_EQ(loaded->ActiveMissions.size(), 1u);
     EXPECT_EQ(loaded->ActiveMissions[0]->Requirement, 7);
+}
+
+TEST(Missions, TheFirstSheltersAreFewerAndOnlyPlayAfterTheGivingCounts)
+{
+    const SurvivorVariation giver{SurvivorType::Baker};
+    GameState::Mission_SheltersCreated = 9;
+    const auto first = CreateNewMission(0, giver);
+    EXPECT_EQ(first->MissionType, CreateShelters);
+    EXPECT_EQ(std::tie(first->Requirement, first->ItemReward, first->ItemRewardCount),
+              std::tuple(15, Utils::SpecialPowerType::Dynamite, 1));
+    EXPECT_EQ(GameState::Mission_SheltersCreated, 0);
+
+    // Near the campaign's end, with shelters and mountains left to choose from.
+    Utils::playerSave->LevelProgress[PlayerSave::kCoreLevelGroup] = Utils::LEVEL_CAP - 5;
+    std::shared_ptr<Mission> later;
+    for (int attempt = 0; attempt < 100 && (!later || later->MissionType != CreateShelters); ++attempt) {
+        Utils::playerSave->LastGivenMissions = {RescueSurvivors, CompleteLevels, CreateRafts, CreateShelters};
+        later = CreateNewMission(1, giver);
+    }
+    EXPECT_EQ(std::tie(later->Requirement, later->ItemReward), std::tuple(20, Utils::SpecialPowerType::Magnet));
+    EXPECT_EQ(Utils::playerSave->LastGivenMissions,
+              (Types{CreateShelters, RescueSurvivors, CompleteLevels, CreateRafts}));
+}
+
+TEST(Missions, ACounterIsSpentOnTheFirstMissionOfItsTypeWhichCompletesOnce)
+{
+    Testing::StartAnalytics();
+    const auto mission = [](int progress, int days) {
+        return std::make_shared<Mission>(Mission{.MissionType = RescueSurvivors,
+                                                 .Requirement = 40,
+                                                 .Progress = progress,
+                                                 .EndTime = DateTime::UtcNow().AddDays(days)});
+    };
+    const auto ended = mission(0, -1);
+    const auto nearlyDone = mission(35, 3);
+    const auto second = mission(0, 3);
+    Utils::playerSave->ActiveMissions = {nearlyDone, second};
+    const auto screen = Scene::Root().AddChild("Missions").Add<MissionScreen>();
+
+    for (const int rescued : {12, 4}) {
+        GameState::Mission_SurvivorsRescued = rescued;
+        screen->RecordMissionProgress();
+        EXPECT_EQ(GameState::Mission_SurvivorsRescued, 0);
+    }
+    ended->AddProgress(5);
+    EXPECT_EQ(ended->Progress, 0);
+    EXPECT_EQ(std::tie(nearlyDone->Progress, nearlyDone->PreviousProgress), std::tuple(40, 35));
+    EXPECT_EQ(second->Progress, 0);
+    EXPECT_EQ(Testing::TakeEvents("Mission_Complete").size(), 1u);
 }
 
 } // namespace

@@ -86,6 +86,7 @@ public:
     Ref<ui::ButtonView> VideoAdButtonSprite;
     Ref<ui::ButtonView> BuyTicketsButtonSprite;
     Ref<OutlinedText> TicketCountLabel;
+    Ref<OutlinedText> TicketCostLabel;
     Ref<Node> TicketInfinityLabel;
     Ref<TimeRemainingLabel> EventTicketTimer;
     std::vector<Ref<Sprite>> TicketSprites;

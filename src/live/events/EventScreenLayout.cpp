@@ -131,7 +131,7 @@ void BuildButtons(EventScreen& screen, Node& window)
     AddTicket(screen, buy, {-76, 4}, "icon_ticketstack_blue");
     ui::Label(buy, {-24, 4}, ui::kOutlined.Width(50), "+3");
     ui::Picture(buy, {24, 4}, "icon_diamond_sm");
-    ui::Label(buy, {72, 4}, ui::kOutlined.Width(60), std::to_string(Utils::EVENT_TICKET_COST));
+    screen.TicketCostLabel = ui::Label(buy, {72, 4}, ui::kOutlined.Width(60));
 
     Node& unlimited = ui::Plate(window, {0, kOffersY}, {480, kOffer.y}, ui::Tone::Purple)->Owner();
     screen.UnlimitedTicketsPanel = unlimited;

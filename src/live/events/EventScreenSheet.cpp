@@ -137,10 +137,12 @@ void EventScreen::RefreshButtons()
         UnlimitedTicketsTimerLabel->ClearTimer();
     }
 
-    const bool playable = EventIsActive();
-    Enable(*PlayButtonSprite, playable && HasTicket());
-    Enable(*VideoAdButtonSprite, playable && VideoIsAvailable());
-    Enable(*BuyTicketsButtonSprite, playable);
+    TicketCostLabel->SetText(std::to_string(Utils::EVENT_TICKET_COST));
+
+    const bool eventActive = EventIsActive();
+    Enable(*PlayButtonSprite, eventActive && HasTicket());
+    Enable(*VideoAdButtonSprite, eventActive && VideoIsAvailable());
+    Enable(*BuyTicketsButtonSprite, eventActive);
 }
 
 void EventScreen::MatchRewardCardsToTiers(int tiers)
