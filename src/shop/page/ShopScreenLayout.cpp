@@ -144,6 +144,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
+    shop->VideoAdPanel->EffectsParent = parent;
     BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);
