@@ -8,10 +8,13 @@ namespace {
 
 constexpr Vec2 kIconRoom{50, 50};
 
-Ref<OfferDetailRow> BuildRow(Node& list, std::size_t position)
+constexpr float kRowZ = -0.001f;
+
+Ref<OfferDetailRow> BuildRow(const IAPOfferList& list, std::size_t position)
 {
-    Node& node = ui::Group(list, fmt::format("OfferDetailsRow_{}", position),
-                           {0, -IAPOfferList::DetailRowYHeight * static_cast<float>(position)});
+    Node& node = ui::Group(list.Owner(), fmt::format("OfferDetailsRow_{}", position));
+    node.SetLocalPosition(
+        {0, list.DetailRowFirstYPosition - IAPOfferList::DetailRowYHeight * static_cast<float>(position), kRowZ});
     const auto row = node.Add<OfferDetailRow>();
     ui::Inset(node, {0, 0}, {420, 62});
     row->IconSprite = ui::Picture(node, {-174, 0}, kOfferIcons, "");
@@ -33,13 +36,22 @@ void OfferDetailRow::Setup(std::string_view iconSpriteName, std::string_view nam
 void IAPOfferList::Show(const IAPDefinition& def, Telling telling)
 {
     SetActive(true);
-    const std::vector<OfferItem> items = ContentsOf(def, telling);
-    for (; AllRows.size() > items.size(); AllRows.pop_back())
+    std::size_t position = 0;
+    for (const OfferItem& item : ContentsOf(def, telling))
+        AddDetailRow(position++, item.Icon, item.NameKey, item.Count);
+    for (; AllRows.size() > position; AllRows.pop_back())
         AllRows.back()->Owner().Destroy();
-    while (AllRows.size() < items.size())
-        AllRows.push_back(Scene::Build([&] { return BuildRow(Owner(), AllRows.size()); }));
-    for (std::size_t i = 0; i < items.size(); ++i)
-        AllRows[i]->Setup(items[i].Icon, items[i].NameKey, items[i].Count);
+}
+
+void IAPOfferList::AddDetailRow(std::size_t position, std::string_view iconSpriteName, std::string_view localiseKey,
+                                std::string count)
+{
+    if (position >= AllRows.size()) {
+        position = AllRows.size();
+        AllRows.push_back(Scene::Build([&] { return BuildRow(*this, position); }));
+    }
+    AllRows[position]->Setup(iconSpriteName, localiseKey, std::move(count));
+    AllRows[position]->SetActive(true);
 }
 
 Ref<IAPOfferList> BuildOfferList(NodeArg parent, Vec2 at)

@@ -27,8 +27,13 @@ public:
     static constexpr float DetailRowYHeight = 68;
 
     void Show(const IAPDefinition& def, Telling telling = Telling::Promise);
+    /// Reuses the row at `position`, or adds one there.
+    void AddDetailRow(std::size_t position, std::string_view iconSpriteName, std::string_view localiseKey,
+                      std::string count);
     float GetListHeight() const { return DetailRowYHeight * static_cast<float>(AllRows.size()); }
 
+    /// The middle of the first row, in the list's space.
+    float DetailRowFirstYPosition = 0;
     std::vector<Ref<OfferDetailRow>> AllRows;
 };
 

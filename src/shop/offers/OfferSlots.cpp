@@ -16,7 +16,9 @@ constexpr int kTooRichForTrader = 15000;
 constexpr int kTooRichForFirstTrader = 10000;
 /// Who has paid more than this at once is shown the larger pack.
 constexpr double kModestSpend = 3.99;
-constexpr double kTestOfferHours = 0.004;
+constexpr double kTestOfferHours = 0.01;
+/// What is left of a test offer once it has been set.
+constexpr double kTestOfferRestHours = 0.004;
 constexpr double kTestRenewalSeconds = 60;
 
 constexpr std::pair<ProductType, bool PlayerSave::*> kSeenFlags[] = {
@@ -158,7 +160,8 @@ DateTime GetOfferExpiryDateTime(ProductType type)
 void SetNewOffer(int index, const LinkedOffers& newOffers, double availableHours, double hoursUntilNextOfferMinimum,
                  double hoursUntilNextOffer)
 {
-    if (Utils::TestMode && Utils::TestMode_UseShortIAPRotation)
+    const bool shortRotation = Utils::TestMode && Utils::TestMode_UseShortIAPRotation;
+    if (shortRotation)
         availableHours = hoursUntilNextOfferMinimum = hoursUntilNextOffer = kTestOfferHours;
 
     ClearCurrentOffer(false);
@@ -181,6 +184,10 @@ void SetNewOffer(int index, const LinkedOffers& newOffers, double availableHours
     for (const auto& [type, seen] : kSeenFlags)
         save.*seen |= type == product;
     SetLastOfferDate(product, now);
+    if (shortRotation) {
+        save.CurrentOfferExpireDate = save.NextOfferShowDateMinimum = save.NextOfferShowDate =
+            now.AddHours(kTestOfferRestHours);
+    }
     CurrentOfferChanged.Raise();
 }
 
@@ -245,6 +252,11 @@ bool SetupMaxLivesRenewalOfferIfReady()
 bool IsMaxLivesRenewalOfferAvailable()
 {
     return !Utils::HasLuxuryRescueBoat() && IsAhead(Save().LuxuryBoatRenewalOfferExpiryDate);
+}
+
+bool ShouldMaxLivesRenewalBeAvailable()
+{
+    return IsMaxLivesRenewalOfferAvailable();
 }
 
 const IAPDefinition* GetCurrentMaxLivesOffer(bool allowDefault)

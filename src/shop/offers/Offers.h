@@ -77,6 +77,8 @@ bool SetupMaxLivesRenewalOfferIfReady();
 /// The renewal while it runs, else with `allowDefault` the ordinary boat. Null while the player has the boat.
 const IAPDefinition* GetCurrentMaxLivesOffer(bool allowDefault);
 bool IsMaxLivesRenewalOfferAvailable();
+/// The same rule, as the shop's badges ask it.
+bool ShouldMaxLivesRenewalBeAvailable();
 bool IsMaxLivesRenewalOfferTheMostRecentOffer();
 
 // For testers

@@ -16,13 +16,16 @@ bool MarkTraderDiamondsCollected()
 {
     const DateTime now = DateTime::UtcNow();
     const DateTime end(IAP_TraderEndDate.Get());
-    if (DateTime(IAP_TraderLastCollectionDate.Get()) >= now || now > end.AddHours(kHoursOfGrace))
+    const DateTime ready(IAP_TraderLastCollectionDate.Get());
+    if (ready >= now || now > end.AddHours(kHoursOfGrace))
         return false;
 
     DateTime next = end;
     while (now < next.AddDays(-1))
         next = next.AddDays(-1);
     if (next < end) {
+        if (next <= ready)
+            return false;
         IAP_TraderLastCollectionDate = next.Ticks();
     } else {
         IAP_TraderEndDate = 0;

@@ -50,6 +50,7 @@ void DailyVideoPanel::Awake()
 
 bool DailyVideoPanel::IsDailyRewardTimerReady()
 {
+    // Testers' short wait only ever brings the time nearer, or asking would put it off again each time.
     DateTime& next = Utils::playerSave->NextDailyRewardVideoAd;
     if (UsesFastRewards())
         next = std::min(next, DateTime::UtcNow().AddMinutes(kFastCooldownMinutes));
@@ -102,7 +103,7 @@ void DailyVideoPanel::Reward()
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
-    objects.PlayDiamondEffect(objects.Parent_GeneralUI, from + kShowerOffset, kShowerDiamonds);
+    objects.PlayDiamondEffect(EffectsParent, from + kShowerOffset, kShowerDiamonds);
     SaveUtils::Save("Daily Reward Collected");
     Refresh();
 }

@@ -31,6 +31,8 @@ public:
     Ref<OutlinedText> DailyRewardNoAdLabel;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
+    /// The shop's parent, which holds the burst of diamonds.
+    Ref<Node> EffectsParent;
 
 protected:
     void Awake() override;

@@ -18,23 +18,22 @@ constexpr float kButtonRoom = 120;
 constexpr float kTimerRoom = 48;
 constexpr float kListToButton = 52;
 
-std::optional<DateTime> EndOfOffer(Product type)
+/// What is always on sale has no countdown.
+bool HasTimer(Product type)
 {
-    if (type == Product::LuxuryRescueBoat || type == Product::UnlimitedLives2Hours ||
-        IAPDefinitions::IsIAPABasicBundle(type))
-        return {};
-    return IAPDefinitions::GetOfferExpiryDateTime(type);
+    return type != Product::LuxuryRescueBoat && type != Product::UnlimitedLives2Hours &&
+           !IAPDefinitions::IsIAPABasicBundle(type);
 }
 
 } // namespace
 
-void IAPBuyButtonWithTimer::Setup(const IAPDefinition& product, std::optional<DateTime> offerEndTime)
+void IAPBuyButtonWithTimer::Setup(std::string productID, std::string localisedPrice, DateTime offerEndTime,
+                                  bool showTimer)
 {
-    def = &product;
-    PriceLabel->SetTextAndStripMissingCharacters(IAPManager::GetLocalisedPriceString(product));
-    Timer->SetActive(offerEndTime.has_value());
-    if (offerEndTime)
-        TimeRemainingLabel->SetupTimer(*offerEndTime, {.ForceShowSeconds = true});
+    ProductID = std::move(productID);
+    PriceLabel->SetTextAndStripMissingCharacters(std::move(localisedPrice));
+    Timer->SetActive(showTimer);
+    TimeRemainingLabel->SetupTimer(offerEndTime, {.ForceShowSeconds = true});
 }
 
 bool IAPOfferDetailsScreen::IsActive() const
@@ -44,13 +43,16 @@ bool IAPOfferDetailsScreen::IsActive() const
 
 void IAPOfferDetailsScreen::Show(const IAPDefinition& def)
 {
-    const std::optional<DateTime> end = EndOfOffer(def.ProductType);
+    CurrentIAP = &def;
+    const bool timer = HasTimer(def.ProductType);
     TitleLabel->SetLocalisationTerm(def.FullNameLocalisationKey);
     OfferList->Show(def);
-    OfferDetails_BuyButton->Setup(def, end);
+    OfferDetails_BuyButton->Setup(
+        def.ProductID, IAPManager::GetLocalisedPriceString(def),
+        timer ? IAPDefinitions::GetOfferExpiryDateTime(def.ProductType) : DateTime::MinValue(), timer);
 
     const float listEnd = kAboveList + OfferList->GetListHeight();
-    const float height = listEnd + kButtonRoom + (end ? kTimerRoom : 0);
+    const float height = listEnd + kButtonRoom + (timer ? kTimerRoom : 0);
     BackgroundPanel->SetSize({kWidth, height});
     Utils::SetLocalY(Head, height / 2);
     Utils::SetLocalY(OfferDetails_BuyButton, -listEnd - kListToButton);
@@ -60,7 +62,8 @@ void IAPOfferDetailsScreen::Show(const IAPDefinition& def)
 
 void IAPOfferDetailsScreen::Hide(bool animate)
 {
-    OfferDetails_BuyButton->def = nullptr;
+    CurrentIAP = nullptr;
+    OfferDetails_BuyButton->ProductID.clear();
     if (IsActive())
         Popup->Close(animate);
 }

@@ -18,9 +18,10 @@ class TimeRemainingLabel;
 /// A product's price, and under it how long the offer lasts.
 class IAPBuyButtonWithTimer : public Component {
 public:
-    void Setup(const IAPDefinition& product, std::optional<DateTime> offerEndTime);
+    void Setup(std::string productID, std::string localisedPrice, DateTime offerEndTime, bool showTimer);
 
-    const IAPDefinition* def = nullptr;
+    /// Empty while there is nothing to buy.
+    std::string ProductID;
     Ref<OutlinedText> PriceLabel;
     /// The clock with its countdown.
     Ref<Node> Timer;
@@ -41,6 +42,8 @@ public:
     Ref<OutlinedText> TitleLabel;
     Ref<IAPOfferList> OfferList;
     Ref<IAPBuyButtonWithTimer> OfferDetails_BuyButton;
+    /// While open.
+    const IAPDefinition* CurrentIAP = nullptr;
 };
 
 /// Closed at first. The shop handles its buttons, by their names.

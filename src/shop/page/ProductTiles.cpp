@@ -18,51 +18,77 @@ constexpr float kDiamondCountRoom = 98;
 
 } // namespace
 
+void IAPBundleButton::Setup(IAPDefinitions::ProductType type, std::string_view graphicName, std::string_view keyName)
+{
+    def = IAPDefinitions::GetIAPDefinition(type);
+    if (!def)
+        return;
+    IAPNameLabel->SetLocalisationTerm(keyName);
+    DiamondLabel->SetText(std::to_string(def->Diamonds.Get()));
+    PowerupSprite->SetSprite(fmt::format("powerup_card_fan_med_{}x", def->Dynamite.Get()));
+    Background->SetSprite(fmt::format("shop_bundles_panel_bg_{}", def->Color));
+    BundleGraphic->SetSprite(graphicName);
+    IsSetup = true;
+}
+
+std::string IAPBundleButton::GetLocalisedPrice() const
+{
+    return def ? IAPManager::GetLocalisedPriceString(*def) : "";
+}
+
 void IAPBundleButton::RefreshPrice()
 {
-    PriceLabel->SetTextAndStripMissingCharacters(IAPManager::GetLocalisedPriceString(*def));
-    PowerupLabel->SetText(Localisation::Get("Shop/BundlePowerupCount", def->TotalPowerups()));
+    if (def) {
+        PriceLabel->SetTextAndStripMissingCharacters(GetLocalisedPrice());
+        PowerupLabel->SetText(Localisation::Get("Shop/BundlePowerupCount", def->TotalPowerups()));
+    }
     const float shift = Round(std::max(DiamondLabel->GetTextWidth() - kDiamondCountRoom, 0.0f) / 2);
     Utils::SetLocalX(DiamondLabelSprite, kDiamondIconX - shift);
     Utils::SetLocalX(DiamondLabel, kDiamondCountX - shift);
 }
 
-void IAPDiamondButton::RefreshPrice()
+void IAPDiamondButton::Setup(IAPDefinitions::ProductType type)
 {
-    PriceLabel->SetTextAndStripMissingCharacters(IAPManager::GetLocalisedPriceString(*def));
+    def = IAPDefinitions::GetIAPDefinition(type);
+    if (def)
+        DiamondLabel->SetText(std::to_string(def->Diamonds.Get()));
+    RefreshPrice();
 }
 
-Ref<IAPBundleButton> BuildBundleTile(Node& parent, Vec2 at, IAPDefinitions::ProductType type)
+void IAPDiamondButton::RefreshPrice()
 {
-    const IAPDefinition& def = *IAPDefinitions::GetIAPDefinition(type);
-    const auto tile = ui::Group(parent, std::string(EnumName(type)), at).Add<IAPBundleButton>();
-    tile->def = &def;
-    ui::Picture(tile, {0, 0}, kArt, fmt::format("shop_bundles_panel_bg_{}", def.Color));
+    if (def)
+        PriceLabel->SetTextAndStripMissingCharacters(IAPManager::GetLocalisedPriceString(*def));
+}
+
+Ref<IAPBundleButton> BuildBundleTile(Node& parent, Vec2 at, std::string name)
+{
+    const auto tile = ui::Group(parent, std::move(name), at).Add<IAPBundleButton>();
+    tile->Background = ui::Picture(tile, {0, 0}, kArt, "shop_bundles_panel_bg_blue");
     ui::Pressable(ui::Group(tile, "Details"), "IAPBundleDetailsButton", kBundleTileSize);
-    ui::Bob(ui::Picture(tile, {-160, 2}, kArt, ShopScreen::GetBundleGraphicName(type)), 2);
-    ui::Label(tile, {4, 54}, ui::kTitle.Size(270).Width(160), Term(def.NameKey()));
+    tile->BundleGraphic = ui::Picture(tile, {-160, 2}, kArt, "building_jeweller_boat");
+    ui::Bob(tile->BundleGraphic, 2);
+    tile->IAPNameLabel = ui::Label(tile, {4, 54}, ui::kTitle.Size(270).Width(160));
 
     Node& diamonds = ui::Group(tile, "DiamondCount", {12, 8});
     diamonds.SetLocalScale(0.62f);
     tile->DiamondLabelSprite = ui::Picture(diamonds, {0, 0}, "icon_diamond_lg", 68)->Owner();
-    tile->DiamondLabel =
-        ui::Label(diamonds, {0, 0}, ui::kNumber.Size(430).Width(0), std::to_string(def.Diamonds.Get()));
+    tile->DiamondLabel = ui::Label(diamonds, {0, 0}, ui::kNumber.Size(430).Width(0));
     tile->PowerupLabel = ui::Label(tile, {4, -44}, ui::kSmallOutlined.Width(150));
-    ui::Picture(tile, {162, 32}, kArt, fmt::format("powerup_card_fan_med_{}x", def.Dynamite.Get()));
+    tile->PowerupSprite = ui::Picture(tile, {162, 32}, kArt, "powerup_card_fan_med_1x");
     tile->PriceLabel = ui::GreenButton(tile, "IAPBundleButton", {162, -43}, "", {146, 56})->Text;
     return tile;
 }
 
 Ref<IAPDiamondButton> BuildDiamondTile(Node& parent, Vec2 at, IAPDefinitions::ProductType type)
 {
-    const IAPDefinition& def = *IAPDefinitions::GetIAPDefinition(type);
     const auto tile = ui::Group(parent, std::string(EnumName(type)), at).Add<IAPDiamondButton>();
-    tile->def = &def;
     ui::Panel(tile, {0, 0}, kSquareTileSize);
     ui::Patch(tile, {0, 33}, {218, 120}, Color::Hex(0xcdeffb));
     ui::Rays(tile, {0, 38}, 116, ui::kWhite);
-    ui::Bob(ui::Picture(tile, {0, 44}, kArt, fmt::format("shop_pack_{}", type)), 2);
-    ui::Amount(tile, {0, -11}, "icon_diamond_sm", ui::kNumber, std::to_string(def.Diamonds.Get()));
+    tile->DiamondSprite = ui::Picture(tile, {0, 44}, kArt, fmt::format("shop_pack_{}", type));
+    ui::Bob(tile->DiamondSprite, 2);
+    tile->DiamondLabel = ui::Amount(tile, {0, -11}, "icon_diamond_sm", ui::kNumber);
     tile->PriceLabel = ui::GreenButton(tile, "IAPDiamondsButton", {0, -62}, "", {190, 54})->Text;
     return tile;
 }

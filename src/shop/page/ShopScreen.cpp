@@ -5,6 +5,7 @@
 #include "foundation/Switches.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
@@ -22,6 +23,7 @@
 namespace Island {
 namespace {
 
+constexpr float panelSize_BuyAgain = 332;
 constexpr float panelSize_BundleSmall = 769;
 constexpr float panelSize_BundleLarge = 1122;
 constexpr float panelSize_DiamondSmall = 522;
@@ -31,6 +33,9 @@ constexpr float panelSize_UnlimitedLives = 212;
 constexpr float kGapBelowBoat = 14;
 constexpr float kMoreOffersHeight = 100;
 constexpr float kBottomMargin = 50;
+/// Around the caption of a see-all button, and where its right edge stays.
+constexpr float kSeeAllPadding = 43;
+constexpr float kSeeAllRightEdge = 248;
 
 constexpr float kDetailsZ = -11;
 constexpr float kDetailsZInLevel = -8;
@@ -53,6 +58,12 @@ constexpr Vec3 kCardHighlightAt{0, 4, 0.0001f};
 
 void ShopScreen::Awake()
 {
+    for (int i = 0; i < kTilesPerBlock; ++i) {
+        const auto bundle = static_cast<ProductType>(static_cast<int>(ProductType::Bundle1) + i);
+        Bundles[i]->Setup(bundle, GetBundleGraphicName(bundle), fmt::format("IAP/{}Name", bundle));
+        Diamonds[i]->Setup(static_cast<ProductType>(static_cast<int>(ProductType::Diamonds1) + i));
+    }
+    RefreshPrices();
     WireButtons(Owner());
     IAPDefinitions::CurrentOfferChanged.Subscribe(this, [this] { RefreshAllShopBadges(false); });
 }
@@ -87,6 +98,8 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
             SetupMaxLivesOffer();
         }
         SetupUnlimitedLivesOffer();
+        SetupSeeAllButtons();
+        BuyAgainPanel->SetActive(false);
     }
     MoveOfferPanelToShop();
     RefreshAllShopBadges(show);
@@ -103,13 +116,14 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
 
 void ShopScreen::ResetBlocks()
 {
-    showAllBundles = showAllDiamonds = false;
+    showBuyAgain = showAllBundles = showAllDiamonds = false;
     for (int i = kTilesShownAtFirst; i < kTilesPerBlock; ++i) {
         Bundles[i]->SetActive(false);
         Diamonds[i]->SetActive(false);
     }
-    for (const Ref<Node>& button : {SeeAllButton_Bundles, SeeAllButton_Diamonds, MoreOffersButtons})
-        button->SetActive(true);
+    SeeAllButton_Bundles->SetActive(true);
+    SeeAllButton_Diamonds->SetActive(true);
+    MoreOffersButtons->SetActive(true);
     for (std::size_t i = 0; i < kPowerUps.size(); ++i)
         CostLabels[i]->SetText(std::to_string(Utils::GetSpecialCost(kPowerUps[i])));
     MoveBlocks(/*animate=*/false);
@@ -119,7 +133,8 @@ ShopScreen::BlockPlaces ShopScreen::GetBlockPlaces() const
 {
     const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
     BlockPlaces places{};
-    places.Diamonds = kBundlesY - (showAllBundles ? panelSize_BundleLarge : panelSize_BundleSmall);
+    places.Bundles = BuyAgainPanel->LocalPosition().y - (showBuyAgain ? panelSize_BuyAgain : 0);
+    places.Diamonds = places.Bundles - (showAllBundles ? panelSize_BundleLarge : panelSize_BundleSmall);
     places.MaxLives = places.Diamonds - (showAllDiamonds ? panelSize_DiamondLarge : panelSize_DiamondSmall);
     places.PowerUps = places.MaxLives - (showsBoat ? MaxLivesOfferPanel->PanelHeight + kGapBelowBoat : 0);
     places.UnlimitedLives = places.PowerUps - panelSize_PowerUps;
@@ -138,6 +153,8 @@ void ShopScreen::MoveBlocks(bool animate)
             Utils::SetLocalY(block, y);
     };
     const BlockPlaces places = GetBlockPlaces();
+    if (!animate)
+        Utils::SetLocalY(BundlesPanel, places.Bundles);
     move(DiamondsPanel, places.Diamonds);
     if (IsRegularMaxLivesOfferAvailable())
         move(MaxLivesOfferPanel, places.MaxLives);
@@ -161,7 +178,8 @@ void ShopScreen::ShowMore(bool bundles, bool diamonds)
     if (extraBundles && extraDiamonds)
         ShopPageScroll->AutoScrollToShowRange(kBothBlocksFrom, kBothBlocksTo, 1);
     else if (extraBundles)
-        ShopPageScroll->AutoScrollToShowRange(kIntoBundles - kBundlesY, diamondsTop + kBeyondBlock, 1);
+        ShopPageScroll->AutoScrollToShowRange(kIntoBundles - BundlesPanel->LocalPosition().y,
+                                              diamondsTop + kBeyondBlock, 1);
     else if (extraDiamonds)
         ShopPageScroll->AutoScrollToShowRange(diamondsTop, diamondsTop + panelSize_DiamondLarge + kBeyondBlock, 1);
 
@@ -171,6 +189,17 @@ void ShopScreen::ShowMore(bool bundles, bool diamonds)
     for (int i = kTilesShownAtFirst; extraDiamonds && i < kTilesPerBlock; ++i)
         tiles.emplace_back(Diamonds[i]->Owner());
     StartRoutine(RevealTiles(std::move(tiles)));
+}
+
+void ShopScreen::SetupSeeAllButtons()
+{
+    const float width = Round(SeeAllLabel_Diamonds->GetTextWidth()) + 2 * kSeeAllPadding;
+    for (const Ref<ui::ButtonView>& button : {SeeAllButton_Bundles, SeeAllButton_Diamonds}) {
+        button->SetActive(true);
+        button->Background->SetSize({width, button->Background->Size().y});
+        button->Collider->Size.x = width;
+        Utils::SetLocalX(button, kSeeAllRightEdge - width / 2);
+    }
 }
 
 Routine ShopScreen::RevealTiles(std::vector<Ref<Node>> tiles)
@@ -191,9 +220,9 @@ void ShopScreen::RefreshPrices()
     for (const Ref<IAPOfferPanel>& panel : Owner().GetAllInChildren<IAPOfferPanel>())
         panel->Refresh();
 
-    const OutlinedText& label = *Bundles.front()->PriceLabel;
-    const std::string& price = label.GetText();
-    if (price == missingCharacterPriceString || label.FontHasAllCharacters(price))
+    const std::string price = Bundles.front()->GetLocalisedPrice();
+    if (price.empty() || price == missingCharacterPriceString ||
+        Bundles.front()->GetPriceLabel()->FontHasAllCharacters(price))
         return;
     missingCharacterPriceString = price;
     KestruneUtils::LogEvent("Error_Missing_Text_Character", "Missing_Character",

@@ -10,11 +10,16 @@ namespace Engine {
 class Button;
 }
 
+namespace Island::ui {
+class ButtonView;
+}
+
 namespace Island {
 
 struct Bars;
 struct IAPDefinition;
 class DailyVideoPanel;
+class HorizontalShopSlider;
 class IAPBundleButton;
 class IAPDiamondButton;
 class IAPOfferDetailsScreen;
@@ -35,7 +40,8 @@ public:
     static constexpr int kTilesShownAtFirst = 4;
     /// Offers stack upwards from here, and the fixed part of the page runs downwards.
     static constexpr float kOfferStackBase = -364;
-    static constexpr float kBundlesY = -500;
+    /// Where the row of earlier purchases would be, and the bundles are while it is hidden.
+    static constexpr float kBuyAgainY = -500;
     static constexpr std::array kPowerUps{Utils::SpecialPowerType::Dynamite, Utils::SpecialPowerType::Shuffle,
                                           Utils::SpecialPowerType::Rocket, Utils::SpecialPowerType::Magnet};
 
@@ -46,6 +52,10 @@ public:
     bool IsRegularMaxLivesOfferAvailable() const;
     bool IsRenewalMaxLivesOfferAvailable() const;
     bool IsUnlimitedLivesOfferAvailable() const { return static_cast<bool>(UnlimitedLivesPanel); }
+    /// Whether the trader's days have run out, or were never bought.
+    static bool IsTraderBundleAvailable();
+    bool OfferPanelsExist() const;
+    void DestroyAllOfferPanels();
     static std::string GetBundleGraphicName(ProductType type);
 
     // The page
@@ -93,8 +103,13 @@ public:
     Ref<Node> PowerUpsPanel;
     Ref<Node> ButtonsPanel;
     Ref<Node> MoreOffersButtons;
-    Ref<Node> SeeAllButton_Bundles;
-    Ref<Node> SeeAllButton_Diamonds;
+    /// The row of earlier purchases. It stays hidden.
+    Ref<Node> BuyAgainPanel;
+    Ref<HorizontalShopSlider> BuyAgainSlider;
+    Ref<ui::ButtonView> SeeAllButton_Bundles;
+    Ref<ui::ButtonView> SeeAllButton_Diamonds;
+    Ref<OutlinedText> SeeAllLabel_Bundles;
+    Ref<OutlinedText> SeeAllLabel_Diamonds;
     std::array<Ref<IAPBundleButton>, kTilesPerBlock> Bundles;
     std::array<Ref<IAPDiamondButton>, kTilesPerBlock> Diamonds;
     /// These two are in the order of kPowerUps.
@@ -114,17 +129,12 @@ protected:
 private:
     /// Where each block of the page begins.
     struct BlockPlaces {
+        float Bundles;
         float Diamonds;
         float MaxLives;
         float PowerUps;
         float UnlimitedLives;
         float Buttons;
-    };
-
-    /// A badged panel that the player has not scrolled to yet.
-    struct UnseenPanel {
-        Ref<Node> Panel;
-        void (*MarkSeen)();
     };
 
     void WireButtons(Node& parent);
@@ -134,11 +144,15 @@ private:
     void MoveBlocks(bool animate);
     void ResetBlocks();
     void ShowMore(bool bundles, bool diamonds);
+    /// Fits both buttons to the longer caption, keeping their right edges.
+    void SetupSeeAllButtons();
     static Routine RevealTiles(std::vector<Ref<Node>> tiles);
     Routine LowerPowerupCards(float delay);
 
-    /// Makes `slot` hold a panel of that product, or none.
+    /// Makes slot `index` hold a panel of that product, or none. A panel of the same product stays as it is.
+    void CreateOfferPanel(std::size_t index, const IAPDefinition* offer);
     void SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer);
+    void RemovePanel(Ref<IAPOfferPanel>& slot);
     void SetupCurrentOffers();
     void SetupMaxLivesOffer();
     void SetupUnlimitedLivesOffer();
@@ -153,11 +167,19 @@ private:
     std::array<Ref<IAPOfferPanel>, 5> OfferPanels;
     Ref<IAPOfferPanel> MaxLivesOfferPanel;
     Ref<IAPOfferPanel> UnlimitedLivesPanel;
+    bool showBuyAgain = false;
     bool showAllBundles = false;
     bool showAllDiamonds = false;
     std::string missingCharacterPriceString;
     std::vector<Ref<Node>> NotificationBadges;
-    std::vector<UnseenPanel> _unseenPanels;
+    // The badged panels that the player has not scrolled to yet.
+    Ref<Node> checkBadge_MaxLives;
+    Ref<Node> checkBadge_StandardOffer;
+    Ref<Node> checkBadge_EventOffer;
+    Ref<Node> checkBadge_VideoAd;
+    Ref<Node> checkBadge_UnlimitedLives;
+    /// A tracked panel counts as seen once it is scrolled above this height.
+    float checkBadge_MinimumY = -300;
     RoutineHandle _pendingCardsHide;
 };
 

@@ -23,7 +23,8 @@ struct News {
     bool IsNew;
     /// Empty when the page has no panel for it, which still counts.
     Ref<Component> Panel;
-    void (*MarkSeen)();
+    /// Where the shop keeps the panel until the player has scrolled to it.
+    Ref<Node> ShopScreen::*Tracked;
     Vec3 BadgeAt = kOnOffer;
 };
 
@@ -44,28 +45,33 @@ void MarkVideoSeen()
 void ShopScreen::RefreshAllShopBadges(bool showBadgesInTheShop)
 {
     ClearAllShopBadges();
+    if (showBadgesInTheShop)
+        checkBadge_MinimumY =
+            -(Utils::Device->GameScreenHeight * 0.5f - DeviceDisplay::SafeAreaYDistance_Bottom - kSeenHeight);
+
     const PlayerSave& save = *Utils::playerSave;
     const auto runs = [](ProductType offer, DateTime end) {
         return offer != ProductType::None && DateTime::UtcNow() < end;
     };
     const News allNews[] = {
-        {DailyVideoPanel::HasNews(), VideoAdPanel, MarkVideoSeen, kOnVideo},
-        {!save.SeenLatestLuxuryBoatRenewalOffer && IAPDefinitions::IsMaxLivesRenewalOfferAvailable(),
-         MaxLivesOfferPanel, Set<&PlayerSave::SeenLatestLuxuryBoatRenewalOffer>},
+        {DailyVideoPanel::HasNews(), VideoAdPanel, &ShopScreen::checkBadge_VideoAd, kOnVideo},
+        {!save.SeenLatestLuxuryBoatRenewalOffer && IAPDefinitions::ShouldMaxLivesRenewalBeAvailable(),
+         MaxLivesOfferPanel, &ShopScreen::checkBadge_MaxLives},
         {!save.SeenCurrentOfferInShop && runs(save.CurrentOffer, save.CurrentOfferExpireDate) &&
              save.CurrentOffer != ProductType::Trader,
-         FindOfferPanel(save.CurrentOffer), Set<&PlayerSave::SeenCurrentOfferInShop>},
+         FindOfferPanel(save.CurrentOffer), &ShopScreen::checkBadge_StandardOffer},
         {!save.SeenEventOfferInShop && runs(save.EventOffer, save.EventOfferExpireDate),
-         FindOfferPanel(save.EventOffer), Set<&PlayerSave::SeenEventOfferInShop>},
+         FindOfferPanel(save.EventOffer), &ShopScreen::checkBadge_EventOffer},
         {!save.SeenLatestUnlimitedLivesOffer && !Utils::HasUnlimitedLives(), UnlimitedLivesPanel,
-         Set<&PlayerSave::SeenLatestUnlimitedLivesOffer>},
+         &ShopScreen::checkBadge_UnlimitedLives},
     };
 
     for (const News& news : allNews) {
+        // A panel that is hidden, as in a level, cannot be seen.
         if (!showBadgesInTheShop || !news.IsNew || !news.Panel || !news.Panel->ActiveSelf())
             continue;
         NotificationBadges.push_back(Utils::objectManager->ShowShopNotificationBadge(news.Panel, news.BadgeAt));
-        _unseenPanels.push_back({news.Panel->Owner(), news.MarkSeen});
+        this->*news.Tracked = news.Panel->Owner();
     }
     const auto count = std::ranges::count_if(allNews, &News::IsNew);
     ShopButtonNotificationBadge->SetActive(count > 0);
@@ -78,19 +84,25 @@ void ShopScreen::ClearAllShopBadges()
         badge->SetActive(false);
         badge->SetParent(*Utils::objectManager->Parent_GeneralUI);
     }
-    _unseenPanels.clear();
+    for (Ref<Node>* tracked : {&checkBadge_MaxLives, &checkBadge_StandardOffer, &checkBadge_EventOffer,
+                               &checkBadge_VideoAd, &checkBadge_UnlimitedLives})
+        *tracked = {};
 }
 
 void ShopScreen::CheckForBadgeViews()
 {
-    const float seenLine = kSeenHeight + DeviceDisplay::SafeAreaYDistance_Bottom - Utils::Device->GameScreenHeight / 2;
     const float scrolled = ShopPageScroll->Owner().LocalPosition().y;
-    std::erase_if(_unseenPanels, [&](const UnseenPanel& unseen) {
-        const bool seen = scrolled + unseen.Panel->LocalPosition().y > seenLine;
-        if (seen)
-            unseen.MarkSeen();
-        return seen;
-    });
+    const auto check = [&](Ref<Node>& panel, void (*markSeen)()) {
+        if (panel && scrolled + panel->LocalPosition().y > checkBadge_MinimumY) {
+            panel = {};
+            markSeen();
+        }
+    };
+    check(checkBadge_MaxLives, Set<&PlayerSave::SeenLatestLuxuryBoatRenewalOffer>);
+    check(checkBadge_UnlimitedLives, Set<&PlayerSave::SeenLatestUnlimitedLivesOffer>);
+    check(checkBadge_VideoAd, MarkVideoSeen);
+    check(checkBadge_StandardOffer, Set<&PlayerSave::SeenCurrentOfferInShop>);
+    check(checkBadge_EventOffer, Set<&PlayerSave::SeenEventOfferInShop>);
 }
 
 void ShopScreen::RefreshVideoAdPanel()

@@ -6,6 +6,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/PageScroll.h"
 #include "progress/PlayerSave.h"
+#include "shop/IAPDefinitions.h"
 #include "shop/IAPManager.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/TraderOfferScreen.h"
@@ -20,8 +21,15 @@ namespace {
 template <class Widget>
 void Buy(ShopScreen&, Node& button)
 {
-    // The details forget their product as they begin to close.
     if (const IAPDefinition* def = button.GetInParents<Widget>()->def)
+        IAPManager::Buy(*def);
+}
+
+/// The details forget their product as they begin to close.
+void BuyFromDetails(ShopScreen&, Node& button)
+{
+    const std::string& id = button.GetInParents<IAPBuyButtonWithTimer>()->ProductID;
+    if (const IAPDefinition* def = id.empty() ? nullptr : IAPDefinitions::GetIAPDefinitionByProductID(id))
         IAPManager::Buy(*def);
 }
 
@@ -47,7 +55,7 @@ constexpr Action kActions[] = {
     {"IAPBundleButton", Buy<IAPBundleButton>},
     {"IAPDiamondsButton", Buy<IAPDiamondButton>},
     {"IAPOfferButton", Buy<IAPOfferPanel>},
-    {"OfferDetails_BuyButton", Buy<IAPBuyButtonWithTimer>},
+    {"OfferDetails_BuyButton", BuyFromDetails},
     {"IAPBundleDetailsButton", ShowDetails<IAPBundleButton>},
     {"IAPDetailsButton", ShowDetails<IAPOfferPanel>, true},
     {"OfferDetails_CloseButton", [](ShopScreen& shop, Node&) { shop.HideOfferDetailsScreen(true); }, true},

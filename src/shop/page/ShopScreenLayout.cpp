@@ -9,6 +9,7 @@
 #include "shell/bars/Bars.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/BuyAgainRow.h"
 #include "shop/page/DailyVideoPanel.h"
 #include "shop/page/IAPOfferDetailsScreen.h"
 #include "shop/page/ProductTiles.h"
@@ -35,15 +36,15 @@ Vec2 SquareTileAt(int index)
 
 Node& BuildBlock(Node& content, std::string name, Term heading, ui::Tone tone, float headingY)
 {
-    Node& block = ui::Group(content, std::move(name), {0, ShopScreen::kBundlesY});
+    Node& block = ui::Group(content, std::move(name), {0, ShopScreen::kBuyAgainY});
     const auto plate = ui::Plate(block, {-108, headingY}, {280, 52}, tone);
     ui::Label(plate, {0, 4}, ui::kTitle.Size(260), std::move(heading));
     return block;
 }
 
-Node& SeeAllButton(Node& block, std::string name, float y)
+Ref<ui::ButtonView> SeeAllButton(Node& block, std::string name, float y)
 {
-    return ui::BlueButton(block, std::move(name), {163, y}, Term("Shop/SeeAll"), {170, 52})->Owner();
+    return ui::BlueButton(block, std::move(name), {163, y}, Term("Shop/SeeAll"), {170, 52});
 }
 
 Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
@@ -62,6 +63,15 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     return panel;
 }
 
+/// Hidden: nothing fills it yet.
+void BuildBuyAgainRow(ShopScreen& shop, Node& content)
+{
+    Node& row = ui::Group(content, "BuyAgainPanel", {0, ShopScreen::kBuyAgainY});
+    shop.BuyAgainPanel = row;
+    shop.BuyAgainSlider = ui::Group(row, "BuyAgainSlider", {0, -180}).Add<HorizontalShopSlider>();
+    row.SetActive(false);
+}
+
 void BuildProducts(ShopScreen& shop, Node& content)
 {
     Node& bundles = BuildBlock(content, "BundlesPanel", Term("Shop/Bundles"), ui::Tone::Orange, -30);
@@ -70,8 +80,11 @@ void BuildProducts(ShopScreen& shop, Node& content)
     shop.DiamondsPanel = diamonds;
     shop.SeeAllButton_Bundles = SeeAllButton(bundles, "Shop_SeeAllButton_Bundles", -30);
     shop.SeeAllButton_Diamonds = SeeAllButton(diamonds, "Shop_SeeAllButton_Diamonds", -42);
+    shop.SeeAllLabel_Bundles = shop.SeeAllButton_Bundles->Text;
+    shop.SeeAllLabel_Diamonds = shop.SeeAllButton_Diamonds->Text;
     for (int i = 0; i < ShopScreen::kTilesPerBlock; ++i) {
-        shop.Bundles[i] = BuildBundleTile(bundles, {0, -150 - 176.5f * i}, After(Product::Bundle1, i));
+        shop.Bundles[i] =
+            BuildBundleTile(bundles, {0, -150 - 176.5f * i}, std::string(EnumName(After(Product::Bundle1, i))));
         shop.Diamonds[i] = BuildDiamondTile(diamonds, SquareTileAt(i), After(Product::Diamonds1, i));
     }
 }
@@ -131,6 +144,8 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
+    shop->VideoAdPanel->EffectsParent = parent;
+    BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);
     BuildFoot(*shop, content);

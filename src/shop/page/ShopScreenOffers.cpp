@@ -18,6 +18,10 @@ using Product = IAPDefinitions::ProductType;
 constexpr float kGap = 12;
 constexpr float kTopLimit = 712;
 constexpr float kTopLimitWithOffers = 692;
+/// The large mayors' bundle wants a little more room below it.
+constexpr float kBelowLargeMayorsBundle = 24;
+/// Where the ordinary luxury boat goes first, before the blocks are placed.
+constexpr float maxLivesPanelY_Normal = -1676;
 constexpr float kSheetClosingSeconds = 0.41f;
 
 bool Sells(const Ref<IAPOfferPanel>& panel, Product type)
@@ -48,12 +52,36 @@ Ref<IAPOfferPanel> ShopScreen::FindOfferPanel(Product type) const
     return found == OfferPanels.end() ? Ref<IAPOfferPanel>() : *found;
 }
 
+bool ShopScreen::IsTraderBundleAvailable()
+{
+    return Utils::IAP_TraderEndDate.Get() < DateTime::UtcNow().Ticks();
+}
+
+bool ShopScreen::OfferPanelsExist() const
+{
+    return std::ranges::any_of(OfferPanels, [](const auto& panel) { return static_cast<bool>(panel); });
+}
+
+void ShopScreen::DestroyAllOfferPanels()
+{
+    for (Ref<IAPOfferPanel>& slot : OfferPanels)
+        RemovePanel(slot);
+    RemovePanel(MaxLivesOfferPanel);
+}
+
+void ShopScreen::RemovePanel(Ref<IAPOfferPanel>& slot)
+{
+    if (!slot)
+        return;
+    ClearAllShopBadges(); // They belong to a pool, and must not go down with the panel.
+    slot->Owner().Destroy();
+    slot = {};
+}
+
 void ShopScreen::SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer)
 {
-    if (slot && slot->def != offer) {
-        ClearAllShopBadges(); // They belong to a pool, and must not go down with the panel.
-        slot->Owner().Destroy();
-    }
+    if (slot && slot->def != offer)
+        RemovePanel(slot);
     if (!slot && offer) {
         Utils::Log(fmt::format("Setting up IAP offer panel: {}", offer->ProductType));
         slot = Scene::Build([&] { return BuildOfferPanel(ShopPageScroll->Owner(), offer->ProductType); });
@@ -64,11 +92,26 @@ void ShopScreen::SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer)
         slot->SetActive(true);
 }
 
+void ShopScreen::CreateOfferPanel(std::size_t index, const IAPDefinition* offer)
+{
+    if (index < OfferPanels.size())
+        SetPanel(OfferPanels[index], offer);
+}
+
 void ShopScreen::SetupCurrentOffers()
 {
     const auto offers = IAPDefinitions::GetCurrentOffers();
-    for (std::size_t i = 0; i < OfferPanels.size(); ++i)
-        SetPanel(OfferPanels[i], i < offers.size() ? offers[i] : nullptr);
+    float stacked = 0;
+    for (std::size_t i = 0; i < OfferPanels.size(); ++i) {
+        CreateOfferPanel(i, i < offers.size() ? offers[i] : nullptr);
+        if (const Ref<IAPOfferPanel>& panel = OfferPanels[i]) {
+            stacked += panel->PanelHeight + kGap;
+            if (Sells(panel, Product::LargeMayorsBundle))
+                stacked += kBelowLargeMayorsBundle;
+        }
+    }
+    const float limit = stacked > 0 ? kTopLimitWithOffers - stacked : kTopLimit;
+    ShopPageScroll->MinYPosition = Utils::Device->ExtraDisplayHeight + limit - DeviceDisplay::SafeAreaYDistance_Top;
 }
 
 void ShopScreen::SetupMaxLivesOffer()
@@ -103,7 +146,7 @@ void ShopScreen::MoveOfferPanelToShop()
         Node& node = panel->Owner();
         node.SetParent(ShopPageScroll->Owner());
         node.SetLocalScale(1);
-        node.SetLocalPosition({0, kOfferStackBase + stacked, 0});
+        node.SetLocalPosition({0, onStack ? kOfferStackBase + stacked : maxLivesPanelY_Normal, 0});
     };
     for (auto slot = OfferPanels.rbegin(); slot != OfferPanels.rend(); ++slot)
         takeBack(*slot, true);

@@ -52,6 +52,12 @@ void BuyPowerUpScreen::Show(Utils::SpecialPowerType type, bool launchedFromGame,
     Owner().SetLocalPosition(frame.Position);
     Background->SetDimensions({frame.Width, Background->Dimensions().y});
     Utils::SetLocalX(CloseButton, frame.CloseButtonX);
+    for (const auto& [inLevel, inShop] : {std::pair<Ref<Node>, Ref<Node>>{BuyButton, BuyButton_Shop},
+                                          {PowerUpLabel->Owner().Parent(), PowerUpLabel_Shop->Owner().Parent()},
+                                          {DescriptionLabel->Owner(), DescriptionLabel_Shop->Owner()}}) {
+        inLevel->SetActive(launchedFromGame);
+        inShop->SetActive(!launchedFromGame);
+    }
 
     StopCards();
     // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
@@ -66,14 +72,19 @@ void BuyPowerUpScreen::Show(Utils::SpecialPowerType type, bool launchedFromGame,
 void BuyPowerUpScreen::SetupDialog()
 {
     Cost = Utils::GetSpecialCost(SelectedPowerUp);
-    PowerUpLabel->SetLocalisationTerm(Utils::GetSpecialNameKey(SelectedPowerUp));
-    DescriptionLabel->SetLocalisationTerm(Utils::GetSpecialDescriptionKey(SelectedPowerUp));
+    for (const Ref<OutlinedText>& name : {PowerUpLabel, PowerUpLabel_Shop})
+        name->SetLocalisationTerm(Utils::GetSpecialNameKey(SelectedPowerUp));
+    for (const Ref<OutlinedText>& description : {DescriptionLabel, DescriptionLabel_Shop})
+        description->SetLocalisationTerm(Utils::GetSpecialDescriptionKey(SelectedPowerUp));
     CloseButton->SetActive(Cost > 0);
-    if (Cost > 0) {
-        CostLabel->SetText(std::to_string(Cost));
-        return;
+    for (const Ref<OutlinedText>& cost : {CostLabel, CostLabel_Shop}) {
+        if (Cost > 0)
+            cost->SetText(std::to_string(Cost));
+        else
+            cost->SetLocalisationTerm("Label/Free");
     }
-    CostLabel->SetLocalisationTerm("Label/Free");
+    if (Cost > 0)
+        return;
     // TODO(tutorial): ShowTutorialTapHand_UI at BuyButton after 0.5 s, 15 lower, on the button's parent.
 }
 

@@ -27,10 +27,15 @@ public:
 
     Ref<DialogPopup> popupScript;
     Ref<SlicedSprite> Background;
+    // In a level, and the narrower ones of the shop.
     Ref<OutlinedText> PowerUpLabel;
+    Ref<OutlinedText> PowerUpLabel_Shop;
     Ref<OutlinedText> DescriptionLabel;
+    Ref<OutlinedText> DescriptionLabel_Shop;
     Ref<OutlinedText> CostLabel;
+    Ref<OutlinedText> CostLabel_Shop;
     Ref<Node> BuyButton;
+    Ref<Node> BuyButton_Shop;
     Ref<Node> CloseButton;
     Ref<Node> CardParent;
     /// From front to back.

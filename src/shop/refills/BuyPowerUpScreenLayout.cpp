@@ -3,6 +3,12 @@
 #include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island {
+namespace {
+
+/// The shop's pop-up is so much narrower.
+constexpr float kShopScale = 852.0f / 936;
+
+} // namespace
 
 Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
 {
@@ -11,6 +17,8 @@ Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
     screen->popupScript = dialog;
     screen->Background = ui::Panel(window, {0, 0}, {468, 500});
     screen->PowerUpLabel = ui::Title(screen->Background);
+    screen->PowerUpLabel_Shop = ui::Title(screen->Background);
+    screen->PowerUpLabel_Shop->Owner().Parent()->SetLocalScale(kShopScale);
     screen->CloseButton = ui::CloseButton(screen->Background, "CloseBuyPowerUpScreen")->Owner();
 
     const auto well = ui::Inset(window, {0, 86}, {376, 224});
@@ -22,10 +30,15 @@ Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
     ui::Bob(ui::Label(well, {122, 0}, ui::kLargeNumber.Width(100), fmt::format("×{}", screen->Cards.size())));
 
     screen->DescriptionLabel = ui::Label(window, {0, -76}, ui::kBody.Box(370, 76));
+    screen->DescriptionLabel_Shop = ui::Label(window, {0, -76}, ui::kBody.Box(370 * kShopScale, 76));
     const auto buy =
         ui::GreenButton(window, "BuyPowerUpButton", {0, -174}, ui::Price(0, Term("Label/Buy")), ui::kWideButton);
     screen->BuyButton = buy->Owner();
     screen->CostLabel = buy->Price;
+    const auto buyInShop = ui::GreenButton(window, "BuyPowerUpButton", {0, -174}, ui::Price(0, Term("Label/Buy")),
+                                           ui::kWideButton * Vec2(kShopScale, 1));
+    screen->BuyButton_Shop = buyInShop->Owner();
+    screen->CostLabel_Shop = buyInShop->Price;
     return screen;
 }
 
