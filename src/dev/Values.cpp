@@ -75,7 +75,8 @@ void SetLanguage(Path, Text value)
     const Localisation::Language* language = Localisation::FindLanguageByCode(value);
     if (!language && !(language = Localisation::FindLanguage(value)))
         throw Failure("there is no such language");
-    Localisation::SetLanguage(language->Name);
+    if (!Localisation::SetLanguage(language->Name))
+        throw Failure("that language has no texts yet");
 }
 
 void SetOption(Path name, Text value)

@@ -1,7 +1,6 @@
 #include "foundation/Utils.h"
 
 #include "engine/core/Strings.h"
-#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 
 namespace Island::Utils {
@@ -33,8 +32,8 @@ void Initialise()
     AppPausedTime = DateTime::UtcNow();
     LogWithTimestamp2("App Loading - START (Utils Constructor)");
     UpdateTargetFramerate(false);
-    if (!Localisation::FindLanguageByCode(Culture::SystemLanguageCode()))
-        Culture::SetName("en-US");
+    // Numbers follow the language on screen, so a device whose language the game lacks gets American numbers with
+    // the English texts (Localisation::CultureOf).
 }
 
 void UpdateTargetFramerate(bool batterySaver)

@@ -6,6 +6,7 @@
 #include "engine/core/Overrides.h"
 #include "engine/storage/Documents.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Culture.h"
 
 namespace Platform {
 namespace {
@@ -113,7 +114,7 @@ const StoreProduct* LocalStore::Find(const std::string& productID) const
 std::optional<std::string> LocalStore::GetPriceText(const std::string& productID) const
 {
     const StoreProduct* product = Find(productID);
-    return product ? std::optional(fmt::format("${:.2f}", product->Dollars)) : std::nullopt;
+    return product ? std::optional(Culture::Money(product->Dollars, "USD")) : std::nullopt;
 }
 
 std::optional<PurchaseOutcome> LocalStore::ReasonToRefuse(const StoreProduct* product) const

@@ -1,5 +1,6 @@
 #include "services/Notifications.h"
 
+#include "engine/text/Localisation.h"
 #include "live/EventDefinition.h"
 #include "live/EventDefinitions.h"
 #include "platform/NotificationService.h"
@@ -178,9 +179,9 @@ void InitializeNotifications()
 {
     Log("InitializeNotifications");
     if (notificationManager && !notificationManager->Initialized)
-        notificationManager->Initialized = Platform::Notifications().Initialise(
-            {"DefaultChannel", "Vorrabel Notifications",
-             "Notifications for when lives are refilled and new missions are available"});
+        notificationManager->Initialized =
+            Platform::Notifications().Initialise({"DefaultChannel", Localisation::Get("Notifications/ChannelName"),
+                                                  Localisation::Get("Notifications/ChannelDescription")});
 }
 
 void RefreshNotificationsOnAppExit()

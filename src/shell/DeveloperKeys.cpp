@@ -46,10 +46,10 @@ void LogStoreScreenshotTexts(Game_UI&)
     std::vector<std::string> lines;
     for (const int number : {9, 10, 3, 4, 14})
         lines.push_back(Utils::GetTranslation(fmt::format("AppStore/Screenshot{}", number)));
-    lines.insert(lines.end(), 2, Utils::GetTranslation("Game/Match4"));
-    std::ranges::replace(lines.back(), '4', '6');
-    lines.push_back(Utils::GetTranslation("Glossary/Raft") + "!");
-    lines.push_back(Utils::GetTranslation("Glossary/Shelter") + "!");
+    for (const int matchSize : {4, 6})
+        lines.push_back(Localisation::Format(Utils::GetTranslation("Game/MatchX"), matchSize));
+    lines.push_back(Utils::GetTranslation("Game/LifeRaft"));
+    lines.push_back(Utils::GetTranslation("Game/Shelter"));
     Utils::Log(fmt::format("== {} ==\n{}", Localisation::Current().Name,
                            Culture::ToUpper(fmt::format("{}", fmt::join(lines, "\n")))));
 }

@@ -58,7 +58,7 @@ void Buy(const IAPDefinition& def, std::function<void(PurchaseOutcome)> ended)
 
 std::string GetLocalisedPriceString(const IAPDefinition& def)
 {
-    return Platform::GetStore().GetPriceText(def.ProductID).value_or("$" + Culture::Decimal(def.DefaultPrice));
+    return Platform::GetStore().GetPriceText(def.ProductID).value_or(Culture::Money(def.DefaultPrice, "USD"));
 }
 
 std::string GetSimpleIAPName(IAPDefinitions::ProductType productType)

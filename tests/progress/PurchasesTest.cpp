@@ -1,6 +1,7 @@
 #include "progress/purchases/Purchases.h"
 
 #include "engine/core/Overrides.h"
+#include "engine/text/Localisation.h"
 #include "live/EventDefinitions.h"
 #include "platform/LocalStore.h"
 #include "progress/Lives.h"
@@ -117,7 +118,9 @@ TEST_F(Purchases, APurchaseThatIsNotPaidGivesNothingThenOrLater)
     Overrides::Set("Culture", "de-DE");
     Launch();
     EXPECT_EQ(Buy(Diamonds1), Outcome::Unavailable);
-    EXPECT_EQ(IAPManager::GetLocalisedPriceString(*GetIAPDefinition(Diamonds1)), "$1,99");
+    EXPECT_EQ(IAPManager::GetLocalisedPriceString(*GetIAPDefinition(Diamonds1)), "$1.99") << "the texts are English";
+    Localisation::SetLanguage("French");
+    EXPECT_EQ(IAPManager::GetLocalisedPriceString(*GetIAPDefinition(Diamonds1)), "1,99\u00a0$US");
 }
 
 TEST_F(Purchases, TheSheetDecidesOnePurchaseAtATime)

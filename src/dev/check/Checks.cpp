@@ -30,6 +30,8 @@ constexpr Check kChecks[] = {
     {"people", CheckPeople},
     {"event and product names", CheckEventAndProductNames},
     {"event and product pictures", CheckEventAndProductPictures},
+    {"texts", CheckTexts},
+    {"terms in code", CheckTermsInCode},
 };
 
 } // namespace

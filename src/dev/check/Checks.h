@@ -50,4 +50,10 @@ void CheckPeople(Problems& problems);
 void CheckEventAndProductNames(Problems& problems);
 void CheckEventAndProductPictures(Problems& problems);
 
+/// Every translation that exists has every English term, with the same placeholders and tags, and every character of
+/// every language has a glyph. A language without a folder is only reported as not yet translated.
+void CheckTexts(Problems& problems);
+/// Every term that the code names as it stands exists.
+void CheckTermsInCode(Problems& problems);
+
 } // namespace Dev

@@ -2,8 +2,10 @@
 
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Localisation.h"
 #include "engine/text/Markup.h"
 
+#include <SDL.h>
 #include <unicode/casemap.h>
 #include <unicode/numberformatter.h>
 
@@ -37,19 +39,17 @@ void AppendUpper(std::string& to, std::string_view text)
 
 std::string SystemName()
 {
-    if (const auto name = Overrides::Find("Culture"))
+    if (const auto name = Overrides::Find("Culture"); name && !name->empty())
         return *name;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value)
-            continue;
-        const std::string_view setting = value;
-        const std::string_view name = setting.substr(0, setting.find_first_of(".@"));
-        if (name == "C" || name == "POSIX")
-            break;
-        return Strings::Replace(name, "_", "-");
+    std::string name = "en-US";
+    // The first of the player's preferred languages; the list ends with an empty entry.
+    if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
+        const std::string_view language = preferred->language ? preferred->language : "";
+        if (!language.empty() && language != "C" && language != "POSIX")
+            name = preferred->country ? fmt::format("{}-{}", language, preferred->country) : std::string(language);
+        SDL_free(preferred);
     }
-    return "en-US";
+    return name;
 }
 
 std::string SystemLanguageCode()
@@ -60,12 +60,12 @@ std::string SystemLanguageCode()
 
 std::string Name()
 {
-    return chosenName ? *chosenName : SystemName();
+    return chosenName ? *chosenName : Localisation::CultureOf(Localisation::Current());
 }
 
 void SetName(std::string name)
 {
-    chosenName = std::move(name);
+    chosenName = name.empty() ? std::nullopt : std::optional(std::move(name));
 }
 
 std::string Grouped(std::int64_t number)
@@ -78,6 +78,15 @@ std::string Decimal(double number)
 {
     UErrorCode status = U_ZERO_ERROR;
     return ToText(Formatter().grouping(UNUM_GROUPING_OFF).formatDouble(number, status));
+}
+
+std::string Money(double amount, std::string_view currency)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit(icu::StringPiece(currency.data(), static_cast<int32_t>(currency.size())), status);
+    if (U_FAILURE(status))
+        return fmt::format("{:.2f} {}", amount, currency);
+    return ToText(Formatter().unit(unit).formatDouble(amount, status));
 }
 
 std::string ToUpper(std::string_view text)

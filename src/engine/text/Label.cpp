@@ -10,6 +10,12 @@ void Label::SetText(std::string text)
 
 void Label::SetText(Term term)
 {
+    SetText(std::move(term), {});
+}
+
+void Label::SetText(Term term, std::vector<std::string> values)
+{
+    _values = std::move(values);
     if (!std::exchange(_followsLanguage, true))
         Localisation::LanguageChanged.Subscribe(this, &Label::Translate);
     _term = std::move(term.Key);
@@ -45,7 +51,7 @@ void Label::Show(std::string text)
 void Label::Translate()
 {
     if (!_term.empty())
-        Show(Localisation::Get(_term));
+        Show(Localisation::FormatValues(Localisation::Get(_term), _values));
 }
 
 Rect LabelCopy::LocalBounds() const

@@ -17,6 +17,8 @@ public:
     void SetText(std::string text);
     /// Shows the term's text, now and after every change of language.
     void SetText(Term term);
+    /// The same, with the values put in place of "{0}", "{1}" and so on.
+    void SetText(Term term, std::vector<std::string> values);
     /// The term that it is bound to, or empty.
     const std::string& TermKey() const { return _term; }
 
@@ -51,6 +53,7 @@ private:
 
     std::string _text;
     std::string _term;
+    std::vector<std::string> _values;
     bool _followsLanguage = false;
     TextStyle _style;
     mutable std::optional<TextLayout> _layout;

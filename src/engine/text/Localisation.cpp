@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Culture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,11 +14,21 @@ namespace fs = std::filesystem;
 
 const std::string kPreferenceName = "Language";
 
+// clang-format off
 constexpr Language kLanguages[] = {
-    {"English", "en"},    {"French", "fr"},  {"German", "de"}, {"Spanish (Spain)", "es"}, {"Portuguese (Brazil)", "pt"},
-    {"Italian", "it"},    {"Russian", "ru"}, {"Korean", "ko"}, {"Japanese", "ja"},        {"Indonesian", "id"},
-    {"Vietnamese", "vi"},
+    {"English",             "en", "en-US"},
+    {"French",              "fr", "fr-FR"},
+    {"German",              "de", "de-DE"},
+    {"Spanish (Spain)",     "es", "es-ES"},
+    {"Portuguese (Brazil)", "pt", "pt-BR"},
+    {"Italian",             "it", "it-IT"},
+    {"Russian",             "ru", "ru-RU"},
+    {"Korean",              "ko", "ko-KR"},
+    {"Japanese",            "ja", "ja-JP"},
+    {"Indonesian",          "id", "id-ID"},
+    {"Vietnamese",          "vi", "vi-VN"},
 };
+// clang-format on
 constexpr const Language& kEnglish = kLanguages[0];
 
 std::map<std::string_view, Terms>& LoadedTerms()
@@ -79,43 +90,58 @@ const Language* FindLanguageByCode(std::string_view code)
     return nullptr;
 }
 
+bool IsAvailable(const Language& language)
+{
+    return &language == &kEnglish || !TermsOf(language).empty();
+}
+
 const Language& Current()
 {
     const Language* chosen = FindLanguageByCode(Preferences::Shared().GetString(kPreferenceName));
-    return chosen ? *chosen : kEnglish;
+    return chosen && IsAvailable(*chosen) ? *chosen : kEnglish;
 }
 
-void SetLanguage(std::string_view name)
+bool SetLanguage(std::string_view name)
 {
     const Language* language = FindLanguage(name);
-    if (!language || language == &Current())
-        return;
+    if (!language || !IsAvailable(*language))
+        return false;
+    if (language == &Current())
+        return true;
     Preferences::Shared().SetString(kPreferenceName, std::string(language->Code));
     Guarded([] { Preferences::Shared().Flush(); });
     LanguageChanged.Raise();
+    return true;
+}
+
+std::string CultureOf(const Language& language)
+{
+    return Culture::SystemLanguageCode() == language.Code ? Culture::SystemName() : std::string(language.Culture);
 }
 
 std::optional<std::string> Find(std::string_view term, const Language& language)
 {
-    for (const Language* source : {&language, &kEnglish}) {
-        const Terms& terms = TermsOf(*source);
-        if (const auto found = terms.find(term); found != terms.end())
-            return found->second;
-    }
-    return std::nullopt;
+    const Terms& terms = TermsOf(language);
+    const auto found = terms.find(term);
+    return found == terms.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool HasTerm(std::string_view term)
 {
-    return Find(term).has_value();
+    return Find(term, kEnglish).has_value();
 }
 
 std::string Get(std::string_view term)
 {
-    std::optional<std::string> text = Find(term);
-    if (!text)
+    const Language& language = Current();
+    if (std::optional<std::string> text = Find(term, language))
+        return std::move(*text);
+    if (&language == &kEnglish) {
         ReportFailure(fmt::format("Missing text \"{}\"", term));
-    return std::move(text).value_or("");
+        return "";
+    }
+    ReportFailure(fmt::format("Missing {} text \"{}\"", language.Name, term));
+    return Find(term, kEnglish).value_or("");
 }
 
 std::string FormatValues(std::string_view pattern, std::span<const std::string> values)

@@ -26,6 +26,8 @@ struct Language {
     std::string_view Name;
     /// Two lower-case letters; also the name of the language's folder.
     std::string_view Code;
+    /// Whose numbers go with the language when the device's culture speaks another one.
+    std::string_view Culture;
 };
 
 using Terms = std::map<std::string, std::string, std::less<>>;
@@ -36,16 +38,27 @@ const Language* FindLanguage(std::string_view name);
 /// By code, in either case.
 const Language* FindLanguageByCode(std::string_view code);
 
-/// The choice is kept in the preferences. Before there is one, the language is English.
+/// A language has texts of its own when its folder has any; English always counts. Only such a language can be chosen.
+bool IsAvailable(const Language& language);
+
+/// The choice is kept in the preferences. Before there is one, or while the chosen language has no texts, it is
+/// English.
 const Language& Current();
-/// A name that FindLanguage does not know changes nothing.
-void SetLanguage(std::string_view name);
+/// Answers whether the language is now the current one. A name that FindLanguage does not know, or a language that
+/// is not available, changes nothing.
+bool SetLanguage(std::string_view name);
 inline Event<> LanguageChanged;
 
-/// The text of a term that may be missing. A term that a language lacks is given in English.
+/// The culture that numbers are written in under a language: the device's own when it speaks that language (so a
+/// Canadian keeps Canadian French numbers), else the language's.
+std::string CultureOf(const Language& language);
+
+/// Exactly what the language holds: no other language fills in for a term that it lacks.
 std::optional<std::string> Find(std::string_view term, const Language& language = Current());
+/// Whether the game has the term at all; English decides, since every language has the same terms.
 bool HasTerm(std::string_view term);
-/// The text of a term that must exist: a missing one is reported as a failure, and reads as empty.
+/// The current language's text of a term that must exist. A term that it lacks is reported as a failure, never passed
+/// over in silence; the player then reads the English text, or nothing when English lacks it too.
 std::string Get(std::string_view term);
 
 /// Puts the values in place of "{0}", "{1}" and so on. Any other brace stays as it is.

@@ -13,10 +13,11 @@
 namespace Island {
 namespace {
 
+/// A device language that the game lists but has no texts for yet gives English too.
 std::string_view DeviceLanguage()
 {
     const Localisation::Language* language = Localisation::FindLanguageByCode(Culture::SystemLanguageCode());
-    return language ? language->Name : SettingsScreen::LANG_ENGLISH;
+    return language && Localisation::IsAvailable(*language) ? language->Name : SettingsScreen::LANG_ENGLISH;
 }
 
 std::string LanguageOf(std::string_view buttonName)
@@ -29,7 +30,8 @@ std::string LanguageOf(std::string_view buttonName)
 bool SettingsScreen::ChangeLanguage(Button& languageButton)
 {
     const std::string language = LanguageOf(languageButton.Name());
-    if (!Localisation::FindLanguage(language)) {
+    const Localisation::Language* known = Localisation::FindLanguage(language);
+    if (!known || !Localisation::IsAvailable(*known)) {
         AnimationUtils::DownBounce(languageButton.Owner());
         Utils::messageBox->ShowVerySmallMessage("Settings/MoreLanguages",
                                                 Page->ActiveSelf() ? 0 : LanguageScreen->WorldPosition().z - 0.5f);

@@ -54,30 +54,55 @@ TEST_F(LocalisationTest, ABrokenFileIsReportedAndTheOthersStillLoad)
     EXPECT_EQ(failures.Reports.size(), 1u);
 }
 
-TEST_F(LocalisationTest, ABoundLabelFollowsTheLanguageUntilItIsGivenAText)
+TEST_F(LocalisationTest, ABoundLabelFollowsTheLanguageWithItsValuesUntilItIsGivenAText)
 {
+    Write("de/Menu.json", R"({"Menu/Play": "Spielen", "Menu/Level": "Level {0}"})");
+    Write("fr/Menu.json", R"({"Menu/Play": "Jouer", "Menu/Level": "Niveau {0}"})");
+    Localisation::Reload();
     Node& hidden = Scene::Root().AddChild("Hidden");
     hidden.SetActive(false);
-    const auto label = hidden.Add<Label>();
-    label->SetText(Term("Menu/Play"));
+    const auto play = hidden.Add<Label>();
+    const auto level = hidden.Add<Label>();
+    play->SetText(Term("Menu/Play"));
+    level->SetText(Term("Menu/Level"), {"7"});
 
+    Localisation::SetLanguage("French");
+    EXPECT_EQ(play->Text(), "Jouer");
+    EXPECT_EQ(level->Text(), "Niveau 7");
     Localisation::SetLanguage("German");
-    EXPECT_EQ(label->Text(), "Spielen");
-    EXPECT_EQ(Localisation::Get("Menu/Level", 7), "Level 7") << "an untranslated term is given in English";
+    EXPECT_EQ(level->Text(), "Level 7");
 
-    label->SetText("12");
+    play->SetText("12");
     Localisation::SetLanguage("English");
-    EXPECT_EQ(label->Text(), "12");
+    EXPECT_EQ(play->Text(), "12");
 }
 
-TEST_F(LocalisationTest, TheChoiceSurvivesARestart)
+TEST_F(LocalisationTest, ATermThatATranslationLacksIsReportedNotFilledInSilently)
+{
+    Localisation::SetLanguage("German");
+    EXPECT_EQ(Localisation::Find("Menu/Level"), std::nullopt);
+    EXPECT_TRUE(Localisation::HasTerm("Menu/Level")) << "English decides which terms there are";
+
+    Testing::ExpectedFailures failures;
+    EXPECT_EQ(Localisation::Get("Menu/Level", 7), "Level 7");
+    ASSERT_EQ(failures.Reports.size(), 1u);
+    EXPECT_NE(failures.Reports[0].find("German"), std::string::npos) << failures.Reports[0];
+}
+
+TEST_F(LocalisationTest, OnlyALanguageWithTextsCanBeChosenAndTheChoiceSurvivesARestart)
 {
     Preferences::Shared() = Preferences(Assets::DataFolder());
-    Localisation::SetLanguage("Portuguese");
-    Localisation::SetLanguage("Chinese (Simplified)");
+    EXPECT_TRUE(Localisation::SetLanguage("German"));
+    EXPECT_FALSE(Localisation::SetLanguage("Portuguese")) << "no folder yet";
+    EXPECT_FALSE(Localisation::SetLanguage("Chinese (Simplified)"));
 
     Preferences::Shared() = Preferences(Assets::DataFolder());
-    EXPECT_EQ(Localisation::Current().Name, "Portuguese (Brazil)");
+    EXPECT_EQ(Localisation::Current().Name, "German");
+
+    // A choice whose texts have gone since reads as English.
+    std::filesystem::remove_all(Assets::Source("text") / "de");
+    Localisation::Reload();
+    EXPECT_EQ(Localisation::Current().Name, "English");
 }
 
 TEST_F(LocalisationTest, FormattingTouchesOnlyThePlaceholdersThatItHasValuesFor)
@@ -86,15 +111,35 @@ TEST_F(LocalisationTest, FormattingTouchesOnlyThePlaceholdersThatItHasValuesFor)
     EXPECT_EQ(Localisation::Format("{2} {x} {-1} {{0}} {", 5), "{2} {x} {-1} {5} {");
 }
 
-TEST(CultureTest, NumbersFollowTheDeviceUntilAnotherCultureIsSet)
+TEST_F(LocalisationTest, NumbersFollowTheLanguageOnScreenInTheDevicesRegionWhenItSpeaksIt)
 {
-    Overrides::Set("Culture", "de-DE");
-    EXPECT_EQ(Culture::SystemLanguageCode(), "de");
-    EXPECT_EQ(Culture::Grouped(1234567), "1.234.567");
-    EXPECT_EQ(Culture::Decimal(1234.99), "1234,99");
+    Write("fr/Menu.json", R"({"Menu/Play": "Jouer"})");
+    Localisation::Reload();
+    // clang-format off
+    const struct { const char* Device; const char* Language; const char* Grouped; const char* Decimal; } kCases[] = {
+        {"de-DE", "German",  "1.234.567", "1234,99"},
+        {"de-CH", "German",  "1’234’567", "1234.99"},
+        {"de-DE", "English", "1,234,567", "1234.99"},
+        {"zh-CN", "English", "1,234,567", "1234.99"},
+        {"en-US", "French",  "1\u00a0234\u00a0567", "1234,99"},
+    };
+    // clang-format on
+    for (const auto& row : kCases) {
+        Overrides::Set("Culture", row.Device);
+        Localisation::SetLanguage(row.Language);
+        EXPECT_EQ(Culture::Grouped(1234567), row.Grouped) << row.Device << " " << row.Language;
+        EXPECT_EQ(Culture::Decimal(1234.99), row.Decimal) << row.Device << " " << row.Language;
+    }
+    Overrides::Set("Culture", "en-US");
+}
 
+TEST(CultureTest, ASetCultureWinsOverTheLanguage)
+{
+    Culture::SetName("de-DE");
+    EXPECT_EQ(Culture::Grouped(12500), "12.500");
     Culture::SetName("en-US");
     EXPECT_EQ(Culture::Grouped(12500), "12,500");
+    Culture::SetName("");
 }
 
 TEST(CultureTest, UpperCasingLeavesTagsAlone)
