@@ -60,8 +60,7 @@ protected:
 TEST_F(OfferScreens, EveryOfferFitsTheSheetAndItsMainProductAlsoBesideTheTrader)
 {
     for (const auto& [type, def] : IAPDefinitions::Definitions()) {
-        if (type == ProductType::Trader || type == ProductType::TraderSpecial ||
-            (type >= ProductType::Bundle1 && type <= ProductType::Diamonds6))
+        if (type >= ProductType::Bundle1 && type <= ProductType::Diamonds6)
             continue;
         Utils::IAP_TraderEndDate = 0;
         EXPECT_EQ(Present(type), 0) << EnumName(type);

@@ -68,8 +68,8 @@ const Artwork& ArtworkOf(Product product)
         {{HolidayBundle},                             "SC_ShopExtra4", "iap_holidayset_illustration",         73, 0.8f},
         {{LuxuryRescueBoat, LuxuryRescueBoatRenewal}, "SC_ShopExtra2", "iap_supportbundle_teal_set_halfsize", 41},
         {{UnlimitedLives2Hours},                      "SC_ShopExtra4", "heart_single_infinity_large",         71},
-        {{UnlimitedEventTickets},              "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 82},
-        {{UnlimitedEventTickets_LargeDisplay}, "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 28},
+        // Both looks of the tickets share one picture, which lower down would cover the heading.
+        {{UnlimitedEventTickets, UnlimitedEventTickets_LargeDisplay}, "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 82},
     };
     // clang-format on
     const auto row = std::ranges::find_if(
