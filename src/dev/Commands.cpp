@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Localisation.h"
 #include "platform/Links.h"
 
 namespace Dev {
@@ -56,6 +57,12 @@ void Await(const Line& line, float seconds)
     const std::string& name = line.Text(0);
     if (!Player::WaitUntil([&] { return Values::Matches(name, line.Text(1)); }, seconds))
         throw Failure(fmt::format("{} is {}", name, Values::Read(name)));
+}
+
+void Fit()
+{
+    if (const std::vector<std::string> unfit = Survey::UnfitLabels(); !unfit.empty())
+        throw Failure(fmt::format("{} unfit:\n  {}", Localisation::Current().Name, Strings::Join(unfit, "\n  ")));
 }
 
 void PressIfThere(const Line& line)
@@ -114,6 +121,7 @@ constexpr Command kCommands[] = {
     {"expect", "NAME VALUE",     [](const Line& l) { Await(l, 0); }},
     {"until",  "NAME VALUE [S]", [](const Line& l) { Await(l, l.ArgumentCount() > 2 ? l.Number(2) : Player::kPatienceSeconds); }},
     {"shot",   "FILE.png",       Shot},
+    {"fit",    "",               [](const Line&) { Fit(); }},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "dev/Survey.h"
 
+#include "engine/core/Strings.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
@@ -93,6 +94,23 @@ std::vector<Ref<Label>> VisibleLabels()
             labels.emplace_back(label);
     }
     return InCreationOrder(std::move(labels));
+}
+
+std::vector<std::string> UnfitLabels()
+{
+    std::vector<std::string> unfit;
+    for (const Ref<Label>& label : VisibleLabels()) {
+        const TextLayout& layout = label->Layout();
+        const std::string what =
+            label->TermKey().empty() ? Strings::Replace(label->Text(), "\n", " ") : label->TermKey();
+        if (layout.Overflows)
+            unfit.push_back(
+                fmt::format("\"{}\" leaves its box of {} by {}", what, label->Style().Box.x, label->Style().Box.y));
+        else if (layout.FontSize < kSmallestReadableFontSize)
+            unfit.push_back(
+                fmt::format("\"{}\" shrinks to size {:.0f} of {:.0f}", what, layout.FontSize, label->Style().FontSize));
+    }
+    return unfit;
 }
 
 } // namespace Dev::Survey

@@ -24,4 +24,9 @@ std::optional<Engine::Vec2> FindButton(std::string_view name);
 /// Those with a text that a camera sees, though something may lie over them.
 std::vector<Engine::Ref<Engine::Label>> VisibleLabels();
 
+/// Below this a shrunk text is too small to read on a phone: an em of 12 units, about 1.5 mm on a 6-inch screen.
+inline constexpr float kSmallestReadableFontSize = 120;
+/// One line for each visible label that leaves its box even at its smallest, or shrinks below a readable size.
+std::vector<std::string> UnfitLabels();
+
 } // namespace Dev::Survey

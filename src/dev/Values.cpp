@@ -96,6 +96,7 @@ struct Value {
 constexpr Value kValues[] = {
     {"buttons",   [](Path) { return Strings::Join(Survey::PressableButtons(), "\n"); }},
     {"labels",    LabelTexts},
+    {"unfit",     [](Path) { return Strings::Join(Survey::UnfitLabels(), "\n"); }},
     {"link",      [](Path) { return lastLink; }},
     {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},
     {"option.",   [](Path name) { return Overrides::Get(name); }, SetOption},

@@ -46,8 +46,10 @@ void TimeRemainingLabel::UpdateTimeRemaining(bool forceUpdateEvenWhenInactive)
 
 void TimeRemainingLabel::Write(std::string time)
 {
-    const std::optional<std::string> pattern = Localisation::Find(_format.PrefixKey);
-    OutlinedText->SetText(pattern ? Localisation::Format(*pattern, time) : std::move(time));
+    // A key that the game lacks means no prefix; one that only the current language lacks is reported.
+    OutlinedText->SetText(Localisation::HasTerm(_format.PrefixKey)
+                              ? Localisation::Format(Localisation::Get(_format.PrefixKey), time)
+                              : std::move(time));
     if (!ClockSprite)
         return;
     const float target = ClockSpriteOffset - OutlinedText->GetTextWidth() / 2;

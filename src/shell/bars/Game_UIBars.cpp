@@ -2,6 +2,7 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
@@ -169,7 +170,7 @@ void Game_UI::UpdateDiamondsLabels()
 {
     for (const auto& label :
          {DiamondLabel_Game, DiamondLabel_Menu, DiamondLabel_Shop, DiamondLabel_Event, DiamondLabel_Decoration}) {
-        label->SetText(std::to_string(Utils::Diamonds));
+        label->SetText(Culture::Grouped(Utils::Diamonds));
     }
     if (InScreenshotMode()) {
         Menu_BuyDiamondsButton_PlusSprite->SetActive(false);
