@@ -111,6 +111,7 @@ constexpr Command kCommands[] = {
     {"cell",   "X Y",            [](const Line& l) { TapCell(CellAt(l, 0)); }},
     {"bubble", "INDEX",          [](const Line& l) { TapMissionBubble(l.Int(0)); }},
     {"balloon", "",              [](const Line&) { TapBalloon(); }},
+    {"trader", "",               [](const Line&) { TapTrader(); }},
     {"home",   "STAGE",          [](const Line& l) { SettleOnIsland(l.Int(0)); }},
     {"aboard", "COUNT KIND",     [](const Line& l) { BoardBoat(l.Int(0), l.Text(1)); }},
     {"sail",   "",               [](const Line&) { SailHome(); }},

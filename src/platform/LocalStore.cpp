@@ -139,8 +139,10 @@ void LocalStore::Buy(const std::string& productID, std::function<void(PurchaseOu
     _isBuying = true;
     const auto decide = [this, product = *product, answer](bool agreed) {
         Dispatcher::Post([this, product, answer, agreed] {
-            if (std::exchange(_isBuying, false))
-                answer(Settle(product, agreed));
+            if (!std::exchange(_isBuying, false))
+                return;
+            if (const std::optional<PurchaseOutcome> outcome = Settle(product, agreed))
+                answer(*outcome);
         });
     };
     if (_sheet)
@@ -149,7 +151,7 @@ void LocalStore::Buy(const std::string& productID, std::function<void(PurchaseOu
         decide(true);
 }
 
-PurchaseOutcome LocalStore::Settle(const StoreProduct& product, bool agreed) const
+std::optional<PurchaseOutcome> LocalStore::Settle(const StoreProduct& product, bool agreed) const
 {
     const std::string behaviour = Overrides::Get("Store.Buy");
     if (!agreed || behaviour == "cancel")
@@ -160,6 +162,9 @@ PurchaseOutcome LocalStore::Settle(const StoreProduct& product, bool agreed) con
     account.Orders.push_back({product.ID, receipt, product.IsConsumable});
     if (behaviour == "fail" || !WriteAccount(account))
         return PurchaseOutcome::Failed;
+    // As when the game is gone by the time that the payment goes through: it is handed over at the next start.
+    if (Overrides::Get("Store.Deliver") == "silent")
+        return std::nullopt;
     _listener.Deliver({product.ID, receipt});
     return PurchaseOutcome::Paid;
 }

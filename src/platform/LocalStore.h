@@ -6,7 +6,8 @@ namespace Platform {
 
 /// Stands in for the store. It charges nothing, and keeps what was bought in "store.json" in the data folder.
 ///
-/// `Store.Connect` can be set to `fail` or `silent`, and `Store.Buy` to `cancel`, `fail` or `silent`.
+/// `Store.Connect` can be set to `fail` or `silent`, and `Store.Buy` to `cancel`, `fail` or `silent`. With
+/// `Store.Deliver` set to `silent` a payment is taken, and neither answered nor handed over until the next connection.
 class LocalStore : public Store {
 public:
     /// Shows the product and its price, and calls `decide` once with whether the player agreed to buy it.
@@ -25,7 +26,8 @@ public:
 private:
     const StoreProduct* Find(const std::string& productID) const;
     std::optional<PurchaseOutcome> ReasonToRefuse(const StoreProduct* product) const;
-    PurchaseOutcome Settle(const StoreProduct& product, bool agreed) const;
+    /// Nothing when the answer is not to come.
+    std::optional<PurchaseOutcome> Settle(const StoreProduct& product, bool agreed) const;
     void HandOverStoredPurchases() const;
 
     std::vector<StoreProduct> _products; ///< Empty until the store is connected.

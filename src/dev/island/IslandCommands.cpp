@@ -8,6 +8,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
+#include "island/actors/TraderBoat.h"
 #include "island/actors/UnloadEffects.h"
 #include "island/balloon/HotAirBalloon.h"
 #include "island/people/Person_Map.h"
@@ -104,6 +105,17 @@ void TapBalloon()
     if (!island.HotAirBalloon->IsActive())
         throw Failure("the balloon is away");
     Player::Tap(island.gameCamera->WorldToScreen(island.HotAirBalloon->BalloonParent->WorldPosition()));
+}
+
+void TapTrader()
+{
+    WorldScreen& island = LoadedIsland();
+    if (!island.TraderBoat->Owner().ActiveInHierarchy())
+        throw Failure("the trader is away");
+    // The dock may have been scrolled out of view.
+    island.ZoomInToCenterIncludingDock(1);
+    Player::Wait(1.5f);
+    Player::Tap(island.gameCamera->WorldToScreen(island.TraderBoat->BoatSprite->Owner().WorldPosition()));
 }
 
 void SettleOnIsland(int stage)

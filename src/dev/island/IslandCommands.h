@@ -11,6 +11,8 @@ void TapCell(Common::Pair cell);
 /// Waits until the giver of that active mission stands still, and taps the bubble.
 void TapMissionBubble(int missionIndex);
 void TapBalloon();
+/// Opens the trader's sheet as a tap on its boat does.
+void TapTrader();
 
 /// Staging: a player who has met the island's guide, has a building on every site of that stage, and is at the menu.
 void SettleOnIsland(int stage);

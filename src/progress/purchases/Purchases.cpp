@@ -8,6 +8,7 @@
 #include "progress/purchases/Grants.h"
 #include "progress/purchases/PurchaseHistory.h"
 #include "progress/purchases/Receipts.h"
+#include "shell/Game_UI.h"
 #include "shop/IAPDefinitions.h"
 #include "shop/offers/Offers.h"
 
@@ -26,10 +27,26 @@ struct UnhandledIAP {
 std::deque<UnhandledIAP> UnhandledIAPs;
 bool _pauseIAPHandling = false;
 bool _restoringPurchases = false;
+/// Grants what waits for the island once that is ready, also when it was so at start-up without becoming so anew.
+RoutineHandle islandWatch;
 
 bool IsHomeIslandReady()
 {
     return worldScreen ? worldScreen->IsReadyForHomeIslandIAP() : !IsInGame();
+}
+
+Routine ResumeOnceTheIslandIsReady()
+{
+    while (!IsHomeIslandReady())
+        co_await Seconds(0);
+    if (UnhandledIAPsAreWaiting())
+        ResumeIAPHandling();
+}
+
+void WatchForTheIsland()
+{
+    if (!islandWatch.IsRunning() && gameUI)
+        islandWatch = gameUI->StartRoutine(ResumeOnceTheIslandIsReady());
 }
 
 /// Nothing when the product can be granted now.
@@ -73,6 +90,7 @@ void GrantAsNew(const IAPDefinition& def)
     Log("IAP Purchased");
     Grants::GiveContents(def);
     Guarded([&] { Grants::Present(def); });
+    Grants::GiveEventTickets(def);
     SaveUtils::Save("Handled IAP");
 }
 
@@ -91,6 +109,8 @@ void HandleIAPPurchase(const std::string& productID, bool restoredPurchase, cons
     if (const auto reason = ReasonToHoldBack(*def, restoredPurchase)) {
         Log("Handle IAP later: " + *reason);
         UnhandledIAPs.push_back({productID, restoredPurchase, receipt});
+        if (SaveFileIsLoaded && !_pauseIAPHandling)
+            WatchForTheIsland();
         return;
     }
     if (WouldGrantNothing(*def))
@@ -112,11 +132,15 @@ void PauseIAPHandling(bool restoringPurchases)
 void ResumeIAPHandling()
 {
     _pauseIAPHandling = false;
-    if (SaveFileIsLoaded && !UnhandledIAPs.empty()) {
+    // One is granted. One that still waits for the island goes to the back, and keeps no other waiting.
+    for (std::size_t tries = UnhandledIAPs.size(); SaveFileIsLoaded && tries > 0; --tries) {
         const UnhandledIAP held = std::move(UnhandledIAPs.front());
         UnhandledIAPs.pop_front();
+        const std::size_t waiting = UnhandledIAPs.size();
         HandleIAPPurchase(held.ProductID, held.WasRestoredPurchase || (_restoringPurchases && !IsNewlyPaid(held)),
                           held.Receipt);
+        if (UnhandledIAPs.size() <= waiting)
+            break;
     }
     if (UnhandledIAPs.empty())
         _restoringPurchases = false;

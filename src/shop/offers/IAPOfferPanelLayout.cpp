@@ -59,6 +59,7 @@ const Design* DesignOf(Product product)
     // clang-format off
     static const std::vector<Design> designs = {
         {{TraderBundle},                              560, "SC_ShopExtra3", "offer_trader"},
+        {{Trader, TraderSpecial},                     350, "SC_Shop", "ss_offer_traderboat1", "offer_panel_trader"},
         {{MayorsBundle},                              350, "SC_ShopExtra2", "ss_offer_modernmayorhouse"},
         {{LargeMayorsBundle},                         390, "SC_ShopExtra2", "ss_offer_modernmayorhouse"},
         {{MansionBundle},                             400, "SC_ShopExtra2", "ss_offer_mayormansion"},

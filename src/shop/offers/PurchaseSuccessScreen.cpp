@@ -68,8 +68,8 @@ const Artwork& ArtworkOf(Product product)
         {{HolidayBundle},                             "SC_ShopExtra4", "iap_holidayset_illustration",         73, 0.8f},
         {{LuxuryRescueBoat, LuxuryRescueBoatRenewal}, "SC_ShopExtra2", "iap_supportbundle_teal_set_halfsize", 41},
         {{UnlimitedLives2Hours},                      "SC_ShopExtra4", "heart_single_infinity_large",         71},
-        {{UnlimitedEventTickets},              "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 82},
-        {{UnlimitedEventTickets_LargeDisplay}, "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 28},
+        // Both looks of the tickets share one picture, which lower down would cover the heading.
+        {{UnlimitedEventTickets, UnlimitedEventTickets_LargeDisplay}, "SC_EventExtra", "iap_ticketstack_{}_infinity_lge", 82},
     };
     // clang-format on
     const auto row = std::ranges::find_if(
@@ -122,7 +122,7 @@ void PurchaseSuccessScreen::Show(const IAPDefinition& def)
 {
     lastShownIAP = &def;
     SetActive(true);
-    OfferList->Show(def, Telling::Report);
+    OfferList->Show(def);
     FitToList();
     ShowArtwork(def);
     Popup->Open(true);
@@ -167,7 +167,8 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
     const Vec3 at = BackgroundPanel->Owner().WorldPosition() + kBurstOffset;
     if (def.Diamonds > 0)
         effects.PlayDiamondEffect(parent, at, def.Diamonds / kDiamondsPerSparkle);
-    if (def.UnlimitedEventTickets.Get() && Utils::HasUnlimitedEventTickets()) {
+    // The tickets are given once the news is open.
+    if (def.UnlimitedEventTickets.Get() && !Utils::HasUnlimitedEventTickets()) {
         if (EventDefinitions::GetActiveEventType() == EventDefinitions::EventType::PenguinRescue)
             effects.PlayEventTicketEffect_Orange(parent, at);
         else
