@@ -20,8 +20,9 @@ protected:
     Languages()
     {
         Assets::SetSourceFolder(Assets::DataFolder() / "assets");
-        for (const char* code : {"en", "fr"})
-            Files::WriteAtomically(Assets::Source("text") / code / "Menu.json", R"({"Menu/Shop": "Shop"})");
+        Files::WriteAtomically(Assets::Source("text") / "en" / "Menu.json",
+                               R"({"Notifications/ATTPrompt": "Better videos"})");
+        Files::WriteAtomically(Assets::Source("text") / "fr" / "Menu.json", R"({"Notifications/ATTPrompt": "Mieux"})");
         Localisation::Reload();
     }
 
@@ -52,6 +53,13 @@ TEST_F(Languages, TheFirstLaunchFollowsTheDevicesLanguageWhenTheGameHasIt)
         SettingsScreen::SetDefaultFirstLaunchLanguage();
         EXPECT_EQ(Localisation::Current().Name, row.Language) << row.Device;
     }
+}
+
+TEST_F(Languages, TheTrackingQuestionIsAskedInTheLanguageThatThePlayerReads)
+{
+    EXPECT_EQ(SettingsScreen::GetIDFATrackingString("fr-CA"), "Mieux");
+    EXPECT_EQ(SettingsScreen::GetIDFATrackingString("DE"), "Better videos") << "listed, but without texts";
+    EXPECT_EQ(SettingsScreen::GetIDFATrackingString("zh"), std::nullopt);
 }
 
 TEST_F(Languages, TheDevicesLanguageComesFromItsLocaleSettings)

@@ -8,6 +8,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
+#include "shop/offers/IAPBundleItem.h"
 #include "shop/offers/IAPOfferList.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/Offers.h"
@@ -138,6 +139,18 @@ TEST_F(OfferScreens, ClosingTheNewsOfTheLuxuryBoatReturnsToTheMenuAndGrantsWhatW
     StepSeconds(10);
     EXPECT_FALSE(Utils::purchaseSuccessScreen->IsActive());
     EXPECT_FALSE(Utils::gameUI->GiveExtraLivesOnReturnToMenu) << "the menu hands the lives over";
+}
+
+TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)
+{
+    const auto item = Scene::Build([] { return BuildBundleItem(Utils::gameUI->Owner(), {0, 0}); });
+    item->Setup(Utils::SpecialPowerType::Rocket, 12);
+    Testing::StepFrames(1);
+    EXPECT_TRUE(item->ActiveSelf());
+    EXPECT_EQ(item->ItemCount->GetText(), "12");
+    EXPECT_EQ(item->Background->SpriteName(), "powerup_card_orange");
+    item->Setup(Utils::SpecialPowerType::None, 0);
+    EXPECT_FALSE(item->ActiveSelf());
 }
 
 } // namespace

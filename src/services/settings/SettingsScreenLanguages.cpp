@@ -109,7 +109,11 @@ bool SettingsScreen::IsCurrentLanguage(std::initializer_list<std::string_view> n
 std::optional<std::string> SettingsScreen::GetIDFATrackingString(std::string_view languageCode)
 {
     const Localisation::Language* language = Localisation::FindLanguageByCode(languageCode.substr(0, 2));
-    return language ? Localisation::Find("Notifications/ATTPrompt", *language) : std::nullopt;
+    if (!language)
+        return std::nullopt;
+    // A player whose language has no texts yet reads the game in English, and so this too.
+    return Localisation::Find("Notifications/ATTPrompt",
+                              Localisation::IsAvailable(*language) ? *language : Localisation::Languages()[0]);
 }
 
 } // namespace Island

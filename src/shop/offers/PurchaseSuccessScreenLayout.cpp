@@ -18,7 +18,7 @@ Ref<PurchaseSuccessScreen> BuildPurchaseSuccessScreen(Node& parent)
     screen->IAPSprite_ShopExtra3_Left = ui::Picture(top, {-122, 0}, "");
     screen->IAPSprite_ShopExtra3_Right = ui::Picture(top, {122, 0}, "");
     screen->IAPSprite_AnySpriteSheet = ui::Picture(top, {0, 0}, "");
-    ui::Ribbon(top, {0, -24}, 420, Term("Shop/PurchaseSuccess"));
+    ui::Ribbon(top, {0, -36}, 420, Term("Shop/PurchaseSuccess"));
 
     screen->OfferList = BuildOfferList(window, {0, 0});
     screen->CloseButton =

@@ -79,7 +79,7 @@ void DailyVideoPanel::Refresh()
     DailyRewardTimer->SetActive(!ready);
 
     DailyRewardButton->SetOn(onOffer);
-    DailyRewardButton->Text->SetForegroundColour(onOffer ? ui::kWhite : Utils::Color_DisabledTextGrey);
+    DailyRewardButtonLabel->SetForegroundColour(onOffer ? ui::kWhite : Utils::Color_DisabledTextGrey);
     DailyRewardButton->Button->PressedScale = onOffer ? kPressedScale : 1;
 }
 

@@ -25,6 +25,7 @@ public:
     void Reward();
 
     Ref<ui::ButtonView> DailyRewardButton;
+    Ref<OutlinedText> DailyRewardButtonLabel;
     Ref<OutlinedText> RewardAmountLabel;
     Ref<Node> TimerSprite;
     Ref<TimeRemainingLabel> DailyRewardTimer;

@@ -60,6 +60,7 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     panel->DailyRewardNoAdLabel = ui::Label(card, {-88, -12}, ui::kNote.Left().Box(150, 46), Term("Shop/NoVideo"));
     panel->DailyRewardButton = ui::YellowButton(card, "Shop_DailyRewardVideoButton", {152, 2},
                                                 ui::Icon("icon_video", Term("Shop/Watch")), {164, 68});
+    panel->DailyRewardButtonLabel = panel->DailyRewardButton->Text;
     return panel;
 }
 
