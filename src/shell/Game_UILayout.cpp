@@ -41,6 +41,7 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "tools/testing/TestModeAssets.h"
 
 namespace Island {
 namespace {
@@ -159,7 +160,7 @@ void BuildOverlays(Game_UI& hub)
     hub.NewGameBackground_Blocking = ui::Blocker(AddLayer(root, "Loading", Depth::kCelebration));
     hub.NewGameBackground_Blocking->SetActive(false);
 
-    // TODO(tools): hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
+    hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
 
     BuildFPS(root);
 }
