@@ -41,6 +41,7 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "tools/testing/CaptureToolsLayout.h"
 #include "tools/testing/TestModeAssets.h"
 
 namespace Island {
@@ -179,6 +180,7 @@ Ref<Game_UI> BuildGame_UI(const Stage& stage)
     BuildPages(*hub, bars);
     BuildDialogs(*hub, AddLayer(root, "Dialogs", Depth::kDialogs), bars);
     BuildOverlays(*hub);
+    BuildCaptureTools(stage, *hub);
     return hub;
 }
 
