@@ -213,7 +213,7 @@ void LevelEditor::ShowLoadPanel()
     form.LoadLevelGroup = "0";
     form.LoadLevelNumber = "1";
     form.LoadErrorMessage.clear();
-    openPanel = Panel::Load;
+    ShowPanel(Panel::Load);
 }
 
 void LevelEditor::LoadOKButtonClicked()
@@ -234,10 +234,9 @@ void LevelEditor::LoadOKButtonClicked()
 
 void LevelEditor::HideLoadPanel()
 {
-    if (openPanel == Panel::Load)
-        openPanel = Panel::None;
     detailsShown = false;
     detailsButtonLabel = "Show\nConfig";
+    HidePanel(Panel::Load);
     ShowGrid(true);
 }
 
@@ -408,7 +407,7 @@ void LevelEditor::SaveButtonClicked()
     if (!CopyToLevelRules())
         return;
     if (RulesExist(rules->LevelGroup, rules->LevelNumber))
-        openPanel = Panel::Save;
+        ShowPanel(Panel::Save);
     else
         StoreRules(AddLevelToDefinitionList);
 }
@@ -429,16 +428,29 @@ void LevelEditor::InsertSaveButtonClicked()
     HideSavePanel();
 }
 
+void LevelEditor::ShowPanel(Panel panel)
+{
+    openPanel = panel;
+    // The grid would take the presses meant for the panel over it.
+    ShowGrid(false);
+}
+
+void LevelEditor::HidePanel(Panel panel)
+{
+    if (openPanel != panel)
+        return;
+    openPanel = Panel::None;
+    ShowGrid(!detailsShown);
+}
+
 void LevelEditor::HideSavePanel()
 {
-    if (openPanel == Panel::Save)
-        openPanel = Panel::None;
+    HidePanel(Panel::Save);
 }
 
 void LevelEditor::HideDeletePanel()
 {
-    if (openPanel == Panel::Delete)
-        openPanel = Panel::None;
+    HidePanel(Panel::Delete);
 }
 
 void LevelEditor::ShowDeletePanel()
@@ -447,7 +459,7 @@ void LevelEditor::ShowDeletePanel()
     if (!level)
         return;
     deleteHeading = fmt::format("DELETE LEVEL {}-{}", level->first, level->second);
-    openPanel = Panel::Delete;
+    ShowPanel(Panel::Delete);
 }
 
 void LevelEditor::DeleteAndShuffle()

@@ -112,6 +112,8 @@ private:
     void Setup();
     void SelectTileType(const Ref<LE_TileTypeButton>& button);
     void ShowGrid(bool show);
+    void ShowPanel(Panel panel);
+    void HidePanel(Panel panel);
     /// Stores `rules` at its number, and says so.
     void StoreRules(void (*store)(LevelPtr));
     void QuickLoad(int group, int number, std::string_view missing);

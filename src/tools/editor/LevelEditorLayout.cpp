@@ -23,7 +23,7 @@ constexpr float kGridTop = kBarTop - kBarHeight;
 constexpr float kGridScale = 0.9f;
 constexpr float kGridHeight = 9 * 60 * kGridScale;
 constexpr float kPaletteTop = kGridTop - kGridHeight - 6;
-constexpr Vec2 kPanelSize{380, 230};
+constexpr Vec2 kPanelSize{380, 150};
 constexpr float kLabelColumn = 230;
 constexpr float kFontUnits = 15;
 /// After the interface's cameras.
