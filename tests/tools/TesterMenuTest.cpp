@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Button.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/Dialogs.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
@@ -10,6 +12,7 @@
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "support/Testing.h"
+#include "tools/editor/LevelEditor.h"
 #include "tools/testing/TestModeAssets.h"
 
 namespace Island {
@@ -75,6 +78,7 @@ TEST_P(TesterMenuGates, EachDialogExistsOnlyWithItsSwitches)
 {
     Load(GetParam().On);
     EXPECT_EQ(static_cast<bool>(Assets().TestActionsDialog), GetParam().Actions);
+    EXPECT_EQ(static_cast<bool>(Utils::levelEditor), GetParam().Actions);
     EXPECT_EQ(static_cast<bool>(Assets().TesterAccessDialog), GetParam().Access);
     EXPECT_EQ(static_cast<bool>(Hub().TestMenu_TesterAccessButton), GetParam().Access);
     EXPECT_FALSE(Hub().IsTestMenuActive());
@@ -119,6 +123,15 @@ TEST_F(TesterMenu, FiveQuickTapsOnTheVersionOpenTheActionsInPlaceOfTheSettings)
     EXPECT_TRUE(Assets().TestActionsDialog->IsActive());
     StepSeconds(1);
     EXPECT_FALSE(Hub().SettingsScreen->IsActive());
+}
+
+TEST_F(TesterMenu, TheEditorOpensInPlaceOfTheGame)
+{
+    Load();
+    ASSERT_FALSE(Utils::levelEditor->Owner().ActiveInHierarchy());
+    PressNamed("Test_LevelEditor");
+    EXPECT_TRUE(Utils::levelEditor->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Utils::Device->UICamera->IsActiveAndEnabled());
 }
 
 TEST_F(TesterMenu, TheBackKeyClosesTheTestMenuAndNothingElse)

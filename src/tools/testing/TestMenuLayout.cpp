@@ -1,4 +1,5 @@
 #include "foundation/ui/Kit.h"
+#include "tools/editor/LevelEditor.h"
 #include "tools/testing/TestMenuDialog.h"
 #include "tools/testing/TestModeAssets.h"
 
@@ -239,6 +240,7 @@ Ref<TestModeAssets> BuildTestModeAssets(Node& parent)
 {
     const auto assets = parent.Add<TestModeAssets>();
     assets->DialogParent = parent;
+    assets->LevelEditorTemplate = BuildLevelEditor;
     assets->TestActionsDialogTemplate = BuildTestActionsDialog;
     assets->TesterAccessDialogTemplate = BuildTesterAccessDialog;
     return assets;

@@ -1,14 +1,17 @@
 #include "tools/testing/TestModeAssets.h"
 
+#include "engine/scene/Scene.h"
 #include "foundation/Utils.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
 
 /// In front of the layer's other dialogs.
 constexpr float kDialogDepth = -6;
+constexpr Vec3 kEditorPosition{0, 0, -1000};
 
 } // namespace
 
@@ -17,7 +20,10 @@ void TestModeAssets::Awake()
     if (!Utils::TestMode)
         return;
     if (Utils::Config_AllowTestActions) {
-        // TODO(tools): Utils::levelEditor = BuildLevelEditor(scene root), inactive, at world (0, 0, -1000).
+        // Far behind everything else, under no parent of the game's; it stays inactive until it is shown.
+        Utils::levelEditor = LevelEditorTemplate(Scene::Root());
+        Utils::levelEditor->Owner().SetWorldPosition(kEditorPosition);
+        Utils::levelEditor->Owner().SetActive(false);
         TestActionsDialog = MakeDialog(TestActionsDialogTemplate);
         TestModeAssetsInitialised_TestActions.Raise();
     }

@@ -6,12 +6,15 @@ namespace Island {
 
 class DialogPopup;
 class Game_UI;
+class LevelEditor;
 
 /// Makes the developers' and testers' tools when the game runs in test mode, and nothing otherwise.
 class TestModeAssets : public Component {
 public:
     using DialogTemplate = Ref<DialogPopup> (*)(Node& parent);
+    using EditorTemplate = Ref<LevelEditor> (*)(Node& parent);
 
+    EditorTemplate LevelEditorTemplate = nullptr;
     /// The dialogs' layouts, each built under DialogParent.
     DialogTemplate TestActionsDialogTemplate = nullptr;
     DialogTemplate TesterAccessDialogTemplate = nullptr;
