@@ -192,6 +192,8 @@ void LogLevelRules()
     std::string report;
     for (int number = 1; number <= kReportedLevels; ++number) {
         const LevelPtr level = LevelDefinitions::GetRules(0, number);
+        if (!level && !GameRules::Rules)
+            continue;
         const LevelDefinition& described = level ? *level : *GameRules::Rules;
         report += fmt::format("=== LEVEL {} ===\n{}{}", number, GameRules::GetLimits(described),
                               GameRules::GetMissionRules(described));
