@@ -25,6 +25,7 @@ protected:
     Screenshots()
     {
         Utils::TestMode = true;
+        Utils::Config_AllowTestActions = true;
         Screen::SetSize(540, 960);
         Scene::Load(App::BuildGameScene);
         StepSeconds(1);
@@ -125,6 +126,17 @@ TEST_F(Screenshots, AFileThatCannotBeWrittenEndsTheRunWithEverythingBackAndSaysS
     EXPECT_EQ(Utils::Device->BaseZoomFactor(), 1);
     StepSeconds(1);
     EXPECT_TRUE(Utils::messageBox->IsActive());
+}
+
+TEST_F(Screenshots, TheKeysAreLeftToTheLevelEditorWhileItIsOpen)
+{
+    ASSERT_TRUE(Utils::levelEditor);
+    Hub().ShowLevelEditor(true);
+    PressKey(Key::E);
+    EXPECT_FALSE(capture->IsCapturing());
+    Hub().ShowLevelEditor(false);
+    PressKey(Key::E);
+    EXPECT_TRUE(capture->IsCapturing());
 }
 
 TEST(ScreenshotOffsets, AnAnchorMovesInwardsFromItsCornerAndTheMiddlesMoveLikeTheLowerLeft)

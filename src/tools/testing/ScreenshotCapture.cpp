@@ -13,6 +13,7 @@
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
+#include "tools/testing/TestKeys.h"
 
 namespace Island {
 namespace {
@@ -81,7 +82,7 @@ void ScreenshotCapture::Awake()
 void ScreenshotCapture::Update()
 {
     // A run already under way ignores the keys.
-    if (!Utils::TestMode || _capturing)
+    if (!Utils::TestMode || _capturing || EditorTakesKeys())
         return;
     if (Input::KeyPressed(Key::Q)) {
         CONFIG_TOGGLE_ALL_LANGUAGES = true;

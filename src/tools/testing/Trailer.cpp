@@ -8,6 +8,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "shell/Game_UI.h"
+#include "tools/testing/TestKeys.h"
 
 namespace Island {
 namespace {
@@ -41,7 +42,7 @@ void Trailer::Start()
 
 void Trailer::Update()
 {
-    if (Utils::TestMode && Input::KeyPressed(Key::S)) {
+    if (Utils::TestMode && !EditorTakesKeys() && Input::KeyPressed(Key::S)) {
         Utils::gameUI->NewGame();
         StartRoutine(ZoomOutForLevelStart());
     }
