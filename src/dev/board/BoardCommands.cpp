@@ -1,5 +1,6 @@
 #include "dev/board/BoardCommands.h"
 
+#include "dev/Follow.h"
 #include "dev/Intro.h"
 #include "dev/Player.h"
 #include "dev/Survey.h"
@@ -27,7 +28,6 @@ constexpr Vec2 kAimWithinCell{0, 18};
 /// Enough for a long cascade and a crowd walking into a shelter.
 constexpr float kLongestTurnSeconds = 120;
 constexpr int kMostMovesOfALevel = 1000;
-constexpr const char* kNextButton = "Tutorial_NextButton";
 
 Vec2 PixelOf(Pair cell)
 {
@@ -170,12 +170,10 @@ void FinishLevel()
     for (int moves = 0; AwaitTurn(); ++moves) {
         if (moves == kMostMovesOfALevel)
             throw Failure("the level does not end");
-        // The guide may have something to say, which covers the board until it has been read.
+        // The guide may have something to say, which covers the board until it has been read, or a lesson to give.
         const bool wasDone = Player::WaitUntil([] {
-            if (Survey::FindButton(kNextButton)) {
-                Player::Press(kNextButton);
+            if (TryFollowTutorial())
                 return true;
-            }
             if (Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
                 return true;
             const auto swap = HintedSwap();
