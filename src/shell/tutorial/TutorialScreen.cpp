@@ -431,9 +431,12 @@ Routine TutorialScreen::TurnOffSpecialPowerBlock(float delay)
 
 void TutorialScreen::LoadCutScene(bool show)
 {
-    // TODO(tutorial): the scene is built with BuildCutSceneLevel1(Owner()) once it is there, and shown with
-    // CutScene->SetActive(true) and CutScene->Show() when `show` is set.
-    [[maybe_unused]] const bool wanted = show;
+    if (!CutScene)
+        CutScene = BuildCutSceneLevel1(Owner());
+    if (show && CutScene) {
+        CutScene->SetActive(true);
+        CutScene->Show();
+    }
 }
 
 // Life

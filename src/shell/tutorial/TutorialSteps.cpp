@@ -27,9 +27,10 @@ void OpenCutScene(TutorialScreen& screen)
     screen.LoadCutScene(true);
 }
 
-void CloseCutScene([[maybe_unused]] TutorialScreen& screen)
+void CloseCutScene(TutorialScreen& screen)
 {
-    // TODO(tutorial): if (screen.CutScene) screen.CutScene->Hide(true); once the scene is built.
+    if (screen.CutScene)
+        screen.CutScene->Hide(true);
 }
 
 void WidenBoard(TutorialScreen&)
