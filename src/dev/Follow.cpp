@@ -42,6 +42,9 @@ std::optional<Vec2> PixelOfHand()
 
 Action Pending()
 {
+    // A bare board has no guide.
+    if (!Utils::tutorialScreen)
+        return Action::None;
     if (Survey::FindButton(kNextButton))
         return Action::Next;
     const TutorialScreen& screen = *Utils::tutorialScreen;
