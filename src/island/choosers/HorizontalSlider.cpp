@@ -76,6 +76,9 @@ void HorizontalSlider::HandleClose()
 {
     if (SelectedTile)
         SeenTileDetails.MarkSeen();
+    // The guide's hand rests on a card; left there it would show again the next time the chooser opens.
+    if (TutorialDetail != TileDetail::None)
+        Utils::tutorialScreen->HideTutorialHands();
 }
 
 void HorizontalSlider::ActivateCard(BuildingSelectCard& card, int detailIndex)

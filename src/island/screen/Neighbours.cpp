@@ -55,6 +55,11 @@ bool IsTutorialHandShowing()
     return tutorialScreen->IsTutorialHandShowing();
 }
 
+void HideTutorialHands()
+{
+    tutorialScreen->HideTutorialHands();
+}
+
 void RefreshMissionBubbles()
 {
     gameUI->MissionScreen->RefreshMissionBubbles(false);

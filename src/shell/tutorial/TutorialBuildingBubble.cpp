@@ -24,10 +24,10 @@ struct Shape {
     float HeadingY;
     float UpperRowY;
 };
-constexpr Shape kTwoOptions{370, 340, 190};
-constexpr Shape kFourOptions{565, 535, 385};
+constexpr Shape kTwoOptions{300, 270, 120};
+constexpr Shape kFourOptions{495, 465, 315};
 /// For pictures of the store: no heading and no names.
-constexpr float kWordlessHeight = 315;
+constexpr float kWordlessHeight = 245;
 constexpr float kRowGap = 190;
 constexpr Vec2 kShadowOffset{0, -6};
 
@@ -47,6 +47,8 @@ void TutorialBuildingBubble::Setup(const std::string& coords)
     for (std::size_t i = 0; i < Options.size(); ++i) {
         const TileDetail detail = Options[i];
         const Ref<Sprite>& picture = BuildingSprites[i];
+        // An empty slot shows neither its frame nor its picture.
+        picture->Owner().Parent()->SetActive(detail != TileDetail::None);
         picture->SetActive(detail != TileDetail::None);
         BuildingNames[i]->SetActive(detail != TileDetail::None);
         if (detail == TileDetail::None)

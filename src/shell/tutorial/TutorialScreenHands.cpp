@@ -142,7 +142,9 @@ bool TutorialScreen::IsTutorialHandShowing() const
 
 TutorialScreen::Pointing TutorialScreen::PointedAt() const
 {
-    return IsTutorialHandShowing() ? pointing : Pointing{};
+    // A hand left under a closed dialog points at nothing the player can see.
+    const bool seen = TutorialHand_UI->Owner().ActiveInHierarchy() || TutorialHand_Game->Owner().ActiveInHierarchy();
+    return seen ? pointing : Pointing{};
 }
 
 } // namespace Island
