@@ -66,13 +66,14 @@ TEST_F(Tutorial, SpeaksBubbleAfterBubbleAndThenOffersNext)
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
 {
     Screen().ShowTutorial(MergeTiles);
-    StepSeconds(1.3f);
-    ASSERT_EQ(BubblesShowing(), 1);
-    Screen().RushTutorial();
-    Screen().RushTutorial();
-    StepSeconds(0.5f);
-    EXPECT_EQ(BubblesShowing(), 2);
+    StepSeconds(1.05f);      // the first bubble is coming in, the second is 1.45 s away
+    Screen().RushTutorial(); // 1.2 s sooner
+    Screen().RushTutorial(); // no sooner still
     StepSeconds(0.3f);
+    EXPECT_EQ(BubblesShowing(), 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(BubblesShowing(), 2);
+    StepSeconds(0.1f); // the rest at the fast pace
     EXPECT_TRUE(NextShows());
 }
 
