@@ -111,6 +111,7 @@ constexpr Value kValues[] = {
 
     {"state",     [](Path) { return EnumName(Utils::game->CurrentTileState); }},
     {"board",     [](Path) { return DescribeBoard(); }},
+    {"lesson",    [](Path) { return EnumName(GameState::CurrentTutorial()); }},
     {"outcome",   [](Path) { return EnumName(GameState::GameOverReason); }},
     {"rescued",   [](Path) { return std::to_string(Rescues::SurvivorCount()); }},
     {"collected", [](Path) { return std::to_string(Rescues::ValuableCount()); }},
