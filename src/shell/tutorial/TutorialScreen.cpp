@@ -114,12 +114,12 @@ void TutorialScreen::RunStep(const TutorialStep& step)
     speech.Stop();
     // The simplified choice of buildings says nothing.
     const TutorialMessage spoken = step.Message == HomeIslandBuildOption_Simplified ? None : step.Message;
-    speech = StartRoutine(ShowTutorialMessage(spoken, {.Delay = step.Delay,
-                                                       .UseSpotlight = step.Spotlight,
-                                                       .UseNextButton = end == StepEnd::Arrow || end == StepEnd::Tick,
-                                                       .UseTick = end == StepEnd::Tick,
-                                                       .UnlockedSpecial = step.Card,
-                                                       .UseTouristGuide = step.TouristGuide}));
+    speech = StartRoutine(ShowTutorialMessage(spoken, {.delay = step.Delay,
+                                                       .useSpotlight = step.Spotlight,
+                                                       .useNextButton = end == StepEnd::Arrow || end == StepEnd::Tick,
+                                                       .useTickSrpite = end == StepEnd::Tick,
+                                                       .unlockedSpecialType = step.Card,
+                                                       .useTouristGuide = step.TouristGuide}));
     if (step.SideEffect)
         step.SideEffect(*this);
 }
@@ -133,32 +133,32 @@ Routine TutorialScreen::ShowTutorialMessage(TutorialMessage step, MessageSetting
     HideNextButton(true);
 
     if (Spotlight->IsActive()) {
-        if (settings.UseSpotlight)
+        if (settings.useSpotlight)
             Spotlight->SetPulse(true);
         else
             Spotlight->Hide(true);
     }
-    if (settings.Delay > 0)
-        co_await Seconds(settings.Delay);
+    if (settings.delay > 0)
+        co_await Seconds(settings.delay);
     if (!guideIsVisible) {
-        ShowGuide(settings.UseTouristGuide);
+        ShowGuide(settings.useTouristGuide);
         co_await Seconds(1);
     }
-    if (settings.UseSpotlight && !Spotlight->IsActive()) {
+    if (settings.useSpotlight && !Spotlight->IsActive()) {
         co_await Seconds(0.25f);
         Spotlight->Show(true);
         co_await Seconds(1);
     }
-    if (settings.UnlockedSpecial != Utils::SpecialPowerType::None) {
+    if (settings.unlockedSpecialType != Utils::SpecialPowerType::None) {
         co_await Seconds(0);
-        UnlockScreen->Show(settings.UnlockedSpecial);
+        UnlockScreen->Show(settings.unlockedSpecialType);
         co_await Seconds(5);
     }
 
     showingBubbles = true;
     waitTime = 0;
-    showNextButtonAtEnd = settings.UseNextButton;
-    showNextButtonTick = settings.UseTick;
+    showNextButtonAtEnd = settings.useNextButton;
+    showNextButtonTick = settings.useTickSrpite;
     bubbleText = std::move(texts);
     if (Utils::TestMode_AppPreviewMode)
         BUBBLE_NORMAL_SPEED = 1.25f;
@@ -431,12 +431,32 @@ Routine TutorialScreen::TurnOffSpecialPowerBlock(float delay)
 
 void TutorialScreen::LoadCutScene(bool show)
 {
-    if (!CutScene)
-        CutScene = BuildCutSceneLevel1(Owner());
-    if (show && CutScene) {
-        CutScene->SetActive(true);
-        CutScene->Show();
+    if (CutScene) {
+        if (show) {
+            CutScene->SetActive(true);
+            CutScene->Show();
+        }
+        return;
     }
+    // A second call while the scene is on its way only decides whether it is shown.
+    showCutSceneWhenLoaded = showCutSceneWhenLoaded || show;
+    if (!std::exchange(loadingCutScene, true))
+        StartRoutine(LoadCutSceneAsync());
+}
+
+Routine TutorialScreen::LoadCutSceneAsync()
+{
+    co_await Seconds(0);
+    loadingCutScene = false;
+    const bool show = std::exchange(showCutSceneWhenLoaded, false);
+    // A failed load leaves no scene; the next call tries again.
+    CutScene = Asset_CutSceneLevel1 ? Asset_CutSceneLevel1(Owner()) : Ref<CutSceneLevel1>{};
+    if (!CutScene)
+        co_return;
+    CutScene->Owner().SetLocalPosition({0, 0, 1});
+    CutScene->SetActive(show);
+    if (show)
+        CutScene->Show();
 }
 
 // Life
@@ -458,6 +478,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     Node& root = ui::Page(parent, "TutorialScreen");
     const auto screen = root.Add<TutorialScreen>();
     root.SetLocalPosition({0, 0, root.LocalPosition().z});
+    screen->Asset_CutSceneLevel1 = BuildCutSceneLevel1;
     screen->Spotlight = BuildTutorialSpotlight(root);
     Utils::SetLocalZ(screen->Spotlight, 1);
     screen->Background_Blocking = ui::ScreenButton(root, "TutorialBackground_Blocking")->Owner();

@@ -5,6 +5,7 @@
 #include "island_catalogue/TileDetail.h"
 #include "shell/tutorial/TutorialMessage.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -107,6 +108,8 @@ public:
     int MatchTextY = -1;
     std::string MatchText;
     bool guideIsVisible = false;
+    /// Builds the opening cut scene under the node given; empty when it cannot be had.
+    std::function<Ref<CutSceneLevel1>(Node& parent)> Asset_CutSceneLevel1;
     Ref<CutSceneLevel1> CutScene;
 
 protected:
@@ -115,12 +118,12 @@ protected:
 
 private:
     struct MessageSettings {
-        float Delay;
-        bool UseSpotlight;
-        bool UseNextButton;
-        bool UseTick;
-        Utils::SpecialPowerType UnlockedSpecial;
-        bool UseTouristGuide;
+        float delay;
+        bool useSpotlight;
+        bool useNextButton;
+        bool useTickSrpite;
+        Utils::SpecialPowerType unlockedSpecialType;
+        bool useTouristGuide;
     };
 
     void RunStep(const TutorialStep& step);
@@ -133,6 +136,7 @@ private:
     void ShowGuide(bool useTouristGuide);
     void HideGuide(bool animate);
     Routine PutGuideAway();
+    Routine LoadCutSceneAsync();
     void ShowNextButton(bool showTick);
     void HideNextButton(bool animate);
     Routine FadeOutNextButton();
@@ -154,6 +158,8 @@ private:
     std::vector<std::string> bubbleText;
     std::string buildSiteCoords;
     std::optional<ScriptedSwap> armedSwap;
+    bool loadingCutScene = false;
+    bool showCutSceneWhenLoaded = false;
     Pointing pointing;
 };
 

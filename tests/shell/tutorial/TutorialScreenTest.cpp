@@ -10,6 +10,7 @@
 #include "level/rules/TestLevels.h"
 #include "match/Game.h"
 #include "shell/Game_UI.h"
+#include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
 #include "support/Testing.h"
 
@@ -133,6 +134,29 @@ TEST_F(Tutorial, AHandWithoutItsTargetShowsNothing)
     EXPECT_FALSE(Utils::game->TutorialTile2);
     EXPECT_FALSE(Screen().IsTutorialHandShowing());
     EXPECT_FALSE(Screen().TakeScriptedSwap());
+}
+
+TEST_F(Tutorial, TheCutSceneArrivesAFrameLaterOnceAndAFailedLoadIsTriedAgain)
+{
+    if (Screen().CutScene)
+        Screen().CutScene->Owner().Destroy();
+    Screen().CutScene = {};
+    const auto asset = std::exchange(Screen().Asset_CutSceneLevel1, [](Node&) { return Ref<CutSceneLevel1>{}; });
+    Screen().LoadCutScene(true);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(Screen().CutScene);
+
+    Screen().Asset_CutSceneLevel1 = asset;
+    Screen().LoadCutScene(true);
+    Screen().LoadCutScene(false);    // the title's preload does not take back the guide's showing
+    EXPECT_FALSE(Screen().CutScene); // not yet
+    StepSeconds(0.1f);
+    ASSERT_TRUE(Screen().CutScene);
+    EXPECT_TRUE(Screen().CutScene->Owner().ActiveSelf());
+    int scenes = 0;
+    for (const Ref<Node>& child : Screen().Owner().Children())
+        scenes += child->Get<CutSceneLevel1>() ? 1 : 0;
+    EXPECT_EQ(scenes, 1);
 }
 
 TEST_F(Tutorial, AStepWithoutSettingsShowsNothing)
