@@ -44,20 +44,22 @@ void TutorialBuildingBubble::Setup(const std::string& coords)
     Options = {};
     if (const HomeIslandBuildSiteOptions* site = HomeIslandDefinitions::GetBuildSiteOptions(coords))
         Options = {site->Option1, site->Option2, site->Option3, site->Option4};
+    const auto pictures = BuildingSprites();
+    const auto names = BuildingNames();
     for (std::size_t i = 0; i < Options.size(); ++i) {
         const TileDetail detail = Options[i];
-        const Ref<Sprite>& picture = BuildingSprites[i];
+        const Ref<Sprite>& picture = *pictures[i];
         // An empty slot shows neither its frame nor its picture.
         picture->Owner().Parent()->SetActive(detail != TileDetail::None);
         picture->SetActive(detail != TileDetail::None);
-        BuildingNames[i]->SetActive(detail != TileDetail::None);
+        (*names[i])->SetActive(detail != TileDetail::None);
         if (detail == TileDetail::None)
             continue;
         picture->SetColor(ui::kWhite);
         picture->SetSprite(HomeIslandDefinitions::GetSpriteAtlas(detail),
                            HomeIslandDefinitions::GetTileDetail_SpriteNameWithBase(detail));
         picture->ScaleToFit(kPictureBox);
-        BuildingNames[i]->SetText(HomeIslandDefinitions::GetTileDetail_Name(detail));
+        (*names[i])->SetText(HomeIslandDefinitions::GetTileDetail_Name(detail));
     }
     Layout(Options[2] != TileDetail::None, !(Utils::TestMode && Utils::TestMode_ForceTextOff));
 }
@@ -72,12 +74,14 @@ void TutorialBuildingBubble::Layout(bool fourOptions, bool withWords)
     Utils::SetLocalY(Shadow, height / 2 + kShadowOffset.y);
     TextLabel->SetActive(withWords);
     Utils::SetLocalY(TextLabel, shape.HeadingY);
-    for (std::size_t i = 0; i < BuildingSprites.size(); ++i) {
+    const auto pictures = BuildingSprites();
+    const auto names = BuildingNames();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         const float x = i % 2 == 0 ? -kColumnX : kColumnX;
         const float y = shape.UpperRowY - (i < 2 ? 0 : kRowGap);
-        BuildingSprites[i]->Owner().Parent()->SetLocalPosition({x, y, -0.01f});
+        (*pictures[i])->Owner().Parent()->SetLocalPosition({x, y, -0.01f});
         if (!withWords)
-            BuildingNames[i]->SetActive(false);
+            (*names[i])->SetActive(false);
     }
 }
 
@@ -116,12 +120,12 @@ Routine TutorialBuildingBubble::HideNextFrame()
 
 void TutorialBuildingBubble::ShowBuilding2AsTapped()
 {
-    BuildingSprites[1]->Owner().SetLocalScale({kPressedScale, kPressedScale, 1});
+    BuildingSprite2->Owner().SetLocalScale({kPressedScale, kPressedScale, 1});
 }
 
 void TutorialBuildingBubble::ShowBuilding2AsUntapped()
 {
-    BuildingSprites[1]->Owner().SetLocalScale({1, 1, 1});
+    BuildingSprite2->Owner().SetLocalScale({1, 1, 1});
 }
 
 Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent)
@@ -131,12 +135,14 @@ Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent)
     bubble->Shadow = ui::Patch(root, {0, 0}, {kWidth, 100}, ui::kInk.WithAlpha(0.2f));
     bubble->Background = ui::Panel(root, {0, 0}, {kWidth, 100});
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kHeading.Size(250), Term("Tutorial/PickABuilding"));
-    for (std::size_t i = 0; i < bubble->BuildingSprites.size(); ++i) {
+    const auto pictures = bubble->BuildingSprites();
+    const auto names = bubble->BuildingNames();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         Node& slot = ui::Group(root, fmt::format("Option{}", i + 1));
         ui::Inset(slot, {0, -10}, kButtonSize - Vec2(14, 14));
-        bubble->BuildingSprites[i] = ui::Picture(slot, {0, 0}, "");
-        ui::Pressable(bubble->BuildingSprites[i]->Owner(), fmt::format("BuildingOption{}Button", i + 1), kButtonSize);
-        bubble->BuildingNames[i] = ui::Label(slot, {0, -kNameBelowPicture}, ui::kHeading.Size(190).Box(180, 30));
+        *pictures[i] = ui::Picture(slot, {0, 0}, "");
+        ui::Pressable((*pictures[i])->Owner(), fmt::format("BuildingOption{}Button", i + 1), kButtonSize);
+        *names[i] = ui::Label(slot, {0, -kNameBelowPicture}, ui::kHeading.Size(190).Box(180, 30));
     }
     bubble->Hide(false);
     return bubble;

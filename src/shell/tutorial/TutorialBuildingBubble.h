@@ -34,14 +34,26 @@ public:
     std::vector<TileDetail> Offered() const;
 
     Ref<OutlinedText> TextLabel;
-    std::array<Ref<OutlinedText>, 4> BuildingNames;
-    std::array<Ref<Sprite>, 4> BuildingSprites;
+    Ref<OutlinedText> BuildingName1, BuildingName2, BuildingName3, BuildingName4;
+    /// The buttons "BuildingOption1Button" to "BuildingOption4Button" sit on these.
+    Ref<Sprite> BuildingSprite1, BuildingSprite2, BuildingSprite3, BuildingSprite4;
     Ref<SlicedSprite> Background;
     Ref<SlicedSprite> Shadow;
     bool IsSetup = false;
     std::array<TileDetail, 4> Options{};
 
 private:
+    /// The slots in order.
+    std::array<Ref<OutlinedText>*, 4> BuildingNames()
+    {
+        return {&BuildingName1, &BuildingName2, &BuildingName3, &BuildingName4};
+    }
+    std::array<Ref<Sprite>*, 4> BuildingSprites()
+    {
+        return {&BuildingSprite1, &BuildingSprite2, &BuildingSprite3, &BuildingSprite4};
+    }
+    friend Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent);
+
     void Layout(bool fourOptions, bool withWords);
     Routine HideNextFrame();
 };
