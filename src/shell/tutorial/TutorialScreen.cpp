@@ -13,6 +13,7 @@
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
+#include "shell/tutorial/PopupTutorial.h"
 #include "shell/tutorial/TutorialBubble.h"
 #include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
@@ -497,6 +498,8 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->TutorialHand_UI = BuildTutorialHand(root, {0, 0});
     Utils::SetLocalZ(screen->TutorialHand_UI, -3);
     screen->TutorialHand_Game = BuildTutorialHand(root, {0, 0});
+    // Nothing opens the plain pop-up at present; it waits in the scene for a message to carry.
+    Utils::SetLocalZ(BuildPopupTutorial(root), -4);
     screen->GuideBox->SetActive(false);
     screen->NextButton->SetActive(false);
     Utils::tutorialScreen = screen;
