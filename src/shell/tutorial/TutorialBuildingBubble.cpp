@@ -16,6 +16,8 @@ constexpr float kColumnX = 105;
 constexpr Vec2 kPictureBox{150, 130};
 constexpr Vec2 kButtonSize{190, 180};
 constexpr float kNameBelowPicture = 86;
+/// The pictures stand on their base, which sits in the frame with room for the name below.
+constexpr float kPictureY = -45;
 constexpr float kPressedScale = 0.97f;
 
 /// Heights from the bubble's foot, which stays where it is as the bubble grows upwards.
@@ -24,10 +26,10 @@ struct Shape {
     float HeadingY;
     float UpperRowY;
 };
-constexpr Shape kTwoOptions{300, 270, 120};
-constexpr Shape kFourOptions{495, 465, 315};
+constexpr Shape kTwoOptions{270, 240, 120};
+constexpr Shape kFourOptions{460, 430, 310};
 /// For pictures of the store: no heading and no names.
-constexpr float kWordlessHeight = 245;
+constexpr float kWordlessHeight = 230;
 constexpr float kRowGap = 190;
 constexpr Vec2 kShadowOffset{0, -6};
 
@@ -140,7 +142,7 @@ Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent)
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         Node& slot = ui::Group(root, fmt::format("Option{}", i + 1));
         ui::Inset(slot, {0, -10}, kButtonSize - Vec2(14, 14));
-        *pictures[i] = ui::Picture(slot, {0, 0}, "");
+        *pictures[i] = ui::Picture(slot, {0, kPictureY}, "");
         ui::Pressable((*pictures[i])->Owner(), fmt::format("BuildingOption{}Button", i + 1), kButtonSize);
         *names[i] = ui::Label(slot, {0, -kNameBelowPicture}, ui::kHeading.Size(190).Box(180, 30));
     }
