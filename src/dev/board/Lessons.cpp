@@ -2,6 +2,7 @@
 
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
+#include "match/ShellLink.h"
 
 namespace Dev {
 
@@ -56,24 +57,31 @@ std::span<const LessonMove> LessonMoves(GameState::TutorialType tutorial)
     }
 }
 
+const LessonMove* DueLessonMove()
+{
+    const Game& game = *Utils::game;
+    const bool guideShowsSomething =
+        ShellLink::GuideIsVisible() || ShellLink::CurrentMessage() != TutorialMessage::None || game.TutorialTile1;
+    if (game.CurrentTileState != Game::TileState::WaitingForUser || guideShowsSomething)
+        return nullptr;
+    const auto moves = LessonMoves(GameState::CurrentTutorial());
+    const auto due = std::ranges::find_if(moves, [](const LessonMove& move) {
+        return move.Turn == GameState::TurnsCompleted() && move.Type != Kind::Power;
+    });
+    return due == moves.end() ? nullptr : &*due;
+}
+
 bool TakeLessonMove()
 {
-    Game& game = *Utils::game;
-    if (game.CurrentTileState != Game::TileState::WaitingForUser)
+    const LessonMove* move = DueLessonMove();
+    if (!move)
         return false;
-    for (const LessonMove& move : LessonMoves(GameState::CurrentTutorial())) {
-        if (move.Turn != GameState::TurnsCompleted() || move.Type == Kind::Power)
-            continue;
-        switch (move.Type) {
-        case Kind::Swap:
-            game.StartSwap(game.gb->GetTile(move.From.X, move.From.Y), game.gb->GetTile(move.To.X, move.To.Y));
-            break;
-        case Kind::Widen: game.AddExtraTutorialTiles(); break;
-        case Kind::Power: break;
-        }
-        return true;
-    }
-    return false;
+    Game& game = *Utils::game;
+    if (move->Type == Kind::Widen)
+        game.AddExtraTutorialTiles();
+    else
+        game.StartSwap(game.gb->GetTile(move->From.X, move->From.Y), game.gb->GetTile(move->To.X, move->To.Y));
+    return true;
 }
 
 } // namespace Dev

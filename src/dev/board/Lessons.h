@@ -29,8 +29,10 @@ struct LessonMove {
 /// In order; empty for a tutorial that is not played on the board.
 std::span<const LessonMove> LessonMoves(Island::GameState::TutorialType tutorial);
 
-/// On a board waiting for the player, makes the lesson's swap or widening that is due, as the guide would have the
-/// player do. Power-ups are left alone. False when nothing is due; the game's own auto-play then ends the lesson.
+/// The lesson's swap or widening that is due on a board waiting for the player, where the guide shows nothing; the
+/// power-ups are left to the caller. Null when nothing is due: the game's own auto-play then ends the lesson.
+const LessonMove* DueLessonMove();
+/// Makes that move, as the guide would have the player do, straight through the board.
 bool TakeLessonMove();
 
 } // namespace Dev

@@ -64,6 +64,13 @@ Ref<CutSceneLevel1> BuildCutSceneLevel1(Node& parent)
     ui::Picture(rocking, {0, 0}, "cutscene_ship");
     ui::Picture(ship, {0, -6}, "cutscene_ship_foam");
 
+    for (const Vec2 at : {Vec2{-200, -10}, Vec2{170, -170}, Vec2{-60, -200}, Vec2{220, -520}, Vec2{-190, -430},
+                          Vec2{40, -590}, Vec2{-250, 20}, Vec2{90, 30}}) {
+        const auto ripple = Place(root, at, kFarZ, "cutscene_ripple");
+        ui::Bob(ripple->Owner(), 2, 3.1f);
+        fade.push_back(ripple);
+    }
+
     // Rows of swell across the whole width, nearer and larger towards the bottom; the first hides the ship's keel.
     struct Row {
         float Y, Shift, Scale;
