@@ -3,6 +3,7 @@
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "match/ShellLink.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Dev {
 
@@ -60,8 +61,9 @@ std::span<const LessonMove> LessonMoves(GameState::TutorialType tutorial)
 const LessonMove* DueLessonMove()
 {
     const Game& game = *Utils::game;
-    const bool guideShowsSomething =
-        ShellLink::GuideIsVisible() || ShellLink::CurrentMessage() != TutorialMessage::None || game.TutorialTile1;
+    // A step that is still on its way counts: it holds the move that it is about to show.
+    const bool stepIsCurrent = Utils::tutorialScreen && Utils::tutorialScreen->CurrentMessage != TutorialMessage::None;
+    const bool guideShowsSomething = ShellLink::GuideIsVisible() || stepIsCurrent || game.TutorialTile1;
     if (game.CurrentTileState != Game::TileState::WaitingForUser || guideShowsSomething)
         return nullptr;
     const auto moves = LessonMoves(GameState::CurrentTutorial());
