@@ -108,8 +108,8 @@ void Game_UI::Start()
     KestruneUtils::CrashReport_SetCustomLogMessage(SocialUtils::IsLoggedIntoGameHub() ? "SocialLogin: Connected"
                                                                                       : "SocialLogin: Not connected");
     WireButtons(this);
-    // TODO(tools): in test mode, WireButtons on the dialogs of testModeAssets' two TestModeAssetsInitialised_ events,
-    // if they are made after this.
+    WireTestMenus();
+    CloseAllTestMenus();
 
     NewGameReset();
     ShowLevelEditor(false);

@@ -105,7 +105,7 @@ constexpr Screen kGuide{
     .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
 };
 constexpr Screen kTestMenus{
-    // TODO(tools): .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
 
 constexpr Screen kSettings{
@@ -266,12 +266,16 @@ void Game_UI::HandleBackButton()
         return standIn->GoBack();
     if (IsLoadingLevel())
         return;
+    // Whatever a test menu was opened over stays open.
+    if (IsTestMenuActive()) {
+        CloseAllTestMenus();
+        return;
+    }
     if (Utils::IsInGame()) {
         GoBackIn(kBackInLevel, *this);
         return;
     }
 
-    // TODO(tools): CloseAllTestMenus();
     if (!GoBackIn(kBackInMenus, *this)) {
         SaveUtils::Save("Player about to quit");
         QuitAppScreen->Open(true);
