@@ -3,6 +3,7 @@
 #include "dev/Intro.h"
 #include "dev/Player.h"
 #include "dev/Survey.h"
+#include "dev/board/Lessons.h"
 #include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Camera.h"
@@ -96,6 +97,20 @@ bool TrySwap(Pair from, Pair to)
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
+/// Without a guide on screen a lesson still wants its own moves: a swap through the pointer, or the widening that
+/// the guide's step would make. False when none is due.
+bool MakeLessonMove()
+{
+    const LessonMove* move = DueLessonMove();
+    if (!move)
+        return false;
+    if (move->Type == LessonMove::Kind::Widen) {
+        Utils::game->AddExtraTutorialTiles();
+        return true;
+    }
+    return TrySwap(move->From, move->To);
+}
+
 /// As the play button does, but from anywhere and free of charge.
 void LoadThroughInterface(const LevelPtr& level)
 {
@@ -152,6 +167,8 @@ void SwapTiles(Pair from, Pair to)
 void MakeHintedSwap()
 {
     AwaitTiles({});
+    if (MakeLessonMove())
+        return;
     if (!Player::WaitUntil([] { return HintedSwap().has_value(); }))
         throw Failure("there is no hint");
     const auto [from, to] = *HintedSwap();
@@ -177,6 +194,8 @@ void FinishLevel()
                 return true;
             }
             if (Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
+                return true;
+            if (MakeLessonMove())
                 return true;
             const auto swap = HintedSwap();
             return swap && TrySwap(swap->first, swap->second);
