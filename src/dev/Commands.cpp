@@ -72,6 +72,14 @@ void PressIfThere(const Line& line)
         Player::Press(line.Text(0));
 }
 
+void Follow(const Line& line)
+{
+    if (line.ArgumentCount() > 0)
+        FollowTutorialFor(line.Number(0));
+    else
+        FollowTutorial();
+}
+
 void Shot(const Line& line)
 {
     const std::filesystem::path file = std::filesystem::absolute(line.Text(0));
@@ -107,7 +115,7 @@ constexpr Command kCommands[] = {
     {"tile",   "X Y",            [](const Line& l) { TapTile(CellAt(l, 0)); }},
     {"swap",   "X1 Y1 X2 Y2",    [](const Line& l) { SwapTiles(CellAt(l, 0), CellAt(l, 2)); }},
     {"hint",   "",               [](const Line&) { MakeHintedSwap(); }},
-    {"follow", "",               [](const Line&) { FollowTutorial(); }},
+    {"follow", "[S]",            Follow},
     {"finish", "",               [](const Line&) { FinishLevel(); }},
 
     {"cell",   "X Y",            [](const Line& l) { TapCell(CellAt(l, 0)); }},

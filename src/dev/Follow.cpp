@@ -96,6 +96,13 @@ void FollowTutorial()
     Do(action);
 }
 
+void FollowTutorialFor(float seconds)
+{
+    Action action = Action::None;
+    while (Player::WaitUntil([&] { return (action = Pending()) != Action::None; }, seconds))
+        Do(action);
+}
+
 bool TryFollowTutorial()
 {
     const Action action = Pending();
