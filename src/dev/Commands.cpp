@@ -1,3 +1,4 @@
+#include "dev/Follow.h"
 #include "dev/Intro.h"
 #include "dev/Monkey.h"
 #include "dev/Player.h"
@@ -106,6 +107,7 @@ constexpr Command kCommands[] = {
     {"tile",   "X Y",            [](const Line& l) { TapTile(CellAt(l, 0)); }},
     {"swap",   "X1 Y1 X2 Y2",    [](const Line& l) { SwapTiles(CellAt(l, 0), CellAt(l, 2)); }},
     {"hint",   "",               [](const Line&) { MakeHintedSwap(); }},
+    {"follow", "",               [](const Line&) { FollowTutorial(); }},
     {"finish", "",               [](const Line&) { FinishLevel(); }},
 
     {"cell",   "X Y",            [](const Line& l) { TapCell(CellAt(l, 0)); }},

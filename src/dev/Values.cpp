@@ -18,6 +18,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 #include "progress/save/SaveDocuments.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Dev::Values {
 
@@ -107,9 +108,12 @@ constexpr Value kValues[] = {
     {"settings.", [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path); },
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::settingsSave), path, value); }},
     {"island.",   DescribeIsland},
+    {"tutorial",  [](Path) { return Utils::tutorialScreen ? EnumName(Utils::tutorialScreen->CurrentMessage) : "None"; }},
+    {"guide",     [](Path) { return std::string(Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial() ? "shown" : "hidden"); }},
 
     {"state",     [](Path) { return EnumName(Utils::game->CurrentTileState); }},
     {"board",     [](Path) { return DescribeBoard(); }},
+    {"lesson",    [](Path) { return EnumName(GameState::CurrentTutorial()); }},
     {"outcome",   [](Path) { return EnumName(GameState::GameOverReason); }},
     {"rescued",   [](Path) { return std::to_string(Rescues::SurvivorCount()); }},
     {"collected", [](Path) { return std::to_string(Rescues::ValuableCount()); }},

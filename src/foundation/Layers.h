@@ -10,5 +10,7 @@ inline constexpr Layer Background{1};
 inline constexpr Layer UI{2};
 inline constexpr Layer Tile{3};
 inline constexpr Layer MapTappable{4};
+/// Only the level editor's camera draws it.
+inline constexpr Layer LevelEditor{5};
 
 } // namespace Island::Layers

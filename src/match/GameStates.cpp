@@ -21,19 +21,19 @@ constexpr float kWaitForEruptions = 0.6f;
 constexpr float kExtraWaitWhenFast = 0.1f;
 constexpr float kSoonestHintAfterReversal = 0.1f;
 
-/// The player has made the match that a tutorial was waiting for.
+/// The player has made the match that a tutorial was waiting for. The step that asked for it has been closed by
+/// then, so the swap remembers it.
 void CloseTutorialStep(const GameBoard& board)
 {
-    const TutorialMessage message = ShellLink::CurrentMessage();
-    if (message == TutorialMessage::None || !(GameState::TutorialIsActive() || ShellLink::GuideIsVisible()))
+    const auto swap = ShellLink::TakeScriptedSwap();
+    if (!swap)
         return;
-
-    if (const auto praise = ShellLink::MatchPraise()) {
-        if (const Ref<Tile> tile = board.GetTile(praise->Cell.X, praise->Cell.Y))
+    if (!swap->Praise.empty()) {
+        if (const Ref<Tile> tile = board.GetTile(swap->PraiseCell.X, swap->PraiseCell.Y))
             Utils::objectManager->ShowTextEffect_Game(Vec2(tile->Owner().LocalPosition()) + Vec2(0, 45),
-                                                      Culture::ToUpper(praise->Text));
+                                                      Culture::ToUpper(swap->Praise));
     }
-    if (message == TutorialMessage::Food_CreateShelter)
+    if (swap->Step == TutorialMessage::Food_CreateShelter)
         GameState::EndCurrentTutorial();
     ShellLink::CloseAllTutorials();
 }

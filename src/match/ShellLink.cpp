@@ -16,17 +16,14 @@ bool GuideIsVisible()
     return Utils::tutorialScreen && Utils::tutorialScreen->guideIsVisible;
 }
 
-TutorialMessage CurrentMessage()
+std::optional<ScriptedSwap> TakeScriptedSwap()
 {
-    // TODO(tutorial): if (Utils::tutorialScreen) return Utils::tutorialScreen->CurrentMessage;
-    return TutorialMessage::None;
-}
-
-std::optional<Praise> MatchPraise()
-{
-    // TODO(tutorial): if (const auto& screen = Utils::tutorialScreen; screen && !screen->MatchText.empty())
-    //     return Praise{screen->MatchText, {screen->MatchTextX, screen->MatchTextY}};
-    return std::nullopt;
+    if (!Utils::tutorialScreen)
+        return std::nullopt;
+    auto swap = Utils::tutorialScreen->TakeScriptedSwap();
+    if (!swap)
+        return std::nullopt;
+    return ScriptedSwap{swap->Step, swap->Praise, swap->PraiseCell};
 }
 
 void ShowTutorial(TutorialMessage message)
@@ -35,16 +32,16 @@ void ShowTutorial(TutorialMessage message)
         Utils::tutorialScreen->ShowTutorial(message);
 }
 
-void ShowHandForSwap([[maybe_unused]] Pair from, [[maybe_unused]] Pair to, [[maybe_unused]] std::string praise,
-                     [[maybe_unused]] float delay)
+void ShowHandForSwap(Pair from, Pair to, std::string praise, float delay)
 {
-    // TODO(tutorial): if (Utils::tutorialScreen)
-    //     Utils::tutorialScreen->ShowTutorialHandForTileSwap(from.X, from.Y, to.X, to.Y, std::move(praise), delay);
+    if (Utils::tutorialScreen)
+        Utils::tutorialScreen->ShowTutorialHandForTileSwap(from.X, from.Y, to.X, to.Y, std::move(praise), delay);
 }
 
 void HideTutorialHands()
 {
-    // TODO(tutorial): if (Utils::tutorialScreen) Utils::tutorialScreen->HideTutorialHands();
+    if (Utils::tutorialScreen)
+        Utils::tutorialScreen->HideTutorialHands();
 }
 
 void CloseAllTutorials()

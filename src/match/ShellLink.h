@@ -11,15 +11,17 @@
 /// rated, each answers "no" or does nothing.
 namespace Island::ShellLink {
 
-/// The word of praise for a swap that a tutorial has asked for, and the cell that it rises from.
-struct Praise {
-    std::string Text;
-    Pair Cell;
+/// A swap that a tutorial's hand has shown: the step whose Next asked for it (None when a turn's script did), and a
+/// word of praise, if any, with the cell that it rises from.
+struct ScriptedSwap {
+    TutorialMessage Step;
+    std::string Praise;
+    Pair PraiseCell;
 };
 
 bool GuideIsVisible();
-TutorialMessage CurrentMessage();
-std::optional<Praise> MatchPraise();
+/// The swap shown last, once: asked when a swap has matched, which during a tutorial can only be that one.
+std::optional<ScriptedSwap> TakeScriptedSwap();
 void ShowTutorial(TutorialMessage message);
 void ShowHandForSwap(Pair from, Pair to, std::string praise = {}, float delay = 0);
 void HideTutorialHands();

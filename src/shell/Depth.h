@@ -19,9 +19,10 @@ inline constexpr float kPages = 17;
 /// In front of the closed clouds. Its list of languages comes forward by 1 more.
 inline constexpr float kTitle = 16;
 inline constexpr float kShopInLevel = 10;
-inline constexpr float kIslandTutorial = 3;
 /// Dialogs stack forwards from here, in the order in which they are built.
 inline constexpr float kDialogs = 0;
+/// The guide on the island speaks over the dialogs that its steps open, such as a building's information.
+inline constexpr float kIslandTutorial = -40;
 inline constexpr float kCelebration = -45;
 inline constexpr float kConfetti = -50;
 inline constexpr float kDeveloperTools = -70;

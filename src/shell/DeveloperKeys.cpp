@@ -11,6 +11,7 @@
 #include "shell/Game_UI.h"
 #include "shell/hud/IslandProgressScreen.h"
 #include "shell/prompts/NotificationScreen.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
@@ -87,6 +88,9 @@ constexpr DeveloperKey kKeys[] = {
 
 void HandleDeveloperKeys(Game_UI& hub)
 {
+    // The level editor covers the island and the board, and its fields take what is typed.
+    if (Utils::levelEditor && Utils::levelEditor->Owner().ActiveInHierarchy())
+        return;
     const auto pressed = std::ranges::find_if(kKeys, Input::KeyPressed, &DeveloperKey::Pressed);
     if (pressed != std::end(kKeys))
         pressed->Act(hub);

@@ -22,6 +22,7 @@
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
@@ -107,8 +108,8 @@ void Game_UI::Start()
     KestruneUtils::CrashReport_SetCustomLogMessage(SocialUtils::IsLoggedIntoGameHub() ? "SocialLogin: Connected"
                                                                                       : "SocialLogin: Not connected");
     WireButtons(this);
-    // TODO(tools): in test mode, WireButtons on the dialogs of testModeAssets' two TestModeAssetsInitialised_ events,
-    // if they are made after this.
+    WireTestMenus();
+    CloseAllTestMenus();
 
     NewGameReset();
     ShowLevelEditor(false);
@@ -168,10 +169,13 @@ void Game_UI::ShowLevelEditor(bool show)
 {
     if (!Utils::levelEditor)
         return;
-    // TODO(tools): Utils::levelEditor->EditorCamera->SetActive(show);
+    Utils::levelEditor->LevelEditorCamera->Owner().SetActive(show);
     Utils::Device->UICamera->SetActive(!show);
     Utils::Device->GameCamera->SetActive(!show);
-    // TODO(tools): if (show) Utils::levelEditor->Show();
+    if (show)
+        Utils::levelEditor->Show();
+    else
+        Utils::levelEditor->Owner().SetActive(false);
 }
 
 } // namespace Island

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Utils.h"
+#include "shop/ProductType.h"
 #include "shop/ShopPage.h"
 
 #include <array>
@@ -220,10 +221,14 @@ public:
 
     // Developer tools
 
+    /// For every button whose name begins with "Test".
     void HandleTestMenuButtonPressed(Button& source);
     bool IsTestMenuActive() const;
+    /// Without animation.
     void CloseAllTestMenus();
+    /// Moves the bars by the safe area's insets, while a bar is up.
     void FixUIForScreenshot();
+    void ForceIAPOffer(IAPDefinitions::ProductType product);
     void ForceNextIAPOfferInRotation();
 
     // Screens
@@ -310,6 +315,8 @@ public:
     Ref<TestModeAssets> testModeAssets;
     /// Exists only in a tester's build.
     Ref<Node> TestMenu_TesterAccessButton;
+    /// A tester's choice of the next level's VIP, which wins over the level's own when it loads.
+    std::optional<SurvivorDefinitions::SurvivorType> ForcedNextVIP;
     Ref<LanguageToggle> languageToggle;
 
     // State
@@ -330,6 +337,7 @@ protected:
 
 private:
     void Utils_SaveFileLoaded();
+    void WireTestMenus();
     void WigglePlayButton();
     void CountHiddenTap();
 

@@ -105,7 +105,7 @@ constexpr Screen kGuide{
     .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
 };
 constexpr Screen kTestMenus{
-    // TODO(tools): .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
 
 constexpr Screen kSettings{
@@ -147,9 +147,15 @@ constexpr Screen kPurchaseSuccess{
     .GoBack = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(true); },
     .Dismiss = [](Game_UI& hub) { hub.PurchaseSuccessScreen->Hide(false); },
 };
+/// The tutorial's free purchase has no close button, and the back key does not close it either: without the free
+/// power-ups the lesson could not go on.
 constexpr Screen kBuyPowerUp{
     .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyPowerUpScreen); },
-    .GoBack = [](Game_UI& hub) { hub.BuyPowerUpScreen->Hide(true, false); },
+    .GoBack =
+        [](Game_UI& hub) {
+            if (hub.BuyPowerUpScreen->Cost > 0)
+                hub.BuyPowerUpScreen->Hide(true, false);
+        },
 };
 constexpr Screen kLives{
     .IsOpen = [](const Game_UI& hub) { return Showing(hub.BuyLivesScreen); },
@@ -266,12 +272,16 @@ void Game_UI::HandleBackButton()
         return standIn->GoBack();
     if (IsLoadingLevel())
         return;
+    // Whatever a test menu was opened over stays open.
+    if (IsTestMenuActive()) {
+        CloseAllTestMenus();
+        return;
+    }
     if (Utils::IsInGame()) {
         GoBackIn(kBackInLevel, *this);
         return;
     }
 
-    // TODO(tools): CloseAllTestMenus();
     if (!GoBackIn(kBackInMenus, *this)) {
         SaveUtils::Save("Player about to quit");
         QuitAppScreen->Open(true);

@@ -21,6 +21,7 @@
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/prompts/QuitScreen.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
@@ -166,8 +167,10 @@ void Game_UI::ShowLeaderboardScoreScreen(bool isExactPoints, int points)
 void Game_UI::CloseVIPCollectedScreen()
 {
     VIPCollectedScreen->Hide(true);
-    // TODO(tutorial): if (Utils::GetRescuedVIPCount() < 2) return
-    // Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
+    if (Utils::GetRescuedVIPCount() < 2) {
+        Utils::tutorialScreen->ShowTutorial(TutorialMessage::VIPFirstRescue1);
+        return;
+    }
     ShowMenuUI();
     Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
 }

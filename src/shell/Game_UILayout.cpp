@@ -41,6 +41,8 @@
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/collection/VIPCollectedScreen.h"
 #include "survivors/missions/MissionScreen.h"
+#include "tools/testing/CaptureToolsLayout.h"
+#include "tools/testing/TestModeAssets.h"
 
 namespace Island {
 namespace {
@@ -159,7 +161,7 @@ void BuildOverlays(Game_UI& hub)
     hub.NewGameBackground_Blocking = ui::Blocker(AddLayer(root, "Loading", Depth::kCelebration));
     hub.NewGameBackground_Blocking->SetActive(false);
 
-    // TODO(tools): hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
+    hub.testModeAssets = BuildTestModeAssets(AddLayer(root, "DeveloperTools", Depth::kDeveloperTools));
 
     BuildFPS(root);
 }
@@ -178,6 +180,7 @@ Ref<Game_UI> BuildGame_UI(const Stage& stage)
     BuildPages(*hub, bars);
     BuildDialogs(*hub, AddLayer(root, "Dialogs", Depth::kDialogs), bars);
     BuildOverlays(*hub);
+    BuildCaptureTools(stage, *hub);
     return hub;
 }
 

@@ -112,6 +112,8 @@ void StagePreviewIsland(Game_UI& hub)
 void SwapIslandForBoard(Game_UI& hub)
 {
     SurvivorDefinitions::SetNextUnlockableSurvivorTypes();
+    if (const auto forced = std::exchange(hub.ForcedNextVIP, std::nullopt))
+        GameState::NextVIP = *forced;
     Utils::Log(fmt::format("Now playing level {}", GameRules::Rules->LevelNumber));
     Utils::Log(fmt::format("Next VIP Set to: {}", GameState::NextVIP));
 

@@ -1,6 +1,7 @@
 #include "dev/board/AutoPlayer.h"
 
 #include "dev/Player.h"
+#include "dev/board/Lessons.h"
 #include "dev/board/Staging.h"
 #include "engine/scene/Frame.h"
 #include "level/rules/GameState.h"
@@ -50,6 +51,8 @@ std::optional<LevelDefinitionAutoTestResults> PlayAutomatically(const LevelPtr& 
     while (GameState::AutoPlay_TestResults.empty()) {
         const Game::TileState state = Utils::game->CurrentTileState;
         if (state == Game::TileState::WaitingForUser) {
+            // The bare board has no guide to follow, and the game's own auto-play would drop the lesson.
+            TakeLessonMove();
             if (beforeEachMove)
                 beforeEachMove();
             if (GameState::TurnsCompleted() >= turnCap) {

@@ -1,8 +1,10 @@
 #include "dev/board/BoardCommands.h"
 
+#include "dev/Follow.h"
 #include "dev/Intro.h"
 #include "dev/Player.h"
 #include "dev/Survey.h"
+#include "dev/board/Lessons.h"
 #include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Camera.h"
@@ -27,7 +29,6 @@ constexpr Vec2 kAimWithinCell{0, 18};
 /// Enough for a long cascade and a crowd walking into a shelter.
 constexpr float kLongestTurnSeconds = 120;
 constexpr int kMostMovesOfALevel = 1000;
-constexpr const char* kNextButton = "Tutorial_NextButton";
 
 Vec2 PixelOf(Pair cell)
 {
@@ -96,6 +97,20 @@ bool TrySwap(Pair from, Pair to)
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
+/// Without a guide on screen a lesson still wants its own moves: a swap through the pointer, or the widening that
+/// the guide's step would make. False when none is due.
+bool MakeLessonMove()
+{
+    const LessonMove* move = DueLessonMove();
+    if (!move)
+        return false;
+    if (move->Type == LessonMove::Kind::Widen) {
+        Utils::game->AddExtraTutorialTiles();
+        return true;
+    }
+    return TrySwap(move->From, move->To);
+}
+
 /// As the play button does, but from anywhere and free of charge.
 void LoadThroughInterface(const LevelPtr& level)
 {
@@ -152,6 +167,8 @@ void SwapTiles(Pair from, Pair to)
 void MakeHintedSwap()
 {
     AwaitTiles({});
+    if (MakeLessonMove())
+        return;
     if (!Player::WaitUntil([] { return HintedSwap().has_value(); }))
         throw Failure("there is no hint");
     const auto [from, to] = *HintedSwap();
@@ -170,13 +187,13 @@ void FinishLevel()
     for (int moves = 0; AwaitTurn(); ++moves) {
         if (moves == kMostMovesOfALevel)
             throw Failure("the level does not end");
-        // The guide may have something to say, which covers the board until it has been read.
+        // The guide may have something to say, which covers the board until it has been read, or a lesson to give.
         const bool wasDone = Player::WaitUntil([] {
-            if (Survey::FindButton(kNextButton)) {
-                Player::Press(kNextButton);
+            if (TryFollowTutorial())
                 return true;
-            }
             if (Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
+                return true;
+            if (MakeLessonMove())
                 return true;
             const auto swap = HintedSwap();
             return swap && TrySwap(swap->first, swap->second);

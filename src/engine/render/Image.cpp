@@ -44,6 +44,20 @@ void Image::SavePng(const std::filesystem::path& file) const
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }
 
+void Image::SaveOpaquePng(const std::filesystem::path& file) const
+{
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(Pixels.size() / kChannels * 3);
+    for (std::size_t i = 0; i < Pixels.size(); i += kChannels)
+        rgb.insert(rgb.end(), Pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                   Pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), Width, Height, 24, Width * 3, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
 Color Image::At(int x, int y) const
 {
     const std::uint8_t* pixel = &Pixels.at((static_cast<std::size_t>(y) * Width + x) * kChannels);

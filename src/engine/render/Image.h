@@ -16,6 +16,8 @@ struct Image {
     /// These throw when the file cannot be read or written.
     static Image Load(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
+    /// Three bytes a pixel: the alpha is left out.
+    void SaveOpaquePng(const std::filesystem::path& file) const;
 
     Color At(int x, int y) const;
     Image Cropped(PixelRect area) const;

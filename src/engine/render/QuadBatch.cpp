@@ -75,6 +75,18 @@ void QuadBatch::Add(Texture& texture, const Corners& corners, PixelRect source, 
     _clip ? AppendClipped(texture, quad) : Append(texture, quad);
 }
 
+void QuadBatch::AddTriangle(Texture& texture, const std::array<Vertex, 3>& corners, const Rect& clip)
+{
+    Polygon shape{{corners[0], corners[1], corners[2]}, corners.size()};
+    for (int axis : {0, 1})
+        shape = shape.Cut(axis, clip.Min[axis], 1).Cut(axis, clip.Max[axis], -1);
+    // The outline is convex, so a fan of quads covers it; the last quad of an odd fan repeats a corner.
+    for (std::size_t i = 1; i + 1 < shape.Count; i += 2) {
+        Quad fan{shape.Points[0], shape.Points[i], shape.Points[i + 1], shape.Points[std::min(i + 2, shape.Count - 1)]};
+        Append(texture, fan);
+    }
+}
+
 float QuadBatch::PixelsPerUnit() const
 {
     return std::max(glm::length(_toWorld.Right), glm::length(_toWorld.Up)) * _zoom;

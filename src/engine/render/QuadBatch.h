@@ -44,6 +44,10 @@ public:
     /// The same for a turned or slanted quad.
     void Add(Texture& texture, const Corners& corners, PixelRect source, Color color, Tint tint = Tint::Multiply);
 
+    /// A triangle already in screen pixels, with texture coordinates and colours of its own, cut to `clip` (pixels).
+    /// The colours are multiplied by alpha.
+    void AddTriangle(Texture& texture, const std::array<Vertex, 3>& corners, const Rect& clip);
+
     /// How many screen pixels one unit of the drawable's own space covers.
     float PixelsPerUnit() const;
     /// From the drawable's own space to screen pixels.

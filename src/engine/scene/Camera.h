@@ -56,6 +56,7 @@ public:
     {
     }
 
+    Point GetPoint() const { return _point; }
     /// In units.
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);

@@ -91,10 +91,17 @@ struct Font::Faces {
     }
 };
 
+constexpr std::string_view kOwnFiles[] = {"mplus/Mplus1-Bold.otf", "mplus/Mplus1-ExtraBold.otf",
+                                          "mplus/Mplus1-Black.otf"};
+
+fs::path Font::FileOf(FontWeight weight)
+{
+    return Locate(kOwnFiles[static_cast<int>(weight)]);
+}
+
 Font& Font::For(char32_t character, FontWeight weight)
 {
-    static Font own[] = {Font("mplus/Mplus1-Bold.otf"), Font("mplus/Mplus1-ExtraBold.otf"),
-                         Font("mplus/Mplus1-Black.otf")};
+    static Font own[] = {Font(kOwnFiles[0]), Font(kOwnFiles[1]), Font(kOwnFiles[2])};
     static Font fallback[] = {Font(kFallbackFile), Font(kFallbackFile, 0.014f), Font(kFallbackFile, 0.028f)};
 
     const int index = static_cast<int>(weight);

@@ -3,6 +3,7 @@
 #include "engine/text/TextStyle.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     static Font& For(char32_t character, FontWeight weight);
     /// Whether every character can be drawn. Line ends count as drawable.
     static bool HasGlyphs(std::string_view utf8);
+    /// The file of the game's own face of that weight.
+    static std::filesystem::path FileOf(FontWeight weight);
 
     /// `thickening`, in ems, makes up for a face that is lighter than the one it stands in for.
     explicit Font(std::string_view file, float thickening = 0);

@@ -127,7 +127,6 @@ void DeviceDisplay::ApplyCameraZooms()
     UICamera->SetZoomFactor(_baseZoomFactor);
     GameCamera->SetZoomFactor(CurrentZoomFactor());
     BackgroundCamera->SetZoomFactor(_backgroundCameraBaseZoom * _baseZoomFactor);
-    // TODO(tools): the level editor's camera and widgets follow the base zoom (subscribe to UICamera->Zoomed).
 }
 
 bool DeviceDisplay::IsPortrait() const

@@ -9,6 +9,7 @@
 #include "island/MapTile.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -28,6 +29,7 @@ constexpr float kFlingSpeed = 2500;
 
 constexpr float kFlingRate = 2;
 constexpr float kFlingEnd = 0.5f;
+constexpr float kTutorialHandDelay = 0.5f;
 constexpr float kSnapRate = 5;
 
 float X(NodeArg card)
@@ -75,6 +77,9 @@ void HorizontalSlider::HandleClose()
 {
     if (markSeenOnClose)
         SeenTileDetails.MarkSeen();
+    // The guide's hand rests on a card; left there it would show again the next time the chooser opens.
+    if (TutorialDetail != TileDetail::None)
+        Utils::tutorialScreen->HideTutorialHands();
 }
 
 /// False, with the card hidden, for an index beyond the list.
@@ -109,8 +114,9 @@ void HorizontalSlider::ActivateCard(BuildingSelectCard& card, int detailIndex)
     const bool guided = TutorialDetail != TileDetail::None;
     card.Activate(*SelectedTile, detail, detailIndex, HomeIslandDefinitions::GetTileDetailCost(detail),
                   !guided && detailIndex == PreSelectedIndex, guided && detail != TutorialDetail);
-    // TODO(tutorial): if (detail == TutorialDetail) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, {0, -50},
-    // 0.5f);
+    // The hand rests on the card's select button, which is what the player is to press.
+    if (guided && detail == TutorialDetail)
+        Utils::tutorialScreen->ShowTutorialTapHand_UI(card.SelectButton->Owner(), kTutorialHandDelay, 0, false);
 }
 
 HorizontalSlider::Card HorizontalSlider::GetCentredCard() const

@@ -1,11 +1,10 @@
 #include "island/screen/Neighbours.h"
 
 #include "island/WorldScreen.h"
-#include "island_catalogue/BuildSites.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "shell/Game_UI.h"
-#include "shell/tutorial/TutorialMessage.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/offers/Offers.h"
 #include "shop/page/ShopScreen.h"
 #include "survivors/missions/MissionScreen.h"
@@ -22,52 +21,43 @@ constexpr float kSheetDelay = 0.5f;
 
 void ShowTutorial(TutorialMessage message)
 {
-    // TODO(tutorial): tutorialScreen->ShowTutorial(message); in place of the lines below.
-    if (message == TutorialMessage::HomeIsland1)
-        Utils::worldScreen->UpgradeMap();
-    else
-        Utils::worldScreen->StartRoutine(Utils::worldScreen->UnloadSurvivors());
+    tutorialScreen->ShowTutorial(message);
 }
 
-void ShowTutorial([[maybe_unused]] TutorialMessage message, const std::string& site)
+void ShowTutorial(TutorialMessage message, const std::string& site)
 {
-    // TODO(tutorial): tutorialScreen->ShowTutorial(message, site); in place of the lines below, which choose for the
-    // player.
-    const auto& offered = HomeIslandDefinitions::BuildSiteOptions().at(site);
-    std::vector options{offered.Option1, offered.Option2, offered.Option3, offered.Option4};
-    std::erase(options, HomeIslandDefinitions::TileDetail::None);
-    Utils::worldScreen->BuildSpecialBuilding(offered.Option1, options);
+    tutorialScreen->ShowTutorial(message, site);
 }
 
-void ShowTutorialWithDelay([[maybe_unused]] TutorialMessage message, [[maybe_unused]] float delay)
+void ShowTutorialWithDelay(TutorialMessage message, float delay)
 {
-    // TODO(tutorial): gameUI->StartRoutine(tutorialScreen->ShowTutorialWithDelay(message, delay)); in place of these
-    // lines.
-    Utils::worldScreen->ChangeState(WorldScreen::MapState::Idle);
-    gameUI->ShowMenuUI(false, false, delay);
+    gameUI->StartRoutine(tutorialScreen->ShowTutorialWithDelay(message, delay));
 }
 
 TutorialMessage CurrentTutorial()
 {
-    // TODO(tutorial): return tutorialScreen->CurrentMessage;
-    return TutorialMessage::None;
+    return tutorialScreen->CurrentMessage;
 }
 
 void AdvanceTutorial()
 {
-    // TODO(tutorial): tutorialScreen->HandleBack();
+    tutorialScreen->HandleBack();
 }
 
 void EndTutorial()
 {
-    // TODO(tutorial): tutorialScreen->CloseAllTutorials(true);
-    // TODO(tutorial): tutorialScreen->CurrentMessage = TutorialMessage::None;
+    tutorialScreen->CloseAllTutorials(true);
+    tutorialScreen->CurrentMessage = TutorialMessage::None;
 }
 
 bool IsTutorialHandShowing()
 {
-    // TODO(tutorial): return tutorialScreen->IsTutorialHandShowing();
-    return false;
+    return tutorialScreen->IsTutorialHandShowing();
+}
+
+void HideTutorialHands()
+{
+    tutorialScreen->HideTutorialHands();
 }
 
 void RefreshMissionBubbles()

@@ -19,6 +19,7 @@ void AdvanceTutorial();
 /// Closes the message whose tap has been made, and forgets it, so that later taps are ordinary ones.
 void EndTutorial();
 bool IsTutorialHandShowing();
+void HideTutorialHands();
 
 void RefreshMissionBubbles();
 /// False when none is due.

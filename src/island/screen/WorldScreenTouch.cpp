@@ -144,6 +144,8 @@ void WorldScreen::HandleTutorialTap(Node& target)
     } else if (asked == TutorialMessage::VIPBuildingBuilt1 && tile == GetMapTile(kFirstVIPBuildingCell) &&
                Neighbours::IsTutorialHandShowing()) {
         gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
+        // The tap is made: the hand would go on pointing at the building from under its dialog.
+        Neighbours::HideTutorialHands();
         Neighbours::ShowTutorial(TutorialMessage::VIPBuildingBuilt2);
         gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(false);
         Utils::Device->HideLetterBox(true);

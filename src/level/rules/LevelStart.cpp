@@ -14,9 +14,7 @@ constexpr int kNoEvent = -1;
 void StartTutorial(LevelDefinition& level)
 {
     GameState::EndCurrentTutorial();
-    // TODO(tutorial): drop the condition. A lesson takes no move but the guide's, so without it the player is stuck.
-    if (!Utils::gameUI)
-        GameState::SetActiveTutorial(GetTutorialToRun(level));
+    GameState::SetActiveTutorial(GetTutorialToRun(level));
     ApplyTutorialPatches(level, !GameState::TutorialIsActive());
 }
 

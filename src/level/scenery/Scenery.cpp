@@ -101,7 +101,7 @@ public:
             for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
                 for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
                     if (_board.TileExistsAt(x, y))
-                        Stamp(batch, layer, Vec2(x, y) * Utils::TileSize);
+                        Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha());
                 }
             }
         }

@@ -1,4 +1,5 @@
 #include "engine/render/ClipArea.h"
+#include "foundation/Utils.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
@@ -110,6 +111,9 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
     ui::Bob(island);
     screen.VersionLabel = ui::Label(lower, {0, -1138}, ui::kOutlined.Size(200));
     screen.InstallIDLabel = ui::Label(lower, {0, -1168}, ui::kOutlined.Size(200));
+    // Quick taps on the version open the makers' test menu.
+    if (Utils::Config_AllowTestActions)
+        ui::Pressable(ui::Group(lower, "VersionTaps", {0, -1153}), "TestMenuHiddenButton", {320, 64});
     screen.ResetProgressButton =
         ui::RedButton(lower, "Settings_ResetProgressButton", {0, -1236}, Term("Settings/ResetProgress"), {280, 62})
             ->Owner();

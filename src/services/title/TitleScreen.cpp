@@ -18,6 +18,7 @@
 #include "services/KestruneUtils.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 namespace Island {
 namespace {
@@ -144,7 +145,7 @@ void TitleScreen::PlaceLogo()
     if (!Utils::HasCompletedFirstLevel() || Utils::TestMode_AppPreviewMode) {
         Utils::SetLocalY(Logo_Character, 400);
         Utils::SetLocalY(Logo_Parent, extraHeight + 240);
-        // TODO(tutorial): Utils::tutorialScreen->LoadCutScene(false);
+        Utils::tutorialScreen->LoadCutScene(false);
     } else {
         Utils::SetLocalY(Logo_Character, extraHeight + 410);
         Utils::SetLocalY(Logo_Parent, trailer ? -5 : 230);
@@ -242,7 +243,7 @@ Routine TitleScreen::HideTitleAnimation()
 void TitleScreen::LeaveForIsland()
 {
     if (showingTouristWentHome) {
-        // TODO(tutorial): Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::TouristsWentHome);
+        Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::TouristsWentHome);
         Utils::Device->ShowLetterBox(true);
         return;
     }

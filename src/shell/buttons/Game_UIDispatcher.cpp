@@ -1,7 +1,10 @@
 #include "engine/input/Button.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/Dialogs.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/buttons/ButtonActions.h"
 #include "shell/tutorial/TutorialScreen.h"
+#include "tools/testing/TestModeAssets.h"
 
 namespace Island {
 namespace ButtonActions {
@@ -72,7 +75,8 @@ void Game_UI::Game_UI_ButtonPressedEvent(Button& source)
 
     if (name.starts_with("LanguageButton_"))
         ButtonActions::ChooseLanguage(*this, source);
-    // TODO(tools): else if (name.starts_with("Test")) HandleTestMenuButtonPressed(source);
+    else if (name.starts_with("Test"))
+        HandleTestMenuButtonPressed(source);
     else if (const auto* action = ButtonActions::Find(name))
         ButtonActions::Perform(*action, *this, source);
     else
@@ -89,8 +93,10 @@ void Game_UI::CountHiddenTap()
     testMenuLauncherTimer = now.AddSeconds(inTime ? kHiddenTapWindow : kFirstHiddenTapWindow);
     if (testMenuLauncherCounter < kHiddenTapsForTestMenu)
         return;
-    // TODO(tools): if (const auto& dialog = testModeAssets->TestActionsDialog) { dialog->Open(true);
-    // SettingsScreen->Hide(true); }
+    if (const Ref<DialogPopup> dialog = testModeAssets ? testModeAssets->TestActionsDialog : nullptr) {
+        dialog->Open(true);
+        SettingsScreen->Hide(true);
+    }
 }
 
 } // namespace Island

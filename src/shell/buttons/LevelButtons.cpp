@@ -61,7 +61,7 @@ void KeepPlaying(Game_UI& hub)
 void GiveUp(Game_UI& hub)
 {
     hub.QuitScreen->Hide(true);
-    // TODO(tutorial): Utils::tutorialScreen->HideTutorialHands();
+    Utils::tutorialScreen->HideTutorialHands();
     Utils::game->GameQuit();
 }
 

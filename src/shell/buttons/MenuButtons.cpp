@@ -1,6 +1,7 @@
 // The menu bar, and the screens of the island that it leads to.
 
 #include "engine/input/Button.h"
+#include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/LevelDefinitions.h"
@@ -13,6 +14,7 @@
 #include "shell/prompts/NewEventScreen.h"
 #include "shell/prompts/NotificationScreen.h"
 #include "shell/prompts/TouristModeScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
 #include "survivors/missions/MissionScreen.h"
@@ -58,8 +60,8 @@ void CloseMission(Game_UI& hub)
 template <int option>
 void BuildOption(Game_UI&)
 {
-    // TODO(tutorial): Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option),
-    // Utils::tutorialScreen->GetAllBuildingOptions());
+    Utils::worldScreen->BuildSpecialBuilding(Utils::tutorialScreen->GetChosenBuilding(option),
+                                             Utils::tutorialScreen->GetAllBuildingOptions());
 }
 
 void ChangeBuilding(Game_UI& hub)

@@ -15,6 +15,7 @@
 #include "shell/gameover/ContinueScreen.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
@@ -75,13 +76,13 @@ void LogPowerUpPurchase(const Game_UI& hub, PowerUp type)
                             Utils::playerSave->Stat_LastLevelPlayed, true, true);
 }
 
-void TeachUseOfPurchase([[maybe_unused]] Game_UI& hub)
+void TeachUseOfPurchase(Game_UI& hub)
 {
     for (const auto& [lesson, message] : kUseLessons) {
         if (lesson != GameState::CurrentTutorial())
             continue;
         GameState::blockSpecialPowerButton = true;
-        // TODO(tutorial): hub.StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(message, kUseLessonDelay));
+        hub.StartRoutine(Utils::tutorialScreen->ShowTutorialWithDelay(message, kUseLessonDelay));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Game_UI.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/hud/SpecialPowerDescription.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/refills/BuyPowerUpScreen.h"
 
 namespace Island {
@@ -53,8 +54,7 @@ bool TutorialLetsThrough(const SpecialPowerButton& card)
         return !GameState::blockSpecialPowerButton && *lesson->Uses == 0 && card.SpecialPowerType == lesson->Taught &&
                !card.Selected();
     }
-    // TODO(tutorial): return !Utils::tutorialScreen->guideIsVisible;
-    return true;
+    return !Utils::tutorialScreen->guideIsVisible;
 }
 
 bool MustBeBoughtFirst(Kind type)
@@ -122,8 +122,8 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
 
     const Lesson* lesson = CurrentLesson();
     if (wasSelected) {
-        // TODO(tutorial): if (lesson) Utils::tutorialScreen->ShowTutorialTapHand_UI(card, 0 /*delay*/, 0 /*y offset*/,
-        // under the card's parent);
+        if (lesson)
+            Utils::tutorialScreen->ShowTutorialTapHand_UI(card.Owner(), 0, 0, true);
         return;
     }
 
@@ -131,9 +131,8 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
     SelectedSpecialPower = card;
     SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
     if (lesson) {
-        // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
-        // TODO(tutorial): Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y,
-        // kTargetHandDelay);
+        Utils::tutorialScreen->CloseAllTutorials(true);
+        Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
     }
 }
 

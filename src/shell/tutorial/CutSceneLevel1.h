@@ -19,6 +19,11 @@ public:
     void Hide(bool animate);
     Routine DelayDestroy(float delay);
 
+    /// The ship's local x as it comes in, at rest, and once it has sailed off.
+    static constexpr float kShipEnterX = 160;
+    static constexpr float kShipRestX = 30;
+    static constexpr float kShipExitX = -650;
+
     Ref<Node> ShipParent;
     std::vector<Ref<Sprite>> FadeSprites;
     std::vector<Ref<SlicedSprite>> BackgroundSprites;

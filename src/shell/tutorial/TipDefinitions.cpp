@@ -7,54 +7,83 @@ namespace {
 
 using enum TipDefinitions::TipType;
 
+enum class Feature { None, Whirlpool, Volcano, Whales, Turtles, Orcas };
+enum class Power { None, Dynamite, Tornado, Rockets, Magnet };
+
+/// A row of the list. `objectives` has a letter for each objective that the tip suits: Rescue, Valuables, Pirates,
+/// Beach, Mountain, Floating. A tip about a power-up needs the player to have seen it.
+constexpr TipDefinition Tip(TipDefinitions::TipType type, std::string_view objectives, Feature feature = Feature::None,
+                            Power power = Power::None)
+{
+    const auto suits = [objectives](char letter) { return objectives.find(letter) != std::string_view::npos; };
+    return {type,
+            power != Power::None,
+            suits('R'),
+            suits('V'),
+            suits('P'),
+            suits('B'),
+            suits('M'),
+            suits('F'),
+            feature == Feature::Whirlpool,
+            feature == Feature::Volcano,
+            feature == Feature::Whales,
+            feature == Feature::Turtles,
+            feature == Feature::Orcas,
+            power == Power::Dynamite,
+            power == Power::Tornado,
+            power == Power::Rockets,
+            power == Power::Magnet};
+}
+
+/// The order matters: a new player gets the tips from the top down.
 constexpr TipDefinition kTips[] = {
-    {Core_Shelter1, "R"},
-    {PowerUp_Magenet3, "RVPBMF", &LevelDefinition::TrappedSurvivors, &PlayerSave::SeenSpecial_Magnet},
-    {Core_Rafts1, "R"},
-    {Core_Crates1, "RPBMF"},
-    {Core_Shelters2, "RM"},
-    {PowerUp_Magenet1, "RM", nullptr, &PlayerSave::SeenSpecial_Magnet},
-    {Core_Survivors1, "RBM"},
-    {PowerUp_Tornado1, "RPBMF", nullptr, &PlayerSave::SeenSpecial_Shuffle},
-    {Core_Continue1, "RBMF"},
-    {Core_Survivors2, "RBM"},
-    {Core_VIPs1, "RVPBMF"},
-    {PowerUp_Dynamite1, "RVPBMF", nullptr, &PlayerSave::SeenSpecial_Dynamite},
-    {Core_Valuables1, "V"},
-    {PowerUp_Dynamite3, "V", nullptr, &PlayerSave::SeenSpecial_Dynamite},
-    {PowerUp_Rocket1, "VPF", nullptr, &PlayerSave::SeenSpecial_Rocket},
-    {Core_Whirlpools1, "RVPBMF", &LevelDefinition::IsWhirlpoolLevel},
-    {PowerUp_Magenet2, "B", nullptr, &PlayerSave::SeenSpecial_Magnet},
-    {Core_Hints1, "RVPBMF"},
-    {PowerUp_Tornado2, "RVPBMF", nullptr, &PlayerSave::SeenSpecial_Shuffle},
-    {Core_Hints2, "RVPBMF"},
-    {Core_Pirates1, "P"},
-    {Core_Pirates2, "P"},
-    {Core_Pirates3, "P"},
-    {PowerUp_Dynamite2, "P", nullptr, &PlayerSave::SeenSpecial_Dynamite},
-    {Core_Volcanoes1, "RVPBMF", &LevelDefinition::Volcano_Allow},
-    {PowerUp_Dynamite4, "RVPBMF", &LevelDefinition::Volcano_Allow, &PlayerSave::SeenSpecial_Dynamite},
-    {Core_VIPs2, "RVPBMF"},
-    {Core_Island1, "RVPBMF"},
-    {PowerUp_General1, "RVPBMF", nullptr, &PlayerSave::SeenSpecial_Dynamite},
-    {PowerUp_Magenet4, "RVPBMF", &LevelDefinition::Turtles, &PlayerSave::SeenSpecial_Magnet},
-    {Core_Orcas1, "RBM", &LevelDefinition::Orcas},
-    {PowerUp_Magenet5, "RVPBMF", &LevelDefinition::Orcas, &PlayerSave::SeenSpecial_Magnet},
+    Tip(Core_Shelter1, "R"),
+    Tip(PowerUp_Magenet3, "RVPBMF", Feature::Whales, Power::Magnet),
+    Tip(Core_Rafts1, "R"),
+    Tip(Core_Crates1, "RPBMF"),
+    Tip(Core_Shelters2, "RM"),
+    Tip(PowerUp_Magenet1, "RM", Feature::None, Power::Magnet),
+    Tip(Core_Survivors1, "RBM"),
+    Tip(PowerUp_Tornado1, "RPBMF", Feature::None, Power::Tornado),
+    Tip(Core_Continue1, "RBMF"),
+    Tip(Core_Survivors2, "RBM"),
+    Tip(Core_VIPs1, "RVPBMF"),
+    Tip(PowerUp_Dynamite1, "RVPBMF", Feature::None, Power::Dynamite),
+    Tip(Core_Valuables1, "V"),
+    Tip(PowerUp_Dynamite3, "V", Feature::None, Power::Dynamite),
+    Tip(PowerUp_Rocket1, "VPF", Feature::None, Power::Rockets),
+    Tip(Core_Whirlpools1, "RVPBMF", Feature::Whirlpool),
+    Tip(PowerUp_Magenet2, "B", Feature::None, Power::Magnet),
+    Tip(Core_Hints1, "RVPBMF"),
+    Tip(PowerUp_Tornado2, "RVPBMF", Feature::None, Power::Tornado),
+    Tip(Core_Hints2, "RVPBMF"),
+    Tip(Core_Pirates1, "P"),
+    Tip(Core_Pirates2, "P"),
+    Tip(Core_Pirates3, "P"),
+    Tip(PowerUp_Dynamite2, "P", Feature::None, Power::Dynamite),
+    Tip(Core_Volcanoes1, "RVPBMF", Feature::Volcano),
+    Tip(PowerUp_Dynamite4, "RVPBMF", Feature::Volcano, Power::Dynamite),
+    Tip(Core_VIPs2, "RVPBMF"),
+    Tip(Core_Island1, "RVPBMF"),
+    Tip(PowerUp_General1, "RVPBMF", Feature::None, Power::Dynamite),
+    Tip(PowerUp_Magenet4, "RVPBMF", Feature::Turtles, Power::Magnet),
+    Tip(Core_Orcas1, "RBM", Feature::Orcas),
+    Tip(PowerUp_Magenet5, "RVPBMF", Feature::Orcas, Power::Magnet),
 };
 
-/// None for an objective that any tip suits.
-std::optional<char> LetterOf(Utils::WinCondition objective)
+/// Objectives without a flag of their own (none, endless crates) suit every tip.
+bool SuitsObjective(const TipDefinition& tip, Utils::WinCondition objective)
 {
     using enum Utils::WinCondition;
     switch (objective) {
-    case RescueSurvivors: return 'R';
-    case CollectClues: return 'V';
+    case RescueSurvivors: return tip.AllowGameType_RescueSurvivors;
+    case GetSurvivorsToLayer: return tip.AllowGameType_Beach;
+    case AllFloatingSurvivorsRescued: return tip.AllowGameType_FloatingSurvivors;
     case SurvivePirates:
-    case DefeatPirates: return 'P';
-    case GetSurvivorsToLayer: return 'B';
-    case GetSurvivorsToMountain: return 'M';
-    case AllFloatingSurvivorsRescued: return 'F';
-    default: return std::nullopt;
+    case DefeatPirates: return tip.AllowGameType_Pirates;
+    case CollectClues: return tip.AllowGameType_Valuables;
+    case GetSurvivorsToMountain: return tip.AllowGameType_Mountains;
+    default: return true;
     }
 }
 
@@ -62,9 +91,14 @@ std::optional<char> LetterOf(Utils::WinCondition objective)
 
 bool TipDefinition::IsLevelValid(const LevelDefinition& level) const
 {
-    const std::optional<char> letter = LetterOf(level.WinCondition);
-    return (!letter || AllowedGameTypes.find(*letter) != std::string_view::npos) &&
-           (!RequiredFeature || level.*RequiredFeature) && (!RequiredPowerUp || *Utils::playerSave.*RequiredPowerUp);
+    const PlayerSave& save = *Utils::playerSave;
+    return SuitsObjective(*this, level.WinCondition) && (!RequiredFeature_Whirlpool || level.IsWhirlpoolLevel) &&
+           (!RequiredFeature_Volcano || level.Volcano_Allow) && (!RequiredFeature_Whales || level.TrappedSurvivors) &&
+           (!RequiredFeature_Turtles || level.Turtles) && (!RequiredFeature_Orcas || level.Orcas) &&
+           (!RequiredPowerUp_Dynamite || save.SeenSpecial_Dynamite) &&
+           (!RequiredPowerUp_Tornado || save.SeenSpecial_Shuffle) &&
+           (!RequiredPowerUp_Rockets || save.SeenSpecial_Rocket) &&
+           (!RequiredPowerUp_Magnet || save.SeenSpecial_Magnet);
 }
 
 std::span<const TipDefinition> TipDefinitions::TipList()
@@ -82,10 +116,12 @@ const TipDefinition* TipDefinitions::GetNextTip(const LevelDefinition& level)
 {
     std::vector<TipType>& seen = Utils::playerSave->SeenTips;
     const TipDefinition* last = seen.empty() ? nullptr : GetTip(seen.back());
-    const bool followsPowerUpTip = last && last->IsPowerUpTip();
+    const bool followsPowerUpTip = last && last->IsPowerUpTip;
     const auto rank = [&](const TipDefinition& tip) {
+        // After a power-up tip another one is only the last resort. Otherwise a tip never given comes first, then the
+        // one given longest ago; ties go to the earlier tip of the list.
         const auto place = std::ranges::find(seen, tip.Type);
-        return std::pair(followsPowerUpTip && tip.IsPowerUpTip(), place == seen.end() ? -1 : place - seen.begin());
+        return std::pair(followsPowerUpTip && tip.IsPowerUpTip, place == seen.end() ? -1 : place - seen.begin());
     };
 
     const TipDefinition* best = nullptr;

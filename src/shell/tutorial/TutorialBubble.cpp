@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kPadding = 40;
 constexpr float kTextWidth = 400;
+constexpr float MIN_BACKGROUND_X = 93;
+constexpr float kShadowAlpha = 0.2f;
+constexpr float kShadowDrop = 6;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.33f;
 constexpr std::pair<std::string_view, std::string_view> kMarks[] = {{"[b]", "<color=#C85200>"}, {"[/b]", "</color>"}};
@@ -22,9 +25,13 @@ void TutorialBubble::Setup(std::string text)
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
             text.replace(at, mark.size(), tag);
     TextLabel->SetText(std::move(text));
-    Background->SetSize({kTextWidth + kPadding, Round(TextLabel->GetTextHeight() + kPadding)});
-    Utils::SetLocalY(Background, Height() / 2);
-    Utils::SetLocalY(TextLabel, Height() / 2 + 2);
+    const Vec2 size{std::max(MIN_BACKGROUND_X, Round(TextLabel->GetTextWidth() + kPadding)),
+                    Round(TextLabel->GetTextHeight() + kPadding)};
+    Background->SetSize(size);
+    Shadow->SetSize(size);
+    Utils::SetLocalY(Background, size.y / 2);
+    Utils::SetLocalY(Shadow, size.y / 2 - kShadowDrop);
+    Utils::SetLocalY(TextLabel, size.y / 2 + 2);
 }
 
 float TutorialBubble::Height() const
@@ -36,6 +43,7 @@ void TutorialBubble::Show()
 {
     SetActive(true);
     LeanFade::Fade(Background, 0, 1, kFadeInSeconds);
+    LeanFade::Fade(Shadow, 0, kShadowAlpha, kFadeInSeconds);
     LeanFade::Fade(TextLabel, 0, 1, kFadeInSeconds);
 }
 
@@ -52,6 +60,7 @@ void TutorialBubble::Hide(bool animate)
 Routine TutorialBubble::FadeOut()
 {
     LeanFade::Fade(Background, 1, 0, kFadeOutSeconds);
+    LeanFade::Fade(Shadow, kShadowAlpha, 0, kFadeOutSeconds);
     LeanFade::Fade(TextLabel, 1, 0, kFadeOutSeconds);
     co_await Seconds(kFadeOutSeconds);
     Hide(false);
@@ -61,6 +70,7 @@ Ref<TutorialBubble> BuildTutorialBubble(Node& parent)
 {
     Node& root = ui::Group(parent, "TutorialBubble");
     const auto bubble = root.Add<TutorialBubble>();
+    bubble->Shadow = ui::Patch(root, {0, 0}, {kTextWidth + kPadding, 100}, ui::kInk);
     bubble->Background = ui::Panel(root, {0, 0}, {kTextWidth + kPadding, 100});
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kBody.Size(230).Width(kTextWidth));
     bubble->Hide(false);

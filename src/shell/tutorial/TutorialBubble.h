@@ -17,10 +17,14 @@ public:
     void Setup(std::string text);
     void Show();
     void Hide(bool animate);
+    bool IsActive() const { return ActiveSelf(); }
+    bool IsActiveOrSetup() const { return IsSetup || IsActive(); }
     float Height() const;
 
     Ref<OutlinedText> TextLabel;
     Ref<SlicedSprite> Background;
+    /// The same size as the bubble, and faint.
+    Ref<SlicedSprite> Shadow;
     /// From Setup until it has faded out.
     bool IsSetup = false;
 

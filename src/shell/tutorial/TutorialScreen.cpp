@@ -1,149 +1,507 @@
 #include "shell/tutorial/TutorialScreen.h"
 
 #include "engine/scene/Scene.h"
-#include "foundation/Utils.h"
+#include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "island/WorldScreen.h"
+#include "level/rules/GameState.h"
 #include "match/Game.h"
-#include "progress/PlayerSave.h"
+#include "shell/Depth.h"
+#include "shell/Game_UI.h"
+#include "shell/tutorial/CutSceneLevel1.h"
+#include "shell/tutorial/PopupTutorial.h"
 #include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
+#include "shell/tutorial/TutorialHand.h"
+#include "shell/tutorial/TutorialSpotlight.h"
 #include "shell/tutorial/TutorialSteps.h"
+#include "shell/tutorial/TutorialUnlock.h"
 
 namespace Island {
 namespace {
 
+using enum TutorialMessage;
+
 constexpr float GUIDE_OFFSCREEN_X_POSITION = -350;
 constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
-constexpr float BUBBLE_NORMAL_SPEED = 1.5f;
+float BUBBLE_NORMAL_SPEED = 1.5f;
 constexpr float BUBBLE_FAST_SPEED = 0.3f;
+constexpr float TUTORIALSCREEN_HOMEISLAND_Y_POSITION = -100;
+
 /// The older bubbles make room for this long before a new one shows.
 constexpr float kBubbleLead = 0.199f;
-constexpr float kBubbleGap = 10;
-constexpr float kPauseStep = 0.1f;
+constexpr float kBubbleGap = 20;
+constexpr float kRiseSeconds = 0.3f;
+constexpr float kGuideLeavingSeconds = 0.8f;
+/// On a short screen the unlock card moves up out of the bubbles' way.
+constexpr float kUnlockCardClearance = 115;
+/// The first bubble's foot, and how far the test switches for recordings raise it.
+constexpr float kBubbleFootY = 0;
+constexpr float kRecordingLift = 90;
+
+/// The scripted swap that Next shows on a board step, and the word of praise for it.
+struct SwapAfterNext {
+    TutorialMessage Message;
+    Pair From;
+    Pair To;
+    const char* Praise = nullptr;
+};
+
+constexpr SwapAfterNext kSwapsAfterNext[] = {
+    {Match3, {4, 1}, {4, 0}, "Game/Great"},
+    {MergeTiles, {3, 1}, {3, 0}, "Game/GoodJob"},
+    {Survivor1, {4, 2}, {4, 1}},
+    {Match4LifeRaft, {4, 2}, {4, 3}},
+    {Match4Shelter, {5, 1}, {5, 0}},
+    {FreeShelter2, {3, 4}, {3, 3}},
+    {FirstCrate2, {4, 5}, {4, 4}},
+    {Food_CreateFood, {4, 3}, {4, 2}},
+    {Food_CreateShelter, {4, 2}, {5, 2}},
+};
+
+bool IsIslandStep(TutorialMessage step)
+{
+    return step >= HomeIsland1 && step <= TouristsWentHome;
+}
 
 float OffscreenX()
 {
     return GUIDE_OFFSCREEN_X_POSITION - Utils::Device->ExtraDisplayWidth;
 }
 
+bool IsRecording()
+{
+    return Utils::TestMode && Utils::TestMode_AppPreviewMode_IsYouTube;
+}
+
 } // namespace
 
-void TutorialScreen::ShowTutorial(TutorialMessage message)
+// Steps
+
+void TutorialScreen::ShowTutorial(TutorialMessage step)
 {
-    const TutorialStep* step = FindTutorialStep(message);
-    if (!step)
-        return;
-    CurrentMessage = message;
-    NextMessage = step->Then;
-    if (message == TutorialMessage::FirstAppear_Mines1)
-        Utils::playerSave->SeenMines = true;
+    const bool onIsland = Utils::worldScreen && Utils::worldScreen->IsActive();
+    Utils::SetLocalY(this, onIsland ? TUTORIALSCREEN_HOMEISLAND_Y_POSITION : 0);
+    Utils::SetLocalZ(this, IsIslandStep(step) ? Depth::kIslandTutorial : Depth::kTutorial);
+    CurrentMessage = step;
+    NextMessage = None;
+    showBuildingOptions = false;
+    if (const TutorialStep* row = FindTutorialStep(step))
+        RunStep(*row);
+}
+
+void TutorialScreen::ShowTutorial(TutorialMessage step, std::string coords)
+{
+    buildSiteCoords = std::move(coords);
+    ShowTutorial(step);
+}
+
+Routine TutorialScreen::ShowTutorialWithDelay(TutorialMessage step, float delay)
+{
+    co_await Seconds(delay);
+    ShowTutorial(step);
+}
+
+void TutorialScreen::RunStep(const TutorialStep& step)
+{
+    const StepEnd end = step.EndInThisEdition();
+    NextMessage = step.ThenInThisEdition();
+    showBuildingOptions = end == StepEnd::Choice;
+    // A step still waiting to speak would otherwise talk over this one.
+    speech.Stop();
+    // The simplified choice of buildings says nothing.
+    const TutorialMessage spoken = step.Message == HomeIslandBuildOption_Simplified ? None : step.Message;
+    speech = StartRoutine(ShowTutorialMessage(spoken, {.delay = step.Delay,
+                                                       .useSpotlight = step.Spotlight,
+                                                       .useNextButton = end == StepEnd::Arrow || end == StepEnd::Tick,
+                                                       .useTickSrpite = end == StepEnd::Tick,
+                                                       .unlockedSpecialType = step.Card,
+                                                       .useTouristGuide = step.TouristGuide}));
+    if (step.SideEffect)
+        step.SideEffect(*this);
+}
+
+Routine TutorialScreen::ShowTutorialMessage(TutorialMessage step, MessageSettings settings)
+{
+    std::vector<std::string> texts = GetMessageText(step, buildSiteCoords);
+    rushingTutorial = false;
     HideAllBubbles(true);
     Background_Blocking->SetActive(true);
-    speech = StartRoutine(ShowTutorialMessage(*step));
-}
+    HideNextButton(true);
 
-Routine TutorialScreen::ShowTutorialMessage(TutorialStep step)
-{
-    if (step.Delay > 0)
-        co_await Seconds(step.Delay);
+    if (Spotlight->IsActive()) {
+        if (settings.useSpotlight)
+            Spotlight->SetPulse(true);
+        else
+            Spotlight->Hide(true);
+    }
+    if (settings.delay > 0)
+        co_await Seconds(settings.delay);
     if (!guideIsVisible) {
-        ShowGuide();
+        ShowGuide(settings.useTouristGuide);
         co_await Seconds(1);
     }
-    const std::vector<std::string> texts = GetMessageText(step.Message);
-    for (const std::string& text : texts) {
-        TutorialBubble& bubble = PushBubble(text);
-        co_await Seconds(kBubbleLead);
-        bubble.Show();
-        Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
-        for (float waited = kBubbleLead; waited < (rushingTutorial ? BUBBLE_FAST_SPEED : BUBBLE_NORMAL_SPEED);
-             waited += kPauseStep)
-            co_await Seconds(kPauseStep);
+    if (settings.useSpotlight && !Spotlight->IsActive()) {
+        co_await Seconds(0.25f);
+        Spotlight->Show(true);
+        co_await Seconds(1);
     }
-    NextButtonSprite->SetSprite(step.Then == TutorialMessage::None ? "icon_tick" : "icon_arrow_right");
-    NextButton->SetActive(true);
+    if (settings.unlockedSpecialType != Utils::SpecialPowerType::None) {
+        co_await Seconds(0);
+        UnlockScreen->Show(settings.unlockedSpecialType);
+        co_await Seconds(5);
+    }
+
+    showingBubbles = true;
+    waitTime = 0;
+    showNextButtonAtEnd = settings.useNextButton;
+    showNextButtonTick = settings.useTickSrpite;
+    bubbleText = std::move(texts);
+    if (Utils::TestMode_AppPreviewMode)
+        BUBBLE_NORMAL_SPEED = 1.25f;
 }
 
-TutorialBubble& TutorialScreen::PushBubble(std::string text)
+void TutorialScreen::Update()
 {
-    if (std::ranges::all_of(AllBubbles, [](const auto& bubble) { return bubble->IsSetup; }))
-        AllBubbles.push_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
-    TutorialBubble& fresh = **std::ranges::find_if(AllBubbles, [](const auto& bubble) { return !bubble->IsSetup; });
-    fresh.Setup(std::move(text));
-    Utils::SetLocalY(fresh, 0);
-    for (const auto& older : AllBubbles)
-        if (older->ActiveSelf())
-            Tween::MoveLocalY(older, older->Owner().LocalPosition().y + fresh.Height() + kBubbleGap, 0.3f)
-                .Ease(Ease::InOutQuad);
-    return fresh;
+    if (showingBubbles)
+        StepBubbleQueue();
+}
+
+void TutorialScreen::StepBubbleQueue()
+{
+    waitTime -= Time::Delta();
+    if (waitTime > 0)
+        return;
+    if (!bubbleText.empty()) {
+        std::string text = std::move(bubbleText.front());
+        bubbleText.erase(bubbleText.begin());
+        StartRoutine(ShowTutorialBubble(std::move(text)));
+        if (!bubbleText.empty() || showBuildingOptions || showNextButtonAtEnd) {
+            waitTime += rushingTutorial ? BUBBLE_FAST_SPEED : BUBBLE_NORMAL_SPEED;
+            return;
+        }
+    } else if (showBuildingOptions) {
+        showBuildingOptions = false;
+        StartRoutine(ShowTutorialBuildingBubble());
+    } else {
+        ShowNextButton(showNextButtonTick);
+    }
+    Spotlight->SetPulse(false);
+    showingBubbles = false;
 }
 
 void TutorialScreen::RushTutorial()
 {
+    if (rushingTutorial)
+        return;
     rushingTutorial = true;
+    waitTime = std::max(0.0f, waitTime - (BUBBLE_NORMAL_SPEED - BUBBLE_FAST_SPEED));
 }
 
-void TutorialScreen::HandleBack()
+Routine TutorialScreen::ShowTutorialBubble(std::string message)
 {
-    if (std::exchange(CurrentMessage, TutorialMessage::None) == TutorialMessage::NewMode_Whirlpool)
+    const auto free = std::ranges::find_if(AllBubbles | std::views::reverse,
+                                           [](const auto& bubble) { return !bubble->IsActiveOrSetup(); });
+    const Ref<TutorialBubble> bubble =
+        free != std::ranges::end(AllBubbles | std::views::reverse)
+            ? *free
+            : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
+    bubble->Hide(false);
+    RaiseBubbles(0); // Settles bubbles that are still rising.
+    bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
+    bubble->Setup(std::move(message));
+    for (const Ref<TutorialBubble>& other : AllBubbles) {
+        if (other != bubble && other->IsActiveOrSetup())
+            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap, kRiseSeconds)
+                .Ease(Ease::InOutQuad);
+    }
+    if (UnlockScreen->IsActive() && Utils::Device->ExtraDisplayHeight < kUnlockCardClearance)
+        Tween::MoveLocalY(UnlockScreen, kUnlockCardClearance, kRiseSeconds).Ease(Ease::InOutQuad);
+    co_await Seconds(kBubbleLead);
+    // The step may have been closed meanwhile.
+    if (!bubble->IsSetup)
+        co_return;
+    bubble->Show();
+    Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+}
+
+void TutorialScreen::RaiseBubbles(float by)
+{
+    if (by == 0)
+        return;
+    for (const Ref<TutorialBubble>& other : AllBubbles) {
+        if (other->IsActiveOrSetup())
+            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::InOutQuad);
+    }
+}
+
+Routine TutorialScreen::ShowTutorialBuildingBubble()
+{
+    BuildingBubble->Setup(buildSiteCoords);
+    if (BuildingBubble->Offered().empty()) {
+        // Nothing to choose from: the island goes on as after a choice, so that the player is not held.
+        BuildingBubble->Hide(false);
+        if (Utils::worldScreen)
+            Utils::worldScreen->BuildSpecialBuilding(TileDetail::None, {});
+        co_return;
+    }
+    BuildingBubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
+    RaiseBubbles(BuildingBubble->Height() + kBubbleGap);
+    co_await Seconds(kBubbleLead);
+    if (!BuildingBubble->IsSetup)
+        co_return;
+    BuildingBubble->Show();
+    Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+    if (!Utils::TestMode_AppPreviewMode)
+        co_return;
+    co_await Seconds(1.08f);
+    BuildingBubble->ShowBuilding2AsTapped();
+    co_await Seconds(0.15f);
+    BuildingBubble->ShowBuilding2AsUntapped();
+    co_await Seconds(0.02f);
+    Utils::worldScreen->BuildSpecialBuilding(GetChosenBuilding(2), GetAllBuildingOptions());
+}
+
+TutorialScreen::TileDetail TutorialScreen::GetChosenBuilding(int optionNumber) const
+{
+    return BuildingBubble->Option(optionNumber);
+}
+
+std::vector<TutorialScreen::TileDetail> TutorialScreen::GetAllBuildingOptions() const
+{
+    return BuildingBubble->Offered();
+}
+
+// Next and closing
+
+bool TutorialScreen::HandleBack()
+{
+    const auto swap = std::ranges::find(kSwapsAfterNext, CurrentMessage, &SwapAfterNext::Message);
+    if (swap != std::end(kSwapsAfterNext))
+        ShowTutorialHandForTileSwap(swap->From.X, swap->From.Y, swap->To.X, swap->To.Y,
+                                    swap->Praise ? Localisation::Get(swap->Praise) : "", 0);
+    else if (CurrentMessage == NewMode_Whirlpool)
         Utils::game->RotateBoard(0);
-    if (NextMessage != TutorialMessage::None)
+    CurrentMessage = None;
+    if (NextMessage != None) {
         ShowTutorial(NextMessage);
-    else
-        CloseAllTutorials(true);
+        return true;
+    }
+    return CloseAllTutorials(true);
 }
 
-void TutorialScreen::CloseAllTutorials(bool animate)
-{
-    HideAllBubbles(animate);
-    if (guideIsVisible)
-        HideGuide();
-}
-
-void TutorialScreen::HideAllBubbles(bool animate)
+bool TutorialScreen::CloseAllTutorials(bool animate)
 {
     speech.Stop();
-    rushingTutorial = false;
-    for (const auto& bubble : AllBubbles)
-        bubble->Hide(animate);
-    NextButton->SetActive(false);
-    Background_Blocking->SetActive(false);
+    const bool wasShowing = HideAllBubbles(animate);
+    if (guideIsVisible)
+        HideGuide(true);
+    if (NextButton->ActiveSelf())
+        HideNextButton(animate);
+    HideTutorialHands();
+    ClearMatchMessage();
+    return wasShowing;
 }
 
-void TutorialScreen::ShowGuide()
+bool TutorialScreen::HideAllBubbles(bool animate)
+{
+    bool wasShowing = false;
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        wasShowing = wasShowing || bubble->IsActive();
+        bubble->Hide(animate && bubble->IsActive());
+    }
+    if (BuildingBubble->IsActiveOrSetup())
+        BuildingBubble->Hide(BuildingBubble->IsActive());
+    if (UnlockScreen->IsActive()) {
+        wasShowing = true;
+        UnlockScreen->Hide();
+    }
+    Background_Blocking->SetActive(false);
+    showingBubbles = false;
+    showNextButtonAtEnd = false;
+    showNextButtonTick = false;
+    rushingTutorial = false;
+    waitTime = BUBBLE_NORMAL_SPEED;
+    bubbleText.clear();
+    return wasShowing;
+}
+
+void TutorialScreen::ClearMatchMessage()
+{
+    MatchText.clear();
+    MatchTextX = MatchTextY = -1;
+    armedSwap.reset();
+}
+
+std::optional<TutorialScreen::ScriptedSwap> TutorialScreen::TakeScriptedSwap()
+{
+    return std::exchange(armedSwap, std::nullopt);
+}
+
+// The guide and the Next button
+
+void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
 {
     guideIsVisible = true;
-    Tween::Cancel(Guide);
+    Tween::Cancel(GuideBox);
     LeanFade::RemoveAllFadesForGameObject(Guide);
-    Guide->SetActive(true);
-    Utils::SetLocalX(Guide, OffscreenX());
+    GuideBox->SetActive(true);
+    Utils::SetLocalX(GuideBox, OffscreenX());
+    if (IsRecording())
+        Utils::SetLocalY(GuideBox, GuideBox->LocalPosition().y + kRecordingLift);
     LeanFade::Fade(Guide, 0, 1, 0.5f);
-    Tween::MoveLocalX(Guide, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
+    Tween::MoveLocalX(GuideBox, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
 }
 
-void TutorialScreen::HideGuide()
+void TutorialScreen::HideGuide(bool animate)
 {
     guideIsVisible = false;
-    LeanFade::Fade(Guide, 1, 0, 0.8f, LeanFade::ActionOnEnd::SetInactive);
-    Tween::MoveLocalX(Guide, OffscreenX(), 0.8f).Ease(Ease::InOutQuad);
+    if (!animate) {
+        GuideBox->SetActive(false);
+        return;
+    }
+    if (Spotlight->IsActive())
+        Spotlight->Hide(true);
+    Tween::Cancel(GuideBox);
+    LeanFade::Fade(Guide, 1, 0, kGuideLeavingSeconds);
+    Tween::MoveLocalX(GuideBox, OffscreenX(), kGuideLeavingSeconds).Ease(Ease::InOutQuad);
+    StartRoutine(PutGuideAway());
+}
+
+Routine TutorialScreen::PutGuideAway()
+{
+    co_await Seconds(kGuideLeavingSeconds);
+    if (!guideIsVisible)
+        GuideBox->SetActive(false);
+}
+
+void TutorialScreen::ShowNextButton(bool showTick)
+{
+    NextButtonSprite->SetSprite(showTick ? "icon_tick" : "icon_arrow_right");
+    NextButton->SetActive(true);
+    LeanFade::Fade(NextButton->Background, 0, 1, 0.33f);
+    LeanFade::Fade(NextButtonSprite, 0, 1, 0.33f);
+    NextButton->Button->SetEnabled(true);
+}
+
+void TutorialScreen::HideNextButton(bool animate)
+{
+    if (!animate) {
+        NextButton->SetActive(false);
+        return;
+    }
+    if (!NextButton->ActiveSelf())
+        return;
+    NextButton->Button->SetEnabled(false);
+    StartRoutine(FadeOutNextButton());
+}
+
+Routine TutorialScreen::FadeOutNextButton()
+{
+    LeanFade::Fade(NextButton->Background, 1, 0, 0.25f);
+    LeanFade::Fade(NextButtonSprite, 1, 0, 0.25f);
+    co_await Seconds(0.25f);
+    if (!NextButton->Button->IsEnabled())
+        NextButton->SetActive(false);
+}
+
+// The power-up cards
+
+Routine TutorialScreen::UnlockSpecialPowerButtons(Utils::SpecialPowerType type, float delay)
+{
+    GameState::blockSpecialPowerButton = true;
+    co_await Seconds(delay);
+    Utils::gameUI->SetupSpecialButtons(true);
+    Utils::gameUI->UpdateSpecialButtonsZ(true);
+    ShowTutorialTapHand_UI(Utils::gameUI->GetSpecialPowerTransform(type), 0.4f, -10, true);
+    co_await Seconds(0.41f);
+    GameState::blockSpecialPowerButton = false;
+}
+
+Routine TutorialScreen::TurnOffSpecialPowerBlock(float delay)
+{
+    co_await Seconds(delay);
+    GameState::blockSpecialPowerButton = false;
+}
+
+// The opening scene
+
+void TutorialScreen::LoadCutScene(bool show)
+{
+    if (CutScene) {
+        if (show) {
+            CutScene->SetActive(true);
+            CutScene->Show();
+        }
+        return;
+    }
+    // A second call while the scene is on its way only decides whether it is shown.
+    showCutSceneWhenLoaded = showCutSceneWhenLoaded || show;
+    if (!std::exchange(loadingCutScene, true))
+        StartRoutine(LoadCutSceneAsync());
+}
+
+Routine TutorialScreen::LoadCutSceneAsync()
+{
+    co_await Seconds(0);
+    loadingCutScene = false;
+    const bool show = std::exchange(showCutSceneWhenLoaded, false);
+    // A failed load leaves no scene; the next call tries again.
+    CutScene = Asset_CutSceneLevel1 ? Asset_CutSceneLevel1(Owner()) : Ref<CutSceneLevel1>{};
+    if (!CutScene)
+        co_return;
+    CutScene->Owner().SetLocalPosition({0, 0, 1});
+    CutScene->SetActive(show);
+    if (show)
+        CutScene->Show();
+}
+
+// Life
+
+void TutorialScreen::Start()
+{
+    TutorialHand_UI->Hide();
+    TutorialHand_Game->Hide();
+    Spotlight->Hide(false);
+    HideGuide(false);
+    UnlockScreen->Hide();
+    HideNextButton(false);
+    Background_Blocking->SetActive(false);
+    BuildingBubble->Hide(false);
 }
 
 Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
 {
     Node& root = ui::Page(parent, "TutorialScreen");
     const auto screen = root.Add<TutorialScreen>();
+    root.SetLocalPosition({0, 0, root.LocalPosition().z});
+    screen->Asset_CutSceneLevel1 = BuildCutSceneLevel1;
+    screen->Spotlight = BuildTutorialSpotlight(root);
+    Utils::SetLocalZ(screen->Spotlight, 1);
     screen->Background_Blocking = ui::ScreenButton(root, "TutorialBackground_Blocking")->Owner();
-    screen->GuideAnchor = ui::Group(root, "GuideAnchor", {-20, -225});
-    screen->Guide = ui::Picture(root, {GUIDE_OFFSCREEN_X_POSITION, -305}, "tutorial_guide");
-    screen->Guide->SetActive(false);
+    screen->UnlockScreen = BuildTutorialUnlock(root);
+    Utils::SetLocalZ(screen->UnlockScreen, -0.5f);
+    screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, -305});
+    Utils::SetLocalZ(screen->GuideBox, -1);
+    screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
+    screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", {170, 80});
+    screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);
     const auto next =
         ui::RoundButton(root, "Tutorial_NextButton", {160, -280}, "icon_arrow_right", ui::Tone::Green, 84);
-    screen->NextButton = next->Owner();
+    Utils::SetLocalZ(next, -2);
+    screen->NextButton = next;
     screen->NextButtonSprite = next->Icon;
-    screen->CloseAllTutorials(false);
+    screen->TutorialHand_UI = BuildTutorialHand(root, {0, 0});
+    Utils::SetLocalZ(screen->TutorialHand_UI, -3);
+    screen->TutorialHand_Game = BuildTutorialHand(root, {0, 0});
+    // Nothing opens the plain pop-up at present; it waits in the scene for a message to carry.
+    Utils::SetLocalZ(BuildPopupTutorial(root), -4);
+    screen->GuideBox->SetActive(false);
+    screen->NextButton->SetActive(false);
     Utils::tutorialScreen = screen;
     return screen;
 }

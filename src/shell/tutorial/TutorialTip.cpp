@@ -51,7 +51,7 @@ Ref<TutorialTip> BuildTutorialTip(Node& parent)
     Node& root = ui::Group(parent, "TutorialTip");
     const auto card = root.Add<TutorialTip>();
     card->Background = ui::Panel(root, {0, 0}, {490, kLeastHeight});
-    card->TipIcon = ui::Picture(root, {-202, 0}, "SC_GameOver", "tip_bulb")->Owner();
+    card->TipIcon = ui::Picture(root, {-202, 0}, "SC_GameOver", "tip_bulb");
     card->TipMessageLabel = ui::Label(root, {-162, 3}, ui::kBody.Size(195).Left().Width(390));
     return card;
 }

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class SlicedSprite;
-}
+class Sprite;
+} // namespace Engine
 
 namespace Island {
 
@@ -21,7 +22,7 @@ public:
     void ShowNextTip_TestOnly();
 
     Ref<SlicedSprite> Background;
-    Ref<Node> TipIcon;
+    Ref<Sprite> TipIcon;
     Ref<OutlinedText> TipMessageLabel;
 
 private:

@@ -9,6 +9,7 @@
 #include "match/powers/PowerUpRules.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/SpecialPowerButton.h"
+#include "shell/tutorial/TutorialScreen.h"
 #include "shop/page/ShopScreen.h"
 
 namespace Island {
@@ -36,6 +37,9 @@ constexpr float kFanDelay = 0.1f;
 constexpr float kFanSeconds = 0.4f;
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kInFrontOfTarget = 0.02f;
+/// Where the tutorial's hand shows the free purchase.
+constexpr float kFreeHandDelay = 0.5f;
+constexpr float kFreeHandYOffset = -15;
 
 } // namespace
 
@@ -60,7 +64,7 @@ void BuyPowerUpScreen::Show(Utils::SpecialPowerType type, bool launchedFromGame,
     }
 
     StopCards();
-    // TODO(tutorial): Utils::tutorialScreen->CloseAllTutorials(true);
+    Utils::tutorialScreen->CloseAllTutorials(true);
     SelectedPowerUp = type;
     for (const auto& card : Cards)
         card->SetupForDisplayOnly(type, false, false);
@@ -85,7 +89,7 @@ void BuyPowerUpScreen::SetupDialog()
     }
     if (Cost > 0)
         return;
-    // TODO(tutorial): ShowTutorialTapHand_UI at BuyButton after 0.5 s, 15 lower, on the button's parent.
+    Utils::tutorialScreen->ShowTutorialTapHand_UI(BuyButton, kFreeHandDelay, kFreeHandYOffset, true);
 }
 
 void BuyPowerUpScreen::StopCards()

@@ -6,13 +6,13 @@
 
 namespace Engine {
 class Camera;
-}
+class ImGuiLayer;
+} // namespace Engine
 
 namespace Island {
 
 class LE_Tile;
 class LE_TileTypeButton;
-class ImGuiLayer;
 
 /// The makers' level editor: a form with the fields of one level, a 9 by 9 grid of cells and a palette of cell kinds.
 /// It loads, stores, renumbers and exports the catalogue's levels, and play-tests or rates the level on the form.
@@ -76,6 +76,8 @@ public:
     /// A press on a cell, and on a palette entry.
     void TilePressed(LE_Tile& tile);
     void TileTypePressed(LE_TileTypeButton& button);
+    /// Makes this frame's widgets: the bar of buttons, the message, the details and the open panel.
+    void DrawWidgets();
 
     // What the form shows, for the widgets and for tests.
     LevelPtr Rules() const { return rules; }
@@ -108,9 +110,10 @@ protected:
 
 private:
     void Setup();
-    void DrawWidgets();
     void SelectTileType(const Ref<LE_TileTypeButton>& button);
     void ShowGrid(bool show);
+    void ShowPanel(Panel panel);
+    void HidePanel(Panel panel);
     /// Stores `rules` at its number, and says so.
     void StoreRules(void (*store)(LevelPtr));
     void QuickLoad(int group, int number, std::string_view missing);

@@ -1,0 +1,150 @@
+// The hands of the tutorial: a swap or a tap on the board, a tap on the island and a tap on the interface.
+
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
+#include "level/board/GameBoard.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+#include "shell/tutorial/TutorialHand.h"
+#include "shell/tutorial/TutorialScreen.h"
+
+namespace Island {
+namespace {
+
+/// How far above its target each hand rests, and how far it sets off from.
+constexpr float kSwapHandAbove = 15;
+constexpr float kTapHandAbove = 10;
+constexpr float kInterfaceHandAbove = 5;
+constexpr float kBoardTapStart = -5;
+constexpr float kInterfaceTapStart = -15;
+/// In front of the tiles and cells.
+constexpr float kInFrontOfBoard = -10;
+constexpr float kInFrontOfElement = -1;
+
+TutorialHand::Direction DirectionOf(Pair from, Pair to)
+{
+    using enum TutorialHand::Direction;
+    if (to.Y != from.Y)
+        return to.Y < from.Y ? South : North;
+    return to.X < from.X ? West : East;
+}
+
+} // namespace
+
+void TutorialScreen::ShowTutorialHandForTileSwap(int x1, int y1, int x2, int y2, std::string matchMessage, float delay)
+{
+    StartRoutine(SwapHand(x1, y1, x2, y2, std::move(matchMessage), delay, CurrentMessage));
+}
+
+Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay,
+                                 TutorialMessage step)
+{
+    HideTutorialHands();
+    co_await Seconds(delay);
+    const GameBoard& board = *Utils::game->gb;
+    const Ref<Tile> from = board.GetTile(x1, y1);
+    const Ref<Tile> to = board.GetTile(x2, y2);
+    if (!from || !to)
+        co_return;
+
+    MatchText = matchMessage;
+    MatchTextX = matchMessage.empty() ? -1 : x2;
+    MatchTextY = matchMessage.empty() ? -1 : y2;
+    armedSwap = ScriptedSwap{step, std::move(matchMessage), {MatchTextX, MatchTextY}};
+    const Vec3 at = from->Owner().LocalPosition();
+    PlaceHand(*TutorialHand_Game, *from->Owner().Parent(), {at.x, at.y + kSwapHandAbove, kInFrontOfBoard});
+    if (x1 != x2 || y1 != y2)
+        TutorialHand_Game->ShowSwapAnimation(DirectionOf({x1, y1}, {x2, y2}));
+    pointing = {};
+    Utils::game->TutorialTile1 = from;
+    Utils::game->TutorialTile2 = to;
+}
+
+void TutorialScreen::ShowTutorialTapHand_Game(int x1, int y1, float delay)
+{
+    StartRoutine(TapHand_Game({x1, y1}, delay));
+}
+
+Routine TutorialScreen::TapHand_Game(Pair cell, float delay)
+{
+    HideTutorialHands();
+    const Ref<Tile> tile = Utils::game->gb->GetTile(cell.X, cell.Y);
+    if (!tile)
+        co_return;
+    Utils::game->TutorialTile1 = tile;
+    co_await Seconds(delay);
+    if (!tile)
+        co_return;
+    const Vec3 at = tile->Owner().LocalPosition();
+    PlaceHand(*TutorialHand_Game, *tile->Owner().Parent(), {at.x, at.y + kTapHandAbove, kInFrontOfBoard});
+    TutorialHand_Game->ShowTapAnimation(true, kBoardTapStart);
+    pointing = {.BoardCell = cell};
+}
+
+void TutorialScreen::ShowTutorialTapHand_Map(int x, int y, float delay, float xOffset, float yOffset)
+{
+    StartRoutine(TapHand_Map({x, y}, delay, xOffset, yOffset));
+}
+
+Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float yOffset)
+{
+    HideTutorialHands();
+    co_await Seconds(delay);
+    const Ref<MapTile> tile = Utils::worldScreen ? Utils::worldScreen->GetMapTile(cell) : nullptr;
+    if (!tile)
+        co_return;
+    const Vec3 at = tile->Owner().LocalPosition();
+    PlaceHand(*TutorialHand_Game, *tile->Owner().Parent(),
+              {at.x + xOffset, at.y + yOffset + kTapHandAbove, kInFrontOfBoard});
+    TutorialHand_Game->ShowTapAnimation(true, kBoardTapStart);
+    pointing = {.MapCell = cell};
+}
+
+void TutorialScreen::ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
+{
+    StartRoutine(TapHand_UI(std::move(uiElement), delay, yOffset, useElementParent));
+}
+
+Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
+{
+    HideTutorialHands();
+    co_await Seconds(delay);
+    if (!uiElement)
+        co_return;
+    const Vec3 lift{0, yOffset + kInterfaceHandAbove, kInFrontOfElement};
+    if (useElementParent)
+        PlaceHand(*TutorialHand_UI, *uiElement->Parent(), uiElement->LocalPosition() + lift);
+    else
+        PlaceHand(*TutorialHand_UI, *uiElement, lift);
+    TutorialHand_UI->ShowTapAnimation(false, kInterfaceTapStart);
+    pointing = {.Element = uiElement};
+}
+
+void TutorialScreen::PlaceHand(TutorialHand& hand, Node& parent, Vec3 at)
+{
+    hand.Owner().SetParent(parent, Keep::LocalPlacement);
+    hand.Owner().SetLocalPosition(at);
+}
+
+void TutorialScreen::HideTutorialHands()
+{
+    for (const Ref<TutorialHand>& hand : {TutorialHand_UI, TutorialHand_Game}) {
+        hand->Hide();
+        hand->Owner().SetParent(Owner(), Keep::LocalPlacement);
+    }
+    pointing = {};
+}
+
+bool TutorialScreen::IsTutorialHandShowing() const
+{
+    return TutorialHand_UI->ActiveSelf() || TutorialHand_Game->ActiveSelf();
+}
+
+TutorialScreen::Pointing TutorialScreen::PointedAt() const
+{
+    // A hand left under a closed dialog points at nothing the player can see.
+    const bool seen = TutorialHand_UI->Owner().ActiveInHierarchy() || TutorialHand_Game->Owner().ActiveInHierarchy();
+    return seen ? pointing : Pointing{};
+}
+
+} // namespace Island

@@ -1,0 +1,258 @@
+#include "tools/editor/LE_Tile.h"
+
+#include "engine/core/Strings.h"
+#include "engine/input/Button.h"
+#include "engine/render/Sprite.h"
+#include "level/rules/GameRules.h"
+
+namespace Island {
+namespace {
+
+using namespace GameRules;
+
+constexpr int kBeach = 4;
+constexpr float kStepUpToBeach = 3;
+constexpr float kStepAboveBeach = 5;
+constexpr std::string_view kDebris = "-2";
+constexpr std::string_view kCoral = "-3";
+constexpr int kDebrisDefaultHealth = 4;
+constexpr int kCoralDefaultHealth = 2;
+constexpr float kUndecidedCoralAlpha = 0.65f;
+
+/// The decimal run at the start of the text; 0 when there is none.
+int LeadingNumber(std::string_view text)
+{
+    std::size_t end = 0;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return Strings::ParseInt(text.substr(0, end)).value_or(0);
+}
+
+/// Cuts the text at `letter`, and gives the number that followed it. None when the letter is not there.
+std::optional<int> CutAt(std::string& text, char letter)
+{
+    const std::size_t at = text.find(letter);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const int number = LeadingNumber(std::string_view(text).substr(at + 1));
+    text.resize(at);
+    return number;
+}
+
+struct Detail {
+    int TypeID;
+    std::string_view Sprite;
+    float Height;
+};
+
+constexpr Detail kDetails[] = {
+    {LAYERID_CRATE, "crate_state1", 5},     {LAYERID_PIRATE, "pirateship_purple_back_5", 5},
+    {LAYERID_DEBRIS, "crate_state1", 5},    {LAYERID_CORAL, "coral_blue_", -30},
+    {LAYERID_ICEBERG, "Iceberg1", -30},     {LAYERID_FLOATINGICESHEET, "Iceberg1", -30},
+    {LAYERID_VOLCANO, "Volcano1", -30},     {LAYERID_WHALE, "whale_state5", -15},
+    {LAYERID_TURTLE, "turtle_state1", -10}, {LAYERID_ORCA, "orca_state5", -15},
+};
+
+constexpr std::string_view kDebrisByHealth[] = {"crate_state4_cover", "crate_state3_cover", "crate_state2_noglow",
+                                                "crate_state1"};
+constexpr std::string_view kCoralColours[] = {"coral_blue_", "coral_blue_", "coral_pink_", "coral_yellow_"};
+
+const Detail* DetailOf(int typeID)
+{
+    const auto found = std::ranges::find(kDetails, typeID, &Detail::TypeID);
+    return found == std::end(kDetails) ? nullptr : found;
+}
+
+void ShowCorners(std::initializer_list<Sprite*> corners, std::string_view prefixes, bool show)
+{
+    constexpr std::string_view kPositions[] = {"TR11", "TL11", "BR11", "BL11"};
+    int index = 0;
+    for (Sprite* corner : corners) {
+        corner->Owner().SetActive(show);
+        if (show)
+            corner->SetSprite(std::string(1, prefixes[index % prefixes.size()]) + std::string(kPositions[index]));
+        ++index;
+    }
+}
+
+} // namespace
+
+void LE_Tile::SetVariation(int variation)
+{
+    _variation = variation;
+    if (Type == std::to_string(LAYERID_CORAL))
+        DrawKind();
+}
+
+void LE_Tile::SetMineCount(int count)
+{
+    _mineCount = count;
+    MineSprite->Owner().SetActive(count > 0);
+    if (count > 0)
+        MineSprite->SetSprite(fmt::format("barrel_water_{}", count));
+}
+
+void LE_Tile::SetCoverHealth(int health)
+{
+    _coverHealth = health;
+    CoverSprite->Owner().SetActive(health > 0);
+    if (health > 0)
+        CoverSprite->SetSprite(fmt::format("TEMP_tilecover_{}", health));
+}
+
+void LE_Tile::SetHasSurvivor(bool has)
+{
+    _hasSurvivor = has;
+    Survivor->SetActive(has);
+}
+
+void LE_Tile::SetHasShelter(bool has)
+{
+    _hasShelter = has;
+    Shelter->SetActive(has);
+}
+
+void LE_Tile::Setup(int x, int y)
+{
+    X = x;
+    Y = y;
+    SetType("", 0, 0, true);
+}
+
+void LE_Tile::ClearExtras()
+{
+    SetHasSurvivor(false);
+    SetHasShelter(false);
+    SetMineCount(0);
+    SetCoverHealth(0);
+}
+
+void LE_Tile::SetType(std::string type, int health, int variation, bool force)
+{
+    if (!force && type == Type && health == Health && variation == _variation)
+        return;
+    if (force || type.empty())
+        ClearExtras();
+
+    TileDetail->Owner().SetActive(false);
+    Type = type;
+    Health = health;
+    _variation = variation;
+    TileParent->SetActive(true);
+    if (Type.empty()) {
+        TileParent->SetActive(false);
+        ClearExtras();
+        return;
+    }
+
+    if (const auto cover = CutAt(Type, 'C'))
+        SetCoverHealth(*cover);
+    if (const auto mines = CutAt(Type, 'M'))
+        SetMineCount(*mines);
+    if (std::erase(Type, 'Y') > 0)
+        SetHasShelter(true);
+    if (CutAt(Type, 'S'))
+        SetHasSurvivor(true);
+    if (Type == "P")
+        Type = std::to_string(LAYERID_PIRATE);
+    if (Type != "X" && !Strings::ParseInt(Type)) {
+        Log(fmt::format("The editor cannot read the cell kind \"{}\" at {},{}: placing a random tile", Type, X, Y));
+        Type = "X";
+    }
+    DrawKind();
+}
+
+void LE_Tile::DrawKind()
+{
+    if (Type.empty())
+        return;
+    Sprite* corners[] = {&*TR, &*TL, &*BR, &*BL};
+    if (Type == "X") {
+        ShowCorners({corners[0], corners[1], corners[2], corners[3]}, "2310", true);
+        TileParent->SetLocalPosition({0, 0, 0});
+        return;
+    }
+    const int typeID = *Strings::ParseInt(Type);
+    const Detail* detail = DetailOf(typeID);
+    if (!detail) {
+        ShowCorners({corners[0], corners[1], corners[2], corners[3]}, std::to_string(std::clamp(typeID, 0, 9)), true);
+        TileParent->SetLocalPosition({0, GetYHeight(typeID), 0});
+        return;
+    }
+
+    ShowCorners({corners[0], corners[1], corners[2], corners[3]}, "0", false);
+    TileParent->SetLocalPosition({0, 0, 0});
+    Sprite& sprite = *TileDetail;
+    sprite.Owner().SetActive(true);
+    sprite.Owner().SetLocalPosition({0, detail->Height, sprite.Owner().LocalPosition().z});
+    sprite.SetColor(Color::Black());
+    if (typeID == LAYERID_DEBRIS) {
+        if (Health >= 1 && Health <= 4)
+            sprite.SetSprite(kDebrisByHealth[Health - 1]);
+    } else if (typeID == LAYERID_CORAL) {
+        const int colour = std::clamp(_variation, 0, 3);
+        sprite.SetSprite(fmt::format("{}{}", kCoralColours[colour], std::clamp(Health, 1, 3)));
+        if (colour == 0)
+            sprite.SetAlpha(kUndecidedCoralAlpha);
+    } else {
+        sprite.SetSprite(detail->Sprite);
+    }
+}
+
+void LE_Tile::SetTileExtra(std::string_view entryName)
+{
+    const bool isEmpty = Type.empty();
+    if (entryName == "Shelter")
+        SetHasShelter(!isEmpty && !_hasShelter);
+    else if (entryName == "Survivor")
+        SetHasSurvivor(!isEmpty && !_hasSurvivor);
+    else if (entryName.starts_with("Mine") && entryName.size() == 5 && entryName[4] >= '1' && entryName[4] <= '3')
+        SetMineCount(_mineCount == entryName[4] - '0' ? 0 : entryName[4] - '0');
+    else if (entryName.starts_with("Cover") && entryName.size() == 6 && entryName[5] >= '1' && entryName[5] <= '4')
+        SetCoverHealth(_coverHealth == entryName[5] - '0' ? 0 : entryName[5] - '0');
+}
+
+void LE_Tile::ReadToken(std::string_view text)
+{
+    std::string token = Strings::ToUpper(Strings::TrimView(text));
+    int variation = 0;
+    if (const auto v = CutAt(token, 'V'))
+        variation = *v;
+    int health = 0;
+    if (const std::size_t at = token.find('H'); at != std::string::npos) {
+        std::size_t end = at + 1;
+        while (end < token.size() && std::isdigit(static_cast<unsigned char>(token[end])))
+            ++end;
+        health = LeadingNumber(std::string_view(token).substr(at + 1));
+        token.erase(at, end - at);
+    } else {
+        health = token == kDebris ? kDebrisDefaultHealth : token == kCoral ? kCoralDefaultHealth : 0;
+    }
+    SetType(token, health, variation, true);
+}
+
+std::string LE_Tile::SavableType() const
+{
+    if (Type.empty())
+        return "";
+    std::string token = Type;
+    if (_hasSurvivor)
+        token += "S1";
+    if (_hasShelter)
+        token += 'Y';
+    const std::pair<char, int> marks[] = {{'H', Health}, {'M', _mineCount}, {'C', _coverHealth}, {'V', _variation}};
+    for (const auto& [letter, value] : marks)
+        if (value > 0)
+            token += fmt::format("{}{}", letter, value);
+    return token;
+}
+
+float LE_Tile::GetYHeight(int typeID)
+{
+    if (typeID < 0 || typeID > 9)
+        return 0;
+    return typeID <= kBeach ? kStepUpToBeach * static_cast<float>(typeID)
+                            : kStepUpToBeach * kBeach + kStepAboveBeach * static_cast<float>(typeID - kBeach);
+}
+
+} // namespace Island

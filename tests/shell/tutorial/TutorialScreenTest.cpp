@@ -1,0 +1,171 @@
+#include "shell/tutorial/TutorialScreen.h"
+
+#include "app/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "foundation/ui/Buttons.h"
+#include "level/board/GameBoard.h"
+#include "level/rules/GameRules.h"
+#include "level/rules/GameState.h"
+#include "level/rules/LevelDefinitions.h"
+#include "level/rules/TestLevels.h"
+#include "match/Game.h"
+#include "shell/Game_UI.h"
+#include "shell/tutorial/CutSceneLevel1.h"
+#include "shell/tutorial/TutorialBubble.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using enum TutorialMessage;
+using Testing::StepSeconds;
+
+/// The game scene with a board in play, behind which the guide speaks.
+class Tutorial : public testing::Test {
+protected:
+    Tutorial()
+    {
+        Screen::SetSize(540, 960);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        LevelDefinitions::SetRules(-1, LevelDefinitions::GetTestLevel(LevelDefinitions::TestLevel::Rescue));
+        Utils::gameUI->StartRoutine(Utils::gameUI->NewGameLoading());
+        StepSeconds(4);
+        Utils::gameUI->CloseObjectivesPopup(false);
+        Screen().CloseAllTutorials(false);
+        StepSeconds(1);
+    }
+
+    static TutorialScreen& Screen() { return *Utils::tutorialScreen; }
+    static bool NextShows() { return Screen().NextButton->Owner().ActiveSelf(); }
+
+    static int BubblesShowing()
+    {
+        const Node& anchor = *Screen().GuideAnchor;
+        int count = 0;
+        for (const Ref<Node>& child : anchor.Children())
+            count += child->Get<TutorialBubble>() && child->ActiveSelf();
+        return count;
+    }
+};
+
+TEST_F(Tutorial, SpeaksBubbleAfterBubbleAndThenOffersNext)
+{
+    Screen().ShowTutorial(MergeTiles); // two texts, no delay
+    StepSeconds(0.9f);
+    EXPECT_TRUE(Screen().guideIsVisible);
+    EXPECT_EQ(BubblesShowing(), 0); // the guide is still sliding in
+    StepSeconds(0.4f);
+    EXPECT_EQ(BubblesShowing(), 1);
+    StepSeconds(1.5f);
+    EXPECT_EQ(BubblesShowing(), 2);
+    EXPECT_FALSE(NextShows());
+    StepSeconds(1.5f);
+    EXPECT_TRUE(NextShows());
+}
+
+TEST_F(Tutorial, ATapHurriesTheRestOnce)
+{
+    Screen().ShowTutorial(MergeTiles);
+    StepSeconds(1.05f);      // the first bubble is coming in, the second is 1.45 s away
+    Screen().RushTutorial(); // 1.2 s sooner
+    Screen().RushTutorial(); // no sooner still
+    StepSeconds(0.3f);
+    EXPECT_EQ(BubblesShowing(), 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(BubblesShowing(), 2);
+    StepSeconds(0.1f); // the rest at the fast pace
+    EXPECT_TRUE(NextShows());
+}
+
+TEST_F(Tutorial, AStepClosedBeforeItSpeaksStaysSilent)
+{
+    Screen().ShowTutorial(StartMessage2); // waits a second, then brings in the guide and the spotlight
+    StepSeconds(0.5f);
+    Screen().CloseAllTutorials(true);
+    StepSeconds(6);
+    EXPECT_EQ(BubblesShowing(), 0);
+    EXPECT_FALSE(NextShows());
+    EXPECT_FALSE(Screen().guideIsVisible);
+}
+
+TEST_F(Tutorial, ANewStepSilencesTheOneStillWaiting)
+{
+    Screen().ShowTutorial(StartMessage1); // three seconds before it speaks
+    StepSeconds(0.5f);
+    Screen().ShowTutorial(MergeTiles);
+    StepSeconds(8);
+    EXPECT_EQ(BubblesShowing(), 2); // MergeTiles' two, and none of StartMessage1's
+    EXPECT_EQ(Screen().CurrentMessage, MergeTiles);
+}
+
+TEST_F(Tutorial, TheSwapAfterNextRemembersItsStepAndPraise)
+{
+    Screen().ShowTutorial(MergeTiles);
+    StepSeconds(5);
+    Screen().HandleBack();
+    StepSeconds(0.1f);
+    EXPECT_EQ(Screen().CurrentMessage, None);
+    const Game& game = *Utils::game;
+    ASSERT_TRUE(game.TutorialTile1 && game.TutorialTile2);
+    EXPECT_EQ(game.TutorialTile1, game.gb->GetTile(3, 1));
+    EXPECT_EQ(game.TutorialTile2, game.gb->GetTile(3, 0));
+    EXPECT_TRUE(Screen().IsTutorialHandShowing());
+
+    const auto swap = Screen().TakeScriptedSwap();
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(swap->Step, MergeTiles);
+    EXPECT_EQ(swap->Praise, "Good job!");
+    EXPECT_EQ(swap->PraiseCell, Pair(3, 0));
+    EXPECT_FALSE(Screen().TakeScriptedSwap()); // only once
+}
+
+TEST_F(Tutorial, AHandWithoutItsTargetShowsNothing)
+{
+    const GameBoard& board = *Utils::game->gb;
+    Pair gap{0, 0};
+    while (board.GetTile(gap.X, gap.Y) && gap.Y < GameRules::MAX_GRID_SIZE)
+        gap = gap.X + 1 < GameRules::MAX_GRID_SIZE ? Pair(gap.X + 1, gap.Y) : Pair(0, gap.Y + 1);
+    ASSERT_LT(gap.Y, GameRules::MAX_GRID_SIZE) << "the level has no gap";
+    Screen().ShowTutorialHandForTileSwap(gap.X, gap.Y, 4, 4, "", 0);
+    Screen().ShowTutorialTapHand_UI({}, 0, 0, true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Utils::game->TutorialTile1);
+    EXPECT_FALSE(Utils::game->TutorialTile2);
+    EXPECT_FALSE(Screen().IsTutorialHandShowing());
+    EXPECT_FALSE(Screen().TakeScriptedSwap());
+}
+
+TEST_F(Tutorial, TheCutSceneArrivesAFrameLaterOnceAndAFailedLoadIsTriedAgain)
+{
+    if (Screen().CutScene)
+        Screen().CutScene->Owner().Destroy();
+    Screen().CutScene = {};
+    const auto asset = std::exchange(Screen().Asset_CutSceneLevel1, [](Node&) { return Ref<CutSceneLevel1>{}; });
+    Screen().LoadCutScene(true);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(Screen().CutScene);
+
+    Screen().Asset_CutSceneLevel1 = asset;
+    Screen().LoadCutScene(true);
+    Screen().LoadCutScene(false);    // the title's preload does not take back the guide's showing
+    EXPECT_FALSE(Screen().CutScene); // not yet
+    StepSeconds(0.1f);
+    ASSERT_TRUE(Screen().CutScene);
+    EXPECT_TRUE(Screen().CutScene->Owner().ActiveSelf());
+    int scenes = 0;
+    for (const Ref<Node>& child : Screen().Owner().Children())
+        scenes += child->Get<CutSceneLevel1>() ? 1 : 0;
+    EXPECT_EQ(scenes, 1);
+}
+
+TEST_F(Tutorial, AStepWithoutSettingsShowsNothing)
+{
+    Screen().ShowTutorial(Special_Rocket_OLD_Unlock);
+    StepSeconds(3);
+    EXPECT_EQ(Screen().CurrentMessage, Special_Rocket_OLD_Unlock);
+    EXPECT_FALSE(Screen().guideIsVisible);
+}
+
+} // namespace
+} // namespace Island
