@@ -87,6 +87,31 @@ void WriteCurve()
                            "\n",
                            hard ? "#f0564f" : "#1f7fd0", dots);
     }
+
+    // The mean of the ordinary levels around each one shows the rises and falls that the dots hide.
+    constexpr int kAround = 12;
+    std::vector<int> ordinary(Utils::LEVEL_CAP + 1, -1);
+    for (const LevelPtr& level : Dev::LevelsOfGroup(LevelDefinitions::kCoreGroup)) {
+        if (!level->HardLevel && level->LevelNumber <= Utils::LEVEL_CAP)
+            ordinary[level->LevelNumber] = level->WinPercentage;
+    }
+    std::string mean;
+    for (int number = 1; number <= Utils::LEVEL_CAP; ++number) {
+        int sum = 0, count = 0;
+        for (int other = std::max(1, number - kAround); other <= std::min(Utils::LEVEL_CAP, number + kAround);
+             ++other) {
+            if (ordinary[other] >= 0) {
+                sum += ordinary[other];
+                ++count;
+            }
+        }
+        if (count > 0)
+            mean += fmt::format("{}{:.1f} {:.1f}", mean.empty() ? "M" : "L", x(number),
+                                kBottom - kPerPercent * sum / count);
+    }
+    svg += fmt::format(R"(<path fill="none" stroke="#23344d" stroke-width="1.5" d="{}"/>)"
+                       "\n",
+                       mean);
     Files::WriteAtomically(Assets::Source("../docs/curve.svg"), svg + "</svg>\n");
 }
 

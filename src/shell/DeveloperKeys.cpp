@@ -88,8 +88,7 @@ constexpr DeveloperKey kKeys[] = {
 
 void HandleDeveloperKeys(Game_UI& hub)
 {
-    // The level editor covers the island and the board, and its fields take what is typed.
-    if (Utils::levelEditor && Utils::levelEditor->Owner().ActiveInHierarchy())
+    if (IsLevelEditorOpen())
         return;
     const auto pressed = std::ranges::find_if(kKeys, Input::KeyPressed, &DeveloperKey::Pressed);
     if (pressed != std::end(kKeys))

@@ -138,8 +138,12 @@ void Game_UI::Update()
         HandleDeveloperKeys(*this);
     Utils::UpdateTimers(Time::Delta(), false);
     WigglePlayButton();
-    if (Input::KeyPressed(Key::Back))
+    if (!Input::KeyPressed(Key::Back))
+        return;
+    if (!IsLevelEditorOpen())
         HandleBackButton();
+    else if (!Utils::levelEditor->IsTyping())
+        Utils::levelEditor->CloseEditor();
 }
 
 void Game_UI::SetupWiggleButton()

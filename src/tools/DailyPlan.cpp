@@ -145,7 +145,7 @@ private:
     {
         for (const int day : kEasyDays) {
             const auto easiest = std::ranges::max_element(list, {}, &LevelDefinition::WinPercentage);
-            if (easiest == list.end())
+            if (easiest == list.end() || (*easiest)->WinPercentage <= 0)
                 return;
             Level l = *(days[day][0] = TakeAt(list, easiest - list.begin()));
             Utils::Log(fmt::format("Adding a level to index {} with win percentage {} {} {} {} {} {} {} {} {} {} {}",

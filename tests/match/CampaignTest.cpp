@@ -21,13 +21,23 @@ TEST(Campaign, ASamplePlaysAsItIsRated)
     EXPECT_LE(std::abs(drift / levels), kMostDrift);
 }
 
-TEST(Campaign, EverySwapOfTheStoreVideoMatches)
+// A swap of the scripted videos that matches nothing is taken back, and the video never gets past it.
+TEST(Campaign, EverySwapOfTheStoreVideosMatches)
 {
-    Utils::TestMode_AppPreviewMode = Utils::TestMode_AppPreviewMode_IsUAVideo = true;
-    Utils::TestMode_AppPreviewMode_IsUAVideoShortVersion = false;
-    Dev::LoadBareBoard();
-    Dev::StartBareLevel(Dev::FindLevel(LevelDefinitions::kCoreGroup, 15038));
-    EXPECT_TRUE(Dev::Player::WaitUntil([] { return GameState::TurnsCompleted() == 8; }, 90));
+    struct Video {
+        int Level;
+        bool IsAdvert;
+        int Swaps;
+    };
+    for (const Video video : {Video{15017, false, 2}, Video{15038, true, 8}}) {
+        Utils::TestMode_AppPreviewMode = true;
+        Utils::TestMode_AppPreviewMode_IsUAVideo = video.IsAdvert;
+        Utils::TestMode_AppPreviewMode_IsUAVideoShortVersion = false;
+        Dev::LoadBareBoard();
+        Dev::StartBareLevel(Dev::FindLevel(LevelDefinitions::kCoreGroup, video.Level));
+        EXPECT_TRUE(Dev::Player::WaitUntil([&] { return GameState::TurnsCompleted() == video.Swaps; }, 90))
+            << "level " << video.Level;
+    }
 }
 
 } // namespace

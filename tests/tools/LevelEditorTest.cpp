@@ -77,7 +77,8 @@ TEST_F(Editor, ReadsTokensAsTheGameDoes)
         {"-3", "-3", 2, 0, 0, 0, false, false, "-3H2"},       {"-2S1", "-2", 0, 0, 0, 0, true, false, "-2S1"},
         {"4YS1", "4", 0, 0, 0, 0, true, true, "4S1Y"},        {"4s3y", "4", 0, 0, 0, 0, true, true, "4S1Y"},
         {"p", "12", 0, 0, 0, 0, false, false, "12"},          {"11", "11", 0, 0, 0, 0, false, false, "11"},
-        {"Q7", "X", 0, 0, 0, 0, false, false, "X"},
+        {"Q7", "X", 0, 0, 0, 0, false, false, "X"},           {"17", "X", 0, 0, 0, 0, false, false, "X"},
+        {"-4S1", "X", 0, 0, 0, 0, true, false, "XS1"},
     };
     for (const Case& c : cases) {
         LE_Tile& cell = Cell(2, 3);

@@ -1,6 +1,9 @@
 #include "dev/board/Staging.h"
 #include "dev/check/Checks.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
+#include "level/rules/CellToken.h"
+#include "level/rules/GameRules.h"
 #include "level/rules/LevelDefinitions.h"
 #include "live/DailyDefinitions.h"
 
@@ -36,23 +39,114 @@ struct Feature {
     bool (*IsOn)(Level);
     /// The last level on which it may make its first appearance.
     int Latest;
+    /// What else its first level may bring that is new, besides a lesson: what comes with it on every such level.
+    std::array<std::string_view, 5> Brings;
 };
 
 // clang-format off
 /// In the order in which the player meets them.
 constexpr Feature kFeatures[] = {
-    {"valuables",          [](Level l) { return l.WinCondition == CollectClues; }, kLastOfOpening},
-    {"the clock",          [](Level l) { return l.GameMode == Utils::GameMode::Time; }, kLastOfApprenticeship},
-    {"the whirlpool",      [](Level l) { return l.IsWhirlpoolLevel; }, 22},
-    {"pirates",            [](Level l) { return l.Pirates_Allow; }, kLastOfApprenticeship},
-    {"floating survivors", [](Level l) { return l.WinCondition == AllFloatingSurvivorsRescued; }, LEVEL_MIN_FLOATING},
-    {"volcanoes",          [](Level l) { return l.Volcano_Allow; }, LEVEL_MIN_VOLCANO},
-    {"mountains",          [](Level l) { return l.WinCondition == GetSurvivorsToMountain; }, LEVEL_MIN_MOUNTAIN},
-    {"whales",             [](Level l) { return l.TrappedSurvivors; }, LEVEL_MIN_WHALE},
-    {"turtles",            [](Level l) { return l.Turtles; }, LEVEL_MIN_TURTLE},
-    {"orcas",              [](Level l) { return l.Orcas; }, LEVEL_MIN_ORCA},
+    {"valuables",          [](Level l) { return l.WinCondition == CollectClues; }, kLastOfOpening,
+                           {"objective CollectClues", "limit Turns", "tile -2"}},
+    {"the clock",          [](Level l) { return l.GameMode == Utils::GameMode::Time; }, kLastOfApprenticeship,
+                           {"limit Time"}},
+    {"the whirlpool",      [](Level l) { return l.IsWhirlpoolLevel; }, 22, {"whirlpool"}},
+    {"pirates",            [](Level l) { return l.Pirates_Allow; }, kLastOfApprenticeship,
+                           {"pirates", "objective DefeatPirates", "objective SurvivePirates", "open sea", "drops Tiles_1_3_Iceberg"}},
+    {"floating survivors", [](Level l) { return l.WinCondition == AllFloatingSurvivorsRescued; }, LEVEL_MIN_FLOATING,
+                           {"objective AllFloatingSurvivorsRescued", "open sea", "drops Tiles_1_3_Iceberg", "tile 11"}},
+    {"volcanoes",          [](Level l) { return l.Volcano_Allow; }, LEVEL_MIN_VOLCANO, {"volcanoes", "tile 13"}},
+    {"mountains",          [](Level l) { return l.WinCondition == GetSurvivorsToMountain; }, LEVEL_MIN_MOUNTAIN,
+                           {"objective GetSurvivorsToMountain", "drops Tiles_3_6"}},
+    {"whales",             [](Level l) { return l.TrappedSurvivors; }, LEVEL_MIN_WHALE, {"whales", "tile 14"}},
+    {"turtles",            [](Level l) { return l.Turtles; }, LEVEL_MIN_TURTLE, {"turtles", "tile 15"}},
+    {"orcas",              [](Level l) { return l.Orcas; }, LEVEL_MIN_ORCA, {"orcas", "tile 16"}},
 };
 // clang-format on
+
+/// In the first hundred levels something new comes at least this often.
+constexpr int kMostLevelsWithoutNovelty = 10;
+constexpr int kLastOfIntroductions = 100;
+
+/// All that a player may meet for the first time on a level.
+std::set<std::string> AspectsOf(Level level)
+{
+    std::set<std::string> aspects{fmt::format("objective {}", level.WinCondition),
+                                  fmt::format("limit {}", level.GameMode),
+                                  fmt::format("drops {}", level.TileDropInType)};
+    const std::pair<bool, const char*> features[] = {
+        {level.IsWhirlpoolLevel, "whirlpool"},
+        {level.Pirates_Allow, "pirates"},
+        {level.IsIcebergLevel, "open sea"},
+        {level.Volcano_Allow, "volcanoes"},
+        {level.TrappedSurvivors, "whales"},
+        {level.Turtles, "turtles"},
+        {level.Orcas, "orcas"},
+        {level.IsIceLevel, "ice"},
+        {level.MovingCrates_Allow, "convoys"},
+        {level.Penguins, "penguins"},
+        {level.Fire_Turns > 0, "fire"},
+        {level.Food_Turns > 0, "food"},
+        {level.GrowthType != LevelDefinitions::GrowthType::None, "growth"}};
+    for (const auto& [isOn, name] : features) {
+        if (isOn)
+            aspects.insert(name);
+    }
+    if (level.TutorialType != GameState::TutorialType::None)
+        aspects.insert(fmt::format("lesson {}", level.TutorialType));
+    for (const std::string& text : Strings::Split(level.LayoutString, ',')) {
+        const std::optional<CellToken> cell = CellToken::TryParse(text);
+        if (!cell)
+            continue;
+        const int type = cell->TypeID.value_or(GameRules::LAYERID_MINWATERLEVEL);
+        if (type < GameRules::LAYERID_MINWATERLEVEL || type >= GameRules::LAYERID_ICEBERG)
+            aspects.insert(fmt::format("tile {}", type));
+        const std::pair<bool, const char*> extras[] = {
+            {cell->CoverHealth > 0, "cover"}, {cell->MineCount > 0, "mines"}, {cell->HasShelter, "shelter"}};
+        for (const auto& [isOn, name] : extras) {
+            if (isOn)
+                aspects.insert(name);
+        }
+    }
+    return aspects;
+}
+
+/// For each level, what no level before it had.
+std::vector<std::set<std::string>> NoveltiesOf(const std::vector<LevelPtr>& levels)
+{
+    std::set<std::string> seen;
+    std::vector<std::set<std::string>> novelties;
+    for (const LevelPtr& level : levels) {
+        std::set<std::string>& novel = novelties.emplace_back();
+        for (const std::string& aspect : AspectsOf(*level)) {
+            if (seen.insert(aspect).second)
+                novel.insert(aspect);
+        }
+    }
+    return novelties;
+}
+
+void CheckNovelties(const std::vector<LevelPtr>& levels, Problems& problems)
+{
+    const std::vector<std::set<std::string>> novelties = NoveltiesOf(levels);
+    int lastNovelty = 0;
+    for (int number = 1; number <= std::min<int>(kLastOfIntroductions, std::ssize(levels)); ++number) {
+        if (novelties[number - 1].empty())
+            continue;
+        if (number - lastNovelty > kMostLevelsWithoutNovelty)
+            problems.Add("Nothing new comes between levels {} and {}", lastNovelty, number);
+        lastNovelty = number;
+    }
+    for (const Feature& feature : kFeatures) {
+        const auto first = std::ranges::find_if(levels, [&](const LevelPtr& level) { return feature.IsOn(*level); });
+        if (first == levels.end())
+            continue;
+        for (const std::string& novel : novelties[first - levels.begin()]) {
+            if (!novel.starts_with("lesson ") && std::ranges::find(feature.Brings, novel) == feature.Brings.end())
+                problems.Add("Level {} brings {} besides {}", (*first)->LevelNumber, novel, feature.Name);
+        }
+    }
+}
 
 std::vector<LevelPtr> Campaign()
 {
@@ -130,6 +224,7 @@ void CheckCampaignOrder(Problems& problems)
             problems.Add("Level {} is the third in a row with {}", level->LevelNumber, objective);
     }
     CheckFirstAppearances(levels, problems);
+    CheckNovelties(levels, problems);
 }
 
 void CheckCampaignYield(Problems& problems)

@@ -36,7 +36,8 @@ void CheckObjectiveIcons(Problems& problems);
 
 /// The stored ratings keep to their bands, with a breather after each hard level.
 void CheckCurve(Problems& problems);
-/// No level repeats another, objectives take turns, and features arrive in order and one at a time.
+/// No level repeats another, objectives take turns, features arrive in order and each on a level that brings nothing
+/// else new, and something new comes every ten levels at first.
 void CheckCampaignOrder(Problems& problems);
 /// The survivors and valuables brought home keep pace with the island.
 void CheckCampaignYield(Problems& problems);

@@ -155,7 +155,9 @@ void LE_Tile::SetType(std::string type, int health, int variation, bool force)
         SetHasSurvivor(true);
     if (Type == "P")
         Type = std::to_string(LAYERID_PIRATE);
-    if (Type != "X" && !Strings::ParseInt(Type)) {
+    const auto typeID = Strings::ParseInt(Type);
+    // The board has no tile of another type, and makes such a cell a random tile.
+    if (Type != "X" && !(typeID && *typeID >= LAYERID_CORAL && *typeID <= LAYERID_ORCA)) {
         Log(fmt::format("The editor cannot read the cell kind \"{}\" at {},{}: placing a random tile", Type, X, Y));
         Type = "X";
     }

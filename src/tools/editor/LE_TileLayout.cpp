@@ -24,6 +24,7 @@ constexpr float kCaptionY = -21;
 constexpr Color kCellSlot = Color::Hex(0x1c4a80);
 constexpr float kCellSlotAlpha = 0.55f;
 constexpr float kFadedAlpha = 0.3f;
+constexpr float kUndecidedCoralAlpha = 0.65f;
 
 struct Corners {
     Ref<Sprite> TR, TL, BR, BL;
@@ -215,8 +216,12 @@ void LE_TileTypeButton::DrawPicture()
         return showDetail(std::array{"crate_state4_cover", "crate_state3_cover", "crate_state2_noglow",
                                      "crate_state1"}[std::clamp(Health, 1, 4) - 1]);
     case LAYERID_CORAL:
-        return showDetail(fmt::format(
+        showDetail(fmt::format(
             "{}{}", std::array{"coral_blue_", "coral_blue_", "coral_pink_", "coral_yellow_"}[Variation], Health));
+        // Coral whose colour the board chooses.
+        if (Variation == 0)
+            TileDetail->SetAlpha(kUndecidedCoralAlpha);
+        return;
     case LAYERID_ICEBERG: return showDetail("Iceberg1");
     case LAYERID_VOLCANO: return showDetail("Volcano1");
     case LAYERID_WHALE: return showDetail("whale_state5");

@@ -129,6 +129,11 @@ void LevelEditor::Show()
     ShowMessage("Loaded Levels: Prod Only", false);
 }
 
+bool IsLevelEditorOpen()
+{
+    return Utils::levelEditor && Utils::levelEditor->Owner().ActiveInHierarchy();
+}
+
 void LevelEditor::CloseEditor()
 {
     Utils::gameUI->ShowLevelEditor(false);
@@ -146,12 +151,17 @@ void LevelEditor::Update()
         if (errorDisplayTime <= 0)
             HideMessage();
     }
-    if (!Utils::TestMode || (Widgets && Widgets->IsTyping()))
+    if (!Utils::TestMode || IsTyping())
         return;
     if (Input::KeyPressed(Key::Left))
         QuickLoadPrevLevel();
     else if (Input::KeyPressed(Key::Right))
         QuickLoadNextLevel();
+}
+
+bool LevelEditor::IsTyping() const
+{
+    return Widgets && Widgets->IsTyping();
 }
 
 // The grid and the palette

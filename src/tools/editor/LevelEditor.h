@@ -76,6 +76,8 @@ public:
     /// A press on a cell, and on a palette entry.
     void TilePressed(LE_Tile& tile);
     void TileTypePressed(LE_TileTypeButton& button);
+    /// A field of the form is being typed in, and takes the keys.
+    bool IsTyping() const;
     /// Makes this frame's widgets: the bar of buttons, the message, the details and the open panel.
     void DrawWidgets();
 
@@ -137,6 +139,10 @@ private:
     std::string quickLoadTitle;
     std::string deleteHeading;
 };
+
+/// Whether the editor is on screen. It covers the island and the board, and its fields take what is typed, so the
+/// shell's test keys stay off and its back key closes the editor instead of acting on what is behind it.
+bool IsLevelEditorOpen();
 
 /// The editor's template: hidden, with a camera of its own that is off until Game_UI::ShowLevelEditor turns it on.
 /// Also records the editor in Utils::levelEditor.

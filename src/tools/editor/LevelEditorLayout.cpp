@@ -245,7 +245,8 @@ void DrawPanel(LevelEditor& editor, const ImGuiLayer& widgets)
     const Vec2 corner = widgets.ToWidgets({-kPanelSize.x / 2, kGridTop - 60});
     ImGui::SetNextWindowPos({corner.x, corner.y});
     ImGui::SetNextWindowSize({kPanelSize.x * unit, kPanelSize.y * unit});
-    ImGui::Begin("##Panel", nullptr, kFixed);
+    const char* const names[] = {"##None", "LoadPanel", "SavePanel", "DeletePanel"};
+    ImGui::Begin(names[static_cast<int>(editor.OpenPanel())], nullptr, kFixed);
     const float tall = 40 * unit;
     LevelEditorForm& form = editor.Form();
     switch (editor.OpenPanel()) {
@@ -385,14 +386,17 @@ void LevelEditor::DrawWidgets()
                {"Daily", kGrey, &LevelEditor::OutputDCLevelList}},
               row);
     if (messageShown) {
-        const ImVec2 from = ImGui::GetCursorScreenPos();
-        const ImVec2 to{from.x + ImGui::GetContentRegionAvail().x, from.y + row};
-        ImGui::GetWindowDrawList()->AddRectFilled(
-            from, to, ImGui::GetColorU32(messageIsError ? kMessageError : kMessageFine), 4 * unit);
-        ImGui::SetCursorScreenPos({from.x + 6 * unit, from.y + 4 * unit});
+        const ImVec4 MessagePanelBackground = messageIsError ? kMessageError : kMessageFine;
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, MessagePanelBackground);
         ImGui::PushStyleColor(ImGuiCol_Text, Darker(kBrown, 0.6f));
+        ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 4 * unit);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6 * unit, 4 * unit});
+        ImGui::BeginChild("MessagePanel", {0, row}, false,
+                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_AlwaysUseWindowPadding);
         ImGui::TextUnformatted(messageText.c_str());
-        ImGui::PopStyleColor();
+        ImGui::EndChild();
+        ImGui::PopStyleVar(2);
+        ImGui::PopStyleColor(2);
     }
     ImGui::End();
 
@@ -400,7 +404,7 @@ void LevelEditor::DrawWidgets()
         const Vec2 top = widgets.ToWidgets({-kScreen.x / 2, kGridTop});
         ImGui::SetNextWindowPos({top.x, top.y});
         ImGui::SetNextWindowSize({kScreen.x * unit, (kGridTop - kPaletteTop) * unit});
-        ImGui::Begin("##Details", nullptr, kFixed);
+        ImGui::Begin("DetailsPanel", nullptr, kFixed);
         DrawDetails(*this);
         ImGui::End();
     }
@@ -426,7 +430,7 @@ Ref<LevelEditor> BuildLevelEditor(Node& parent)
     editor->PaletteParent = root.AddChild("Palette", {0, kPaletteTop - 32, 0});
     editor->PaletteButtons = BuildPalette(*editor->PaletteParent);
 
-    editor->Widgets = root.AddChild("Widgets", {0, 0, -10}).Add<ImGuiLayer>();
+    editor->Widgets = root.AddChild("LevelEditorCanvas", {0, 0, -10}).Add<ImGuiLayer>();
     editor->Widgets->FontSize = kFontUnits;
     editor->Widgets->Contents = [editor] { editor->DrawWidgets(); };
 
