@@ -111,6 +111,27 @@ TEST_F(Screenshots, ThePresentLanguageGivesFourOpaqueFilesAndPutsEverythingBack)
     EXPECT_EQ(Offsets(), offsets);
 }
 
+TEST_F(Screenshots, TheDevicesOwnSafeAreaGivesWayToTheMadeUpOneAndComesBackExactly)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.UndoSetSafeAreas();
+    Screen::SetSafeArea({{0, 30}, {540, 900}});
+    device.SetSafeAreas(false);
+    const DeviceDisplay::SafeAreaInsets own = DeviceDisplay::SafeAreas();
+    ASSERT_GT(own.Top, 0);
+    const std::vector<Vec2> offsets = Offsets();
+
+    PressKey(Key::E);
+    // Drawing the first format: the phone's insets alone, not added to the device's.
+    for (int frame = 0; frame < 400 && Written().empty(); ++frame)
+        StepFrames(1);
+    EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Top, 50) << "the phone's notch, at its own size";
+    AwaitEnd();
+
+    EXPECT_EQ(DeviceDisplay::SafeAreas(), own);
+    EXPECT_EQ(Offsets(), offsets);
+}
+
 TEST_F(Screenshots, AFileThatCannotBeWrittenEndsTheRunWithEverythingBackAndSaysSo)
 {
     // A file where the folder should be.
