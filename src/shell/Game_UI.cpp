@@ -110,6 +110,9 @@ void Game_UI::Start()
     WireButtons(this);
     WireTestMenus();
     CloseAllTestMenus();
+    // Until the menu's bar comes up.
+    if (TestMenu_TesterAccessButton)
+        TestMenu_TesterAccessButton->SetActive(false);
 
     NewGameReset();
     ShowLevelEditor(false);

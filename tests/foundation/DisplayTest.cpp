@@ -41,6 +41,45 @@ TEST_F(Display, TheSafeAreaShiftsAnchorsOnceAndCanBeUndone)
     EXPECT_EQ(top.LocalPosition().y, 585);
 }
 
+TEST_F(Display, TheMadeUpSafeAreaIsAPhonesNotchAndHomeBarWhateverTheScreensPixels)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.UndoSetSafeAreas();
+    // The same phone at three and at one pixel a point: the insets in units hardly differ.
+    const struct {
+        int Width, Height;
+        float Top, Bottom;
+    } screens[] = {{1284, 2778, 50, 33}, {428, 926, 50, 33}};
+    for (const auto& screen : screens) {
+        Screen::SetSize(screen.Width, screen.Height);
+        device.SetSafeAreas(true);
+        EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Top, screen.Top) << screen.Height;
+        EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Bottom, screen.Bottom) << screen.Height;
+        device.UndoSetSafeAreas();
+    }
+}
+
+TEST_F(Display, InsetsTakenBeforeMadeUpOnesComeBackWithTheirAnchorShift)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.UndoSetSafeAreas();
+    Screen::SetSize(1080, 2340);
+    Screen::SetSafeArea({{0, 60}, {1080, 2260}});
+    const Node& top = AddAnchor(*stage.Interface, "Top", CameraAnchor::Point::UpperCenter);
+    device.SetSafeAreas(false);
+    const DeviceDisplay::SafeAreaInsets own = DeviceDisplay::SafeAreas();
+    const float ownTop = top.LocalPosition().y;
+
+    device.UndoSetSafeAreas();
+    device.SetSafeAreas(true);
+    EXPECT_NE(DeviceDisplay::SafeAreas(), own);
+    device.UndoSetSafeAreas();
+    device.RestoreSafeAreas(own);
+    EXPECT_EQ(DeviceDisplay::SafeAreas(), own);
+    EXPECT_EQ(top.LocalPosition().y, ownTop);
+    EXPECT_EQ(device.MaxAllowedGameHeight, device.GameScreenHeight - 420 - own.Top - own.Bottom);
+}
+
 TEST_F(Display, ShowingTheLetterboxCancelsAHideUnderWay)
 {
     DeviceDisplay& device = *Utils::Device;

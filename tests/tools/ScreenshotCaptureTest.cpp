@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Camera.h"
@@ -111,11 +112,44 @@ TEST_F(Screenshots, ThePresentLanguageGivesFourOpaqueFilesAndPutsEverythingBack)
     EXPECT_EQ(Offsets(), offsets);
 }
 
+TEST_F(Screenshots, TheFilesAreNamedAfterTheLocalTimeTheRunStartedWithEveryFigurePadded)
+{
+    Clock::MakeManual();
+    Clock::Set(DateTime(2026, 1, 31, 9, 5, 7));
+    PressKey(Key::E);
+    AwaitEnd();
+    const std::vector<std::filesystem::path> files = Written();
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(files.front().filename(), "2026-01-31_090507_en_01_iPhone_6.5.png");
+}
+
+TEST_F(Screenshots, TheDevicesOwnSafeAreaGivesWayToTheMadeUpOneAndComesBackExactly)
+{
+    DeviceDisplay& device = *Utils::Device;
+    device.UndoSetSafeAreas();
+    Screen::SetSafeArea({{0, 30}, {540, 900}});
+    device.SetSafeAreas(false);
+    const DeviceDisplay::SafeAreaInsets own = DeviceDisplay::SafeAreas();
+    ASSERT_GT(own.Top, 0);
+    const std::vector<Vec2> offsets = Offsets();
+
+    PressKey(Key::E);
+    // Drawing the first format: the phone's insets alone, not added to the device's.
+    for (int frame = 0; frame < 400 && Written().empty(); ++frame)
+        StepFrames(1);
+    EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Top, 50) << "the phone's notch, at its own size";
+    AwaitEnd();
+
+    EXPECT_EQ(DeviceDisplay::SafeAreas(), own);
+    EXPECT_EQ(Offsets(), offsets);
+}
+
 TEST_F(Screenshots, AFileThatCannotBeWrittenEndsTheRunWithEverythingBackAndSaysSo)
 {
     // A file where the folder should be.
     std::ofstream(Folder()) << "taken";
     const std::vector<Vec2> offsets = Offsets();
+    const DeviceDisplay::SafeAreaInsets insets = DeviceDisplay::SafeAreas();
     Testing::ExpectedFailures failures;
     PressKey(Key::E);
     AwaitEnd();
@@ -124,6 +158,7 @@ TEST_F(Screenshots, AFileThatCannotBeWrittenEndsTheRunWithEverythingBackAndSaysS
     EXPECT_EQ(Screen::Size(), Vec2(540, 960));
     EXPECT_EQ(Offsets(), offsets);
     EXPECT_EQ(Utils::Device->BaseZoomFactor(), 1);
+    EXPECT_EQ(DeviceDisplay::SafeAreas(), insets) << "the first format's made-up insets are gone";
     StepSeconds(1);
     EXPECT_TRUE(Utils::messageBox->IsActive());
 }

@@ -125,6 +125,43 @@ TEST_F(TesterMenu, FiveQuickTapsOnTheVersionOpenTheActionsInPlaceOfTheSettings)
     EXPECT_FALSE(Hub().SettingsScreen->IsActive());
 }
 
+TEST_F(TesterMenu, AnyOtherButtonBetweenTheTapsStartsTheCountAgain)
+{
+    Load();
+    Hub().SettingsScreen->Show(false, false);
+    StepSeconds(1);
+    const Ref<Node> settings = Hub().SettingsScreen->Owner();
+    for (int tap = 0; tap < 4; ++tap)
+        Press(settings, "TestMenuHiddenButton");
+    Press(settings, "Settings_MusicButton");
+    Press(settings, "TestMenuHiddenButton");
+    EXPECT_FALSE(Hub().IsTestMenuActive());
+    for (int tap = 0; tap < 4; ++tap)
+        Press(settings, "TestMenuHiddenButton");
+    EXPECT_TRUE(Hub().IsTestMenuActive());
+}
+
+TEST_F(TesterMenu, NamesWithoutAnActionOnlyCloseTheMenus)
+{
+    Load();
+    const IAPDefinitions::ProductType offer = Save().CurrentOffer;
+    const GameState::EndGameReason reason = GameState::GameOverReason;
+    const int diamonds = Utils::Diamonds;
+    // Near the names of real actions: a forced offer that is not a product, an unload, a save, a player reset.
+    for (const char* name : {"Test_ForceOffer_TraderSpecial", "Test_1SurvivorOffload", "TestSaveGame2", "TestButton2",
+                             "TestButton3", "TestButton4", "Test_Unknown"}) {
+        Assets().TestActionsDialog->Open(false);
+        Save().LevelProgress[0] = 7;
+        PressNamed(name);
+        EXPECT_FALSE(Hub().IsTestMenuActive()) << name;
+        EXPECT_EQ(Save().CurrentOffer, offer) << name;
+        EXPECT_EQ(GameState::GameOverReason, reason) << name;
+        EXPECT_EQ(Utils::Diamonds, diamonds) << name;
+        EXPECT_EQ(Save().LevelProgress[0], 7) << name;
+        EXPECT_FALSE(Hub().IsLoadingLevel()) << name;
+    }
+}
+
 TEST_F(TesterMenu, TheEditorOpensInPlaceOfTheGame)
 {
     Load();

@@ -51,10 +51,22 @@ struct Band {
     float Bottom, Height;
 };
 
-Band SafeBand(bool force, float screenRatio)
+/// The made-up safe area of a phone with a notch and a home bar, in points of its 926-point-high screen. It is scaled
+/// to the screen being fitted, whatever its pixels: a fixed band of pixels would be a sliver of a tall screen.
+constexpr float kTestPhoneHeight = 926;
+constexpr float kTestPhoneNotch = 47;
+constexpr float kTestPhoneHomeBar = 34;
+
+Band TestPhoneBand(float screenHeight)
+{
+    const float scale = screenHeight / kTestPhoneHeight;
+    return {kTestPhoneHomeBar * scale, (kTestPhoneHeight - kTestPhoneNotch - kTestPhoneHomeBar) * scale};
+}
+
+Band SafeBand(bool force, float screenRatio, float screenHeight)
 {
     if (force || (Utils::TestMode && Utils::TestMode_UseTestSafeAreas))
-        return Utils::TestMode_AppPreviewMode_IsUAVideo ? Band{100, 1920} : Band{60, 1000};
+        return Utils::TestMode_AppPreviewMode_IsUAVideo ? Band{100, 1920} : TestPhoneBand(screenHeight);
     if (Utils::TestMode_AppPreviewMode && screenRatio >= 2)
         return {50, 1800};
     return {Screen::SafeArea().Min.y, Screen::SafeArea().Size().y};
@@ -199,12 +211,30 @@ void DeviceDisplay::UndoSetSafeAreas()
     SafeAreaInitialised = false;
 }
 
+DeviceDisplay::SafeAreaInsets DeviceDisplay::SafeAreas()
+{
+    return {SafeAreaInitialised, SafeAreaYDistance_Bottom, SafeAreaYDistance_Top, SafeAreaYPosition_Bottom,
+            SafeAreaYPosition_Top};
+}
+
+void DeviceDisplay::RestoreSafeAreas(const SafeAreaInsets& insets)
+{
+    SafeAreaYDistance_Bottom = insets.Bottom;
+    SafeAreaYDistance_Top = insets.Top;
+    SafeAreaYPosition_Bottom = insets.PositionBottom;
+    SafeAreaYPosition_Top = insets.PositionTop;
+    ShiftAnchors(1);
+    UpdateDisplayVariables();
+    SafeAreaInitialised = insets.Initialised;
+}
+
 void DeviceDisplay::MeasureInsets(bool force)
 {
-    const Band safe = SafeBand(force, ScreenRatio);
+    const Band safe = SafeBand(force, ScreenRatio, static_cast<float>(DeviceScreenHeight));
     if (safe.Height >= Screen::Height())
         return;
-    const float zoom = CurrentZoomFactor();
+    // The insets are the interface's, so they are measured at its zoom, whatever the board camera's zoom is.
+    const float zoom = _baseZoomFactor;
     const float halfHeight = DeviceScreenHeight / zoom / 2;
     SafeAreaYPosition_Bottom = std::ceil(safe.Bottom / zoom - halfHeight);
     SafeAreaYPosition_Top = std::floor(safe.Height / zoom + SafeAreaYPosition_Bottom);

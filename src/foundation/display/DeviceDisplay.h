@@ -36,6 +36,15 @@ public:
     /// Shifts the anchors by the safe area's insets, once. `force` shifts them again, by insets made up for testing.
     void SetSafeAreas(bool force);
     void UndoSetSafeAreas();
+    /// The insets in force, so that they can be put back after made-up ones.
+    struct SafeAreaInsets {
+        bool Initialised = false;
+        float Bottom = 0, Top = 0, PositionBottom = 0, PositionTop = 0;
+        bool operator==(const SafeAreaInsets&) const = default;
+    };
+    static SafeAreaInsets SafeAreas();
+    /// After `UndoSetSafeAreas`: brings back insets taken earlier, and shifts the anchors by them again.
+    void RestoreSafeAreas(const SafeAreaInsets& insets);
 
     void ShowLetterBox(bool animate);
     void HideLetterBox(bool animate);

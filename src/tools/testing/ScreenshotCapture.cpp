@@ -132,9 +132,7 @@ Routine ScreenshotCapture::CaptureScreen(bool currentLangOnly, bool hideUI)
                                RoundToInt((MASTER_Y - format.Y) / 2 / zoom));
             co_await EndOfFrame();
             if (format.UseSafeArea) {
-                display.SetSafeAreas(true);
-                _safeAreaApplied = true;
-                Utils::gameUI->FixUIForScreenshot();
+                ApplyTestSafeArea();
                 co_await EndOfFrame();
             }
             RefitPages();
@@ -152,9 +150,7 @@ Routine ScreenshotCapture::CaptureScreen(bool currentLangOnly, bool hideUI)
             }
             co_await EndOfFrame();
             if (format.UseSafeArea) {
-                display.UndoSetSafeAreas();
-                _safeAreaApplied = false;
-                Utils::gameUI->FixUIForScreenshot();
+                RemoveTestSafeArea();
                 co_await EndOfFrame();
             }
         }
@@ -173,10 +169,8 @@ Routine ScreenshotCapture::CaptureScreen(bool currentLangOnly, bool hideUI)
 void ScreenshotCapture::Abandon(const std::string& error, std::string_view language)
 {
     Utils::Log("Screenshots stopped: " + error);
-    if (std::exchange(_safeAreaApplied, false)) {
-        Utils::Device->UndoSetSafeAreas();
-        Utils::gameUI->FixUIForScreenshot();
-    }
+    if (_safeAreaApplied)
+        RemoveTestSafeArea();
     PositionAllOffsets(0, 0);
     RestoreScreen(_screenSize, _safeArea);
     if (Localisation::Current().Name != language)
@@ -186,6 +180,24 @@ void ScreenshotCapture::Abandon(const std::string& error, std::string_view langu
     Time::SetScale(1);
     _capturing = false;
     Utils::messageBox->ShowSmallMessage("Tester/ScreenshotFailed");
+}
+
+void ScreenshotCapture::ApplyTestSafeArea()
+{
+    // The made-up insets stand in for the device's, rather than adding to them.
+    _deviceInsets = DeviceDisplay::SafeAreas();
+    Utils::Device->UndoSetSafeAreas();
+    Utils::Device->SetSafeAreas(true);
+    _safeAreaApplied = true;
+    Utils::gameUI->FixUIForScreenshot();
+}
+
+void ScreenshotCapture::RemoveTestSafeArea()
+{
+    Utils::Device->UndoSetSafeAreas();
+    Utils::Device->RestoreSafeAreas(_deviceInsets);
+    _safeAreaApplied = false;
+    Utils::gameUI->FixUIForScreenshot();
 }
 
 void ScreenshotCapture::SetOffsets()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "foundation/Prelude.h"
+#include "foundation/display/DeviceDisplay.h"
 
 namespace Engine {
 class CameraAnchor;
@@ -62,9 +63,13 @@ private:
     void RefitPages();
     /// Puts back what a failed run left changed.
     void Abandon(const std::string& error, std::string_view language);
+    void ApplyTestSafeArea();
+    void RemoveTestSafeArea();
 
     bool _capturing = false;
     bool _safeAreaApplied = false;
+    /// The device's own insets, which give way to the made-up ones while a format with them is drawn.
+    DeviceDisplay::SafeAreaInsets _deviceInsets;
     /// The screen as it was before the run.
     Vec2 _screenSize{0};
     Rect _safeArea;
