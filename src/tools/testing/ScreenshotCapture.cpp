@@ -13,7 +13,7 @@
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
-#include "tools/testing/TestKeys.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
@@ -82,7 +82,7 @@ void ScreenshotCapture::Awake()
 void ScreenshotCapture::Update()
 {
     // A run already under way ignores the keys.
-    if (!Utils::TestMode || _capturing || EditorTakesKeys())
+    if (!Utils::TestMode || _capturing || IsLevelEditorOpen())
         return;
     if (Input::KeyPressed(Key::Q)) {
         CONFIG_TOGGLE_ALL_LANGUAGES = true;

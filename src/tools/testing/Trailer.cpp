@@ -8,7 +8,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "shell/Game_UI.h"
-#include "tools/testing/TestKeys.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
@@ -42,7 +42,7 @@ void Trailer::Start()
 
 void Trailer::Update()
 {
-    if (Utils::TestMode && !EditorTakesKeys() && Input::KeyPressed(Key::S)) {
+    if (Utils::TestMode && !IsLevelEditorOpen() && Input::KeyPressed(Key::S)) {
         Utils::gameUI->NewGame();
         StartRoutine(ZoomOutForLevelStart());
     }
