@@ -249,11 +249,22 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
             Utils::worldScreen->BuildSpecialBuilding(TileDetail::None, {});
         co_return;
     }
-    BuildingBubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
-    RaiseBubbles(BuildingBubble->Height() + kBubbleGap);
+    const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
+    BuildingBubble->Owner().SetLocalPosition({0, foot, 0});
+    const float rise = BuildingBubble->Height() + kBubbleGap;
+    // The site must stay in sight above all that the guide says.
+    float top = foot + BuildingBubble->Height();
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        if (bubble->IsActiveOrSetup())
+            top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
+    }
+    RaiseBubbles(rise);
     co_await Seconds(kBubbleLead);
     if (!BuildingBubble->IsSetup)
         co_return;
+    if (Utils::worldScreen && Utils::worldScreen->IsActive())
+        Utils::worldScreen->FrameBuildingSiteAbove(Owner().LocalPosition().y + GuideBox->LocalPosition().y +
+                                                   GuideAnchor->LocalPosition().y + top);
     BuildingBubble->Show();
     Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     if (!Utils::TestMode_AppPreviewMode)
