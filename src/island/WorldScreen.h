@@ -116,6 +116,9 @@ public:
     bool CenterAndZoomOnMapTileDirect(Ref<MapTile> tile, float duration);
     /// Draws back on the way there.
     Routine CenterAndZoomOnMapTile(Ref<MapTile> tile, float duration);
+    /// Moves the site on offer into the room between the guide's choice, which covers the screen up to
+    /// `coveredUpTo` units above its centre, and the top of the view, at the zoom it was flown to.
+    void FrameBuildingSiteAbove(float coveredUpTo);
     void ZoomOutForNewLevel();
 
     // Coming home

@@ -125,6 +125,25 @@ TEST_F(IslandTest, TheCameraFindsTheBoatOffshore)
     EXPECT_EQ(CameraAt(), Vec2(16 * 60 + 48, 15 * 60 + 16 - 350));
 }
 
+TEST_F(IslandTest, TheSiteOnOfferStandsWholeInTheRoomAboveTheGuidesChoice)
+{
+    GrowTo(1);
+    const Ref<MapTile> site = island().GetMapTile(16, 17);
+    island().CurrentBuildingSite = site;
+    const float viewTop = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::LetterBoxHeight;
+    for (const float coveredUpTo : {-300.0f, 0.0f, 160.0f}) {
+        island().CenterAndZoomOnMapTileDirect(site, 0.5f);
+        StepSeconds(1);
+        island().FrameBuildingSiteAbove(coveredUpTo);
+        StepSeconds(1);
+        const float zoom = Utils::Device->CurrentZoomModifer();
+        const float cellOnScreen = (site->Owner().LocalPosition().y - CameraAt().y) * zoom;
+        const float halfCell = WorldScreen::MAP_TILE_SIZE / 2 * zoom;
+        EXPECT_GT(cellOnScreen - halfCell, coveredUpTo) << coveredUpTo;
+        EXPECT_LT(cellOnScreen + halfCell, viewTop) << coveredUpTo;
+    }
+}
+
 TEST_F(IslandTest, ADragFlingsTheMapAndATapDoesNot)
 {
     GrowTo(25);

@@ -12,6 +12,7 @@
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
 #include "shell/tutorial/TutorialHand.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
@@ -144,7 +145,9 @@ void HotAirBalloon::ShowDiamondBubble()
     showBubbleCounter = kBubbleShownSeconds;
     showBubbleWaitCounter = 0;
 
-    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf()) {
+    // While the guide points at something else, a second hand would contradict it; the showing is kept for later.
+    const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
+    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !guideSpeaks) {
         --showTutorialHandCounter;
         TutorialHand->ShowTapAnimationOneShot(true, -5, 0);
     }

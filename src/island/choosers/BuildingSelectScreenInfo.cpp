@@ -54,6 +54,10 @@ constexpr float kSpotlightDepth = 0.01f;
 constexpr float kFlySeconds = 0.3f;
 // Beyond the screen's edges.
 constexpr float kBuildingStart = 10;
+/// How far above the dialog's centre its building's picture reaches, and the room kept below its reward.
+constexpr float kPictureReach = 400;
+constexpr float kClearance = 8;
+constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 
 void SetSpan(SlicedSprite& panel, float y, float height)
@@ -89,6 +93,8 @@ void BuildingSelectScreen::ShowBuildingInfoDialog(Ref<MapTile> tile)
         return;
 
     Begin(tile, true, TileDetail::None);
+    Tween::Cancel(BuildingInfoDialog);
+    Utils::SetLocalY(BuildingInfoDialog, 0);
     BuildingSelectorDialog->Close(false);
     DecorationScreen->Hide(false);
     ReShowBuildingInfoDialog();
@@ -106,6 +112,14 @@ void BuildingSelectScreen::ReShowBuildingInfoDialog()
     BuildingInfoDialog->Open(true);
     SparkleEffect->Play();
     Spotlight->Show(DepthBehind(*BuildingInfoDialog));
+}
+
+void BuildingSelectScreen::LiftBuildingInfoAbove(float coveredUpTo)
+{
+    const float rewardFoot = RewardBackground->Owner().LocalPosition().y - RewardBackground->Size().y / 2;
+    const float highest = Utils::Device->GameScreenHeight / 2 - kPictureReach;
+    const float lift = std::clamp(coveredUpTo + kClearance - rewardFoot, 0.0f, std::max(0.0f, highest));
+    Tween::MoveLocalY(BuildingInfoDialog, lift, kLiftSeconds).Ease(Ease::InOutQuad);
 }
 
 void BuildingSelectScreen::HideBuildingInfoDialog()

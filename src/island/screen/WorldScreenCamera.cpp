@@ -16,6 +16,10 @@ constexpr float kTightBuffer = 275;
 /// How far right of the dock the view reaches, to take in the boat.
 constexpr float kRoomForBoat = 75;
 constexpr float kRoomForLuxuryBoat = 85;
+/// How far a building stands up from its cell's centre, in screen units, so that both fit in the room above the
+/// guide's choice.
+constexpr float kSiteRise = 15;
+constexpr float kFramingSpeed = 2;
 
 bool MoveTo(CameraController& camera, Vec2 target, bool animate, float speed)
 {
@@ -115,6 +119,19 @@ Routine WorldScreen::CenterAndZoomOnMapTile(Ref<MapTile> tile, float duration)
     cameraController->Zoom(1, true, half);
     co_await Seconds(half);
     cameraController->Zoom(kCloseZoom, true, half);
+}
+
+void WorldScreen::FrameBuildingSiteAbove(float coveredUpTo)
+{
+    if (!CurrentBuildingSite)
+        return;
+    const float viewTop =
+        Utils::Device->GameScreenHeight / 2 - DeviceDisplay::LetterBoxHeight - DeviceDisplay::SafeAreaYDistance_Top;
+    // The middle of the free room, where the cell's centre goes; its building rises above that.
+    const float siteOnScreen = (std::min(coveredUpTo, viewTop) + viewTop) / 2 - kSiteRise;
+    const float zoom = Utils::Device->GetClampedZoom(kCloseZoom, false);
+    const Vec2 site(CurrentBuildingSite->Owner().LocalPosition());
+    MoveTo(*cameraController, {site.x, site.y - siteOnScreen / zoom}, true, kFramingSpeed);
 }
 
 void WorldScreen::ZoomOutForNewLevel()

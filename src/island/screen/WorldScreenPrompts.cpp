@@ -1,3 +1,4 @@
+#include "foundation/display/DeviceDisplay.h"
 #include "island/WorldScreen.h"
 #include "island/actors/TraderBoat.h"
 #include "island/choosers/BuildingSelectScreen.h"
@@ -23,6 +24,8 @@ constexpr float kSecondsBeforeMenu = 0.5f;
 void RestoreBuildingInfoCloseButton()
 {
     gameUI->BuildingSelectScreen->ShowBuildingInfoCloseButton(true);
+    // The guide has gone: nothing covers the dialog's foot now.
+    gameUI->BuildingSelectScreen->LiftBuildingInfoAbove(-Utils::Device->GameScreenHeight);
 }
 
 void EndTouristMode()

@@ -13,11 +13,12 @@ namespace {
 
 constexpr float kWidth = 440;
 constexpr float kColumnX = 105;
-constexpr Vec2 kPictureBox{150, 130};
-constexpr Vec2 kButtonSize{190, 180};
-constexpr float kNameBelowPicture = 86;
+/// Kept low, so that the site it is for stays in sight above it on the shortest screens.
+constexpr Vec2 kPictureBox{130, 100};
+constexpr Vec2 kButtonSize{190, 150};
+constexpr float kNameBelowPicture = 62;
 /// The pictures stand on their base, which sits in the frame with room for the name below.
-constexpr float kPictureY = -45;
+constexpr float kPictureY = -38;
 constexpr float kPressedScale = 0.97f;
 
 /// Heights from the bubble's foot, which stays where it is as the bubble grows upwards.
@@ -26,11 +27,11 @@ struct Shape {
     float HeadingY;
     float UpperRowY;
 };
-constexpr Shape kTwoOptions{270, 240, 120};
-constexpr Shape kFourOptions{460, 430, 310};
+constexpr Shape kTwoOptions{220, 190, 98};
+constexpr Shape kFourOptions{370, 340, 248};
 /// For pictures of the store: no heading and no names.
-constexpr float kWordlessHeight = 230;
-constexpr float kRowGap = 190;
+constexpr float kWordlessHeight = 180;
+constexpr float kRowGap = 150;
 constexpr Vec2 kShadowOffset{0, -6};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/GameState.h"
 #include "match/Game.h"
 #include "shell/Depth.h"
@@ -214,11 +215,17 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
     RaiseBubbles(0); // Settles bubbles that are still rising.
     bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
     bubble->Setup(std::move(message));
+    float top = bubble->Owner().LocalPosition().y + bubble->Height();
     for (const Ref<TutorialBubble>& other : AllBubbles) {
-        if (other != bubble && other->IsActiveOrSetup())
-            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap, kRiseSeconds)
-                .Ease(Ease::InOutQuad);
+        if (other == bubble || !other->IsActiveOrSetup())
+            continue;
+        const float y = other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap;
+        Tween::MoveLocalY(other, y, kRiseSeconds).Ease(Ease::InOutQuad);
+        top = std::max(top, y + other->Height());
     }
+    // The guide speaks over a building's dialog from below, and must not hide its reward.
+    if (Utils::gameUI->BuildingSelectScreen->IsBuildingInfoActive())
+        Utils::gameUI->BuildingSelectScreen->LiftBuildingInfoAbove(ScreenHeightOfGuideAnchor() + top);
     if (UnlockScreen->IsActive() && Utils::Device->ExtraDisplayHeight < kUnlockCardClearance)
         Tween::MoveLocalY(UnlockScreen, kUnlockCardClearance, kRiseSeconds).Ease(Ease::InOutQuad);
     co_await Seconds(kBubbleLead);
@@ -227,6 +234,11 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
         co_return;
     bubble->Show();
     Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+}
+
+float TutorialScreen::ScreenHeightOfGuideAnchor() const
+{
+    return Owner().LocalPosition().y + GuideBox->LocalPosition().y + GuideAnchor->LocalPosition().y;
 }
 
 void TutorialScreen::RaiseBubbles(float by)
@@ -249,11 +261,21 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
             Utils::worldScreen->BuildSpecialBuilding(TileDetail::None, {});
         co_return;
     }
-    BuildingBubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
-    RaiseBubbles(BuildingBubble->Height() + kBubbleGap);
+    const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
+    BuildingBubble->Owner().SetLocalPosition({0, foot, 0});
+    const float rise = BuildingBubble->Height() + kBubbleGap;
+    // The site must stay in sight above all that the guide says.
+    float top = foot + BuildingBubble->Height();
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        if (bubble->IsActiveOrSetup())
+            top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
+    }
+    RaiseBubbles(rise);
     co_await Seconds(kBubbleLead);
     if (!BuildingBubble->IsSetup)
         co_return;
+    if (Utils::worldScreen && Utils::worldScreen->IsActive())
+        Utils::worldScreen->FrameBuildingSiteAbove(ScreenHeightOfGuideAnchor() + top);
     BuildingBubble->Show();
     Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     if (!Utils::TestMode_AppPreviewMode)

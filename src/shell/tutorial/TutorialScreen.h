@@ -133,6 +133,8 @@ private:
     Routine ShowTutorialBuildingBubble();
     /// Moves the bubbles on show up by so much, to make room below them.
     void RaiseBubbles(float by);
+    /// Where the bubbles' feet stand, in units above the screen's centre.
+    float ScreenHeightOfGuideAnchor() const;
     void ShowGuide(bool useTouristGuide);
     void HideGuide(bool animate);
     Routine PutGuideAway();

@@ -56,7 +56,8 @@ constexpr float kBuildingHandDelay = 2.5f;
 void PointAtMissionGiver(TutorialScreen& screen)
 {
     Utils::worldScreen->SetTouchInputWaitCounter(kIslandTouchPause);
-    screen.ShowTutorialTapHand_Map(13, 15, kIslandHandDelay, 30, 15);
+    // The hand comes only once the island takes taps again: a tap made as soon as it showed would be lost.
+    screen.ShowTutorialTapHand_Map(13, 15, std::max(kIslandHandDelay, kIslandTouchPause), 30, 15);
 }
 
 void PointAtDecoration(TutorialScreen& screen)
