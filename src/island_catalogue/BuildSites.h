@@ -33,6 +33,8 @@ const OrderedMap<TileDetail, SurvivorDefinitions::SurvivorType>& LinkedVIPType()
 const OrderedMap<TileDetail, std::array<TileDetail, 2>>& LinkedVIPReward();
 /// `Normal` for anything but a golden statue.
 SurvivorDefinitions::SurvivorType GetLinkedVIPFromReward(TileDetail reward);
+/// The building that draws this kind of VIP to the island; `None` when no building does.
+TileDetail GetVIPsBuilding(SurvivorDefinitions::SurvivorType vipType);
 /// Whether the VIP's building has been offered to the player.
 bool IsVIPsBuildingAvailable(SurvivorDefinitions::SurvivorType vipType);
 

@@ -87,13 +87,19 @@ SurvivorType GetLinkedVIPFromReward(TileDetail reward)
     return SurvivorType::Normal;
 }
 
-bool IsVIPsBuildingAvailable(SurvivorType vipType)
+TileDetail GetVIPsBuilding(SurvivorType vipType)
 {
     for (const auto& [building, vip] : LinkedVIPType()) {
         if (vip == vipType)
-            return Utils::playerSave->IsIslandTileDetailAvailable(building);
+            return building;
     }
-    return false;
+    return None;
+}
+
+bool IsVIPsBuildingAvailable(SurvivorType vipType)
+{
+    const TileDetail building = GetVIPsBuilding(vipType);
+    return building != None && Utils::playerSave->IsIslandTileDetailAvailable(building);
 }
 
 } // namespace Common::HomeIslandDefinitions

@@ -1,8 +1,14 @@
+#include "engine/text/Localisation.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/HorizontalSlider.h"
+#include "island/choosers/UnlockBuildingScreen.h"
 #include "island/people/Emoji.h"
+#include "island_catalogue/BuildSites.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
+#include "survivors/SurvivorDefinitions.h"
 
 namespace Island {
 namespace {
@@ -52,6 +58,43 @@ TEST_F(Choosers, ANewItemStaysNewThroughItsUnlockingAndNotThroughAChooser)
     slider->Setup(island().GetMapTile(14, 15), {TileDetail::Tree1, TileDetail::Tree2}, 1, TileDetail::None);
     slider->HandleClose();
     EXPECT_FALSE(Utils::playerSave->IsTileDetailNew(TileDetail::Tree2));
+}
+
+class BuildingRequirement : public IslandTest {
+protected:
+    BuildingRequirement()
+    {
+        Scene::BuildWhole([this] { screen = BuildUnlockBuildingScreen(*stage.Interface); });
+    }
+
+    void Show(SurvivorDefinitions::SurvivorType vip)
+    {
+        screen->Show(SurvivorDefinitions::GetSurvivorDefinition(vip), HomeIslandDefinitions::TileType::SpecialBuilding);
+    }
+
+    Ref<UnlockBuildingScreen> screen;
+};
+
+TEST_F(BuildingRequirement, NamesTheVIPsBuildingAndWhatItBringsInPlainWords)
+{
+    Show(SurvivorDefinitions::SurvivorType::PizzaDude);
+    EXPECT_EQ(screen->BuildingName->GetText(), HomeIslandDefinitions::GetTileDetail_Name(TileDetail::Pizza));
+    const std::string& text = screen->BuildingDescription->GetText();
+    EXPECT_NE(text.find("\n25 VIPs\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\nTwo golden statues for your island")) << text;
+}
+
+TEST_F(BuildingRequirement, EveryVIPWithABuildingIsShownByThatBuildingsTranslatedName)
+{
+    for (const auto vip : SurvivorDefinitions::AllVIPTypes()) {
+        const TileDetail building = HomeIslandDefinitions::GetVIPsBuilding(vip);
+        if (building == TileDetail::None)
+            continue;
+        Show(vip);
+        EXPECT_TRUE(Localisation::HasTerm(HomeIslandDefinitions::GetTileDetail_KeyName(building))) << EnumName(vip);
+        EXPECT_EQ(screen->BuildingName->GetText(), HomeIslandDefinitions::GetTileDetail_Name(building)) << EnumName(vip);
+        EXPECT_NE(screen->BuildingDescription->GetText().find("25 VIPs"), std::string::npos) << EnumName(vip);
+    }
 }
 
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)

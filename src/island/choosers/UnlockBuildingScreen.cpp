@@ -6,6 +6,8 @@
 #include "foundation/ui/Kit.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "island_catalogue/BuildSites.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
 #include "survivors/SurvivorDefinitions.h"
 
 namespace Island {
@@ -14,6 +16,16 @@ namespace {
 constexpr const char* kRequiredVIPs = "25";
 /// The figure is drawn at the board's size.
 constexpr float kFigureScale = 3;
+
+/// The VIP's own building, by the name that the choosers give it; the VIP's name when no building draws it.
+std::string BuildingTitle(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType)
+{
+    const HomeIslandDefinitions::TileDetail building = HomeIslandDefinitions::GetVIPsBuilding(survivor.SurvivorType);
+    if (buildingType == HomeIslandDefinitions::TileType::SpecialBuilding &&
+        building != HomeIslandDefinitions::TileDetail::None)
+        return HomeIslandDefinitions::GetTileDetail_Name(building);
+    return SurvivorDefinitions::GetVIPName(survivor.SurvivorType, false);
+}
 
 } // namespace
 
@@ -24,7 +36,7 @@ void UnlockBuildingScreen::Awake()
 
 void UnlockBuildingScreen::Show(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType)
 {
-    BuildingName->SetText(std::string(EnumName(buildingType)));
+    BuildingName->SetText(BuildingTitle(survivor, buildingType));
     PersonSprite->Setup(survivor, false, false);
     const std::string requirement = Strings::Replace(Localisation::Get("Building/Requirement"), "[VIPNamePlural]",
                                                      SurvivorDefinitions::GetSurvivorNamePlural(survivor.SurvivorType));

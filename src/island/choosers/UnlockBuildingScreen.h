@@ -14,7 +14,7 @@ class DialogPopup;
 class OutlinedText;
 class Person;
 
-/// Names a kind of building and the VIPs that it takes. Nothing in the game opens it at present.
+/// Names a VIP's building, the VIPs that it takes and what it brings. Only the driver opens it at present.
 class UnlockBuildingScreen : public Component {
 public:
     void Show(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType);
