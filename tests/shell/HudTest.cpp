@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
@@ -215,7 +216,7 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
     Save().RescuedSurvivorCount = milestones.back() + 7;
     counter.UpdateProgress(true);
     StepSeconds(1.1f);
-    EXPECT_EQ(counter.ProgressLabel->GetText(), std::to_string(milestones.back() + 7));
+    EXPECT_EQ(counter.ProgressLabel->GetText(), Culture::Grouped(milestones.back() + 7)) << "with its groups";
     EXPECT_EQ(counter.ProgressBar->Dimensions().x, ProgressCounter::kNavBarSize);
 }
 
