@@ -2,6 +2,7 @@
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Localisation.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
@@ -221,4 +222,19 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
 }
 
 } // namespace
+TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    const Label& caption = *Hub().LevelNumberLabel->ParentText;
+    for (const auto& [language, weight] : {std::pair{"German", FontWeight::Bold},
+                                           {"French", FontWeight::Black},
+                                           {"Vietnamese", FontWeight::Bold},
+                                           {"English", FontWeight::Black}}) {
+        ASSERT_TRUE(Localisation::SetLanguage(language));
+        EXPECT_EQ(caption.Style().Weight, weight) << language;
+    }
+}
+
 } // namespace Island
