@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localisation.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
@@ -215,9 +217,24 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
     Save().RescuedSurvivorCount = milestones.back() + 7;
     counter.UpdateProgress(true);
     StepSeconds(1.1f);
-    EXPECT_EQ(counter.ProgressLabel->GetText(), std::to_string(milestones.back() + 7));
+    EXPECT_EQ(counter.ProgressLabel->GetText(), Culture::Grouped(milestones.back() + 7)) << "with its groups";
     EXPECT_EQ(counter.ProgressBar->Dimensions().x, ProgressCounter::kNavBarSize);
 }
 
 } // namespace
+TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    const Label& caption = *Hub().LevelNumberLabel->ParentText;
+    for (const auto& [language, weight] : {std::pair{"German", FontWeight::Bold},
+                                           {"French", FontWeight::Black},
+                                           {"Vietnamese", FontWeight::Bold},
+                                           {"English", FontWeight::Black}}) {
+        ASSERT_TRUE(Localisation::SetLanguage(language));
+        EXPECT_EQ(caption.Style().Weight, weight) << language;
+    }
+}
+
 } // namespace Island

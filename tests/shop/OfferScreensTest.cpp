@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
@@ -151,6 +152,22 @@ TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)
     EXPECT_EQ(item->Background->SpriteName(), "powerup_card_orange");
     item->Setup(Utils::SpecialPowerType::None, 0);
     EXPECT_FALSE(item->ActiveSelf());
+}
+
+TEST_F(OfferScreens, CountsAreWrittenInTheCultureOnScreen)
+{
+    Culture::SetName("de-DE");
+    const struct Restore {
+        ~Restore() { Culture::SetName(""); }
+    } restore;
+    Utils::playerSave->Stat_DiamondsFromTraderResets = 12500;
+    RunTrader(10);
+    sheet->ShowAsTraderOffer({}, false);
+    EXPECT_EQ(sheet->DiamondsCollectedCountLabel->GetText(), "12.500");
+
+    const auto item = Scene::Build([] { return BuildBundleItem(Utils::gameUI->Owner(), {0, 0}); });
+    item->Setup(Utils::SpecialPowerType::Rocket, 1500);
+    EXPECT_EQ(item->ItemCount->GetText(), "1.500");
 }
 
 } // namespace

@@ -16,9 +16,15 @@ void Label::SetText(Term term)
 void Label::SetText(Term term, std::vector<std::string> values)
 {
     _values = std::move(values);
-    if (!std::exchange(_followsLanguage, true))
-        Localisation::LanguageChanged.Subscribe(this, &Label::Translate);
+    FollowLanguage();
     _term = std::move(term.Key);
+    Translate();
+}
+
+void Label::SetFontTerm(std::string term)
+{
+    FollowLanguage();
+    _fontTerm = std::move(term);
     Translate();
 }
 
@@ -48,10 +54,21 @@ void Label::Show(std::string text)
     _layout.reset();
 }
 
+void Label::FollowLanguage()
+{
+    if (!std::exchange(_followsLanguage, true))
+        Localisation::LanguageChanged.Subscribe(this, &Label::Translate);
+}
+
 void Label::Translate()
 {
     if (!_term.empty())
         Show(Localisation::FormatValues(Localisation::Get(_term), _values));
+    if (_fontTerm.empty())
+        return;
+    if (const auto name = Localisation::Find(_fontTerm))
+        if (const auto weight = ParseEnum<FontWeight>(*name))
+            Change(&TextStyle::Weight, *weight);
 }
 
 Rect LabelCopy::LocalBounds() const

@@ -21,6 +21,11 @@ public:
     void SetText(Term term, std::vector<std::string> values);
     /// The term that it is bound to, or empty.
     const std::string& TermKey() const { return _term; }
+    /// A second term, whose text in the language on screen names the weight to draw in ("Bold", "ExtraBold" or
+    /// "Black"): now and after every change of language. An empty term, or a text that names no weight, keeps the
+    /// style's own.
+    void SetFontTerm(std::string term);
+    const std::string& FontTermKey() const { return _fontTerm; }
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
@@ -49,10 +54,12 @@ private:
         SetStyle(changed);
     }
     void Show(std::string text);
+    void FollowLanguage();
     void Translate();
 
     std::string _text;
     std::string _term;
+    std::string _fontTerm;
     std::vector<std::string> _values;
     bool _followsLanguage = false;
     TextStyle _style;

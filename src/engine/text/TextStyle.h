@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -7,7 +8,8 @@ namespace Engine {
 /// A font size of 240 makes an em of 24 units.
 inline constexpr float kFontSizePerUnit = 10;
 
-enum class FontWeight { Bold, ExtraBold, Black };
+/// Named as the localisation data names them (Label::SetFontTerm).
+ENGINE_ENUM(FontWeight, Bold, ExtraBold, Black);
 
 /// `Bold` is one weight heavier than the label's own.
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };

@@ -1,6 +1,7 @@
 #include "foundation/effects/TextEffect.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/sound/SoundManager.h"
@@ -158,7 +159,7 @@ void TextEffect::ShowValue(EffectType type, int value, float wait)
     fadeSpeed = kValueFadeSpeed;
     verticalSpeed = kValueVerticalSpeed;
     const Parts parts = PartsOf(type);
-    parts.Label->SetText(fmt::format("+{}", value));
+    parts.Label->SetText(fmt::format("+{}", Culture::Grouped(value)));
     parts.SetActive(true);
     if (type == EffectType::Diamond)
         AnimationUtils::CenterTextAndSprite(DiamondLabel, DiamondSprite, DiamondSprite->Size().x);

@@ -31,6 +31,11 @@ constexpr Placement kPlacements[] = {
 // clang-format on
 constexpr float kTraderBoatY = -65;
 
+// Terms of the localisation data, each naming a weight in every language.
+constexpr std::string_view kLightFont = "Font/Main-400";
+constexpr std::string_view kMediumFont = "Font/Main-560";
+constexpr std::string_view kHeavyFont = "Font/Main-640";
+
 /// Places in Localisation::Languages.
 constexpr std::size_t ToggleShortlist[] = {0, 9, 10};
 
@@ -57,6 +62,12 @@ void LanguageToggle::UpdateForLanguage()
 {
     const Localisation::Language& language = Localisation::Current();
     Utils::Log(fmt::format("Language Changed to {}", language.Name));
+    if (MainMenu_PlayButton_Outline) {
+        const bool crowded = language.Code == "de" || language.Code == "vi";
+        MainMenu_PlayButton_Outline->SetFontTerm(std::string(crowded ? kLightFont : kHeavyFont));
+    }
+    if (CollectionScreen_VIPRescues_Outline)
+        CollectionScreen_VIPRescues_Outline->SetFontTerm(std::string(language.Code == "fr" ? kLightFont : kMediumFont));
     if (const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
         row != std::end(kPlacements)) {
         Place(ContinueScreen_VIPLabel1, row->VIPLabel1);

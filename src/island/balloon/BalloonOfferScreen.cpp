@@ -1,5 +1,6 @@
 #include "island/balloon/BalloonOfferScreen.h"
 
+#include "engine/text/Culture.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/ui/Buttons.h"
@@ -94,8 +95,8 @@ bool BalloonOfferScreen::SetupOffers()
     AdOfferAmount = GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Balloon_AdRewardAmount);
     if (FreeOfferAmount <= 0 || AdOfferAmount <= 0)
         return false;
-    FreeDiamondAmount->SetText(fmt::format("+{}", FreeOfferAmount));
-    AdDiamondAmount->SetText(fmt::format("+{}", AdOfferAmount));
+    FreeDiamondAmount->SetText(fmt::format("+{}", Culture::Grouped(FreeOfferAmount)));
+    AdDiamondAmount->SetText(fmt::format("+{}", Culture::Grouped(AdOfferAmount)));
 
     const bool hasVideo = videoAds->IsRewardedVideoAvailable();
     AdButton->SetOn(hasVideo);

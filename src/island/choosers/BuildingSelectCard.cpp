@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/Utils.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -149,7 +150,7 @@ void BuildingSelectCard::ShowButton(bool forceDisable)
     if (!priced)
         return CostLabel->SetLocalisationTerm("Label/Swap");
 
-    CostLabel->SetText(std::to_string(Cost));
+    CostLabel->SetText(Culture::Grouped(Cost));
     DiamondSprite->SetSprite(outOfReach ? "icon_diamond_grey_sm" : "icon_diamond_sm");
     Utils::SetLocalX(DiamondSprite, DiamondX(Cost));
 }

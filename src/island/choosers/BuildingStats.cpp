@@ -1,5 +1,6 @@
 #include "island/choosers/BuildingStats.h"
 
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/Utils.h"
 #include "foundation/util/SceneUtils.h"
@@ -23,7 +24,7 @@ constexpr std::string_view spacer = ":  ";
 std::string FormatStat(const std::string& keyName, int value, bool includeNewLine)
 {
     std::string name = Localisation::Get("BuildingStat/" + keyName);
-    std::string figure = std::to_string(value);
+    std::string figure = Culture::Grouped(value);
     if (figure.size() > kLongestShortValue)
         figure.insert(0, "<nobr>");
     else

@@ -1,5 +1,6 @@
 // Selecting a day, and drawing the month around it.
 
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
@@ -33,7 +34,7 @@ void EnableArrow(ui::ButtonView& arrow, bool enabled)
 
 std::string CountText(int progress)
 {
-    return fmt::format("{} / {}", progress, kLevelsPerDay);
+    return fmt::format("{} / {}", Culture::Grouped(progress), Culture::Grouped(kLevelsPerDay));
 }
 
 } // namespace

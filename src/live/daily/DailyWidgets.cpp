@@ -3,6 +3,7 @@
 #include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -45,7 +46,7 @@ void DailyDateButton::UpdateButton()
     ButtonSprite->SetSprite(SpriteName());
 
     DateLabel->SetActive(!Complete);
-    DateLabel->SetText(std::to_string(Date));
+    DateLabel->SetText(Culture::Grouped(Date));
     DateLabel->SetForegroundColour(Enabled ? Color::White() : Color::Black());
     DateLabel->ShowOutlineAndShadow(Enabled);
     DateLabel->SetFontSize(Enabled && Selected ? 250 : 210);
@@ -73,7 +74,7 @@ void DailyChallengeReward::Setup(const PlayerReward& reward, int requirement, bo
     Claimed = claimed;
 
     CircleSprite->SetSprite(claimed ? "milestone_marker_complete" : "milestone_marker_default");
-    RequirementLabel->SetText(claimed ? "" : std::to_string(requirement));
+    RequirementLabel->SetText(claimed ? "" : Culture::Grouped(requirement));
     TickSprite->SetActive(claimed);
     SparkleEffect->SetActive(!claimed);
     RewardSprite->SetActive(!claimed);
@@ -93,7 +94,7 @@ void DailyChallengeReward::ShowPrize()
         Utils::SetLocalXY(RewardSprite, Reward.XOffSet, Reward.YOffSet + kDecorationY);
         break;
     case RewardType::Diamonds:
-        DiamondCountLabel->SetText(std::to_string(Reward.Count));
+        DiamondCountLabel->SetText(Culture::Grouped(Reward.Count));
         RewardSprite->SetSprite(Utils::objectManager->SC_Shop, "diamond_feature_1k_nocrop");
         RewardSprite->ScaleToFit(kPrizeSize);
         Utils::SetLocalXY(RewardSprite, -5, kPrizeY);

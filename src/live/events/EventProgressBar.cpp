@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -59,7 +60,8 @@ void EventProgressBar::UpdateForCurrentValues()
     } else {
         const float points = currentProgress - previousRequirement;
         const float span = currentRequirement - previousRequirement;
-        ProgressLabel->SetText(fmt::format("{}/{}", RoundToInt(points), RoundToInt(span)));
+        ProgressLabel->SetText(
+            fmt::format("{}/{}", Culture::Grouped(RoundToInt(points)), Culture::Grouped(RoundToInt(span))));
         if (span > 0 && points <= span)
             SetBarLength(points / span);
     }
@@ -140,7 +142,7 @@ void EventProgressBar::ShowBonusCount(int amount)
     Utils::SetLocalY(BonusAwardSprite, std::floor(EventDefinitions::GetActiveEventIconY() * 0.5f));
     BonusAwardSprite->SetAlpha(1);
     BonusAwardLabel->SetAlpha(1);
-    BonusAwardLabel->SetText(fmt::format("+{}", amount));
+    BonusAwardLabel->SetText(fmt::format("+{}", Culture::Grouped(amount)));
 
     BonusAwardParent->SetLocalScale(0);
     Utils::SetLocalY(BonusAwardParent, kBonusStartY);

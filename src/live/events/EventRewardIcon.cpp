@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/util/PowerUpSprites.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -69,7 +70,7 @@ void EventRewardIcon::Setup(const EventReward* reward, bool complete, bool isPro
     } else if (reward && reward->Powerup != Utils::SpecialPowerType::None) {
         ShowPowerUp(*reward);
     } else if (reward && reward->Diamonds > 0) {
-        DiamondCount->SetText(std::to_string(reward->Diamonds));
+        DiamondCount->SetText(Culture::Grouped(reward->Diamonds));
         diamonds.SetActive(true);
         sparkles = true;
     }
@@ -117,7 +118,7 @@ void EventRewardIcon::ShowSparkles(bool show)
 
 void EventRewardCard::Setup(int tierNumber, bool isComplete, bool isLocked)
 {
-    TierNumberLabel->SetText(std::to_string(tierNumber + 1));
+    TierNumberLabel->SetText(Culture::Grouped(tierNumber + 1));
     TierNumberLabel->SetActive(!isLocked);
     LockIcon->SetActive(isLocked);
     Connector->SetActive(tierNumber > 0);
@@ -129,7 +130,7 @@ void EventRewardCard::Setup(int tierNumber, bool isComplete, bool isLocked)
 
     const EventReward* reward = ActiveEventReward(tierNumber);
     RequirementIcon->SetSprite(EventDefinitions::GetActiveEventIconSprite());
-    RequirementLabel->SetText(reward ? std::to_string(reward->Requirement) : "");
+    RequirementLabel->SetText(reward ? Culture::Grouped(reward->Requirement) : "");
     RewardIcon->Setup(reward, isComplete, false);
     Utils::SetLocalY(RewardIcon, reward && reward->Diamonds > 0 && !isComplete ? 0 : 4);
 }

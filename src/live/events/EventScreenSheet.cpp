@@ -2,6 +2,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
@@ -111,7 +112,8 @@ void EventScreen::UpdateTicketCount()
     const bool unlimited = ActiveEvent && Utils::HasUnlimitedEventTickets();
     TicketInfinityLabel->SetActive(unlimited);
     TicketCountLabel->SetActive(!unlimited);
-    TicketCountLabel->SetText(fmt::format("{}/{}", playerSave->EventTickets, Utils::MAX_EVENT_TICKETS));
+    TicketCountLabel->SetText(
+        fmt::format("{}/{}", Culture::Grouped(playerSave->EventTickets), Culture::Grouped(Utils::MAX_EVENT_TICKETS)));
 
     const bool counts = unlimited || playerSave->EventTickets < Utils::MAX_EVENT_TICKETS;
     EventTicketTimer->SetActive(counts);
@@ -137,7 +139,7 @@ void EventScreen::RefreshButtons()
         UnlimitedTicketsTimerLabel->ClearTimer();
     }
 
-    TicketCostLabel->SetText(std::to_string(Utils::EVENT_TICKET_COST));
+    TicketCostLabel->SetText(Culture::Grouped(Utils::EVENT_TICKET_COST));
 
     const bool eventActive = EventIsActive();
     Enable(*PlayButtonSprite, eventActive && HasTicket());

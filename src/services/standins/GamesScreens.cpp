@@ -42,7 +42,7 @@ void FillAchievement(Node& row, const AchievementDefinition& definition, std::op
 void FillScore(Node& row, int rank, const ServiceScreens::Score& score, bool own)
 {
     ui::Card(row, {0, 0}, {kRowWidth, 64});
-    ui::Badge(row, {-186, 2}, std::to_string(rank), rank == 1 ? ui::Tone::Yellow : ui::Tone::Blue);
+    ui::Badge(row, {-186, 2}, Culture::Grouped(rank), rank == 1 ? ui::Tone::Yellow : ui::Tone::Blue);
     ui::Label(row, {-154, 2}, ui::kHeading.Size(230).Left().Width(220),
               Localisation::Get(own ? "StandIn/OwnProfile" : "StandIn/Profile", score.Profile));
     ui::Label(row, {204, 2}, ui::kHeading.Right().Width(130), Culture::Grouped(score.Points));

@@ -1,6 +1,8 @@
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/LanguageToggle.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "shell/Depth.h"
 #include "shell/bars/Bars.h"
 #include "shell/bars/NavBar.h"
@@ -110,6 +112,7 @@ void BuildMenuFoot(Game_UI& hub, Bars& bars)
     hub.MissionButton = play->Background;
     Node& caption = ui::Group(play, "Caption", {0, 5});
     hub.LevelNumberLabel = ui::Label(caption, {0, 0}, ui::kOutlined.Size(380).Width(190));
+    hub.languageToggle->MainMenu_PlayButton_Outline = hub.LevelNumberLabel->ParentText;
     hub.HardLevelWarningIcon = ui::Picture(caption, {0, 0}, "icon_warning_sm");
 }
 

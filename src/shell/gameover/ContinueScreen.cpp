@@ -1,6 +1,7 @@
 #include "shell/gameover/ContinueScreen.h"
 
 #include "engine/input/Button.h"
+#include "engine/text/Culture.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -29,7 +30,7 @@ Routine ContinueScreen::Show(float delay)
 
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
-    ContinueCostLabel->SetText(std::to_string(GameState::GetContinueCost()));
+    ContinueCostLabel->SetText(Culture::Grouped(GameState::GetContinueCost()));
     Motions::SlideIn(ContinuePanel, 52, kSlideSeconds);
     co_await Seconds(0.2f);
     Motions::SlideIn(ContinueScreen_ContinueButton, -112, kSlideSeconds);

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -59,7 +60,7 @@ void GameOverScreen::ShowDoubleEventItemsButton()
     offerIsEventItems = true;
     ++Utils::playerSave->Stat_VideoAd_DoubleEventItemsOffered;
     DoubleEventItemSprite->SetSprite(EventDefinitions::GetActiveEventIconSprite());
-    DoubleEventItemsCountLabel->SetText(fmt::format("+{}", Utils::playerSave->EventProgressQueue));
+    DoubleEventItemsCountLabel->SetText(fmt::format("+{}", Culture::Grouped(Utils::playerSave->EventProgressQueue)));
     DoubleEventItemsLabel->SetLocalisationTerm(EventDefinitions::GetActiveEventGameOverDoublerLocaliseKey());
     Softly(PopIn(GameOver_DoubleEventItemsButton, 0.3f));
 }
@@ -97,7 +98,8 @@ void GameOverScreen::EndEventItemOffer(bool watched)
 {
     if (watched)
         ShowBonusEventItemsAward(Utils::playerSave->EventProgressQueue);
-    const std::string count = watched ? fmt::format("{}  ", Utils::playerSave->EventProgressQueue) : "+0  ";
+    const std::string count =
+        watched ? fmt::format("{}  ", Culture::Grouped(Utils::playerSave->EventProgressQueue)) : "+0  ";
     DoubleEventItemsCollectedLabel->SetText(
         count + Utils::GetTranslation(EventDefinitions::GetActiveEventGameOverLocaliseKey()));
     Softly(PopIn(DoubleEventItemsCollectedLabel, 0.3f));
@@ -139,7 +141,7 @@ void GameOverScreen::FloatBonusAward(int amount, float toY)
     Utils::soundManager->PlaySound(Sound::Gold);
     BonusAwardSprite->SetAlpha(1);
     BonusAwardLabel->SetAlpha(1);
-    BonusAwardLabel->SetText(fmt::format("+{}", amount));
+    BonusAwardLabel->SetText(fmt::format("+{}", Culture::Grouped(amount)));
     Utils::SetLocalY(BonusAwardParent, 0);
     PopIn(BonusAwardParent, 0.2f);
     Tween::MoveLocalY(BonusAwardParent, toY, 1.75f);
@@ -155,8 +157,8 @@ Routine GameOverScreen::DelayBonusAwardFade(float delay)
 
 void GameOverScreen::UpdateDiamondsCollectedLabel(int amount, bool pulseCount)
 {
-    DiamondsCollectedCountLabel->SetText(std::to_string(amount));
-    DoubleDiamondsCountLabel->SetText(fmt::format("+{}", GameState::DiamondsEarnt));
+    DiamondsCollectedCountLabel->SetText(Culture::Grouped(amount));
+    DoubleDiamondsCountLabel->SetText(fmt::format("+{}", Culture::Grouped(GameState::DiamondsEarnt)));
     const auto [spriteX, labelX] = amount < 10    ? std::pair(-40, 69)
                                    : amount < 100 ? std::pair(-48, 76)
                                                   : std::pair(-58, 87);

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
@@ -256,7 +257,7 @@ void GameOverScreen::ShowWonButtons(int scoreBefore)
     SlideIn(GameOver_LeaderboardButton, kWonButtonsY, 0.3f);
     GameOver_LeaderboardButton_Icon->SetAlpha(1);
     GameOver_LeaderboardButton_ScoreLabel->SetAlpha(0);
-    GameOver_LeaderboardButton_ScoreLabel->SetText(fmt::format("+{}", total - scoreBefore));
+    GameOver_LeaderboardButton_ScoreLabel->SetText(fmt::format("+{}", Culture::Grouped(total - scoreBefore)));
     // The icon gives way to the points for a while.
     const auto fade = [this](FadeTarget part, float to, float delay) {
         StartRoutine(LeanFade::FadeWithDelay(part, 1 - to, to, 1, delay, LeanFade::ActionOnEnd::None, false, true));
@@ -344,7 +345,9 @@ void GameOverScreen::UpdateRescueCounter(int count, bool pulseCount)
 {
     const bool hasTarget = valuablesCollected == 0 && required > 0;
     const auto written = [&](int number) {
-        return hasTarget && number <= required ? fmt::format("{}/{}", number, required) : std::to_string(number);
+        return hasTarget && number <= required
+                   ? fmt::format("{}/{}", Culture::Grouped(number), Culture::Grouped(required))
+                   : Culture::Grouped(number);
     };
     if (count == 0)
         AdjustLabelPositions(written(hasTarget ? required : totalRescued));

@@ -1,5 +1,6 @@
 #include "shell/gameover/Person_LargeUI.h"
 
+#include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/people/Person.h"
@@ -69,7 +70,7 @@ void Person_LargeUI::Award(int diamonds, float riseSeconds, float fadeDelay)
     DiamondParent->SetActive(true);
     DiamondSprite->SetAlpha(1);
     DiamondLabel->SetAlpha(1);
-    DiamondLabel->SetText(fmt::format("+{}", diamonds));
+    DiamondLabel->SetText(fmt::format("+{}", Culture::Grouped(diamonds)));
     Utils::SetLocalY(DiamondParent, kAwardFromY);
     DiamondParent->SetLocalScale(1.25f);
     Tween::MoveLocalY(DiamondParent, kAwardToY, riseSeconds);

@@ -1,6 +1,7 @@
 #include "shell/hud/GameMode_UI.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
@@ -55,7 +56,7 @@ void GameMode_UI::Hide()
 
 void GameMode_UI::UpdateTurns()
 {
-    TurnsRemainingLabel->SetText(std::to_string(GameState::TurnsRemaining()));
+    TurnsRemainingLabel->SetText(Culture::Grouped(GameState::TurnsRemaining()));
 }
 
 void GameMode_UI::UpdateTime()

@@ -2,6 +2,7 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -117,14 +118,15 @@ void ProgressCounter::Update()
 
 void ProgressCounter::UpdateUI(double progress, int milestone, int adjustment)
 {
-    const std::string total = std::to_string(RoundToInt(progress));
+    const std::string total = Culture::Grouped(RoundToInt(progress));
     if (LinkedUILabel)
         LinkedUILabel->SetText(total);
 
     const double done = progress - adjustment;
     const int needed = milestone - adjustment;
     const bool pastLastMilestone = needed <= 0;
-    ProgressLabel->SetText(pastLastMilestone ? total : fmt::format("{}/{}", RoundToInt(done), needed));
+    ProgressLabel->SetText(
+        pastLastMilestone ? total : fmt::format("{}/{}", Culture::Grouped(RoundToInt(done)), Culture::Grouped(needed)));
 
     const double share = pastLastMilestone ? 1 : done / needed;
     ProgressBar->SetActive(share > 0);

@@ -1,6 +1,7 @@
 #include "shell/hud/RescueSurvivorsCounter.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/Rescues.h"
@@ -27,7 +28,7 @@ std::string ObjectiveIconName()
 
 std::string OutOf(int count, int target)
 {
-    return fmt::format("{}/{}", count, target);
+    return fmt::format("{}/{}", Culture::Grouped(count), Culture::Grouped(target));
 }
 
 } // namespace
@@ -79,7 +80,7 @@ void RescueSurvivorsCounter::UpdateProgressLabel()
         const int rescued = std::ssize(RescuedSurvivors);
         const int target =
             level.WinCondition == WinCondition::None || level.Penguins ? 0 : level.WinConditionSurvivorValue;
-        ProgressLabel->SetTextAndPulseIfDifferent(target > 0 ? OutOf(rescued, target) : std::to_string(rescued),
+        ProgressLabel->SetTextAndPulseIfDifferent(target > 0 ? OutOf(rescued, target) : Culture::Grouped(rescued),
                                                   rescued > 0);
     }
 }
@@ -89,7 +90,7 @@ std::string RescueSurvivorsCounter::ValuablesText() const
     const LevelDefinition& level = *GameRules::Rules;
     const int collected = GetCollectedValuablesCount();
     return level.WinCondition == WinCondition::CollectClues ? OutOf(collected, level.WinConditionSurvivorValue)
-                                                            : std::to_string(collected);
+                                                            : Culture::Grouped(collected);
 }
 
 std::optional<SurvivorDefinition> RescueSurvivorsCounter::GetRescuedVIPDefinition() const

@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/IdleMotion.h"
 #include "foundation/effects/ObjectManager.h"
@@ -60,7 +61,8 @@ const CardLook& LookOf(Kind type)
 
 std::string CountText(int count)
 {
-    return count > kLargestCountShown ? fmt::format("{}+", kLargestCountShown) : std::to_string(count);
+    return count > kLargestCountShown ? fmt::format("{}+", Culture::Grouped(kLargestCountShown))
+                                      : Culture::Grouped(count);
 }
 
 bool IsBeingFilmed()

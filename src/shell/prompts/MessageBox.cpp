@@ -1,6 +1,7 @@
 #include "shell/prompts/MessageBox.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -36,7 +37,7 @@ void ShowProductPicture(Sprite& picture, const std::string& name, float scale = 
 
 void ShowGain(OutlinedText& label, int amount)
 {
-    label.SetText(fmt::format("+{}", amount));
+    label.SetText(fmt::format("+{}", Culture::Grouped(amount)));
 }
 
 void BurstDiamonds(Node& panel, Vec3 offset, int diamonds)
@@ -90,7 +91,7 @@ void MessageBox::ShowMediumMessage(std::string_view term)
 
 void MessageBox::ShowUnlockBuilding(int cost)
 {
-    UnlockBuildingCostLabel->SetText(std::to_string(cost));
+    UnlockBuildingCostLabel->SetText(Culture::Grouped(cost));
     Utils::SetLocalX(UnlockBuildingDiamondSprite, cost < 1000 ? 40 : cost < 10000 ? 50 : 60);
     Open(*Parent_UnlockBuilding);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -83,7 +84,7 @@ void CollectedItem::ShowAmount(const char* collection, std::string_view spriteNa
     DiamondSprite->ScaleToFit(kPictureBox);
     DiamondSprite->SetActive(true);
     Utils::SetLocalY(DiamondSprite, spriteY);
-    DiamondLabel->SetText(fmt::format("+{}", amount));
+    DiamondLabel->SetText(fmt::format("+{}", Culture::Grouped(amount)));
     DiamondLabel->SetActive(true);
 }
 

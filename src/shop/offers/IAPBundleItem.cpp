@@ -1,6 +1,7 @@
 #include "shop/offers/IAPBundleItem.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/PowerUpSprites.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -17,7 +18,7 @@ void IAPBundleItem::Setup(Utils::SpecialPowerType type, int count)
     ItemIcon->SetSprite(Utils::GetSpecialSpriteNameLarge(type));
     ItemIcon->ScaleToFit(Vec2(kIconRoom));
     Background->SetSprite(Utils::GetSpecialCardBackgroundSpriteName(type));
-    ItemCount->SetText(std::to_string(count));
+    ItemCount->SetText(Culture::Grouped(count));
     SetActive(type != Utils::SpecialPowerType::None);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/offers/OfferContents.h"
 
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "live/EventDefinitions.h"
 #include "progress/Lives.h"
@@ -86,7 +87,7 @@ std::vector<OfferItem> ContentsOf(const IAPDefinition& def)
             items.push_back(Tickets());
     }
     if (def.Diamonds > 0)
-        items.push_back({Diamonds, "icon_iap_diamond", "Shop/Diamonds", std::to_string(def.Diamonds.Get())});
+        items.push_back({Diamonds, "icon_iap_diamond", "Shop/Diamonds", Culture::Grouped(def.Diamonds.Get())});
     for (const PowerUpRow& row : kPowerUps) {
         if (const int count = def.*row.Count; count > 0)
             items.push_back({PowerUp, row.Icon, row.NameKey, fmt::format("x{}", count)});

@@ -3,6 +3,7 @@
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -137,8 +138,8 @@ void TraderOfferScreen::RefreshCollectionDiamondsPanel(bool forceDiamondsReady)
         return;
     }
     const TimeSpan left = DateTime(Utils::IAP_TraderEndDate.Get()) - DateTime::UtcNow();
-    DiamondsCollectedCountLabel->SetText(std::to_string(Utils::playerSave->Stat_DiamondsFromTraderResets));
-    DaysRemainingCountLabel->SetText(std::to_string(std::max(left.Days(), 0)));
+    DiamondsCollectedCountLabel->SetText(Culture::Grouped(Utils::playerSave->Stat_DiamondsFromTraderResets));
+    DaysRemainingCountLabel->SetText(Culture::Grouped(std::max(left.Days(), 0)));
 
     const bool ready = forceDiamondsReady || Utils::AreTraderDiamondsReady();
     CollectButton->SetActive(ready);

@@ -1,5 +1,6 @@
 #include "shop/page/DailyVideoPanel.h"
 
+#include "engine/text/Culture.h"
 #include "foundation/Switches.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -68,7 +69,7 @@ void DailyVideoPanel::Refresh()
 {
     const bool ready = IsDailyRewardTimerReady() || (Utils::TestMode && Utils::TestMode_IgnoreShopAdTimer);
     const bool onOffer = ready && HasVideo();
-    RewardAmountLabel->SetText(fmt::format("+{}", RewardAmount()));
+    RewardAmountLabel->SetText(fmt::format("+{}", Culture::Grouped(RewardAmount())));
     RewardAmountLabel->SetActive(onOffer);
     TimerSprite->SetActive(!onOffer);
     DailyRewardNoAdLabel->SetActive(ready && !onOffer);

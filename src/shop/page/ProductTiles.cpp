@@ -1,5 +1,6 @@
 #include "shop/page/ProductTiles.h"
 
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -24,7 +25,7 @@ void IAPBundleButton::Setup(IAPDefinitions::ProductType type, std::string_view g
     if (!def)
         return;
     IAPNameLabel->SetLocalisationTerm(keyName);
-    DiamondLabel->SetText(std::to_string(def->Diamonds.Get()));
+    DiamondLabel->SetText(Culture::Grouped(def->Diamonds.Get()));
     PowerupSprite->SetSprite(fmt::format("powerup_card_fan_med_{}x", def->Dynamite.Get()));
     Background->SetSprite(fmt::format("shop_bundles_panel_bg_{}", def->Color));
     BundleGraphic->SetSprite(graphicName);
@@ -51,7 +52,7 @@ void IAPDiamondButton::Setup(IAPDefinitions::ProductType type)
 {
     def = IAPDefinitions::GetIAPDefinition(type);
     if (def)
-        DiamondLabel->SetText(std::to_string(def->Diamonds.Get()));
+        DiamondLabel->SetText(Culture::Grouped(def->Diamonds.Get()));
     RefreshPrice();
 }
 

@@ -1,6 +1,7 @@
 #include "shop/page/ShopScreen.h"
 
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/Switches.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -125,7 +126,7 @@ void ShopScreen::ResetBlocks()
     SeeAllButton_Diamonds->SetActive(true);
     MoreOffersButtons->SetActive(true);
     for (std::size_t i = 0; i < kPowerUps.size(); ++i)
-        CostLabels[i]->SetText(std::to_string(Utils::GetSpecialCost(kPowerUps[i])));
+        CostLabels[i]->SetText(Culture::Grouped(Utils::GetSpecialCost(kPowerUps[i])));
     MoveBlocks(/*animate=*/false);
 }
 

@@ -1,5 +1,6 @@
 // The count of news on the menu's shop button, and the dots on the panels that it stands for.
 
+#include "engine/text/Culture.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -75,7 +76,7 @@ void ShopScreen::RefreshAllShopBadges(bool showBadgesInTheShop)
     }
     const auto count = std::ranges::count_if(allNews, &News::IsNew);
     ShopButtonNotificationBadge->SetActive(count > 0);
-    ShopButtonNotificationBadgeLabel->SetText(std::to_string(count));
+    ShopButtonNotificationBadgeLabel->SetText(Culture::Grouped(count));
 }
 
 void ShopScreen::ClearAllShopBadges()

@@ -128,8 +128,9 @@ void BuyLivesScreen::SetLifeCounters(int lives)
     const bool unlimited = Utils::HasUnlimitedLives();
     InfinitySymbolLabel1->SetActive(unlimited);
     LifeCountLabel1->SetActive(!unlimited);
-    LifeCountLabel1->SetText(fmt::format("{}<size=-20>/</size>{}", lives, Utils::MAX_LIVES));
-    LifeCountLabel2->SetText(fmt::format("{}/{}", lives, Utils::MAX_LIVES));
+    LifeCountLabel1->SetText(
+        fmt::format("{}<size=-20>/</size>{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
+    LifeCountLabel2->SetText(fmt::format("{}/{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
 }
 
 void BuyLivesScreen::UpdateLifeCounters()

@@ -2,6 +2,7 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Culture.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
@@ -83,7 +84,7 @@ void BuyPowerUpScreen::SetupDialog()
     CloseButton->SetActive(Cost > 0);
     for (const Ref<OutlinedText>& cost : {CostLabel, CostLabel_Shop}) {
         if (Cost > 0)
-            cost->SetText(std::to_string(Cost));
+            cost->SetText(Culture::Grouped(Cost));
         else
             cost->SetLocalisationTerm("Label/Free");
     }

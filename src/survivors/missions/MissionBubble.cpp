@@ -2,6 +2,7 @@
 
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -92,7 +93,8 @@ void MissionBubble::ShowAsComplete(bool complete)
 
 void MissionBubble::ShowCount(int progress)
 {
-    ProgressLabel->SetText(fmt::format("{}/{}", progress, CurrentMission->Requirement));
+    ProgressLabel->SetText(
+        fmt::format("{}/{}", Culture::Grouped(progress), Culture::Grouped(CurrentMission->Requirement)));
 }
 
 float MissionBubble::ShareOf(int progress) const
@@ -125,7 +127,7 @@ Routine MissionBubble::AnimateProgress(float delay)
 void MissionBubble::ShowGain(int gain)
 {
     ProgressEffect->SetActive(true);
-    ProgressEffectLabel->SetText(fmt::format("+{}", gain));
+    ProgressEffectLabel->SetText(fmt::format("+{}", Culture::Grouped(gain)));
     Utils::SetLocalY(ProgressEffect, kGainStartY);
     Tween::MoveLocalY(ProgressEffect, kGainEndY, kGainSeconds);
     for (const FadeTarget& part : {FadeTarget(ProgressEffectLabel), FadeTarget(ProgressEffectIcon)}) {

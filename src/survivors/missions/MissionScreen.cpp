@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/people/Person.h"
 #include "foundation/sound/SoundManager.h"
@@ -63,7 +64,8 @@ bool MissionScreen::Show(std::shared_ptr<Mission> mission)
         DescriptionLabel->SetText(Localisation::Get(kind->DescriptionTerm, mission->Requirement));
         IconSprite->SetSprite(kind->Icon);
     }
-    ProgressLabel->SetText(fmt::format("{}/{}", mission->Progress, mission->Requirement));
+    ProgressLabel->SetText(
+        fmt::format("{}/{}", Culture::Grouped(mission->Progress), Culture::Grouped(mission->Requirement)));
     ShowReward(*mission);
     ShowStatus(*mission);
     return true;
@@ -80,7 +82,7 @@ void MissionScreen::ShowReward(const Mission& mission)
         PowerupSprite->SetSprite(Utils::GetSpecialSpriteNameLarge(mission.ItemReward));
         Utils::SetLocalY(PowerupSprite, mission.ItemReward == Power::Shuffle ? kShuffleY : kPowerUpY);
     } else {
-        DiamondRewardLabel->SetText(fmt::format("+{}", mission.DiamondReward));
+        DiamondRewardLabel->SetText(fmt::format("+{}", Culture::Grouped(mission.DiamondReward)));
     }
 }
 
