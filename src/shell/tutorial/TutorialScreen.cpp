@@ -32,6 +32,8 @@ constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
 float BUBBLE_NORMAL_SPEED = 1.5f;
 constexpr float BUBBLE_FAST_SPEED = 0.3f;
 constexpr float TUTORIALSCREEN_HOMEISLAND_Y_POSITION = -100;
+/// Where the guide stands, above the foot of the screen.
+constexpr float kGuideY = -305;
 
 /// The older bubbles make room for this long before a new one shows.
 constexpr float kBubbleLead = 0.199f;
@@ -373,8 +375,8 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
     LeanFade::RemoveAllFadesForGameObject(Guide);
     GuideBox->SetActive(true);
     Utils::SetLocalX(GuideBox, OffscreenX());
-    if (IsRecording())
-        Utils::SetLocalY(GuideBox, GuideBox->LocalPosition().y + kRecordingLift);
+    // From where it stands, so that a guide shown again does not climb.
+    Utils::SetLocalY(GuideBox, IsRecording() ? kGuideY + kRecordingLift : kGuideY);
     LeanFade::Fade(Guide, 0, 1, 0.5f);
     Tween::MoveLocalX(GuideBox, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
 }
@@ -507,7 +509,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->Background_Blocking = ui::ScreenButton(root, "TutorialBackground_Blocking")->Owner();
     screen->UnlockScreen = BuildTutorialUnlock(root);
     Utils::SetLocalZ(screen->UnlockScreen, -0.5f);
-    screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, -305});
+    screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, kGuideY});
     Utils::SetLocalZ(screen->GuideBox, -1);
     screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
     screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", {170, 80});

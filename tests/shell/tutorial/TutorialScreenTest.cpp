@@ -159,6 +159,23 @@ TEST_F(Tutorial, TheCutSceneArrivesAFrameLaterOnceAndAFailedLoadIsTriedAgain)
     EXPECT_EQ(scenes, 1);
 }
 
+TEST_F(Tutorial, TheRecordingsGuideStandsAsHighEachTimeItComes)
+{
+    const auto guideYWhenShown = [] {
+        Screen().ShowTutorial(MergeTiles);
+        StepSeconds(2);
+        const float y = Screen().GuideBox->LocalPosition().y;
+        Screen().CloseAllTutorials(true);
+        StepSeconds(1);
+        return y;
+    };
+    const float standing = guideYWhenShown();
+    Utils::TestMode = true;
+    Utils::TestMode_AppPreviewMode_IsYouTube = true;
+    for (int showing = 0; showing < 3; ++showing)
+        EXPECT_FLOAT_EQ(guideYWhenShown(), standing + 90) << "showing " << showing;
+}
+
 TEST_F(Tutorial, AStepWithoutSettingsShowsNothing)
 {
     Screen().ShowTutorial(Special_Rocket_OLD_Unlock);
