@@ -51,7 +51,9 @@ Action Pending()
     if (screen.BuildingBubble->IsActive() && Survey::FindButton(kFirstBuilding))
         return Action::Build;
     const Game& game = *Utils::game;
-    if (Utils::IsInGame() && game.TutorialTile1 && game.TutorialTile2)
+    // A player makes the lesson's swap only while its hand shows it.
+    if (Utils::IsInGame() && game.TutorialTile1 && game.TutorialTile2 &&
+        screen.TutorialHand_Game->Owner().ActiveInHierarchy())
         return Action::Swap;
     const TutorialScreen::Pointing pointing = screen.PointedAt();
     if (pointing.Element || pointing.BoardCell || pointing.MapCell)

@@ -115,6 +115,7 @@ void Game::SwapAutomatically()
     // No hint is chosen during a tutorial, which would wait for the player for ever.
     if (CurrentTileState == TileState::WaitingForUser && GameState::TutorialIsActive()) {
         GameState::EndCurrentTutorial();
+        TutorialTile1 = TutorialTile2 = nullptr;
         ShellLink::CloseAllTutorials();
         ChangeState(TileState::WaitingForUser);
     }

@@ -276,6 +276,7 @@ public:
     // The hint
 
     float counterUntilMatchSuggestion = 0;
+    float lessonIdleSeconds = 0;
     float timeUntilMatchSuggestion = 6;
     int SuggestedTileScore = 0;
     std::vector<Island::SuggestedMatch> SuggestedMatchesList;

@@ -110,6 +110,7 @@ void Game::ReturnToPlayer(bool preventSuggestionCounterReset)
 
     CurrentTileState = TileState::WaitingForUser;
     stateCounter = 0;
+    lessonIdleSeconds = 0;
     if (!preventSuggestionCounterReset) {
         const bool isFirstTurn = GameState::TurnsCompleted() == 0;
         counterUntilMatchSuggestion = timeUntilMatchSuggestion + (isFirstTurn ? kExtraSecondsBeforeFirstHint : 0);

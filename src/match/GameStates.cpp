@@ -20,6 +20,8 @@ constexpr float kWaitForEruptions = 0.6f;
 /// A sped-up eruption still takes a few frames.
 constexpr float kExtraWaitWhenFast = 0.1f;
 constexpr float kSoonestHintAfterReversal = 0.1f;
+/// How long a lesson's board may wait with neither the guide nor a hand on show.
+constexpr float kLessonResumeSeconds = 1;
 
 /// The player has made the match that a tutorial was waiting for. The step that asked for it has been closed by
 /// then, so the swap remembers it.
@@ -128,6 +130,14 @@ void Game::StepWaitingForUser()
         counterUntilMatchSuggestion -= Time::Delta();
         if (counterUntilMatchSuggestion <= 0)
             HighlightSuggestedMatch();
+    }
+    // A board lesson accepts only its own swap, so whatever closed its hand or its step, they come back.
+    if (GameState::TutorialIsActive() && !GameState::ActiveTutorialIsSpecialPower()) {
+        lessonIdleSeconds = ShellLink::LessonIsOnShow() ? 0 : lessonIdleSeconds + Time::Delta();
+        if (lessonIdleSeconds >= kLessonResumeSeconds) {
+            ShellLink::ResumeLesson();
+            lessonIdleSeconds = 0;
+        }
     }
     if (Utils::TestMode && GameState::AutoPlay)
         SwapAutomatically();

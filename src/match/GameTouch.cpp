@@ -23,6 +23,12 @@ Ref<Tile> TileUnderPointer(const Game& game)
     return Game::GetTouchedTile(*game.Camera_Game, Input::PointerPosition(), Layers::Tile);
 }
 
+/// A power-up would spoil the board that a board lesson's swaps were laid out for: the touch is an ordinary one.
+bool LessonRefusesPowerUps()
+{
+    return GameState::TutorialIsActive() && !GameState::ActiveTutorialIsSpecialPower();
+}
+
 bool IsAllowed(const Game& game, const Ref<Tile>& tile)
 {
     if (!game.TutorialTile1 && !game.TutorialTile2)
@@ -119,7 +125,7 @@ void ExchangeCells(GameBoard& board, const Ref<Tile>& a, const Ref<Tile>& b)
 void Game::HandleTileTouch()
 {
     if (Input::PointerPressed()) {
-        if (ShellLink::UsingSpecial())
+        if (ShellLink::UsingSpecial() && !LessonRefusesPowerUps())
             AimPowerUp(*this);
         else if (Utils::DidTouchedUI())
             touch_currentlyValid = false; // Or sliding off the button would drag a tile that was tapped earlier.
@@ -153,6 +159,9 @@ void Game::StartSwap(Ref<Tile> tile1, Ref<Tile> tile2)
 void Game::StartUserSwap()
 {
     Utils::soundManager->PlaySound(SoundManager::EffectType::TileMoveForwards);
+    // A swap that no hand asked for must not take the praise of one that a closed step had armed.
+    if (!TutorialTile1 || !TutorialTile2)
+        ShellLink::TakeScriptedSwap();
     TutorialTile1 = TutorialTile2 = nullptr;
 
     ExchangeCells(*gb, UserTile1, UserTile2);

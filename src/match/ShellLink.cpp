@@ -44,6 +44,16 @@ void HideTutorialHands()
         Utils::tutorialScreen->HideTutorialHands();
 }
 
+bool ResumeLesson()
+{
+    return Utils::tutorialScreen && Utils::tutorialScreen->ResumeLesson();
+}
+
+bool LessonIsOnShow()
+{
+    return Utils::tutorialScreen && Utils::tutorialScreen->LessonIsOnShow();
+}
+
 void CloseAllTutorials()
 {
     if (Utils::tutorialScreen)

@@ -25,6 +25,9 @@ std::optional<ScriptedSwap> TakeScriptedSwap();
 void ShowTutorial(TutorialMessage message);
 void ShowHandForSwap(Pair from, Pair to, std::string praise = {}, float delay = 0);
 void HideTutorialHands();
+/// Brings back the hand or the step of a lesson that waits with nothing on show. False when none was due.
+bool ResumeLesson();
+bool LessonIsOnShow();
 void CloseAllTutorials();
 
 bool ObjectivesAreOpen();

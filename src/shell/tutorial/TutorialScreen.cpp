@@ -327,7 +327,10 @@ bool TutorialScreen::CloseAllTutorials(bool animate)
     if (NextButton->ActiveSelf())
         HideNextButton(animate);
     HideTutorialHands();
-    ClearMatchMessage();
+    // The swap that the board still waits for stays armed, so that its hand can be shown again.
+    const bool swapAwaited = Utils::game && Utils::game->TutorialTile1 && Utils::game->TutorialTile2;
+    if (!swapAwaited)
+        ClearMatchMessage();
     return wasShowing;
 }
 

@@ -22,6 +22,7 @@ class TutorialBubble;
 class TutorialBuildingBubble;
 class TutorialHand;
 class TutorialSpotlight;
+class Tile;
 class TutorialUnlock;
 struct TutorialStep;
 
@@ -80,6 +81,12 @@ public:
     };
     /// The swap shown last, once: the board asks when a swap has matched.
     std::optional<ScriptedSwap> TakeScriptedSwap();
+    /// For a lesson's board that waits for the player with neither the guide nor a hand on show, as when a dialog,
+    /// the back key or a power-up closed them: points at the awaited swap again, or else brings back the step whose
+    /// Next would show it. False when there is nothing to bring back.
+    bool ResumeLesson();
+    /// The guide, its coming speech or a hand.
+    bool LessonIsOnShow() const;
 
     /// What the hand that shows points at, for a player who does as told: a node of the interface, a board cell
     /// or an island cell.
@@ -146,6 +153,7 @@ private:
     Routine TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent);
     Routine TapHand_Game(Pair cell, float delay);
     Routine TapHand_Map(Pair cell, float delay, float xOffset, float yOffset);
+    void PointAtSwap(const Tile& from, Pair fromCell, Pair toCell);
     /// Puts a hand under `parent` at `at`, returning it home first, so that it never goes down with a target.
     void PlaceHand(TutorialHand& hand, Node& parent, Vec3 at);
 

@@ -51,13 +51,39 @@ Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string mat
     MatchTextX = matchMessage.empty() ? -1 : x2;
     MatchTextY = matchMessage.empty() ? -1 : y2;
     armedSwap = ScriptedSwap{step, std::move(matchMessage), {MatchTextX, MatchTextY}};
-    const Vec3 at = from->Owner().LocalPosition();
-    PlaceHand(*TutorialHand_Game, *from->Owner().Parent(), {at.x, at.y + kSwapHandAbove, kInFrontOfBoard});
-    if (x1 != x2 || y1 != y2)
-        TutorialHand_Game->ShowSwapAnimation(DirectionOf({x1, y1}, {x2, y2}));
-    pointing = {};
+    PointAtSwap(*from, {x1, y1}, {x2, y2});
     Utils::game->TutorialTile1 = from;
     Utils::game->TutorialTile2 = to;
+}
+
+void TutorialScreen::PointAtSwap(const Tile& from, Pair fromCell, Pair toCell)
+{
+    const Vec3 at = from.Owner().LocalPosition();
+    PlaceHand(*TutorialHand_Game, *from.Owner().Parent(), {at.x, at.y + kSwapHandAbove, kInFrontOfBoard});
+    if (fromCell.X != toCell.X || fromCell.Y != toCell.Y)
+        TutorialHand_Game->ShowSwapAnimation(DirectionOf(fromCell, toCell));
+    pointing = {};
+}
+
+bool TutorialScreen::LessonIsOnShow() const
+{
+    return guideIsVisible || speech.IsRunning() || IsTutorialHandShowing();
+}
+
+bool TutorialScreen::ResumeLesson()
+{
+    if (LessonIsOnShow())
+        return false;
+    const Game& game = *Utils::game;
+    if (game.TutorialTile1 && game.TutorialTile2 && armedSwap) {
+        PointAtSwap(*game.TutorialTile1, {game.TutorialTile1->X(), game.TutorialTile1->Y()},
+                    {game.TutorialTile2->X(), game.TutorialTile2->Y()});
+        return true;
+    }
+    if (CurrentMessage == TutorialMessage::None)
+        return false;
+    ShowTutorial(CurrentMessage);
+    return true;
 }
 
 void TutorialScreen::ShowTutorialTapHand_Game(int x1, int y1, float delay)
