@@ -92,7 +92,8 @@ TEST_F(BuildingRequirement, EveryVIPWithABuildingIsShownByThatBuildingsTranslate
             continue;
         Show(vip);
         EXPECT_TRUE(Localisation::HasTerm(HomeIslandDefinitions::GetTileDetail_KeyName(building))) << EnumName(vip);
-        EXPECT_EQ(screen->BuildingName->GetText(), HomeIslandDefinitions::GetTileDetail_Name(building)) << EnumName(vip);
+        EXPECT_EQ(screen->BuildingName->GetText(), HomeIslandDefinitions::GetTileDetail_Name(building))
+            << EnumName(vip);
         EXPECT_NE(screen->BuildingDescription->GetText().find("25 VIPs"), std::string::npos) << EnumName(vip);
     }
 }
