@@ -21,6 +21,8 @@ constexpr int kPaletteColumns = 9;
 constexpr Vec2 kPictureBox{38, 34};
 constexpr float kPictureY = 8;
 constexpr float kCaptionY = -21;
+/// The smallest size that still reads on a phone.
+constexpr float kCaptionSize = 120;
 constexpr Color kCellSlot = Color::Hex(0x1c4a80);
 constexpr float kCellSlotAlpha = 0.55f;
 constexpr float kFadedAlpha = 0.3f;
@@ -89,8 +91,9 @@ Ref<LE_TileTypeButton> BuildPaletteEntry(Node& parent, const Entry& entry, Vec2 
     button->TR = tr, button->TL = tl, button->BR = br, button->BL = bl;
     button->TileDetail = AddSprite(picture, "TileDetail", {0, 0, -0.0005f});
     button->Survivor = AddSprite(picture, "Survivor", {0, -10, -0.001f}, "editor_survivor")->Owner();
-    button->Label = ui::PlainLabel(root.AddChild("Label", {0, kCaptionY, -0.002f}), {0, 0},
-                                   ui::kLight.Size(115).Weight(FontWeight::ExtraBold).Width(kPaletteSpacing.x - 4));
+    button->Label =
+        ui::PlainLabel(root.AddChild("Label", {0, kCaptionY, -0.002f}), {0, 0},
+                       ui::kLight.Size(kCaptionSize).Weight(FontWeight::ExtraBold).Width(kPaletteSpacing.x - 4));
     if (entry.TypeID == LE_TileTypeButton::kNamedEntry)
         button->Setup(entry.Text);
     else

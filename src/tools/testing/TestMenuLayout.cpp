@@ -19,6 +19,8 @@ constexpr Vec2 kPairButton{226, 62};
 constexpr float kPairX = 117;
 constexpr Vec2 kTripleButton{152, 62};
 constexpr float kTripleX = 158;
+/// A name too long for one line of a button takes two.
+constexpr float kCaptionHeight = 46;
 
 /// One button of a page: its name is what the hub acts on.
 struct Entry {
@@ -40,8 +42,12 @@ void AddGrid(Node& page, float top, std::span<const Entry> entries, int columns)
         const int column = static_cast<int>(i % columns);
         const float x = three ? (column - 1) * kTripleX : (column == 0 ? -kPairX : kPairX);
         const float y = top - kRowPitch * static_cast<float>(i / columns);
-        ui::TonedButton(page, entries[i].Name, {x, y}, entries[i].Colour, Term(entries[i].Term),
-                        three ? kTripleButton : kPairButton);
+        const auto view = ui::TonedButton(page, entries[i].Name, {x, y}, entries[i].Colour, Term(entries[i].Term),
+                                          three ? kTripleButton : kPairButton);
+        TextStyle caption = view->Text->ParentText->Style();
+        caption.Box.y = kCaptionHeight;
+        caption.Wrap = true;
+        view->Text->ParentText->SetStyle(caption);
     }
 }
 
