@@ -79,10 +79,14 @@ struct Watch {
     /// The record that the write under way carries.
     std::string Pending;
     std::optional<double> KillAt;
+    /// The record that the run started with, which the store holds until the game has opened it.
+    std::string Checked;
 
     [[noreturn]] void Kill(const std::string& where)
     {
-        std::string expected = StoredDigest();
+        // Opening the store may play back a write that an earlier run left unfinished.
+        const bool isOpen = Engine::Preferences::Shared().HasKey(Common::SaveUtils::settingsKey);
+        std::string expected = isOpen ? StoredDigest() : Checked;
         if (InWrite && Pending != expected)
             expected += " " + Pending;
         Note(Notes, fmt::format("{} {}.{} {:.0f} {} {}\n", where, WritesBegun, CallsInWrite, Time::RealNow(),
@@ -234,10 +238,18 @@ void Install()
         throw Failure("cannot watch the store");
 }
 
-/// What the store in `folder` must hold after a kill: one of `expected`, sound.
-void CheckRecord(const std::filesystem::path& folder, const std::vector<std::string>& expected)
+/// What the store in `folder` must hold after a kill: one of `expected`, sound. It is checked in a copy in `scratch`,
+/// so that the game itself plays back a write left unfinished. Gives the record's digest.
+std::string CheckRecord(const std::filesystem::path& folder, const std::filesystem::path& scratch,
+                        const std::vector<std::string>& expected)
 {
-    const Engine::Preferences store(folder);
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    for (const char* name : {"preferences.db", "preferences.db-journal", "preferences.db.key"}) {
+        if (std::filesystem::exists(folder / name))
+            std::filesystem::copy_file(folder / name, scratch / name);
+    }
+    const Engine::Preferences store(scratch);
     if (store.SetAsideAs())
         throw Failure("the store was damaged");
     if (store.HasKey(fmt::format("{}_Backup1", Common::SaveUtils::saveKey)))
@@ -248,6 +260,7 @@ void CheckRecord(const std::filesystem::path& folder, const std::vector<std::str
         throw Failure(fmt::format("the record is {}, not {}", digest, Strings::Join(expected, " or ")));
     if (!document.empty() && Common::SaveUtils::ReadPlayerDocument(document).WasRepaired)
         throw Failure("the record needed repair");
+    return digest;
 }
 
 Plan PlanFor(Random& random)
@@ -264,11 +277,11 @@ Plan PlanFor(Random& random)
 }
 
 /// One run on `folder` that ends in a kill. Notes the records that may survive it in `notes`.
-void PlayUntilKilled(const App::Options& options, const Plan& plan, int seed, int notes)
+void PlayUntilKilled(const App::Options& options, const Plan& plan, int seed, int notes, const std::string& checked)
 {
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
-    watch = {.Planned = plan, .Notes = notes};
+    watch = {.Planned = plan, .Notes = notes, .Checked = checked};
     Install();
     HeadlessSession session(options);
     session.Launch();
@@ -296,9 +309,9 @@ std::string KillRepeatedly(App::Options options, int seed, int kills, bool trace
         options.Seed = seed * 1000 + kill;
         std::filesystem::remove(notesFile);
         ChildProcess run([&]() -> std::string {
-            CheckRecord(options.DataFolder, expected);
+            const std::string checked = CheckRecord(options.DataFolder, scratch.Path() / "check", expected);
             const int notes = ::open(notesFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            PlayUntilKilled(options, plan, static_cast<int>(options.Seed.value()), notes);
+            PlayUntilKilled(options, plan, static_cast<int>(options.Seed.value()), notes, checked);
             return "";
         });
         if (run.Join())
@@ -315,7 +328,7 @@ std::string KillRepeatedly(App::Options options, int seed, int kills, bool trace
         expected.assign(words.begin() + 4, words.end());
     }
     ChildProcess last([&]() -> std::string {
-        CheckRecord(options.DataFolder, expected);
+        CheckRecord(options.DataFolder, scratch.Path() / "check", expected);
         return "";
     });
     if (!last.Join())
