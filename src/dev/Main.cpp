@@ -1,4 +1,5 @@
 #include "dev/Driver.h"
+#include "dev/Kills.h"
 #include "dev/Parallel.h"
 #include "dev/Script.h"
 #include "dev/board/Soak.h"
@@ -31,6 +32,14 @@ int main(int argc, char** argv)
             [&] { return Dev::RunMonkey(options, minutes); })
         ->add_option("--minutes", minutes, "Game minutes")
         ->check(CLI::PositiveNumber);
+
+    Dev::KillRequest kills{.Jobs = Dev::CoreCount()};
+    CLI::App* kill = command("kills", "Kills the game around its saves, and checks the record after each restart",
+                             [&] { return Dev::RunKills(options, kills); });
+    kill->add_option("--kills", kills.Kills, "Kills in all")->check(CLI::PositiveNumber);
+    kill->add_option("--per-seed", kills.KillsPerSeed, "Kills in a row on one data folder")->check(CLI::PositiveNumber);
+    kill->add_option("--jobs", kills.Jobs, "Seeds played at once")->check(CLI::PositiveNumber);
+    kill->add_flag("--trace", kills.Trace, "Prints each kill and the records that it may leave");
 
     Dev::RateRequest request{.Jobs = Dev::CoreCount()};
     CLI::App* rate = command("rate", "Auto-plays levels, and prints the number, wins and plays of each",
