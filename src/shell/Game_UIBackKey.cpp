@@ -107,6 +107,10 @@ constexpr Screen kGuide{
 constexpr Screen kTestMenus{
     .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
+/// A local service's window, such as a video or the achievements, over whatever opened it.
+constexpr Screen kServiceWindow{
+    .IsOpen = [](const Game_UI&) { return bool(StandInScreen::Current()); },
+};
 
 constexpr Screen kSettings{
     .IsOpen = [](const Game_UI& hub) { return hub.SettingsScreen->IsActive(); },
@@ -239,6 +243,7 @@ constexpr Screen kDialogs[] = {
     kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kGameOver, kLives, kRating, kIslandProgress, kEvent,
     kVIPCollected, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent, kTouristMode, kNotifications, kMessage,
     kPurchaseSuccess, kUpdateRequired, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kTestMenus,
+    kServiceWindow,
 };
 
 /// The shop goes first, because its closing may reopen one of the others.

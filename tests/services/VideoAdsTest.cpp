@@ -7,6 +7,7 @@
 #include "engine/core/Overrides.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
+#include "foundation/SceneQueries.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "support/AnalyticsLog.h"
@@ -60,6 +61,18 @@ TEST_F(Videos, PayOnceWhenFinishedAndOnlyCountWhenClosedEarly)
     EXPECT_EQ(TakeEvents("Video_Ad_Watched_ExtraLife").size(), 1u);
     EXPECT_FALSE(Utils::ExitingAppToWatchAd);
     EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
+TEST_F(Videos, OneHoldsTheIslandStillWhileItPlays)
+{
+    VideoAds& ads = Launch();
+    ASSERT_FALSE(Utils::IsADialogOpen());
+    ads.ShowRewardedVideo(BalloonOffer);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Utils::IsADialogOpen()) << "the map would move under the window";
+    Dev::Player::Press("Video_CloseButton");
+    StepSeconds(1);
+    EXPECT_FALSE(Utils::IsADialogOpen());
 }
 
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)

@@ -66,12 +66,13 @@ void Game_UI::Game_UI_ButtonPressedEvent(Button& source)
     buttonPressCooldown = kPressCooldown;
 
     const std::string name = source.Name();
-    Utils::Log("CLICKED: " + name);
+    // The hidden button leaves no trace in the log.
     if (name == "TestMenuHiddenButton") {
         CountHiddenTap();
         return;
     }
     testMenuLauncherCounter = 0;
+    Utils::Log("CLICKED: " + name);
 
     if (name.starts_with("LanguageButton_"))
         ButtonActions::ChooseLanguage(*this, source);
