@@ -14,6 +14,14 @@ if(VORRABEL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VORRABEL_FUZZ)
+    # The fuzzing engine learns what an input reached from these calls; tests/fuzz/Coverage.cpp hands them over.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fsanitize-coverage=trace-pc,trace-cmp -fno-omit-frame-pointer
+        -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings clones in different folders share their results, also with precompiled headers.

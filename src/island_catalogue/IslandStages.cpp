@@ -71,15 +71,20 @@ std::optional<HomeIslandDefinition> GetIslandDefinitionForTitleScreen()
     return std::move(stages->front());
 }
 
+HomeIslandDefinition ReadStageDocument(std::string_view text)
+{
+    auto stage = FromJson<HomeIslandDefinition>(text);
+    Repair(stage);
+    return stage;
+}
+
 std::optional<HomeIslandDefinition> LoadStageFromJson(std::string_view file)
 {
     try {
         const std::optional<std::string> text = ReadResource(file, "json");
         if (!text || text->empty())
             return std::nullopt;
-        auto stage = FromJson<HomeIslandDefinition>(*text);
-        Repair(stage);
-        return stage;
+        return ReadStageDocument(*text);
     } catch (const std::exception& failure) {
         ReportProblem(failure.what());
         return std::nullopt;

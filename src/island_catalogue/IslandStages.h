@@ -51,6 +51,8 @@ std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber);
 /// Falls back to stage 0.
 std::optional<HomeIslandDefinition> GetIslandDefinitionForTitleScreen();
 
+/// A stage's document, repaired as above. Throws DocumentError.
+HomeIslandDefinition ReadStageDocument(std::string_view text);
 /// `file` has no folder and no extension.
 std::optional<HomeIslandDefinition> LoadStageFromJson(std::string_view file);
 std::optional<std::vector<HomeIslandDefinition>> LoadFromJson(std::string_view file);

@@ -63,18 +63,28 @@ const std::vector<Day>& AllLevels()
     return *rows;
 }
 
-bool LoadDailyLevels()
+DayList ParseDayList(std::string_view text)
 {
-    rows.emplace();
-    const std::string text = Strings::Replace(Assets::ReadText(kDayListFile).value_or(""), "\r", "");
-    for (const std::string& line : Strings::SplitNonEmpty(text, '\n')) {
+    DayList list{{}, true};
+    for (const std::string& line : Strings::SplitNonEmpty(Strings::Replace(text, "\r", ""), '\n')) {
         const std::optional<Day> day = ParseRow(line);
         if (!day) {
-            Utils::Log(fmt::format("Row {} of the daily challenges is not a list of numbers: {}", rows->size(), line));
-            return false;
+            Utils::Log(
+                fmt::format("Row {} of the daily challenges is not a list of numbers: {}", list.Rows.size(), line));
+            list.IsComplete = false;
+            break;
         }
-        rows->push_back(*day);
+        list.Rows.push_back(*day);
     }
+    return list;
+}
+
+bool LoadDailyLevels()
+{
+    DayList list = ParseDayList(Assets::ReadText(kDayListFile).value_or(""));
+    rows = std::move(list.Rows);
+    if (!list.IsComplete)
+        return false;
     if (rows->size() < kDayListRows)
         Utils::Log(fmt::format("The daily challenges have {} rows of {}", rows->size(), kDayListRows));
     return !rows->empty();

@@ -51,6 +51,11 @@ const std::vector<MonthlyLevelListDefinition::Day>& AllLevels();
 /// Reads the day list again. False when it is missing, empty or has an entry that is no number; the rows before that
 /// entry stay.
 bool LoadDailyLevels();
+struct DayList {
+    std::vector<MonthlyLevelListDefinition::Day> Rows; ///< Up to the first row that is not a list of numbers.
+    bool IsComplete;
+};
+DayList ParseDayList(std::string_view text);
 /// False without a day list; daily challenges are not offered then.
 bool HasUsableList();
 

@@ -61,7 +61,7 @@ bool LevelPack::AddLevel(LevelPtr level)
 {
     if (!level || !IsThisTheCorrectLevelPack(level->LevelGroup, level->LevelNumber))
         return false;
-    const int index = LevelIndex(level->LevelNumber);
+    const std::int64_t index = LevelIndex(level->LevelNumber);
     if (index >= LEVEL_PACK_SIZE)
         return false;
     AllLevels.resize(LEVEL_PACK_SIZE);

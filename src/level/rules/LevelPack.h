@@ -38,7 +38,8 @@ struct LevelPack {
     /// False when there was none.
     bool DeleteLevel(int levelNumber);
     bool ContainsLevels() const { return !AllLevels.empty(); }
-    int LevelIndex(int levelNumber) const { return levelNumber - FirstLevelNumber; }
+    /// Wide enough for any pair of numbers that a pack's file may give.
+    std::int64_t LevelIndex(int levelNumber) const { return std::int64_t{levelNumber} - FirstLevelNumber; }
     /// The filled slots, in order.
     std::vector<LevelPtr> Levels() const;
 

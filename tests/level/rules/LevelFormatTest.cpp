@@ -55,6 +55,15 @@ TEST(LevelPack, KeepsToItsFiftySlots)
     EXPECT_FALSE(pack.DeleteLevel(73));
 }
 
+TEST(LevelPack, AFileWithTheWidestRangeFindsNoLevelFarFromItsFirst)
+{
+    LevelPack pack = FromJson<LevelPack>(
+        R"({"FirstLevelNumber":-2147483648,"LastLevelNumber":2147483647,"AllLevels":[{"LevelNumber":1}]})");
+    EXPECT_EQ(pack.GetLevel(0, 2200), nullptr);
+    EXPECT_FALSE(pack.AddLevel(Numbered(2200)));
+    EXPECT_FALSE(pack.DeleteLevel(2200));
+}
+
 TEST(LevelPack, ItsDocumentHoldsOnlyWhatDiffersAndReadsBack)
 {
     const LevelPtr level = Numbered(2);

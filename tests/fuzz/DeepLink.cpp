@@ -1,0 +1,11 @@
+// The address of a link that opens the game.
+#include "FuzzInput.h"
+#include "platform/Links.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Platform::Links::LinkActivation link{std::string(AsText(data, size))};
+    (void)link.RawQueryString();
+    (void)link.QueryValue("eventid");
+    return 0;
+}
