@@ -20,6 +20,7 @@ constexpr float kAfterPressSeconds = 0.12f;
 constexpr float kRestingSpeed = 0.75f;
 
 int reportedFailures = 0;
+std::function<void()> frameStepper;
 
 } // namespace
 
@@ -39,9 +40,17 @@ void ThrowIfFailureWasReported()
 
 namespace Player {
 
+void SetFrameStepper(std::function<void()> step)
+{
+    frameStepper = std::move(step);
+}
+
 void StepFrame()
 {
-    Frame::Step();
+    if (frameStepper)
+        frameStepper();
+    else
+        Frame::Step();
     ThrowIfFailureWasReported();
 }
 

@@ -21,6 +21,9 @@ inline constexpr float kPatienceSeconds = 30;
 
 /// Throws a Failure when the game has reported one.
 void StepFrame();
+/// From now on StepFrame calls `step` in place of stepping the frame itself, so that a benchmark may time or draw
+/// every frame; `step` must step it. Empty for the usual.
+void SetFrameStepper(std::function<void()> step);
 void Wait(float seconds);
 /// Steps until `condition` holds; false if it does not within so many seconds.
 bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);

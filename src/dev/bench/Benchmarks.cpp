@@ -4,6 +4,7 @@
 #include "dev/Driver.h"
 #include "dev/Player.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 
 #include <chrono>
 
@@ -16,10 +17,12 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"sprites", BenchSprites},
-    {"simulation", BenchSimulation},
-    {"island", BenchIsland},
+    {"sprites", BenchSprites}, {"simulation", BenchSimulation}, {"board", BenchBoard},
+    {"island", BenchIsland},   {"campaign", BenchCampaign},
 };
+
+/// Of this process's frames.
+int mostDrawCalls = 0;
 
 } // namespace
 
@@ -41,12 +44,26 @@ double Timings::Percentile(double percent) const
 void Report(std::string_view name, double value, std::string_view unit)
 {
     fmt::print("{} {} {}\n", name, Engine::Round(value * 1000) / 1000, unit);
+    std::fflush(stdout);
+}
+
+void BatchAndCountDrawCalls()
+{
+    mostDrawCalls = std::max(mostDrawCalls, Engine::Renderer::Batch().DrawCalls);
+}
+
+void DrawAndCountDrawCalls()
+{
+    mostDrawCalls = std::max(mostDrawCalls, Engine::Renderer::Draw().DrawCalls);
 }
 
 int RunBenchmarks(const App::Options& options, const std::string& filter)
 {
     App::ApplySettings(options);
+    if (MeasureStartupIfAsked(options))
+        return EXIT_SUCCESS;
     bool allRan = true;
+    int drawCalls = -1;
     for (const Benchmark& benchmark : kBenchmarks) {
         if (!Engine::Strings::Contains(benchmark.Name, filter))
             continue;
@@ -54,10 +71,17 @@ int RunBenchmarks(const App::Options& options, const std::string& filter)
             HeadlessSession session(options);
             benchmark.Run(session);
             ThrowIfFailureWasReported();
-            return "";
+            return std::to_string(mostDrawCalls);
         });
-        allRan &= run.Join().has_value();
+        const std::optional<std::string> result = run.Join();
+        allRan &= result.has_value();
+        if (result && *result != "0")
+            drawCalls = std::max(drawCalls, std::stoi(*result));
     }
+    if (drawCalls >= 0)
+        Report("draw_calls_max", drawCalls, "calls");
+    if (Engine::Strings::Contains("startup", filter))
+        BenchStartup(options);
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -2,7 +2,6 @@
 #include "dev/Player.h"
 #include "dev/bench/Benchmarks.h"
 #include "dev/island/IslandCommands.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "island/WorldScreen.h"
 
@@ -28,16 +27,14 @@ void BenchIsland(HeadlessSession& session)
     Island::Utils::worldScreen->CenterMapOnWholeIsland();
 
     Timings frames;
-    int mostDrawCalls = 0;
     for (int i = 0; i < kFrames; ++i) {
-        frames.Measure([&] {
+        frames.Measure([] {
             Frame::Step();
-            mostDrawCalls = std::max<int>(mostDrawCalls, Renderer::Batch().DrawCalls);
+            BatchAndCountDrawCalls();
         });
     }
     Report("island_frame_median", frames.Percentile(50), "ms");
     Report("island_frame_p99", frames.Percentile(99), "ms");
-    Report("draw_calls_max", mostDrawCalls, "calls");
 }
 
 } // namespace Dev

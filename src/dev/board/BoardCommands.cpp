@@ -143,7 +143,11 @@ void StartLevel(int group, int number)
     const bool isBareBoard = Utils::game && !Utils::gameUI;
     if (!isBareBoard)
         SkipIntro();
-    const LevelPtr level = FindLevel(group, number);
+    StartLevel(FindLevel(group, number));
+}
+
+void StartLevel(const LevelPtr& level)
+{
     if (Utils::gameUI)
         LoadThroughInterface(level);
     else

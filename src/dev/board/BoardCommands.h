@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "foundation/Pair.h"
+#include "level/rules/LevelDefinition.h"
 
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 namespace Dev {
 
 void StartLevel(int group, int number);
+/// The same for a level that need not be in the catalogue, once the intro has gone.
+void StartLevel(const Island::LevelPtr& level);
 void TapTile(Common::Pair cell);
 void SwapTiles(Common::Pair from, Common::Pair to);
 /// Makes the swap that a tutorial's hand or else the hint shows.

@@ -17,6 +17,12 @@ public:
     /// A file that cannot be read is reported once, and draws as nothing.
     Texture& GetTexture();
     void Preload();
+    /// Preloads unless the pixels are in memory or on their way. This does not count as a use.
+    void Prefetch()
+    {
+        if (!IsInMemory())
+            Preload();
+    }
     bool IsDecoding() const;
     bool IsInMemory() const { return _texture || _decoded.valid(); }
     void ReleaseIfIdleFor(float seconds);

@@ -26,6 +26,9 @@ public:
 
     /// Adds its quads, in its node's own space. Called only while its bounds are in view and its alpha is above 0.
     virtual void Draw(QuadBatch& batch) = 0;
+    /// Called before Draw in the same frame: begins to read, on other threads, pixels that are not in memory yet, so
+    /// that a frame which shows much that is new reads them side by side instead of one after another.
+    virtual void Prefetch() const {}
 
     /// The upright rectangle around `area` once that is transformed.
     static Rect BoundsAfter(const Transform& transform, const Rect& area)

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/AtlasPage.h"
 #include "engine/render/QuadBatch.h"
 
 namespace Engine {
@@ -234,6 +235,14 @@ void ParticleSystem::Draw(QuadBatch& batch)
     for (const Particle& particle : _particles) {
         if (AgeOf(particle) < particle.Lifetime)
             DrawParticle(batch, particle);
+    }
+}
+
+void ParticleSystem::Prefetch() const
+{
+    for (const SpriteFrame* frame : _frames) {
+        if (frame->Page)
+            frame->Page->Prefetch();
     }
 }
 

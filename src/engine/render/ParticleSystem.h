@@ -32,6 +32,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(QuadBatch& batch) override;
+    void Prefetch() const override;
 
     /// May be changed at any time, except for the sprites. How a particle began stays as it was.
     ParticleSettings Settings;

@@ -50,6 +50,8 @@ void FindVisible(const Camera& camera)
 void BatchVisible(const Camera& camera)
 {
     batch.SetView(camera.Owner().WorldPosition(), camera.ZoomFactor(), Screen::Size());
+    for (const Entry& entry : visible)
+        entry.Item->Prefetch();
     for (const Entry& entry : visible) {
         const Node& node = entry.Item->Owner();
         batch.SetPlacement(node.World());

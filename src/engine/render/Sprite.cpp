@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/AtlasPage.h"
 #include "engine/render/QuadBatch.h"
 
 namespace Engine {
@@ -74,6 +75,12 @@ void Sprite::Draw(QuadBatch& batch)
 {
     if (_frame)
         DrawPiece(batch, _frame->Area(), _frame->Source);
+}
+
+void Sprite::Prefetch() const
+{
+    if (_frame && _frame->Page)
+        _frame->Page->Prefetch();
 }
 
 void Sprite::DrawPiece(QuadBatch& batch, Rect area, PixelRect source) const

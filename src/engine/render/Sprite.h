@@ -44,6 +44,7 @@ public:
     Vec2 Size() const { return LocalBounds().Size(); }
     Rect LocalBounds() const override;
     void Draw(QuadBatch& batch) override;
+    void Prefetch() const override;
 
 protected:
     /// The whole picture in its own pixels around the node. Only called while there is a picture.

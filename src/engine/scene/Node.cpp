@@ -72,10 +72,16 @@ std::unique_ptr<Node> Node::Detach()
 std::vector<Ref<Node>> Node::Children() const
 {
     std::vector<Ref<Node>> children;
+    CopyChildren(children);
+    return children;
+}
+
+void Node::CopyChildren(std::vector<Ref<Node>>& children) const
+{
+    children.clear();
     children.reserve(_children.size());
     for (const auto& child : _children)
         children.emplace_back(child.get());
-    return children;
 }
 
 Ref<Node> Node::Find(std::string_view name) const

@@ -43,6 +43,8 @@ public:
     void SetParent(Node& parent, Keep keep = Keep::WorldPlacement);
     /// A copy of the list, so the children may be changed while it is walked.
     std::vector<Ref<Node>> Children() const;
+    /// The same into a list that the caller keeps, so that a walk every frame allocates nothing once it has grown.
+    void CopyChildren(std::vector<Ref<Node>>& children) const;
     /// The first descendant of that name, depth first, active or not.
     Ref<Node> Find(std::string_view name) const;
     bool IsDescendantOf(const Node& ancestor) const;

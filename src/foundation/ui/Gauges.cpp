@@ -26,7 +26,8 @@ Rect ExtentOf(const Node& item)
 
 void RowLayout::Arrange()
 {
-    std::vector<Ref<Node>> items = Owner().Children();
+    std::vector<Ref<Node>>& items = _items;
+    Owner().CopyChildren(items);
     std::erase_if(items, [](const Ref<Node>& item) { return !item->ActiveSelf() || ExtentOf(*item).Size().x == 0; });
     float width = -Gap;
     for (const Ref<Node>& item : items)

@@ -18,6 +18,10 @@ public:
 protected:
     void OnEnable() override { Arrange(); }
     void Update() override { Arrange(); }
+
+private:
+    /// Kept from frame to frame, so that arranging allocates nothing once it has grown.
+    std::vector<Ref<Node>> _items;
 };
 
 /// A track with a fill that grows from the left.
