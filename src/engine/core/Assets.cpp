@@ -13,11 +13,13 @@ struct Folders {
     fs::path Built = VORRABEL_BUILT_ASSETS;
     fs::path Data;
 
-    /// An installed program has its assets beside it; any other uses those of the tree it was built in.
+    /// An installed program finds its assets by the same path from its own folder wherever the whole is moved; any
+    /// other uses those of the tree it was built in.
     Folders()
     {
         std::error_code error;
-        const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path() / "../share/vorrabel";
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        const fs::path installed = (program.parent_path() / VORRABEL_INSTALLED_ASSETS).lexically_normal();
         if (!error && fs::is_directory(installed, error))
             Source = Built = installed;
     }
