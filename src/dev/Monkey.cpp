@@ -47,7 +47,7 @@ public:
             {300, &Monkey::DoAsShown},      {200, &Monkey::PressAButton}, {30, &Monkey::PressTwice},
             {20, &Monkey::PressTwoButtons}, {120, &Monkey::TapAnywhere},  {50, &Monkey::DragAnywhere},
             {30, &Monkey::GoBack},          {150, &Monkey::Hesitate},     {5, &Monkey::Zoom},
-            {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},
+            {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},  {40, &Monkey::DoAsTheHandShows},
         };
         int total = 0;
         for (const Whim& whim : kWhims)
@@ -72,6 +72,9 @@ private:
             return fmt::format("drag {} {}\nwait 0.8", Written(drag->first), Written(drag->second));
         return Hesitate();
     }
+
+    /// A player taps where a lesson's hand points, though it may be no button: a cell of the island, say.
+    std::string DoAsTheHandShows() { return "follow 0.5"; }
 
     std::string PressAButton()
     {
