@@ -106,6 +106,7 @@ constexpr Command kCommands[] = {
     {"type",   "TEXT",           Type},
     {"away",   "S",              [](const Line& l) { Player::GoAway(l.Number(0)); }},
     {"monkey", "MINUTES SEED",   [](const Line& l) { ReleaseMonkey(l.Number(0), l.Int(1)); }},
+    {"seed",   "N",              [](const Line& l) { Random::SetMasterSeed(static_cast<std::uint64_t>(l.Int(0))); }},
     {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
     {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},
 

@@ -11,6 +11,10 @@
 #include "foundation/Utils.h"
 #include "progress/PlayerSave.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 namespace Dev {
 
 using namespace Island;
@@ -31,7 +35,7 @@ constexpr int kSecondsAway[] = {5, 5, 200, 700, 4 * 3600, 24 * 3600, 9 * 24 * 36
 /// Decides what to do next, as lines of a script.
 class Monkey {
 public:
-    explicit Monkey(int seed) : _random(seed) {}
+    explicit Monkey(std::uint64_t seed) : _random(seed) {}
 
     std::string NextLines()
     {
@@ -43,7 +47,7 @@ public:
             {300, &Monkey::DoAsShown},      {200, &Monkey::PressAButton}, {30, &Monkey::PressTwice},
             {20, &Monkey::PressTwoButtons}, {120, &Monkey::TapAnywhere},  {50, &Monkey::DragAnywhere},
             {30, &Monkey::GoBack},          {150, &Monkey::Hesitate},     {5, &Monkey::Zoom},
-            {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},
+            {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},  {40, &Monkey::DoAsTheHandShows},
         };
         int total = 0;
         for (const Whim& whim : kWhims)
@@ -68,6 +72,9 @@ private:
             return fmt::format("drag {} {}\nwait 0.8", Written(drag->first), Written(drag->second));
         return Hesitate();
     }
+
+    /// A player taps where a lesson's hand points, though it may be no button: a cell of the island, say.
+    std::string DoAsTheHandShows() { return "follow 0.5"; }
 
     std::string PressAButton()
     {
@@ -144,18 +151,50 @@ private:
     double _lastNews = Time::RealNow();
 };
 
+/// The memory the process holds now, in megabytes.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Runs a line, except that a lesson's hand still moving when it is to be followed is left for another time, as a
+/// player would wait for it; the count of them is reported at the end.
+void ExecuteAsAPlayer(const Line& line, int& restlessHands)
+{
+    if (line.Words.front() != "follow")
+        return Execute(line);
+    try {
+        Execute(line);
+    } catch (const Failure& failure) {
+        if (!Strings::Contains(failure.what(), "does not keep still"))
+            throw;
+        ++restlessHands;
+    }
+}
+
 } // namespace
 
 void ReleaseMonkey(float minutes, int seed)
 {
-    Monkey monkey(seed);
+    // The seed steers the game's own chances too (boards, offers, rewards), so two seeds play two different games
+    // rather than two sets of taps on the same boards.
+    Random::SetMasterSeed(static_cast<std::uint64_t>(seed));
+    // Its own draws are kept apart from the game's, which start from the same number.
+    Monkey monkey(~static_cast<std::uint64_t>(seed));
     Watchdog watchdog;
-    std::string script;
+    const double startMegabytes = ResidentMegabytes();
+    std::size_t linesRun = 0;
+    int restlessHands = 0;
+    std::string script = fmt::format("seed {}\n", seed);
     try {
         for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
                 script += Strings::Join(line.Words, " ") + "\n";
-                Execute(line);
+                ExecuteAsAPlayer(line, restlessHands);
+                ++linesRun;
             }
             watchdog.Check();
         }
@@ -163,8 +202,10 @@ void ReleaseMonkey(float minutes, int seed)
         fmt::print("# With the same options and data, these lines repeat it.\n{}", script);
         throw;
     }
-    fmt::print("monkey: {} minutes, up to level {}, {} components in the scene\n", minutes,
-               Utils::playerSave->GetCoreLevelProgress(), Scene::Root().GetAllInChildren<Component>().size());
+    fmt::print("monkey: {} minutes, seed {}, {} lines, up to level {}, {} diamonds, {} components in the scene, "
+               "{} hands that would not keep still, resident {:.0f} MB at the start and {:.0f} MB at the end\n",
+               minutes, seed, linesRun, Utils::playerSave->GetCoreLevelProgress(), Utils::Diamonds,
+               Scene::Root().GetAllInChildren<Component>().size(), restlessHands, startMegabytes, ResidentMegabytes());
 }
 
 int RunMonkey(App::Options options, float minutes)

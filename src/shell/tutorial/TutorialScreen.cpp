@@ -93,6 +93,11 @@ void TutorialScreen::ShowTutorial(TutorialMessage step)
     CurrentMessage = step;
     NextMessage = None;
     showBuildingOptions = false;
+    // A step can start while the player is being asked whether to quit (the back key pressed as a screen before it
+    // was closing). The step blocks all taps but its own and the back key waits for it, so the question could never
+    // be answered: the step takes over instead.
+    if (Utils::gameUI && Utils::gameUI->QuitAppScreen && Utils::gameUI->QuitAppScreen->IsActive())
+        Utils::gameUI->QuitAppScreen->Close(false);
     if (const TutorialStep* row = FindTutorialStep(step))
         RunStep(*row);
 }
