@@ -1,3 +1,5 @@
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localisation.h"
 #include "foundation/util/Shuffle.h"
 #include "foundation/util/TextUtils.h"
 #include "platform/Links.h"
@@ -26,6 +28,18 @@ TEST(Texts, TimesAndNumbersAtTheirBoundaries)
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+TEST(Texts, EveryMonthPutsTheDayAndTheYearWhereTheLanguageWantsThem)
+{
+    // Japanese writes the day after the month and the year before it, so no month can share one text for both.
+    ASSERT_TRUE(Localisation::SetLanguage("Japanese"));
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(Localisation::Format(GetMonthName(month, true), 12), fmt::format("{}月12日", month));
+        EXPECT_EQ(Localisation::Format(GetMonthName(month, false), 2026), fmt::format("2026年{}月", month));
+    }
+    Localisation::SetLanguage("English");
+    Preferences::Shared() = Preferences();
 }
 
 TEST(Hub, DiamondBalancesFallIntoTheirGroups)

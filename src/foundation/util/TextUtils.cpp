@@ -61,7 +61,7 @@ struct MonthTerms {
 };
 constexpr MonthTerms kMonths[] = {
     {"Label/Jan", "Label/January"}, {"Label/Feb", "Label/February"}, {"Label/Mar", "Label/March"},
-    {"Label/Apr", "Label/April"},   {"Label/May", "Label/May"},      {"Label/Jun", "Label/June"},
+    {"Label/Apr", "Label/April"},   {"Label/May", "Label/MayLong"},  {"Label/Jun", "Label/June"},
     {"Label/Jul", "Label/July"},    {"Label/Aug", "Label/August"},   {"Label/Sep", "Label/September"},
     {"Label/Oct", "Label/October"}, {"Label/Nov", "Label/November"}, {"Label/Dec", "Label/December"},
 };

@@ -95,6 +95,10 @@ void GiveContents(const IAPDefinition& def)
         Utils::ActivateLuxuryRescueBoat();
     if (def.UnlimitedLivesHours > 0)
         Utils::GiveUnlimitedLives(UnlimitedLivesSeconds(def));
+}
+
+void GiveEventTickets(const IAPDefinition& def)
+{
     if (def.UnlimitedEventTickets)
         GiveTicketsForActiveEvent(def);
 }

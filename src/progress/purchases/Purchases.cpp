@@ -90,6 +90,7 @@ void GrantAsNew(const IAPDefinition& def)
     Log("IAP Purchased");
     Grants::GiveContents(def);
     Guarded([&] { Grants::Present(def); });
+    Grants::GiveEventTickets(def);
     SaveUtils::Save("Handled IAP");
 }
 

@@ -33,11 +33,11 @@ void OfferDetailRow::Setup(std::string_view iconSpriteName, std::string_view nam
     CountLabel->SetText(std::move(count));
 }
 
-void IAPOfferList::Show(const IAPDefinition& def, Telling telling)
+void IAPOfferList::Show(const IAPDefinition& def)
 {
     SetActive(true);
     std::size_t position = 0;
-    for (const OfferItem& item : ContentsOf(def, telling))
+    for (const OfferItem& item : ContentsOf(def))
         AddDetailRow(position++, item.Icon, item.NameKey, item.Count);
     for (; AllRows.size() > position; AllRows.pop_back())
         AllRows.back()->Owner().Destroy();

@@ -26,7 +26,7 @@ class IAPOfferList : public Component {
 public:
     static constexpr float DetailRowYHeight = 68;
 
-    void Show(const IAPDefinition& def, Telling telling = Telling::Promise);
+    void Show(const IAPDefinition& def);
     /// Reuses the row at `position`, or adds one there.
     void AddDetailRow(std::size_t position, std::string_view iconSpriteName, std::string_view localiseKey,
                       std::string count);

@@ -67,7 +67,7 @@ OfferItem Tickets()
 
 } // namespace
 
-std::vector<OfferItem> ContentsOf(const IAPDefinition& def, Telling telling)
+std::vector<OfferItem> ContentsOf(const IAPDefinition& def)
 {
     using Category = IAPDefinitions::ProductCategory;
     std::vector<OfferItem> items;
@@ -82,7 +82,7 @@ std::vector<OfferItem> ContentsOf(const IAPDefinition& def, Telling telling)
             if (row.Decoration == decoration)
                 items.push_back({Decoration, row.Icon, fmt::format("TileDetail/{}", row.Name), "x1"});
         }
-        if (decoration == Item::PenguinLodge && Utils::HasUnlimitedEventTickets() == (telling == Telling::Report))
+        if (decoration == Item::PenguinLodge && !Utils::HasUnlimitedEventTickets())
             items.push_back(Tickets());
     }
     if (def.Diamonds > 0)

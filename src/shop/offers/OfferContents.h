@@ -22,9 +22,7 @@ struct OfferItem {
     std::string Count;
 };
 
-/// The penguin lodge's tickets are promised to a player who lacks them, and reported to one who has them by now.
-enum class Telling { Promise, Report };
-
-std::vector<OfferItem> ContentsOf(const IAPDefinition& def, Telling telling = Telling::Promise);
+/// The penguin lodge's tickets are listed only to a player who lacks them.
+std::vector<OfferItem> ContentsOf(const IAPDefinition& def);
 
 } // namespace Island

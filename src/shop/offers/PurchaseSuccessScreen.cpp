@@ -122,7 +122,7 @@ void PurchaseSuccessScreen::Show(const IAPDefinition& def)
 {
     lastShownIAP = &def;
     SetActive(true);
-    OfferList->Show(def, Telling::Report);
+    OfferList->Show(def);
     FitToList();
     ShowArtwork(def);
     Popup->Open(true);
@@ -167,7 +167,8 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
     const Vec3 at = BackgroundPanel->Owner().WorldPosition() + kBurstOffset;
     if (def.Diamonds > 0)
         effects.PlayDiamondEffect(parent, at, def.Diamonds / kDiamondsPerSparkle);
-    if (def.UnlimitedEventTickets.Get() && Utils::HasUnlimitedEventTickets()) {
+    // The tickets are given once the news is open.
+    if (def.UnlimitedEventTickets.Get() && !Utils::HasUnlimitedEventTickets()) {
         if (EventDefinitions::GetActiveEventType() == EventDefinitions::EventType::PenguinRescue)
             effects.PlayEventTicketEffect_Orange(parent, at);
         else
