@@ -7,6 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # GCC 12 reports overlapping copies inside std::string's operator+ where there are none.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# Three builds of a game this size with debug information fill a small disk: assemble through pipes rather than
+# temporary files, and keep the debug sections compressed in objects and programs.
+add_compile_options(-pipe -gz)
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 if(VORRABEL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

@@ -5,6 +5,7 @@
 #include "island_catalogue/BuildSites.h"
 
 #include <deque>
+#include <ranges>
 
 namespace IslandMaker {
 namespace {

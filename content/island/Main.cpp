@@ -4,6 +4,9 @@
 #include "engine/core/Strings.h"
 #include "island_catalogue/IslandStages.h"
 
+#include <ranges>
+#include <set>
+
 namespace IslandMaker {
 namespace {
 

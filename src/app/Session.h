@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/storage/Files.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace App {

@@ -5,7 +5,9 @@
 #include "progress/save/CloudPlayerSave.h"
 #include "progress/save/SaveDocuments.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     // The cloud load takes any exception as a copy that cannot be used.
     try {
@@ -15,3 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("CloudEnvelope", Run);
+
+} // namespace

@@ -2,8 +2,14 @@
 #include "FuzzInput.h"
 #include "live/DailyDefinitions.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     (void)Island::DailyDefinitions::ParseDayList(AsText(data, size));
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("DayList", Run);
+
+} // namespace

@@ -2,7 +2,9 @@
 #include "FuzzInput.h"
 #include "island_catalogue/IslandStages.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     // The stage's loader takes any exception as a missing stage.
     try {
@@ -11,3 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("IslandStage", Run);
+
+} // namespace

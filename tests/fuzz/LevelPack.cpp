@@ -5,7 +5,9 @@
 #include "engine/storage/Documents.h"
 #include "level/rules/CellToken.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = AsText(data, size);
     (void)Island::CellToken::TryParse(text);
@@ -27,3 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("LevelPack", Run);
+
+} // namespace

@@ -5,7 +5,9 @@
 #include "progress/SettingsSave.h"
 #include "progress/save/SaveDocuments.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = AsText(data, size);
     // The loaders take any exception as an unreadable record.
@@ -22,3 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Engine::DecipherText(text, "fuzz");
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("SaveDocument", Run);
+
+} // namespace

@@ -2,7 +2,9 @@
 #include "FuzzInput.h"
 #include "engine/text/Markup.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+int Run(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = AsText(data, size);
     const Engine::Markup::Text parsed = Engine::Markup::Parse(text, 40);
@@ -15,3 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Engine::Markup::TagLength(text);
     return 0;
 }
+
+[[maybe_unused]] const bool registered = RegisterFuzzTarget("TextMarkup", Run);
+
+} // namespace
