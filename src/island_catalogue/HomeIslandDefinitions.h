@@ -50,7 +50,7 @@ std::vector<TileDetail> GetAllGnomeDecorations();
 std::vector<TileDetail> GetAllEventDecorations();
 
 std::string GetTileDetail_KeyName(TileDetail detail);
-/// The translated name; a golden statue has two lines, one of them its VIP.
+/// The translated name; a golden statue's puts its VIP's name on a line of its own.
 std::string GetTileDetail_Name(TileDetail detail);
 
 /// 1, 2 or 3, such that neighbouring cells differ.

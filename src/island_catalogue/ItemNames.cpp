@@ -13,13 +13,12 @@ std::string GetTileDetail_KeyName(TileDetail detail)
 
 std::string GetTileDetail_Name(TileDetail detail)
 {
-    std::string name = Utils::GetTranslation(GetTileDetail_KeyName(detail));
     if (!IsReward(detail))
-        return name;
-    const std::string vip =
-        SurvivorDefinitions::GetVIPName(GetLinkedVIPFromReward(detail), IsRewardDetailAFemaleStatue(detail));
-    const bool nounComesFirst = Localisation::Current().Name == "Indonesian";
-    return nounComesFirst ? name + '\n' + vip : vip + '\n' + name;
+        return Utils::GetTranslation(GetTileDetail_KeyName(detail));
+    // A golden statue is named after its VIP.
+    return Localisation::Get(
+        GetTileDetail_KeyName(detail),
+        SurvivorDefinitions::GetVIPName(GetLinkedVIPFromReward(detail), IsRewardDetailAFemaleStatue(detail)));
 }
 
 } // namespace Common::HomeIslandDefinitions

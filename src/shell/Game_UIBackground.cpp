@@ -11,6 +11,7 @@
 #include "services/title/TitleScreen.h"
 #include "shell/Announcements.h"
 #include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/tutorial/TutorialScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "survivors/missions/MissionScreen.h"
@@ -111,8 +112,12 @@ void Game_UI::OnApplicationPause(bool paused)
 
 void Game_UI::OnApplicationQuit()
 {
-    if (Utils::SaveFileIsLoaded)
-        SaveUtils::Save("Player about to quit");
+    if (!Utils::SaveFileIsLoaded)
+        return;
+    // What a level's end was still counting up is the player's already.
+    if (GameOverScreen && GameOverScreen->IsActive())
+        GameOverScreen->SettleTally();
+    SaveUtils::Save("Player about to quit");
 }
 
 } // namespace Island

@@ -77,7 +77,7 @@ TEST(ItemCatalogue, NamesSpritesAfterItemAndCell)
 
 TEST(ItemCatalogue, AGoldenStatueIsNamedAfterItsVIP)
 {
-    const std::string statue = '\n' + Utils::GetTranslation("TileDetail/GoldenStatue");
+    const std::string statue = "\nGolden Statue";
     EXPECT_EQ(GetTileDetail_Name(Reward_Statue_VIP_Gold_Pizza1),
               Utils::GetTranslation("VIP/PizzaDude_Female") + statue);
     EXPECT_EQ(GetTileDetail_Name(Reward_Statue_VIP_Gold_Pizza2), Utils::GetTranslation("VIP/PizzaDude") + statue);

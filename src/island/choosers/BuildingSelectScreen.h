@@ -36,7 +36,8 @@ public:
     void ShowBuildingInfoCloseButton(bool show) { BuildingInfoCloseButton->SetActive(show); }
     void HandleRewardButton();
     /// Moves the dialog up, as far as its picture allows, until its reward stands clear of what covers the screen up
-    /// to `coveredUpTo` units above its centre; a lower value lets it back down.
+    /// to `coveredUpTo` units above its centre, and shrinks it a little where that is not far enough; a lower value
+    /// lets it back down.
     void LiftBuildingInfoAbove(float coveredUpTo);
 
     // The choosers. Those opened "directly" do not lead back to the building's dialog.

@@ -57,6 +57,8 @@ constexpr float kBuildingStart = 10;
 /// How far above the dialog's centre its building's picture reaches, and the room kept below its reward.
 constexpr float kPictureReach = 400;
 constexpr float kClearance = 8;
+/// It never shrinks further than this to make room.
+constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 
@@ -95,6 +97,7 @@ void BuildingSelectScreen::ShowBuildingInfoDialog(Ref<MapTile> tile)
     Begin(tile, true, TileDetail::None);
     Tween::Cancel(BuildingInfoDialog);
     Utils::SetLocalY(BuildingInfoDialog, 0);
+    BuildingInfoDialog->Owner().SetLocalScale(1);
     BuildingSelectorDialog->Close(false);
     DecorationScreen->Hide(false);
     ReShowBuildingInfoDialog();
@@ -117,9 +120,13 @@ void BuildingSelectScreen::ReShowBuildingInfoDialog()
 void BuildingSelectScreen::LiftBuildingInfoAbove(float coveredUpTo)
 {
     const float rewardFoot = RewardBackground->Owner().LocalPosition().y - RewardBackground->Size().y / 2;
-    const float highest = Utils::Device->GameScreenHeight / 2 - kPictureReach;
-    const float lift = std::clamp(coveredUpTo + kClearance - rewardFoot, 0.0f, std::max(0.0f, highest));
+    const float top = Utils::Device->GameScreenHeight / 2;
+    const float clearFrom = coveredUpTo + kClearance;
+    // Where rising would take the picture off the screen, the dialog also shrinks, as far as the reward needs.
+    const float scale = std::clamp((top - clearFrom) / (kPictureReach - rewardFoot), kSmallestScale, 1.0f);
+    const float lift = std::clamp(clearFrom - rewardFoot * scale, 0.0f, std::max(0.0f, top - kPictureReach * scale));
     Tween::MoveLocalY(BuildingInfoDialog, lift, kLiftSeconds).Ease(Ease::InOutQuad);
+    Tween::Scale(BuildingInfoDialog, scale, kLiftSeconds).Ease(Ease::InOutQuad);
 }
 
 void BuildingSelectScreen::HideBuildingInfoDialog()

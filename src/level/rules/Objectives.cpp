@@ -1,3 +1,4 @@
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/util/TextUtils.h"
 #include "level/rules/GameRules.h"
@@ -131,7 +132,7 @@ std::string GetLimits(const LevelDefinition& level)
 {
     switch (level.GameMode) {
     case Utils::GameMode::Turns:
-        return fmt::format("{} {}", level.GameModeValue + RULE_EXTRATURNS, Localisation::Get("Label/Turns"));
+        return Localisation::Get("Label/TurnsLimit", Culture::Grouped(level.GameModeValue + RULE_EXTRATURNS));
     case Utils::GameMode::Time: return Utils::GetTimerStringUsingColon(level.GameModeValue);
     default: return {};
     }

@@ -159,7 +159,7 @@ void Game_UI::UpdateLevelNumberLabel()
     const LevelPtr level = LevelDefinitions::GetRules(LevelDefinitions::kCoreGroup, next);
     const bool hard = level && level->HardLevel;
 
-    LevelNumberLabel->SetText(fmt::format("{} {}", Localisation::Get("Label/Level"), Culture::Grouped(next)));
+    LevelNumberLabel->SetText(Localisation::Get("Label/LevelNumber", Culture::Grouped(next)));
     MissionButton->SetSprite(hard ? "red_btn" : "green_btn");
     HardLevelWarningIcon->SetActive(hard);
     Utils::SetLocalX(LevelNumberLabel, hard ? kHardCaptionX : 0);

@@ -124,7 +124,7 @@ Routine GameOverScreen::PlaySuccessAnimation()
 
     // Saved before the buttons come: one of them may end this routine.
     const int scoreBefore = Utils::LeaderboardScore;
-    Utils::LeaderboardScore += totalRescued;
+    SettleTally();
     ShowWonButtons(scoreBefore);
     SaveUtils::Save(kFinishedReason);
     if (totalDiamondsEarnedAsBonus > 0)
@@ -143,7 +143,7 @@ Routine GameOverScreen::PresentValuables()
         UpdateRescueCounter(i + 1, true);
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
         TalliedSurvivors.back()->ActivateAsValuable(Valuables[i], *SurvivorPanel, Standing(positions[i]), award);
-        totalDiamondsEarnedAsBonus += award;
+        GrantBonus(award);
         co_await Seconds(kSecondsPerFigure);
     }
 }
@@ -160,7 +160,7 @@ Routine GameOverScreen::PresentPeople()
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
         TalliedSurvivors.back()->Activate(NormalSurvivors[i], *SurvivorPanel, Standing(positions[i]),
                                           {.ShowWhiteFlash = true, .Pulse = true, .DiamondAward = award});
-        totalDiamondsEarnedAsBonus += award;
+        GrantBonus(award);
         Play(Sound::MessagePopWithRandomPitch);
         co_await Seconds(kSecondsPerFigure / speedModifier);
     }
@@ -204,7 +204,7 @@ Routine GameOverScreen::PresentVIP()
     UpdateRescueCounter(totalRescued, true);
     VIP->Activate(*VIPSurvivor, VIPStand->Owner(), {0, -32, -0.02f},
                   {.ShowWhiteFlash = true, .DiamondAward = Utils::DIAMONDS_FOR_VIPS});
-    totalDiamondsEarnedAsBonus += Utils::DIAMONDS_FOR_VIPS;
+    GrantBonus(Utils::DIAMONDS_FOR_VIPS);
     PulseFigure(VIP);
     ShowLightFX(true);
     Fire(VIPSparkle);

@@ -56,6 +56,7 @@ float RandomMilliseconds(int from, int below)
 
 void GameOverScreen::Show(bool quit)
 {
+    SettleTally();
     Reset();
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
@@ -74,6 +75,7 @@ void GameOverScreen::Show(bool quit)
 
 void GameOverScreen::Hide()
 {
+    SettleTally();
     LogVideoAdOffer();
     Reset();
     SetActive(false);
@@ -83,6 +85,7 @@ void GameOverScreen::Reset()
 {
     StopAllRoutines();
     required = totalRescued = valuablesCollected = VideoAdsOffered = totalDiamondsEarnedAsBonus = 0;
+    diamondsOwed = pointsOwed = 0;
     offerIsEventItems = false;
     VIPSurvivor.reset();
     NormalSurvivors.clear();

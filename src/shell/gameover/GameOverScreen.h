@@ -27,8 +27,12 @@ class GameOverScreen : public Component {
 public:
     /// `quit`: the player gave up.
     void Show(bool quit);
+    /// Credits whatever the tally is still counting up.
     void Hide();
     bool IsActive() const { return ActiveSelf(); }
+    /// Credits at once the diamonds and points that the presentation has not yet counted up, as when the game is
+    /// closed during it. The presentation goes on, crediting nothing twice.
+    void SettleTally();
 
     /// Pays, or withdraws, the offer whose video has just ended.
     void HandleVideoAdWatched(bool watched);
@@ -102,6 +106,7 @@ private:
     void TallyEventLevel(int distance);
     void TakeValuables();
     void TakePeople(const std::vector<SurvivorDefinition>& people, bool areTourists);
+    void GrantBonus(int diamonds);
 
     // The presentation (GameOverPresentation.cpp)
     Routine PlaySuccessAnimation();
@@ -145,6 +150,9 @@ private:
     std::vector<Ref<Person_LargeUI>> TalliedSurvivors;
     bool doublerAdAvailable = false;
     int totalDiamondsEarnedAsBonus = 0;
+    /// What the tally won and the presentation has yet to credit.
+    int diamondsOwed = 0;
+    int pointsOwed = 0;
     bool offerIsEventItems = false;
 };
 

@@ -5,6 +5,7 @@
 #include "level/tile/Person_Game.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "match/Game.h"
+#include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/RescuedSurvivors.h"
@@ -61,6 +62,7 @@ void GameOverScreen::RecordLoss(bool quit)
 void GameOverScreen::TallySurvivors()
 {
     const int distance = Utils::game->GetDistanceFromGoal();
+    const int earnedInLevel = GameState::DiamondsEarnt;
     PlayerSave& save = *Utils::playerSave;
     save.SurvivorQueueIsTourists = save.LastLevelPlayedWasAnEvent = save.LastLevelPlayedWasDailyChallenge = false;
     save.LastPlayedDailyChallengeDate = DateTime::MinValue();
@@ -79,6 +81,8 @@ void GameOverScreen::TallySurvivors()
     const bool hasNoGoal = GameRules::Rules->WinCondition == Utils::WinCondition::None;
     GameState::Mission_LevelsCompleted = GameState::GameOverReason == Reason::MissionWon ||
                                          (GameState::GameOverReason == Reason::SurvivorsRescued && hasNoGoal);
+    diamondsOwed = GameState::DiamondsEarnt - earnedInLevel;
+    pointsOwed = totalRescued;
     SaveUtils::Save("Level was completed");
 }
 
@@ -150,6 +154,20 @@ void GameOverScreen::TallyEventLevel(int distance)
         save.EventProgressQueue = totalRescued = std::ssize(NormalSurvivors);
         save.RecordEndOfLevel(true, totalRescued, 0, false, 0, false);
     }
+}
+
+void GameOverScreen::GrantBonus(int diamonds)
+{
+    const int granted = std::min(diamonds, diamondsOwed);
+    diamondsOwed -= granted;
+    totalDiamondsEarnedAsBonus += granted;
+    Utils::AddDiamonds(granted, Utils::DiamondSource::Earned_Bonus);
+}
+
+void GameOverScreen::SettleTally()
+{
+    GrantBonus(diamondsOwed);
+    Utils::LeaderboardScore += std::exchange(pointsOwed, 0);
 }
 
 void GameOverScreen::TakeValuables()

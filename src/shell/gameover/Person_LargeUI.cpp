@@ -7,7 +7,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
-#include "progress/Diamonds.h"
 
 namespace Island {
 namespace {
@@ -76,8 +75,6 @@ void Person_LargeUI::Award(int diamonds, float riseSeconds, float fadeDelay)
     Tween::MoveLocalY(DiamondParent, kAwardToY, riseSeconds);
     Tween::Scale(DiamondParent, 1, 0.25f);
     StartRoutine(DelayFade(fadeDelay));
-
-    Utils::AddDiamonds(diamonds, Utils::DiamondSource::Earned_Bonus);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
 }
 

@@ -8,7 +8,8 @@ namespace Island {
 class OutlinedText;
 class Person;
 
-/// A large figure of a rescued person or a valuable. One that comes with diamonds credits them as it appears.
+/// A large figure of a rescued person or a valuable, with the diamonds it earned rising over it. Crediting them is the
+/// game-over screen's business.
 class Person_LargeUI : public Component {
 public:
     struct Entrance {

@@ -104,7 +104,7 @@ void MessageBox::ShowReplaceBuilding(bool smallVersion)
 void MessageBox::ShowReplaceDecoration(HomeIslandDefinitions::TileDetail item)
 {
     MessageLabel_ReplaceDecoration->SetText(
-        fmt::format("{}\n{}?", Localisation::Get("Label/Replace"), HomeIslandDefinitions::GetTileDetail_Name(item)));
+        Localisation::Get("Label/ReplaceItem", HomeIslandDefinitions::GetTileDetail_Name(item)));
     Open(*Parent_ReplaceDecoration);
 }
 

@@ -188,7 +188,7 @@ void Game_UI::GiveExtraLife()
     GameState::SetLivesRemaining(1);
     if (endless) {
         GameModeUI->ShowExtraLifeAnimation();
-        Utils::objectManager->ShowTextEffect_UpperCenterUI(fmt::format("+1 {}!", Localisation::Get("Label/Life")));
+        Utils::objectManager->ShowTextEffect_UpperCenterUI(Localisation::Get("Label/PlusOneLife"));
     }
 }
 

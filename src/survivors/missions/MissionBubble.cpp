@@ -10,6 +10,8 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/ProgressBar.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
+#include "island/WorldScreen.h"
+#include "island_catalogue/BuildSites.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "shell/Game_UI.h"
 #include "survivors/missions/MissionDefinitions.h"
@@ -31,6 +33,18 @@ constexpr float kGainStartY = 65;
 constexpr float kGainEndY = 90;
 /// The gain fades during the second half of its rise.
 constexpr float kGainSeconds = 2;
+constexpr float kCameraFlightSeconds = 2;
+
+/// The camera comes to a reward that has just been earned, as it does to a VIP building's.
+void ShowOff(const Mission& mission)
+{
+    const auto& cells = HomeIslandDefinitions::MissionGiverLocationClosestTile;
+    if (mission.LocationIndex < 0 || mission.LocationIndex >= std::ssize(cells))
+        return;
+    WorldScreen& island = *Utils::worldScreen;
+    island.StartRoutine(
+        island.CenterAndZoomOnMapTile(island.GetMapTile(cells[mission.LocationIndex]), kCameraFlightSeconds));
+}
 
 } // namespace
 
@@ -118,6 +132,8 @@ Routine MissionBubble::AnimateProgress(float delay)
     ShowCount(now);
     ProgressBar->AnimateProgress(ShareOf(before), ShareOf(now), kBarSeconds);
     ShowAsComplete(CurrentMission->IsComplete());
+    if (CurrentMission->IsComplete() && before < CurrentMission->Requirement)
+        ShowOff(*CurrentMission);
     Utils::objectManager->ShowTextSparkleBurst(IconSprite, 1, true, false);
     if (!Utils::gameUI->DailyChallengeScreen->IsActive())
         Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
