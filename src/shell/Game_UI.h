@@ -336,6 +336,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    /// Credits at once what an open level's end is still counting up; says whether one was open.
+    bool SettleTheTally();
     void Utils_SaveFileLoaded();
     void WireTestMenus();
     void WigglePlayButton();

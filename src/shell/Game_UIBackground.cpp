@@ -101,10 +101,14 @@ void Game_UI::OnApplicationFocus(bool focused)
 void Game_UI::OnApplicationPause(bool paused)
 {
     Utils::Log(fmt::format("OnApplicationPause: {}", paused));
-    if (paused)
+    if (paused) {
         GoToBackground();
-    else
+        // The system may end a game in the background without a word.
+        if (SettleTheTally())
+            SaveUtils::Save("Player left a level's end");
+    } else {
         ComeBack(*this);
+    }
 
     if (Utils::SaveFileIsLoaded && Utils::IsInGame())
         DeselectAllGameUI(false);
@@ -114,10 +118,17 @@ void Game_UI::OnApplicationQuit()
 {
     if (!Utils::SaveFileIsLoaded)
         return;
-    // What a level's end was still counting up is the player's already.
-    if (GameOverScreen && GameOverScreen->IsActive())
-        GameOverScreen->SettleTally();
+    SettleTheTally();
     SaveUtils::Save("Player about to quit");
+}
+
+bool Game_UI::SettleTheTally()
+{
+    // What a level's end is still counting up is the player's already.
+    if (!Utils::SaveFileIsLoaded || !GameOverScreen || !GameOverScreen->IsActive())
+        return false;
+    GameOverScreen->SettleTally();
+    return true;
 }
 
 } // namespace Island
