@@ -20,7 +20,8 @@ constexpr int kWarmUpFrames = 60;
 /// Ten seconds of a board that waits for the player, hints included.
 constexpr int kRestingFrames = 600;
 
-/// Every cell of the largest board open, so that matches fall and cascade over the whole of it.
+/// Every cell of the largest board open, so that matches fall and cascade over the whole of it, and a goal that the
+/// level's survivors cannot reach, so that it stays in play for all the moves and the rest after them.
 LevelPtr WholeBoardLevel()
 {
     auto level = std::make_shared<LevelDefinition>(*FindLevel(LevelDefinitions::kCoreGroup, 11));
@@ -28,6 +29,7 @@ LevelPtr WholeBoardLevel()
     for (int cell = 0; cell < GameRules::MAX_GRID_SIZE * GameRules::MAX_GRID_SIZE; ++cell)
         level->LayoutString += cell == 0 ? "X" : ",X";
     level->GameModeValue = std::max(level->GameModeValue, 99);
+    level->WinConditionSurvivorValue = level->Survivors_StartCount_Normal + 1;
     return level;
 }
 
@@ -59,6 +61,8 @@ void BenchBoard(HeadlessSession& session)
         frames.Measure(StepBatched);
         ThrowIfFailureWasReported();
     }
+    if (!game.LevelIsInPlay())
+        throw Failure("the level ended before its moves were played");
     Report("board_frame_p99", frames.Percentile(99), "ms");
 
     Player::WaitUntil([&] { return game.CurrentTileState == Game::TileState::WaitingForUser; });

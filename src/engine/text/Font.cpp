@@ -60,6 +60,7 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& drawn)
 {
     const FT_Bitmap& source = drawn.bitmap;
     GlyphBitmap bitmap{drawn.left, drawn.top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
+    bitmap.Pixels.reserve(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
     for (int row = 0; row < bitmap.Height; ++row) {
         const std::uint8_t* first = source.buffer + row * source.pitch;
         bitmap.Pixels.insert(bitmap.Pixels.end(), first, first + bitmap.Width);
@@ -131,10 +132,12 @@ bool Font::Has(char32_t character)
     return FT_Get_Char_Index(Opened().Outlines, character) != 0;
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::u32string_view run)
+void Font::Shape(std::u32string_view run, std::vector<ShapedGlyph>& shaped)
 {
+    // One buffer for every run, so that it keeps its room.
+    static hb_buffer_t* const buffer = hb_buffer_create();
     const Faces& faces = Opened();
-    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_reset(buffer);
     const int length = static_cast<int>(run.size());
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
@@ -147,13 +150,11 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view run)
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float em = faces.Outlines->units_per_EM;
-    std::vector<ShapedGlyph> shaped;
+    shaped.clear();
     for (unsigned i = 0; i < count; ++i) {
         shaped.push_back({glyphs[i].codepoint, glyphs[i].cluster, places[i].x_advance / em,
                           Vec2(places[i].x_offset, places[i].y_offset) / em});
     }
-    hb_buffer_destroy(buffer);
-    return shaped;
 }
 
 GlyphBitmap Font::Rasterise(std::uint32_t id, const GlyphRaster& raster)

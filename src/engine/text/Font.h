@@ -55,7 +55,8 @@ public:
     ~Font();
 
     bool Has(char32_t character);
-    std::vector<ShapedGlyph> Shape(std::u32string_view run);
+    /// Replaces what `shaped` held.
+    void Shape(std::u32string_view run, std::vector<ShapedGlyph>& shaped);
     GlyphBitmap Rasterise(std::uint32_t glyph, const GlyphRaster& raster);
 
 private:

@@ -31,14 +31,14 @@ void Label::SetFontTerm(std::string term)
 void Label::SetStyle(const TextStyle& style)
 {
     if (std::exchange(_style, style) != style)
-        _layout.reset();
+        _laidOut = false;
 }
 
 const TextLayout& Label::Layout() const
 {
-    if (!_layout)
-        _layout = TextLayout::Of(_text, _style);
-    return *_layout;
+    if (!std::exchange(_laidOut, true))
+        _layout.Redo(_text, _style);
+    return _layout;
 }
 
 void Label::Draw(QuadBatch& batch)
@@ -51,7 +51,7 @@ void Label::Show(std::string text)
     if (text == _text)
         return;
     _text = std::move(text);
-    _layout.reset();
+    _laidOut = false;
 }
 
 void Label::FollowLanguage()

@@ -63,7 +63,9 @@ private:
     std::vector<std::string> _values;
     bool _followsLanguage = false;
     TextStyle _style;
-    mutable std::optional<TextLayout> _layout;
+    /// Laid out again in the same room when the text or the style has changed.
+    mutable TextLayout _layout;
+    mutable bool _laidOut = false;
     GlyphPainter _painter;
 };
 

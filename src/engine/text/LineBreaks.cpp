@@ -28,7 +28,7 @@ bool IsInsideKoreanWord(char32_t before, char32_t after)
 
 } // namespace
 
-std::vector<bool> FindLineBreaks(const Markup::Text& text)
+void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin)
 {
     const std::u32string& characters = text.Characters;
     const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
@@ -36,13 +36,12 @@ std::vector<bool> FindLineBreaks(const Markup::Text& text)
     icu::BreakIterator& breaker = Breaker();
     breaker.setText(utf16);
 
-    std::vector<bool> mayBegin(characters.size());
+    mayBegin.assign(characters.size(), false);
     for (int at = breaker.next(); at != icu::BreakIterator::DONE && at < utf16.length(); at = breaker.next()) {
         const int i = utf16.countChar32(0, at);
         const bool heldTogether = text.Formats[i - 1].NoBreak && text.Formats[i].NoBreak;
         mayBegin[i] = !heldTogether && !IsInsideKoreanWord(characters[i - 1], characters[i]);
     }
-    return mayBegin;
 }
 
 } // namespace Engine

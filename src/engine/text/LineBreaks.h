@@ -7,6 +7,6 @@
 namespace Engine {
 
 /// For each character, whether a line may begin with it. Japanese breaks between phrases and Korean between words.
-std::vector<bool> FindLineBreaks(const Markup::Text& text);
+void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin);
 
 } // namespace Engine

@@ -64,18 +64,18 @@ std::optional<Tag> ParseTag(std::string_view text)
     return std::nullopt;
 }
 
-/// The tags that are open at a point of the text.
+/// The tags that are open at a point of the text. A text without tags needs no room for them.
 class OpenTags {
 public:
-    explicit OpenTags(float fontSize) : _sizes{fontSize} {}
+    explicit OpenTags(float fontSize) : _fontSize(fontSize) {}
 
     void Apply(const Tag& tag)
     {
         switch (tag.Is) {
         case Tag::Kind::Size: _sizes.push_back(tag.Size); break;
-        case Tag::Kind::SizeChange: _sizes.push_back(_sizes.front() + tag.Size); break;
+        case Tag::Kind::SizeChange: _sizes.push_back(_fontSize + tag.Size); break;
         case Tag::Kind::EndSize: Close(_sizes); break;
-        case Tag::Kind::Colour: _colours.emplace_back(tag.Colour); break;
+        case Tag::Kind::Colour: _colours.push_back(tag.Colour); break;
         case Tag::Kind::EndColour: Close(_colours); break;
         case Tag::Kind::NoBreak: _noBreak = true; break;
         case Tag::Kind::EndNoBreak: _noBreak = false; break;
@@ -84,18 +84,21 @@ public:
 
     Format Current() const
     {
-        return {std::clamp(_sizes.back(), kSmallestFontSize, kLargestFontSize), _colours.back(), _noBreak};
+        const float size = _sizes.empty() ? _fontSize : _sizes.back();
+        const std::optional<Color> colour = _colours.empty() ? std::nullopt : std::optional(_colours.back());
+        return {std::clamp(size, kSmallestFontSize, kLargestFontSize), colour, _noBreak};
     }
 
 private:
     static void Close(auto& stack)
     {
-        if (stack.size() > 1)
+        if (!stack.empty())
             stack.pop_back();
     }
 
+    float _fontSize;
     std::vector<float> _sizes;
-    std::vector<std::optional<Color>> _colours{std::nullopt};
+    std::vector<Color> _colours;
     bool _noBreak = false;
 };
 
@@ -121,6 +124,14 @@ std::u32string Decode(std::string_view utf8)
 Text Parse(std::string_view text, float fontSize)
 {
     Text parsed;
+    Parse(text, fontSize, parsed);
+    return parsed;
+}
+
+void Parse(std::string_view text, float fontSize, Text& parsed)
+{
+    parsed.Characters.clear();
+    parsed.Formats.clear();
     OpenTags open(fontSize);
     while (!text.empty()) {
         if (const auto tag = ParseTag(text)) {
@@ -131,7 +142,6 @@ Text Parse(std::string_view text, float fontSize)
             parsed.Formats.push_back(open.Current());
         }
     }
-    return parsed;
 }
 
 std::size_t TagLength(std::string_view text)

@@ -29,6 +29,8 @@ struct Text {
 /// Broken UTF-8 becomes the replacement character.
 std::u32string Decode(std::string_view utf8);
 Text Parse(std::string_view text, float fontSize);
+/// The same, into the room that `parsed` already has.
+void Parse(std::string_view text, float fontSize, Text& parsed);
 
 /// The bytes of the tag that `text` starts with, or 0.
 std::size_t TagLength(std::string_view text);

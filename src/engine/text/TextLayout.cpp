@@ -58,14 +58,34 @@ bool Wraps(const TextStyle& style)
     return style.Wrap && style.Box.x > 0;
 }
 
+/// What a layout works in, kept from one text to the next: laying out a changed text allocates nothing once these
+/// have grown to fit it.
+struct Workspace {
+    Markup::Text Parsed;
+    std::vector<bool> MayBegin;
+    std::vector<ShapedGlyph> Run;
+    std::vector<Piece> Pieces;
+    Block Best;
+    Block Trial;
+};
+
+Workspace& Work()
+{
+    static Workspace work;
+    return work;
+}
+
 /// Shapes each run of one font and one format.
-std::vector<Piece> Shape(const Markup::Text& text, const TextStyle& style)
+void Shape(const Markup::Text& text, const TextStyle& style, Workspace& work)
 {
     const std::u32string_view characters = text.Characters;
-    const std::vector<bool> mayBegin = Wraps(style) ? FindLineBreaks(text) : std::vector<bool>(characters.size());
+    if (Wraps(style))
+        FindLineBreaks(text, work.MayBegin);
+    else
+        work.MayBegin.assign(characters.size(), false);
     const auto fontAt = [&](std::size_t i) { return &Font::For(characters[i], WeightOf(style)); };
 
-    std::vector<Piece> pieces;
+    work.Pieces.clear();
     for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
         Font* font = fontAt(first);
         const Markup::Format& format = text.Formats[first];
@@ -73,14 +93,16 @@ std::vector<Piece> Shape(const Markup::Text& text, const TextStyle& style)
             ++end;
 
         const float em = format.FontSize / kFontSizePerUnit;
-        for (const ShapedGlyph& glyph : font->Shape(characters.substr(first, end - first))) {
+        font->Shape(characters.substr(first, end - first), work.Run);
+        for (const ShapedGlyph& glyph : work.Run) {
             const std::size_t i = first + glyph.Character;
             const float advance = characters[i] < U' ' ? 0 : glyph.Advance * em;
-            pieces.push_back(
-                {KindOf(characters[i]), mayBegin[i], advance, {font, glyph.Id, glyph.Offset * em, em, format.Colour}});
+            work.Pieces.push_back({KindOf(characters[i]),
+                                   work.MayBegin[i],
+                                   advance,
+                                   {font, glyph.Id, glyph.Offset * em, em, format.Colour}});
         }
     }
-    return pieces;
 }
 
 struct LineLength {
@@ -127,11 +149,13 @@ float LineAdvance(const Line& line, const TextStyle& style)
     return line.Em * (kAscent + kDescent) * style.LineSpacing;
 }
 
-Block BreakLines(std::span<const Piece> pieces, const TextStyle& style, float scale)
+void BreakLines(std::span<const Piece> pieces, const TextStyle& style, float scale, Block& block)
 {
     const float width = Wraps(style) ? style.Box.x / scale : std::numeric_limits<float>::infinity();
-    Block block;
+    block.Lines.clear();
     block.Scale = scale;
+    block.Size = Vec2(0);
+    block.Fits = true;
     while (!pieces.empty()) {
         const auto [length, cutsWord] = FirstLineLength(pieces, width);
         const Line& line = block.Lines.emplace_back(Measure(pieces.first(length)));
@@ -142,22 +166,23 @@ Block BreakLines(std::span<const Piece> pieces, const TextStyle& style, float sc
     }
     for (const int axis : {0, 1})
         block.Fits &= style.Box[axis] <= 0 || block.Size[axis] <= style.Box[axis] + kFittingSlack;
-    return block;
 }
 
 /// The largest block that fits, or else the smallest that is allowed.
-Block Fit(std::span<const Piece> pieces, const TextStyle& style)
+const Block& Fit(std::span<const Piece> pieces, const TextStyle& style, Workspace& work)
 {
-    Block best = BreakLines(pieces, style, 1);
+    Block& best = work.Best;
+    BreakLines(pieces, style, 1, best);
     if (best.Fits || style.SmallestScale >= 1)
         return best;
 
-    best = BreakLines(pieces, style, style.SmallestScale);
+    BreakLines(pieces, style, style.SmallestScale, best);
+    Block& trial = work.Trial;
     float tooLarge = 1;
     for (int step = 0; best.Fits && step < kFittingSteps; ++step) {
-        Block trial = BreakLines(pieces, style, (best.Scale + tooLarge) / 2);
+        BreakLines(pieces, style, (best.Scale + tooLarge) / 2, trial);
         if (trial.Fits)
-            best = std::move(trial);
+            std::swap(best, trial);
         else
             tooLarge = trial.Scale;
     }
@@ -190,17 +215,27 @@ void Place(const Block& block, const TextStyle& style, TextLayout& layout)
 
 TextLayout TextLayout::Of(std::string_view text, const TextStyle& style)
 {
-    const std::string shown = style.UpperCase ? Culture::ToUpper(text) : std::string(text);
-    const std::vector<Piece> pieces = Shape(Markup::Parse(shown, style.FontSize), style);
-    const Block block = Fit(pieces, style);
-
     TextLayout layout;
-    layout.LineCount = static_cast<int>(block.Lines.size());
-    layout.FontSize = style.FontSize * block.Scale;
-    layout.Slanted = style.Face == FontStyle::Italic || style.Face == FontStyle::BoldItalic;
-    layout.Overflows = !block.Fits;
-    Place(block, style, layout);
+    layout.Redo(text, style);
     return layout;
+}
+
+void TextLayout::Redo(std::string_view text, const TextStyle& style)
+{
+    Workspace& work = Work();
+    std::string upper;
+    if (style.UpperCase)
+        upper = Culture::ToUpper(text);
+    Markup::Parse(style.UpperCase ? upper : text, style.FontSize, work.Parsed);
+    Shape(work.Parsed, style, work);
+    const Block& block = Fit(work.Pieces, style, work);
+
+    LineCount = static_cast<int>(block.Lines.size());
+    FontSize = style.FontSize * block.Scale;
+    Slanted = style.Face == FontStyle::Italic || style.Face == FontStyle::BoldItalic;
+    Overflows = !block.Fits;
+    Glyphs.clear();
+    Place(block, style, *this);
 }
 
 } // namespace Engine

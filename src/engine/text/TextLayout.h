@@ -26,6 +26,8 @@ struct PlacedGlyph {
 /// A text broken into lines, fitted to its box and aligned around the origin.
 struct TextLayout {
     static TextLayout Of(std::string_view text, const TextStyle& style);
+    /// Lays out another text, or the same one in another style, in the room that this one already has.
+    void Redo(std::string_view text, const TextStyle& style);
 
     std::vector<PlacedGlyph> Glyphs;
     Rect Bounds;

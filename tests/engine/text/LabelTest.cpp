@@ -82,6 +82,49 @@ TEST(LabelTest, TagsNestAndBrokenInputIsShownAsText)
         EXPECT_EQ(TextLayout::Of(text, {.Box = {1, 1}, .Wrap = true}).Glyphs.size(), shown) << text;
 }
 
+TEST(LabelTest, ALayoutDependsOnlyOnItsTextAndStyleAndNotOnTheOneBefore)
+{
+    const TextStyle wrapped{.Box = {300, 0}, .Wrap = true, .SmallestScale = 0.5f};
+    using Step = std::pair<std::string_view, TextStyle>;
+    const Step steps[] = {
+        {"Herausforderung", {.Box = {20, 0}, .Wrap = true, .SmallestScale = 0.5f}},
+        {"<color=#FF0000>Herausforderung</color> und <size=+40>noch mehr</size> Text",
+         {.Box = {200, 40}, .Wrap = true, .SmallestScale = 0.25f}},
+        {"16:39", {}},
+        {"a\nb\nc", wrapped},
+        {"<color=#00FF00>Raft</color>", {.Face = FontStyle::Italic}},
+        {"Herausforderung Herausforderung", wrapped},
+        {"", {}},
+        {"구조 보트로", wrapped},
+    };
+    const auto after = [](const Step& before, const Step& step) {
+        TextLayout layout = TextLayout::Of(before.first, before.second);
+        layout.Redo(step.first, step.second);
+        return layout;
+    };
+
+    ASSERT_TRUE(TextLayout::Of(steps[0].first, steps[0].second).Overflows);
+    EXPECT_FALSE(after(steps[0], steps[2]).Overflows);
+    for (const Step& step : steps) {
+        const TextLayout first = after(steps[0], step);
+        for (const Step& before : steps) {
+            const TextLayout layout = after(before, step);
+            const auto text = fmt::format("{} after {}", step.first, before.first);
+            EXPECT_EQ(layout.Bounds, first.Bounds) << text;
+            EXPECT_EQ(std::tie(layout.LineCount, layout.FontSize, layout.Slanted, layout.Overflows),
+                      std::tie(first.LineCount, first.FontSize, first.Slanted, first.Overflows))
+                << text;
+            ASSERT_EQ(layout.Glyphs.size(), first.Glyphs.size()) << text;
+            for (std::size_t i = 0; i < first.Glyphs.size(); ++i) {
+                const PlacedGlyph &was = first.Glyphs[i], &is = layout.Glyphs[i];
+                EXPECT_EQ(std::tie(is.Face, is.Id, is.Origin, is.Em, is.Colour),
+                          std::tie(was.Face, was.Id, was.Origin, was.Em, was.Colour))
+                    << text << ", glyph " << i;
+            }
+        }
+    }
+}
+
 TEST(LabelTest, EveryScriptHasGlyphs)
 {
     EXPECT_TRUE(Font::HasGlyphs("Größe Chơi ẤỂ\nОстров 생존자 救助あア €₩¥"));
