@@ -159,7 +159,10 @@ void Game_UI::UpdateLevelNumberLabel()
     const LevelPtr level = LevelDefinitions::GetRules(LevelDefinitions::kCoreGroup, next);
     const bool hard = level && level->HardLevel;
 
-    LevelNumberLabel->SetText(fmt::format("{} {}", Localisation::Get("Label/Level"), Culture::Grouped(next)));
+    // Past the last level the button opens the tourists' levels, and says so.
+    LevelNumberLabel->SetText(LevelDefinitions::IsCampaignWon()
+                                  ? Localisation::Get("Prompt/TouristTitle")
+                                  : fmt::format("{} {}", Localisation::Get("Label/Level"), Culture::Grouped(next)));
     MissionButton->SetSprite(hard ? "red_btn" : "green_btn");
     HardLevelWarningIcon->SetActive(hard);
     Utils::SetLocalX(LevelNumberLabel, hard ? kHardCaptionX : 0);
