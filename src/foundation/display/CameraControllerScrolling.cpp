@@ -160,7 +160,8 @@ void CameraController::HandleMultitouchZoom()
     const auto touches = Input::Touches();
     preventScrollingForOneFrame = touches.size() == 2 && !Utils::IsADialogOpen();
     if (!preventScrollingForOneFrame) {
-        if (Input::WheelDelta() != 0)
+        // The wheel stands in for a pinch, and leaves the island alone under a dialog as a pinch does.
+        if (Input::WheelDelta() != 0 && !Utils::IsADialogOpen())
             ZoomAdjust(std::copysign(kWheelStep, Input::WheelDelta()), true);
         return;
     }

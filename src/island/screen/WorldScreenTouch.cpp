@@ -96,7 +96,8 @@ void WorldScreen::HandleTouchInput()
     const bool isFree = gameCamera->ActiveSelf() && !cameraController->IsScrolling && IsInIdleState();
     if (Input::PointerPressed()) {
         const Ref<Node> target = GetTouchedMapObject();
-        MouseClickObject = isFree ? target : nullptr;
+        // A press on a button is not a tap on the map, even when the button's dialog has closed by the release.
+        MouseClickObject = isFree && !Utils::DidTouchedUI() ? target : nullptr;
         if (!isFree && target)
             HandleTutorialTap(*target);
     } else if (Input::PointerReleased()) {

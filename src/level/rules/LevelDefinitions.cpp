@@ -165,6 +165,11 @@ bool IsLevelGroupComplete(int group)
     return !RulesExist(group, Utils::playerSave->GetLevelGroupProgress(group) + 1);
 }
 
+bool IsCampaignWon()
+{
+    return Utils::playerSave->GetCoreLevelProgress() >= Utils::LEVEL_CAP || IsLevelGroupComplete(kCoreGroup);
+}
+
 std::shared_ptr<LevelPack> GetLevelPack(int group, int levelNumber, bool createIfMissing)
 {
     for (const auto& pack : AllLevelPacks())

@@ -43,6 +43,8 @@ inline LevelPtr GetRules_OLDXML(int group, int levelNumber)
 bool RulesExist(int group, int levelNumber);
 /// Whether the player has finished its last level.
 bool IsLevelGroupComplete(int group);
+/// Whether the campaign is behind the player, so that the menu's play button leads to the tourists' levels.
+bool IsCampaignWon();
 std::shared_ptr<LevelPack> GetLevelPack(int group, int levelNumber, bool createIfMissing);
 bool DeleteLevel(int group, int levelNumber);
 

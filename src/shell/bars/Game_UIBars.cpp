@@ -159,7 +159,10 @@ void Game_UI::UpdateLevelNumberLabel()
     const LevelPtr level = LevelDefinitions::GetRules(LevelDefinitions::kCoreGroup, next);
     const bool hard = level && level->HardLevel;
 
-    LevelNumberLabel->SetText(Localisation::Get("Label/LevelNumber", Culture::Grouped(next)));
+    // Past the last level the button opens the tourists' levels, and says so.
+    LevelNumberLabel->SetText(LevelDefinitions::IsCampaignWon()
+                                  ? Localisation::Get("Prompt/TouristTitle")
+                                  : Localisation::Get("Label/LevelNumber", Culture::Grouped(next)));
     MissionButton->SetSprite(hard ? "red_btn" : "green_btn");
     HardLevelWarningIcon->SetActive(hard);
     Utils::SetLocalX(LevelNumberLabel, hard ? kHardCaptionX : 0);

@@ -35,11 +35,10 @@ void PlayForALife(Game_UI& hub, bool (*loadLevel)())
 
 void PlayNextLevel(Game_UI& hub)
 {
-    const int won = Utils::playerSave->GetCoreLevelProgress();
-    if (won < Utils::LEVEL_CAP && LevelDefinitions::RulesExist(LevelDefinitions::kCoreGroup, won + 1))
-        PlayForALife(hub, LevelDefinitions::LoadNextCoreLevel);
-    else
+    if (LevelDefinitions::IsCampaignWon())
         hub.TouristModeScreen->Show();
+    else
+        PlayForALife(hub, LevelDefinitions::LoadNextCoreLevel);
 }
 
 void PlayTouristLevel(Game_UI& hub)
