@@ -23,6 +23,8 @@
 #include "shell/tutorial/TutorialSteps.h"
 #include "shell/tutorial/TutorialUnlock.h"
 
+#include <ranges>
+
 namespace Island {
 namespace {
 
