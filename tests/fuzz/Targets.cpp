@@ -1,12 +1,12 @@
 // Chooses the target by the name that the program was started by: each reader has a link, fuzz-<Reader>, to the one
 // program, so that seven instrumented copies of the game need not be linked.
+#include "FuzzInput.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include "FuzzInput.h"
 
 namespace {
 
