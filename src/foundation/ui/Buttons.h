@@ -16,8 +16,8 @@ inline constexpr Vec2 kSmallButton{140, 54};
 /// What a button shows: words alone, or one of Icon and Price.
 struct Caption {
     Caption() = default;
-    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a Caption is no Words, so copies never come here.
     template <std::convertible_to<Words> Said>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a Caption is no Words, so copies never come here.
     Caption(Said&& words) : Text(std::forward<Said>(words))
     {
     }
