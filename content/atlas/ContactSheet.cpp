@@ -165,8 +165,9 @@ void DrawLabel(cairo_t* canvas, const Cell& cell, Colour background)
     const std::string& name = cell.Source->Name;
     const bool isDark = (background >> 8 & 255) < 140;
     SetColour(canvas, isDark ? 0xffffff : 0x000000);
-    cairo_move_to(canvas, cell.X + (cell.Pixels.Width - TextWidth(canvas, name)) / 2,
-                  cell.Y + cell.Pixels.Height + kFontSize + 2);
+    // On whole pixels, so that the names stay sharp.
+    const int left = cell.X + (cell.Pixels.Width - TextWidth(canvas, name)) / 2;
+    cairo_move_to(canvas, left, cell.Y + cell.Pixels.Height + kFontSize + 2);
     cairo_show_text(canvas, name.c_str());
     cairo_new_path(canvas);
 }

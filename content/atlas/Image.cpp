@@ -25,7 +25,8 @@ Image Image::Cut(const Rect& rect) const
 void Image::PasteExtruded(const Image& picture, int x, int y, int margin)
 {
     for (int row = -margin; row < picture.Height + margin; ++row) {
-        const uint32_t* from = &picture.Pixels[std::clamp(row, 0, picture.Height - 1) * picture.Width];
+        const uint32_t* from =
+            &picture.Pixels[static_cast<std::size_t>(std::clamp(row, 0, picture.Height - 1)) * picture.Width];
         uint32_t* to = std::fill_n(&At(x - margin, y + row), margin, from[0]);
         std::fill_n(std::copy_n(from, picture.Width, to), margin, from[picture.Width - 1]);
     }

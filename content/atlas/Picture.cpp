@@ -48,7 +48,8 @@ void ApplyTone(Image& image, const std::vector<Colour>& tone)
         const Colour dark = tone[below], light = tone[std::min(below + 1, tone.size() - 1)];
         const auto channel = [&](int shift) {
             const double value = std::lerp(dark >> shift & 255, light >> shift & 255, position - below);
-            return static_cast<uint32_t>(value * alpha / 255 + 0.5) << shift;
+            // What is cast is positive, so adding a half rounds it.
+            return static_cast<uint32_t>(value * alpha / 255 + 0.5) << shift; // NOLINT(bugprone-incorrect-roundings)
         };
         pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
     }

@@ -40,7 +40,7 @@ std::pair<double, double> ReadScale(const Json& object)
     const std::string mirror = object.value("mirror", "");
     if (scale <= 0)
         Fail("\"scale\" must be above zero");
-    if (mirror != "" && mirror != "x" && mirror != "y" && mirror != "xy")
+    if (!mirror.empty() && mirror != "x" && mirror != "y" && mirror != "xy")
         Fail("\"mirror\" must be \"x\", \"y\" or \"xy\"");
     return {mirror.starts_with('x') ? -scale : scale, mirror.ends_with('y') ? -scale : scale};
 }

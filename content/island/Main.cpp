@@ -140,7 +140,8 @@ private:
     /// Clear of the beach at every stage.
     bool IsOffshore(Pair cell) const
     {
-        return std::ranges::none_of(plots | std::views::keys, [&](Pair other) {
+        return std::ranges::none_of(plots, [&](const auto& plot) {
+            const Pair other = plot.first;
             return std::abs(other.X - cell.X) <= 2 && std::abs(other.Y - cell.Y) <= 1;
         });
     }

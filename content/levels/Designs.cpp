@@ -5,6 +5,8 @@
 #include "engine/storage/Documents.h"
 #include "level/rules/LevelFaults.h"
 
+#include <ranges>
+
 namespace Campaign {
 namespace {
 

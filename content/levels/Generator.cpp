@@ -266,7 +266,7 @@ Dev::RatedLevel Generate(const Order& order)
         const LevelPtr level = Compose(order, random);
         if (!level || (level->GameMode == Utils::GameMode::Time && difficulty.Aim < kLowestAimAgainstTheClock))
             continue;
-        const Dev::RatedLevel rated = Tune(level, difficulty);
+        Dev::RatedLevel rated = Tune(level, difficulty);
         if (difficulty.Admits(level->WinPercentage))
             return rated;
     }

@@ -17,7 +17,7 @@ Dev::RatedLevel Finish(const Design& design)
     if (design.IsFixed)
         return Measure(level);
     const Difficulty difficulty = DifficultyOf(level->LevelNumber);
-    const Dev::RatedLevel rated = Tune(level, difficulty);
+    Dev::RatedLevel rated = Tune(level, difficulty);
     if (!difficulty.Admits(level->WinPercentage))
         Log(fmt::format("level {} is won {}% of the time, not about {}%: redraw it", level->LevelNumber,
                         level->WinPercentage, difficulty.Aim));
@@ -61,6 +61,7 @@ int MakeCampaign(int first, int last, int jobs)
 } // namespace
 } // namespace Campaign
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
 int main(int argc, char** argv)
 {
     CLI::App program("Makes, tunes and rates the levels, and writes them to assets/levels.", "vorrabel-levels");

@@ -7,6 +7,8 @@
 #include "live/DailyDefinitions.h"
 #include "tools/DailyPlan.h"
 
+#include <ranges>
+
 namespace Campaign {
 namespace {
 

@@ -66,7 +66,7 @@ void WriteSheet(const std::filesystem::path& folder)
         const int top = kGap + index / kColumns * (kCellHeight + kGap);
         for (int y = 0; y < board.Height; ++y) {
             const auto row = board.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * board.Width * kChannels;
-            std::copy(row, row + board.Width * kChannels,
+            std::copy(row, row + static_cast<std::ptrdiff_t>(board.Width) * kChannels,
                       sheet.Pixels.begin() + (static_cast<std::ptrdiff_t>(top + y) * sheet.Width + left) * kChannels);
         }
     }

@@ -1,5 +1,7 @@
 #include "Tuning.h"
 
+#include <span>
+
 namespace Campaign {
 namespace {
 
@@ -94,7 +96,7 @@ Dev::RatedLevel Tune(const LevelPtr& level, Difficulty difficulty)
     level->HardLevel = difficulty.IsHard;
     for (int corrections = 0;; ++corrections) {
         SetLimit(*level, *rung);
-        const Dev::RatedLevel rated = Measure(level);
+        Dev::RatedLevel rated = Measure(level);
         const bool tooHard = level->WinPercentage < difficulty.Aim;
         const bool atTheEnd = tooHard ? rung + 1 == ladder.end() : rung == ladder.begin();
         if (difficulty.Admits(level->WinPercentage) || atTheEnd || corrections == kCorrections)

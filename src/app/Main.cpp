@@ -15,6 +15,7 @@ void ReportToCrashReporter(std::string_view what)
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
 int main(int argc, char** argv)
 {
     CLI::App program("Vorrabel: match tiles, raise islands and bring everyone home.", "vorrabel");

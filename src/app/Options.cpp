@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace App {
 namespace {

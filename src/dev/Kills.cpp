@@ -255,7 +255,7 @@ std::string CheckRecord(const std::filesystem::path& folder, const std::filesyst
     if (store.HasKey(fmt::format("{}_Backup1", Common::SaveUtils::saveKey)))
         throw Failure("a record was backed up as damaged");
     const std::string document = store.GetString(Common::SaveUtils::saveKey);
-    const std::string digest = DigestOf(document);
+    std::string digest = DigestOf(document);
     if (std::ranges::find(expected, digest) == expected.end())
         throw Failure(fmt::format("the record is {}, not {}", digest, Strings::Join(expected, " or ")));
     if (!document.empty() && Common::SaveUtils::ReadPlayerDocument(document).WasRepaired)

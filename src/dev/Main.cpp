@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
 int main(int argc, char** argv)
 {
     CLI::App program("Drives Vorrabel without a window.", "vorrabel-dev");

@@ -15,6 +15,8 @@
 #include "shop/IAPDefinitions.h"
 #include "survivors/SurvivorDefinitions.h"
 
+#include <ranges>
+
 namespace Dev {
 namespace {
 

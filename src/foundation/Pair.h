@@ -19,6 +19,7 @@ struct Pair {
     /// "x,y": the key of an island cell in the save.
     std::string ToString() const { return std::to_string(X) + ',' + std::to_string(Y); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of the comparisons made from it for a pointer.
     auto operator<=>(const Pair&) const = default;
 
     ENGINE_RECORD(Pair, X, Y);

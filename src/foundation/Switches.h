@@ -71,7 +71,7 @@
     SWITCH(bool, TestMode_ForceComboTextOff, false)                                                                    \
     SWITCH(bool, TestMode_ForceMusicOff, false)                                                                        \
     SWITCH(bool, TestMode_ForceHintsOff, false)                                                                        \
-    SWITCH(std::string, TestMode_ForceLanguage, "")                                                                    \
+    SWITCH(std::string, TestMode_ForceLanguage, {})                                                                    \
     SWITCH(int, TestMode_AutoPlayAttempts, 25)                                                                         \
     SWITCH(int, TestMode_AutoPlayConsecutiveLevels, 1)
 

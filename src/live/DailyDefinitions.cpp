@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "foundation/util/TextUtils.h"
 
+#include <map>
+
 namespace Island::DailyDefinitions {
 namespace {
 

@@ -12,7 +12,7 @@ struct LevelDefinition;
 struct MonthlyLevelListDefinition {
     static constexpr int LevelsPerDay = 3;
     /// The levels of a day's slots, then the alternate for each; -1 where the list names none.
-    using Day = std::array<int, 2 * LevelsPerDay>;
+    using Day = std::array<int, std::size_t{2} * LevelsPerDay>;
 
     MonthlyLevelListDefinition(int month, int year, int firstRow);
 

@@ -2,6 +2,8 @@
 
 #include "progress/PlayerSave.h"
 
+#include <ranges>
+
 namespace Island {
 namespace {
 

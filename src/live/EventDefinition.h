@@ -5,6 +5,8 @@
 #include "island_catalogue/TileDetail.h"
 #include "live/EventType.h"
 
+#include <span>
+
 namespace Island {
 
 /// One prize of an event's tier: diamonds, one power-up or a decoration.

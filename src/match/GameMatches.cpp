@@ -15,6 +15,8 @@
 #include "match/ShellLink.h"
 #include "progress/PlayerSave.h"
 
+#include <ranges>
+
 namespace Island {
 namespace {
 

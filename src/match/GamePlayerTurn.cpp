@@ -6,6 +6,7 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "match/Game.h"
+#include "match/LessonHands.h"
 #include "match/ShellLink.h"
 
 namespace Island {
@@ -17,39 +18,23 @@ using Utils::WinCondition;
 /// The player gets this much longer to look at a new board.
 constexpr float kExtraSecondsBeforeFirstHint = 6;
 
-/// What a tutorial does once so many turns have been played: it speaks, or else its hand shows a swap.
+/// What a tutorial says once so many turns have been played. Its hands' swaps are in LessonHands.
 struct TutorialStep {
     TutorialType Tutorial;
     int Turn;
-    TutorialMessage Message = TutorialMessage::None;
+    TutorialMessage Message;
     bool IsLast = false;
-    Pair From{}, To{};
-    const char* Praise = nullptr;
 };
 
 const TutorialStep kTutorialSteps[] = {
     {TutorialType::Core, 1, TutorialMessage::MergeTiles},
-    {.Tutorial = TutorialType::Core, .Turn = 2, .From = {2, 2}, .To = {3, 2}, .Praise = "Game/Perfect"},
     {TutorialType::Core, 3, TutorialMessage::Survivor1},
-    {.Tutorial = TutorialType::Core, .Turn = 4, .From = {3, 2}, .To = {3, 1}},
-    {.Tutorial = TutorialType::Core, .Turn = 5, .From = {4, 0}, .To = {3, 0}},
     {TutorialType::Core, 6, TutorialMessage::Survivor1Safe},
     {TutorialType::Core, 8, TutorialMessage::SurvivorNeeds},
-    {.Tutorial = TutorialType::Core, .Turn = 10, .Message = TutorialMessage::T1_EndMessage, .IsLast = true},
-
-    {.Tutorial = TutorialType::FreeShelter, .Turn = 1, .From = {3, 3}, .To = {4, 3}},
-    {.Tutorial = TutorialType::FreeShelter, .Turn = 2, .From = {4, 1}, .To = {4, 0}},
-    {.Tutorial = TutorialType::FreeShelter, .Turn = 3, .Message = TutorialMessage::FreeShelter3, .IsLast = true},
-
-    {.Tutorial = TutorialType::Special_Dynamite,
-     .Turn = 1,
-     .Message = TutorialMessage::Special_Dynamite_EndMessage,
-     .IsLast = true},
-
-    {.Tutorial = TutorialType::Diamonds, .Turn = 1, .From = {5, 3}, .To = {4, 3}},
-    {.Tutorial = TutorialType::Diamonds, .Turn = 2, .From = {6, 3}, .To = {5, 3}},
-    {.Tutorial = TutorialType::Diamonds, .Turn = 3, .Message = TutorialMessage::FirstCrate3, .IsLast = true},
-
+    {TutorialType::Core, 10, TutorialMessage::T1_EndMessage, true},
+    {TutorialType::FreeShelter, 3, TutorialMessage::FreeShelter3, true},
+    {TutorialType::Special_Dynamite, 1, TutorialMessage::Special_Dynamite_EndMessage, true},
+    {TutorialType::Diamonds, 3, TutorialMessage::FirstCrate3, true},
     {TutorialType::Food, 1, TutorialMessage::Food_CreateShelter},
 };
 
@@ -126,16 +111,18 @@ void Game::ReturnToPlayer(bool preventSuggestionCounterReset)
 
 void Game::RunTutorialStep()
 {
-    const auto* step = std::ranges::find_if(kTutorialSteps, [](const TutorialStep& row) {
-        return row.Tutorial == GameState::CurrentTutorial() && row.Turn == GameState::TurnsCompleted();
-    });
+    const TutorialType tutorial = GameState::CurrentTutorial();
+    const int turn = GameState::TurnsCompleted();
+    if (const LessonHands::Swap* swap = LessonHands::SwapOnTurn(tutorial, turn)) {
+        ShellLink::ShowHandForSwap(swap->From, swap->To, swap->Praise ? Localisation::Get(swap->Praise) : "");
+        return;
+    }
+    const auto* step = std::ranges::find_if(
+        kTutorialSteps, [&](const TutorialStep& row) { return row.Tutorial == tutorial && row.Turn == turn; });
     if (step == std::end(kTutorialSteps))
         return;
 
-    if (step->Message != TutorialMessage::None)
-        ShellLink::ShowTutorial(step->Message);
-    else
-        ShellLink::ShowHandForSwap(step->From, step->To, step->Praise ? Localisation::Get(step->Praise) : "");
+    ShellLink::ShowTutorial(step->Message);
     if (!step->IsLast)
         return;
 

@@ -5,6 +5,7 @@
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "match/LessonHands.h"
 #include "match/ShellLink.h"
 #include "match/powers/Power_Dynamite.h"
 #include "match/powers/Power_FlyingSurvivors.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kFuseSeconds = 2.5f;
 constexpr float kWaitAfterDynamite = 1.25f;
+/// The dynamite's lesson shows its swap once the blast's tiles have come down.
+constexpr float kSwapHandAfterBlast = 2;
 constexpr float kWaitForEruptions = 0.6f;
 /// A sped-up eruption still takes a few frames.
 constexpr float kExtraWaitWhenFast = 0.1f;
@@ -298,8 +301,8 @@ void Game::StepDynamite()
     StartDropping();
     waitCounter = kWaitAfterDynamite;
     SE_Dynamite->Hide();
-    if (GameState::CurrentTutorial() == GameState::TutorialType::Special_Dynamite)
-        ShellLink::ShowHandForSwap({4, 3}, {4, 2}, "", 2);
+    if (const LessonHands::Swap* swap = LessonHands::SwapAfterBlast(GameState::CurrentTutorial()))
+        ShellLink::ShowHandForSwap(swap->From, swap->To, "", kSwapHandAfterBlast);
 }
 
 } // namespace Island

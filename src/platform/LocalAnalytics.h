@@ -14,7 +14,7 @@ namespace Platform {
 class LocalAnalytics : public AnalyticsService {
 public:
     /// A log that would grow beyond this becomes the one older log that is kept.
-    static constexpr std::uintmax_t kMaxLogBytes = 512 * 1024;
+    static constexpr std::uintmax_t kMaxLogBytes = std::uintmax_t{512} * 1024;
 
     static std::filesystem::path LogFile();
 

@@ -12,7 +12,7 @@ SystemInfo SystemInfo::Read()
     return {
         .DeviceModel = system.machine,
         .OperatingSystem = std::string(system.sysname) + " " + system.release,
-        .MemoryMegabytes = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024 * 1024),
+        .MemoryMegabytes = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024L * 1024),
     };
 }
 

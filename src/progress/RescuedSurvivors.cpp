@@ -4,6 +4,8 @@
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/VIPQueries.h"
 
+#include <set>
+
 namespace Island::Utils {
 
 using SurvivorDefinitions::SurvivorType;

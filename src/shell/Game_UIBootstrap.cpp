@@ -113,7 +113,7 @@ void PinAnchors(Node& bar, std::string_view name, float y)
 /// A trailer is cut to the native height, whatever screen it is recorded on.
 void PinBarsForTrailer(Game_UI& hub)
 {
-    constexpr float kEdge = Utils::NATIVE_SCREEN_HEIGHT / 2;
+    constexpr float kEdge = Utils::NATIVE_SCREEN_HEIGHT / 2.0f;
     PinAnchors(*hub.LowerUI, "LowerCenterUI", -kEdge);
     for (const Ref<Node>& bar : {hub.UpperUI, hub.UpperUI_2, hub.UpperUI_3})
         PinAnchors(*bar, "UpperCenter", kEdge);

@@ -76,7 +76,7 @@ int GetSemiRandomInt(int min, int max, int notAllowed1, int notAllowed2)
 
 int DrawHeadOrHair(int first, int count, std::vector<int>& recent)
 {
-    const int older = recent.size() > 0 ? recent[0] : -1;
+    const int older = !recent.empty() ? recent[0] : -1;
     const int newer = recent.size() > 1 ? recent[1] : -1;
     const int value = GetSemiRandomInt(first, first + count, older, newer);
     AddToLimitedLengthIntList(recent, value, kHeadsAndHairRemembered);

@@ -1,6 +1,11 @@
 #include "engine/core/Strings.h"
 #include "survivors/SurvivorDefinitions.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <span>
+
 namespace Island::SurvivorDefinitions {
 namespace {
 

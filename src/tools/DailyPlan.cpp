@@ -5,6 +5,8 @@
 #include "live/DailyDefinitions.h"
 
 #include <numeric>
+#include <ranges>
+#include <span>
 
 namespace Island::LevelDefinitions {
 namespace {

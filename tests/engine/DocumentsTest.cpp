@@ -1,5 +1,6 @@
 #include "engine/storage/Documents.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -88,8 +89,8 @@ TEST(Documents, BrokenXmlIsRefused)
     for (const std::string& content : std::vector<std::string>{
              "<Boats>", "<Boats><Raft/></Boats>", "<Flagship><Type>Raft</Type></Flagship>", "<Flag>*</Flag>",
              "<Catches><int>1</int></Catches>", "<Catches><item><value><int>9999999999</int></value></item></Catches>",
-             "<Fees><item>" + value + key + "</item></Fees>",
-             "<Fees><item>" + key + value + "</item><item>" + key + value + "</item></Fees>"})
+             fmt::format("<Fees><item>{}{}</item></Fees>", value, key),
+             fmt::format("<Fees><item>{0}{1}</item><item>{0}{1}</item></Fees>", key, value)})
         EXPECT_THROW(FromXml<Fleet>("<Fleet>" + content + "</Fleet>"), DocumentError) << content;
     EXPECT_THROW(FromXml<Fleet>("<Boat/>"), DocumentError);
     EXPECT_THROW(FromXml<Fleet>(""), DocumentError);

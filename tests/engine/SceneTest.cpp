@@ -5,6 +5,8 @@
 #include "engine/scene/Tween.h"
 #include "support/Testing.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 

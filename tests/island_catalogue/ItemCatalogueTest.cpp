@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace Common::HomeIslandDefinitions {
 namespace {
 

@@ -56,7 +56,7 @@ TEST(DailyDefinitions, ASlotGivesItsAlternateForALevelTooAdvancedOrMissing)
     assets.Write(kListFile, "2,3,40,5,5,5\n2,40,3,40,41,\n");
     const auto pack = LevelDefinitions::AllLevelPacks().emplace_back(std::make_shared<LevelPack>(0, 1));
     const auto addLevel = [&](int number) {
-        const auto level = std::make_shared<LevelDefinition>();
+        auto level = std::make_shared<LevelDefinition>();
         level->LevelNumber = number;
         pack->AddLevel(level);
         return level;

@@ -5,6 +5,8 @@
 #include "level/rules/TestLevels.h"
 #include "match/PlayTest.h"
 
+#include <ranges>
+
 namespace Island {
 namespace {
 

@@ -72,8 +72,8 @@ TEST_F(DailyPlan, NoDayHasTheSameObjectiveTwiceOrTwoToughLevelsAndEachOpensWithI
         Store(number, conditions[number % 4], 30 + number % 40);
     const std::vector<PlannedDay> days = ExportListOfDailyChallenegeLevels();
 
-    std::vector<int> planned = Planned(days);
-    EXPECT_EQ(std::ranges::unique(planned).size(), 0u) << "a level planned twice";
+    const std::vector<int> planned = Planned(days);
+    EXPECT_EQ(std::ranges::adjacent_find(planned), planned.end()) << "a level planned twice";
     for (const PlannedDay& day : days) {
         for (int i = 0; i < 3; ++i) {
             for (int j = i + 1; j < 3; ++j) {

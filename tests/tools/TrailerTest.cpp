@@ -11,7 +11,6 @@
 namespace Island {
 namespace {
 
-using Testing::StepFrames;
 using Testing::StepSeconds;
 
 Ref<Trailer> LoadWithTrailerSwitch(bool on)

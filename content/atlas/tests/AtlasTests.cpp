@@ -134,7 +134,7 @@ TEST_F(AtlasTest, EdgesAreSolidAndExtrudedWithStraightAlpha)
     WriteSheet("a", std::string(kFlag) + R"(<symbol id="Glass" viewBox="0.1 0.1 3.3 3.3">
         <rect x="0.1" y="0.1" width="3.3" height="3.3" fill="#f00" opacity="0.6"/></symbol>)");
     Pack(art, out);
-    EXPECT_EQ(Pixels("Glass", kExtrusion).Pixels, std::vector<uint32_t>(11 * 11, 0x99ff0000));
+    EXPECT_EQ(Pixels("Glass", kExtrusion).Pixels, std::vector<uint32_t>(std::size_t{11} * 11, 0x99ff0000));
     EXPECT_EQ(Pixels("Flag", kExtrusion).Pixels.front(), kRed);
     EXPECT_EQ(Pixels("Flag", kExtrusion).Pixels.back(), kBlue);
 }
@@ -231,6 +231,7 @@ TEST(AtlasArrangement, SlotsWithTheirExtrusionStayOnThePageAndApart)
 } // namespace Atlas
 
 /// Fontconfig, which labels the contact sheets, keeps its configuration until the process ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker asks for this name.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig";

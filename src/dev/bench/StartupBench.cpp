@@ -12,8 +12,6 @@
 #include <fstream>
 #include <iterator>
 
-extern char** environ;
-
 namespace Dev {
 
 using namespace Island;
@@ -49,6 +47,7 @@ void BenchStartup(const App::Options&)
 {
     std::vector<std::string> arguments = Arguments();
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

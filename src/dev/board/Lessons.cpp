@@ -2,8 +2,12 @@
 
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
+#include "match/LessonHands.h"
 #include "match/ShellLink.h"
 #include "shell/tutorial/TutorialScreen.h"
+
+#include <map>
+#include <vector>
 
 namespace Dev {
 
@@ -12,50 +16,35 @@ using namespace Island;
 namespace {
 
 using Kind = LessonMove::Kind;
-using Power = Utils::SpecialPowerType;
 
-constexpr LessonMove Swap(int turn, Pair from, Pair to)
+/// The first lesson's guide widens its board on the steps about its second survivor and about shelters, each in a
+/// turn of its own, before the hand shows the next swap.
+constexpr int kCoreWideningTurns[] = {6, 8};
+
+/// Every lesson's moves, from the hands that the guide shows.
+std::map<GameState::TutorialType, std::vector<LessonMove>> AllLessonMoves()
 {
-    return {Kind::Swap, turn, from, to};
+    std::map<GameState::TutorialType, std::vector<LessonMove>> lessons;
+    // A power-up comes first in its lesson.
+    for (const LessonHands::PowerUse& use : LessonHands::PowerUses())
+        if (use.Uses)
+            lessons[use.Tutorial].push_back({Kind::Power, 0, use.Target, use.Target, use.Taught});
+    for (const int turn : kCoreWideningTurns)
+        lessons[GameState::TutorialType::Core].push_back({Kind::Widen, turn});
+    for (const LessonHands::Swap& swap : LessonHands::Swaps())
+        lessons[swap.Tutorial].push_back({Kind::Swap, swap.Turn, swap.From, swap.To});
+    for (auto& [tutorial, moves] : lessons)
+        std::ranges::stable_sort(moves, {}, &LessonMove::Turn);
+    return lessons;
 }
-
-constexpr LessonMove UsePower(Power power, Pair cell)
-{
-    return {Kind::Power, 0, cell, cell, power};
-}
-
-// The swaps come from the guide's steps and the level's turn script; the first lesson's board widens with the steps
-// on its second survivor and on shelters.
-constexpr LessonMove kCore[] = {
-    Swap(0, {4, 1}, {4, 0}), Swap(1, {3, 1}, {3, 0}), Swap(2, {2, 2}, {3, 2}), Swap(3, {4, 2}, {4, 1}),
-    Swap(4, {3, 2}, {3, 1}), Swap(5, {4, 0}, {3, 0}), {Kind::Widen, 6},        Swap(7, {4, 2}, {4, 3}),
-    {Kind::Widen, 8},        Swap(9, {5, 1}, {5, 0}),
-};
-constexpr LessonMove kFreeShelter[] = {Swap(0, {3, 4}, {3, 3}), Swap(1, {3, 3}, {4, 3}), Swap(2, {4, 1}, {4, 0})};
-constexpr LessonMove kDiamonds[] = {Swap(0, {4, 5}, {4, 4}), Swap(1, {5, 3}, {4, 3}), Swap(2, {6, 3}, {5, 3})};
-constexpr LessonMove kFood[] = {Swap(0, {4, 3}, {4, 2}), Swap(1, {4, 2}, {5, 2})};
-// The dynamite's hand shows one more swap once the blast has settled.
-constexpr LessonMove kDynamite[] = {UsePower(Power::Dynamite, {4, 3}), Swap(0, {4, 3}, {4, 2})};
-constexpr LessonMove kShuffle[] = {UsePower(Power::Shuffle, {4, 2})};
-constexpr LessonMove kMagnet[] = {UsePower(Power::Magnet, {4, 3})};
-constexpr LessonMove kRocket[] = {UsePower(Power::Rocket, {4, 3})};
 
 } // namespace
 
 std::span<const LessonMove> LessonMoves(GameState::TutorialType tutorial)
 {
-    using enum GameState::TutorialType;
-    switch (tutorial) {
-    case Core: return kCore;
-    case FreeShelter: return kFreeShelter;
-    case Diamonds: return kDiamonds;
-    case Food: return kFood;
-    case Special_Dynamite: return kDynamite;
-    case Special_Shuffle: return kShuffle;
-    case Special_Magnet: return kMagnet;
-    case Special_Rocket: return kRocket;
-    default: return {};
-    }
+    static const auto lessons = AllLessonMoves();
+    const auto found = lessons.find(tutorial);
+    return found == lessons.end() ? std::span<const LessonMove>{} : found->second;
 }
 
 const LessonMove* DueLessonMove()

@@ -33,6 +33,7 @@ RatedLevel RateLevel(const LevelPtr& level, int plays, std::uint64_t seed)
 {
     Random seeds(seed * 1'000'003 + level->LevelNumber);
     std::vector<LevelDefinitionAutoTestResults> runs;
+    runs.reserve(plays);
     for (int play = 0; play < plays; ++play)
         runs.push_back(PlayAutomatically(level, seeds.NextBits(), kTurnCap).value_or(LevelDefinitionAutoTestResults{}));
 

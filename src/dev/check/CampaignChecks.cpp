@@ -7,6 +7,8 @@
 #include "level/rules/LevelDefinitions.h"
 #include "live/DailyDefinitions.h"
 
+#include <set>
+
 namespace Dev {
 namespace {
 

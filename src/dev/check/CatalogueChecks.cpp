@@ -9,6 +9,9 @@
 #include "survivors/LevelSituation.h"
 #include "survivors/SurvivorDefinitions.h"
 
+#include <ranges>
+#include <set>
+
 // These ask for names as the game does, and leave it to the engine to report what is missing.
 namespace Dev {
 namespace {

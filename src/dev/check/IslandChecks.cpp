@@ -5,6 +5,9 @@
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "island_catalogue/IslandStages.h"
 
+#include <ranges>
+#include <set>
+
 namespace Dev {
 
 using namespace Island;

@@ -5,6 +5,8 @@
 #include "level/rules/LevelFaults.h"
 #include "level/rules/TestLevels.h"
 
+#include <set>
+
 namespace Dev {
 namespace {
 

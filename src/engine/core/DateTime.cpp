@@ -94,7 +94,7 @@ DayOfWeek DateTime::DayOfWeek() const
 
 DateTime DateTime::AddMonths(int months) const
 {
-    const std::int64_t index = std::int64_t{months} + Year() * 12 + (Month() - 1);
+    const std::int64_t index = std::int64_t{months} + std::int64_t{Year()} * 12 + (Month() - 1);
     if (index / 12 < 1)
         return MinValue().WithKind(_kind);
     if (index / 12 > kLastYear)

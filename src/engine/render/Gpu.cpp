@@ -116,20 +116,26 @@ void BindBuffers()
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
+/// GL takes an offset into the bound buffer where a pointer would be.
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): as GL asks
+}
+
 void PointAttributesAt(int firstQuad)
 {
     for (GLuint index = 0; index < std::size(kAttributes); ++index) {
         const Attribute& attribute = kAttributes[index];
-        const std::size_t offset = firstQuad * 4 * sizeof(Vertex) + attribute.Offset;
+        const std::size_t offset = static_cast<std::size_t>(firstQuad) * 4 * sizeof(Vertex) + attribute.Offset;
         glVertexAttribPointer(index, attribute.Count, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              BufferOffset(offset));
     }
 }
 
 void DrawQuads(int first, int count)
 {
-    const std::size_t offset = first * kIndicesPerQuad * sizeof(GLushort);
-    glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
+    const std::size_t offset = static_cast<std::size_t>(first) * kIndicesPerQuad * sizeof(GLushort);
+    glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, BufferOffset(offset));
 }
 
 /// Makes an empty texture and leaves it bound.
@@ -152,7 +158,7 @@ GLenum FormatOf(const Texture& texture)
 
 void Upload(const Texture& texture, Texture::Rows rows)
 {
-    const std::size_t rowBytes = texture.Width() * texture.BytesPerPixel();
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
     auto pixels = texture.Pixels().subspan(rows.First * rowBytes, (rows.End - rows.First) * rowBytes);
     if (texture.PixelFormat() == Texture::Format::Coverage) {
         // White multiplied by its alpha: the coverage is both the luminance and the alpha.
@@ -236,7 +242,8 @@ void Gpu::Draw(const QuadBatch& batch, Color background, int width, int height)
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     for (const QuadBatch::Call& call : batch.Calls()) {
         PointAttributesAt(call.FirstQuad);
-        _isSoftware ? DrawByTexture(call, vertices.subspan(call.FirstQuad * 4)) : DrawTogether(call);
+        _isSoftware ? DrawByTexture(call, vertices.subspan(static_cast<std::size_t>(call.FirstQuad) * 4))
+                    : DrawTogether(call);
     }
 }
 
@@ -249,7 +256,7 @@ void Gpu::DrawTogether(const QuadBatch::Call& call)
 
 void Gpu::DrawByTexture(const QuadBatch::Call& call, std::span<const Vertex> vertices)
 {
-    const auto slotOf = [vertices](int quad) { return vertices[quad * 4].AddAndSlot[3]; };
+    const auto slotOf = [vertices](int quad) { return vertices[static_cast<std::size_t>(quad) * 4].AddAndSlot[3]; };
     for (int first = 0, end = 0; first < call.QuadCount; first = end) {
         while (end < call.QuadCount && slotOf(end) == slotOf(first))
             ++end;

@@ -119,8 +119,9 @@ void ImGuiLayer::BuildFont()
     int width = 0;
     int height = 0;
     fonts.GetTexDataAsAlpha8(&coverage, &width, &height);
-    _fontTexture = std::make_unique<Texture>(width, height, Texture::Format::Coverage,
-                                             std::vector<std::uint8_t>(coverage, coverage + width * height));
+    _fontTexture = std::make_unique<Texture>(
+        width, height, Texture::Format::Coverage,
+        std::vector<std::uint8_t>(coverage, coverage + static_cast<std::ptrdiff_t>(width) * height));
     fonts.SetTexID(_fontTexture.get());
     fonts.ClearTexData();
 }

@@ -19,7 +19,8 @@ Image CopyOf(const std::uint8_t* firstRow, int width, int height, std::ptrdiff_t
     Image image{width, height};
     image.Pixels.reserve(static_cast<std::size_t>(width) * height * kChannels);
     for (int row = 0; row < height; ++row)
-        image.Pixels.insert(image.Pixels.end(), firstRow + row * pitch, firstRow + row * pitch + width * kChannels);
+        image.Pixels.insert(image.Pixels.end(), firstRow + row * pitch,
+                            firstRow + row * pitch + static_cast<std::ptrdiff_t>(width) * kChannels);
     return image;
 }
 
@@ -68,7 +69,9 @@ Image Image::Cropped(PixelRect area) const
 {
     if (area.X < 0 || area.Y < 0 || area.X + area.Width > Width || area.Y + area.Height > Height)
         throw std::out_of_range("the area reaches beyond the picture");
-    return CopyOf(Pixels.data() + (area.Y * Width + area.X) * kChannels, area.Width, area.Height, Width * kChannels);
+    const std::ptrdiff_t pitch = static_cast<std::ptrdiff_t>(Width) * kChannels;
+    return CopyOf(Pixels.data() + area.Y * pitch + static_cast<std::ptrdiff_t>(area.X) * kChannels, area.Width,
+                  area.Height, pitch);
 }
 
 void Image::Premultiply()

@@ -73,12 +73,6 @@ void ParticleSystem::Clear()
         system->_particles.clear();
 }
 
-void ParticleSystem::Emit(int count)
-{
-    for (int i = 0; i < count; ++i)
-        Spawn(0);
-}
-
 bool ParticleSystem::IsPlaying() const
 {
     const auto isBusy = [](const ParticleSystem& system) { return system._emitting || !system._particles.empty(); };

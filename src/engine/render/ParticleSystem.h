@@ -20,8 +20,6 @@ public:
     void Stop();
     /// Removes the particles.
     void Clear();
-    /// So many more particles now, from this system alone.
-    void Emit(int count);
 
     bool IsEmitting() const { return _emitting; }
     /// Emitting or showing particles, itself or in a system that was played with it.

@@ -7,7 +7,8 @@ using Vertex = QuadBatch::Vertex;
 
 std::uint8_t ToByte(float channel)
 {
-    // Written so that a value that is no number gives 0.
+    // Written so that a value that is no number gives 0. What is cast is positive, so adding a half rounds it.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0 ? static_cast<std::uint8_t>((channel < 1 ? channel : 1) * 255 + 0.5f) : 0;
 }
 

@@ -118,15 +118,6 @@ const SpriteFrame* SpriteCollection::Require(std::string_view sprite) const
     return frame;
 }
 
-std::vector<std::string> SpriteCollection::SpriteNames() const
-{
-    std::vector<std::string> names;
-    for (const auto& [name, frame] : Indexed().Frames)
-        names.push_back(name);
-    std::ranges::sort(names);
-    return names;
-}
-
 void SpriteCollection::Preload() const
 {
     if (preloadingEnabled)

@@ -61,8 +61,6 @@ public:
     /// The same, and a missing sprite is reported as a failure.
     const SpriteFrame* Require(std::string_view sprite) const;
     bool Has(std::string_view sprite) const { return Find(sprite); }
-    /// In alphabetical order.
-    std::vector<std::string> SpriteNames() const;
 
     /// Begins to read the pixels on another thread, so that the frame which first draws them is not held up.
     void Preload() const;

@@ -1,5 +1,7 @@
 #include "engine/scene/Screen.h"
 
+#include <optional>
+
 namespace Engine::Screen {
 namespace {
 

@@ -159,19 +159,9 @@ Tween Tween::Move(NodeArg node, Vec3 to, float seconds)
     return StartWhole(node, kWorldPosition, to, seconds);
 }
 
-Tween Tween::MoveX(NodeArg node, float to, float seconds)
-{
-    return StartAxis(node, kWorldPosition, X, to, seconds);
-}
-
 Tween Tween::MoveY(NodeArg node, float to, float seconds)
 {
     return StartAxis(node, kWorldPosition, Y, to, seconds);
-}
-
-Tween Tween::MoveAlong(NodeArg node, const std::array<Vec3, 4>& curve, float seconds)
-{
-    return StartCurve(node, kWorldPosition, curve, seconds);
 }
 
 Tween Tween::Scale(NodeArg node, Vec3 to, float seconds)

@@ -27,9 +27,7 @@ public:
 
     /// These move in the world.
     static Tween Move(NodeArg node, Vec3 to, float seconds);
-    static Tween MoveX(NodeArg node, float to, float seconds);
     static Tween MoveY(NodeArg node, float to, float seconds);
-    static Tween MoveAlong(NodeArg node, const std::array<Vec3, 4>& curve, float seconds);
 
     static Tween Scale(NodeArg node, Vec3 to, float seconds);
     /// To (to, to, 1).

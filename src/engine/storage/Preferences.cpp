@@ -117,12 +117,6 @@ void Preferences::SetString(const std::string& name, std::string value)
     _changed.insert(name);
 }
 
-void Preferences::DeleteKey(const std::string& name)
-{
-    _changed.insert(name);
-    _values.erase(name);
-}
-
 void Preferences::DeleteAll()
 {
     for (const auto& [name, value] : _values)

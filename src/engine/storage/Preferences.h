@@ -23,7 +23,6 @@ public:
     bool HasKey(const std::string& name) const { return _values.contains(name); }
     std::string GetString(const std::string& name, std::string_view fallback = {}) const;
     void SetString(const std::string& name, std::string value);
-    void DeleteKey(const std::string& name);
     void DeleteAll();
 
     /// Throws StorageError when the disk refuses; what it held stays whole, and the next Flush tries again.

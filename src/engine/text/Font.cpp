@@ -62,7 +62,7 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& drawn)
     GlyphBitmap bitmap{drawn.left, drawn.top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
     bitmap.Pixels.reserve(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
     for (int row = 0; row < bitmap.Height; ++row) {
-        const std::uint8_t* first = source.buffer + row * source.pitch;
+        const std::uint8_t* first = source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch;
         bitmap.Pixels.insert(bitmap.Pixels.end(), first, first + bitmap.Width);
     }
     return bitmap;

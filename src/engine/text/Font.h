@@ -28,6 +28,7 @@ struct GlyphRaster {
     float Phase = 0;
     bool Slanted = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 of the comparisons made from it for a pointer.
     auto operator<=>(const GlyphRaster&) const = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 

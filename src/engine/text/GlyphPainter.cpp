@@ -5,6 +5,8 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextLayout.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 

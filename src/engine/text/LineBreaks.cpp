@@ -1,5 +1,6 @@
 #include "engine/text/LineBreaks.h"
 
+#include <fmt/format.h>
 #include <unicode/brkiter.h>
 #include <unicode/uscript.h>
 

@@ -4,6 +4,8 @@
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaks.h"
 
+#include <span>
+
 namespace Engine {
 namespace {
 

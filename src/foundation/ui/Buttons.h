@@ -17,6 +17,7 @@ inline constexpr Vec2 kSmallButton{140, 54};
 struct Caption {
     Caption() = default;
     template <std::convertible_to<Words> Said>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a Caption is no Words, so copies never come here.
     Caption(Said&& words) : Text(std::forward<Said>(words))
     {
     }

@@ -114,7 +114,8 @@ void DecorationScreen::SetupOptions()
 
     float openAt = 0;
     for (const auto item : ItemsThatFit(*SelectedTile)) {
-        const float depth = GAP_Y * (options.size() / 2);
+        const std::size_t row = options.size() / 2;
+        const float depth = GAP_Y * static_cast<float>(row);
         const bool selected = item == SelectedTile->TileDetail();
         options.push_back({item, -depth, options.size() % 2 == 0 ? -GAP_X : GAP_X, selected});
         if (selected)

@@ -35,8 +35,8 @@ void AddOnce(WorldScreen::Tiles& tiles, MapTile& tile)
 
 void SetWorldBounds(CameraController& camera)
 {
-    constexpr float kOpenSea =
-        (WorldScreen::VISUAL_MAP_SIZE_Y - WorldScreen::MAP_SIZE_Y) / 2 * WorldScreen::MAP_TILE_SIZE;
+    constexpr int kOpenSeaRows = (WorldScreen::VISUAL_MAP_SIZE_Y - WorldScreen::MAP_SIZE_Y) / 2;
+    constexpr float kOpenSea = kOpenSeaRows * WorldScreen::MAP_TILE_SIZE;
     camera.WorldBoundsMinX = 0;
     camera.WorldBoundsMaxX = (WorldScreen::MAP_SIZE_X - 1) * WorldScreen::MAP_TILE_SIZE;
     camera.WorldBoundsMinY = -kOpenSea;

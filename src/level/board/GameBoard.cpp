@@ -148,6 +148,7 @@ void GameBoard::UpdateKindLists(Ref<Tile> t)
     for (TileList* list : KindLists()) {
         if (list != own)
             std::erase(*list, t);
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the kind lists are members, never null.
         else if (std::ranges::find(*list, t) == list->end())
             list->push_back(t);
     }

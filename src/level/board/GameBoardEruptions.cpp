@@ -2,6 +2,8 @@
 #include "level/layers/TileVolcano.h"
 #include "level/tile/Tile.h"
 
+#include <span>
+
 namespace Island {
 namespace {
 

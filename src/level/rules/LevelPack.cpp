@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
 
+#include <span>
+
 namespace Island {
 namespace {
 

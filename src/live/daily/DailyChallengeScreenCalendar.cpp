@@ -75,7 +75,8 @@ void DailyChallengeScreen::UpdateDays()
         if (!button->ActiveSelf())
             continue;
         const auto [row, column] = std::div(ColumnOf(first) + day - 1, kColumns);
-        Utils::SetLocalXY(button, DATE_BUTTON_SIZE * (column - kColumns / 2), -DATE_BUTTON_SIZE * row);
+        const int fromCentre = column - kColumns / 2;
+        Utils::SetLocalXY(button, DATE_BUTTON_SIZE * fromCentre, -DATE_BUTTON_SIZE * row);
         button->Enabled = first.AddDays(day - 1) <= DateTime::Today();
         button->Complete = month.IsDayFullyComplete(day);
         button->InProgress = !button->Complete && month.GetProgressForDay(day) > 0;

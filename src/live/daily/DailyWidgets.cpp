@@ -122,6 +122,7 @@ Routine DailyProgressBar::FillStep(int step, Pace pace)
     ShowSteps(step);
     const bool slow = pace == Pace::Slow;
     const float before = kBarWidths[step - 1] / kBarWidths[step];
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a share of the time, counted as the frames pass.
     for (float counter = 0; counter < 1; counter += Time::Delta() * (slow ? 1 : 2)) {
         Draw(Mathfx::EaseEnd(before, 1, counter), slow ? 1 - std::abs(2 * counter - 1) : 1 - counter);
         co_await NextFrame();

@@ -98,7 +98,7 @@ LevelPtr FinishLevel()
     if (--GameState::AutoPlay_LevelsLeftToPlay <= 0)
         return nullptr;
     Utils::Log(fmt::format("LEVELS LEFT TO PLAY: {}", GameState::AutoPlay_LevelsLeftToPlay));
-    const LevelPtr next = LevelDefinitions::GetRules(GameRules::Rules->LevelGroup, GameRules::Rules->LevelNumber + 1);
+    LevelPtr next = LevelDefinitions::GetRules(GameRules::Rules->LevelGroup, GameRules::Rules->LevelNumber + 1);
     if (next)
         GameState::ResetAutoPlayCounter();
     return next;

@@ -4,6 +4,8 @@
 #include "progress/PlayerSave.h"
 #include "shop/IAPDefinitions.h"
 
+#include <ranges>
+
 namespace Island {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/storage/Preferences.h"
 #include "platform/Store.h"
 
+#include <algorithm>
+
 namespace Common::Receipts {
 namespace {
 

@@ -73,7 +73,7 @@ void SendSaveToUtils(std::shared_ptr<PlayerSave> ps, bool isCloudSave, bool forc
 
 } // namespace Common::SaveUtils
 
-void Island::Utils::SetPlayerSave(std::shared_ptr<PlayerSave> ps)
+void Island::Utils::SetPlayerSave(std::shared_ptr<Common::PlayerSave> ps)
 {
     if (ps) {
         if (TestMode && TestMode_ClearDailyChallengeData)

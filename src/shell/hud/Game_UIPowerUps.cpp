@@ -1,9 +1,9 @@
 #include "engine/scene/Tween.h"
-#include "foundation/Pair.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
+#include "match/LessonHands.h"
 #include "progress/PlayerSave.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/SpecialPowerButton.h"
@@ -15,7 +15,6 @@ namespace Island {
 namespace {
 
 using Kind = Utils::SpecialPowerType;
-using GameState::TutorialType;
 
 constexpr float kSpacingOfThree = 125;
 constexpr float kSpacingOfTwo = 150;
@@ -24,33 +23,14 @@ constexpr float kRearrangeSeconds = 0.25f;
 constexpr float kForwardDepth = -17;
 constexpr float kTargetHandDelay = 0.5f;
 
-/// A tutorial that has the player use a power-up.
-struct Lesson {
-    TutorialType Tutorial;
-    Kind Taught;
-    /// How often it has been used in this level. A lesson without a count does not restrict the cards.
-    const int* Uses;
-    /// The cell that the hand points at.
-    Pair Target;
-};
-
-const Lesson kLessons[] = {
-    {TutorialType::Special_Dynamite, Kind::Dynamite, &GameState::ItemsUsed_Dynamite, {4, 3}},
-    {TutorialType::Special_Shuffle, Kind::Shuffle, &GameState::ItemsUsed_Shuffle, {4, 2}},
-    {TutorialType::Special_Magnet, Kind::Magnet, &GameState::ItemsUsed_Magnet, {4, 3}},
-    {TutorialType::Special_Rocket, Kind::Rocket, &GameState::ItemsUsed_Rocket, {4, 3}},
-    {TutorialType::Special_Rocket_OLD, Kind::RocketOLD, nullptr, {4, 4}},
-};
-
-const Lesson* CurrentLesson()
+const LessonHands::PowerUse* CurrentLesson()
 {
-    const auto found = std::ranges::find(kLessons, GameState::CurrentTutorial(), &Lesson::Tutorial);
-    return found == std::end(kLessons) ? nullptr : found;
+    return LessonHands::FindPowerUse(GameState::CurrentTutorial());
 }
 
 bool TutorialLetsThrough(const SpecialPowerButton& card)
 {
-    if (const Lesson* lesson = CurrentLesson(); lesson && lesson->Uses) {
+    if (const LessonHands::PowerUse* lesson = CurrentLesson(); lesson && lesson->Uses) {
         return !GameState::blockSpecialPowerButton && *lesson->Uses == 0 && card.SpecialPowerType == lesson->Taught &&
                !card.Selected();
     }
@@ -120,7 +100,7 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
         return;
     }
 
-    const Lesson* lesson = CurrentLesson();
+    const LessonHands::PowerUse* lesson = CurrentLesson();
     if (wasSelected) {
         if (lesson)
             Utils::tutorialScreen->ShowTutorialTapHand_UI(card.Owner(), 0, 0, true);

@@ -11,6 +11,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "level/rules/GameState.h"
 #include "match/Game.h"
+#include "match/LessonHands.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
@@ -21,6 +22,8 @@
 #include "shell/tutorial/TutorialSpotlight.h"
 #include "shell/tutorial/TutorialSteps.h"
 #include "shell/tutorial/TutorialUnlock.h"
+
+#include <ranges>
 
 namespace Island {
 namespace {
@@ -45,26 +48,6 @@ constexpr float kUnlockCardClearance = 115;
 /// The first bubble's foot, and how far the test switches for recordings raise it.
 constexpr float kBubbleFootY = 0;
 constexpr float kRecordingLift = 90;
-
-/// The scripted swap that Next shows on a board step, and the word of praise for it.
-struct SwapAfterNext {
-    TutorialMessage Message;
-    Pair From;
-    Pair To;
-    const char* Praise = nullptr;
-};
-
-constexpr SwapAfterNext kSwapsAfterNext[] = {
-    {Match3, {4, 1}, {4, 0}, "Game/Great"},
-    {MergeTiles, {3, 1}, {3, 0}, "Game/GoodJob"},
-    {Survivor1, {4, 2}, {4, 1}},
-    {Match4LifeRaft, {4, 2}, {4, 3}},
-    {Match4Shelter, {5, 1}, {5, 0}},
-    {FreeShelter2, {3, 4}, {3, 3}},
-    {FirstCrate2, {4, 5}, {4, 4}},
-    {Food_CreateFood, {4, 3}, {4, 2}},
-    {Food_CreateShelter, {4, 2}, {5, 2}},
-};
 
 bool IsIslandStep(TutorialMessage step)
 {
@@ -309,8 +292,7 @@ std::vector<TutorialScreen::TileDetail> TutorialScreen::GetAllBuildingOptions() 
 
 bool TutorialScreen::HandleBack()
 {
-    const auto swap = std::ranges::find(kSwapsAfterNext, CurrentMessage, &SwapAfterNext::Message);
-    if (swap != std::end(kSwapsAfterNext))
+    if (const LessonHands::Swap* swap = LessonHands::SwapAfterNext(CurrentMessage))
         ShowTutorialHandForTileSwap(swap->From.X, swap->From.Y, swap->To.X, swap->To.Y,
                                     swap->Praise ? Localisation::Get(swap->Praise) : "", 0);
     else if (CurrentMessage == NewMode_Whirlpool)

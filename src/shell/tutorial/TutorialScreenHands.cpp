@@ -128,7 +128,7 @@ Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float
 
 void TutorialScreen::ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
 {
-    StartRoutine(TapHand_UI(std::move(uiElement), delay, yOffset, useElementParent));
+    StartRoutine(TapHand_UI(uiElement, delay, yOffset, useElementParent));
 }
 
 Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)

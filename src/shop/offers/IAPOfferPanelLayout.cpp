@@ -55,7 +55,7 @@ struct Design {
 
 const Design* DesignOf(Product product)
 {
-    using enum Product;
+    using enum IAPDefinitions::ProductType;
     // clang-format off
     static const std::vector<Design> designs = {
         {{TraderBundle},                              560, "SC_ShopExtra3", "offer_trader"},
@@ -131,8 +131,8 @@ public:
 private:
     Node& Next(float width)
     {
-        const Vec2 step(_count % _form.Columns * (width + kLineGap),
-                        -(_count / _form.Columns) * (kLineHeight + kLineGap));
+        const int row = _count / _form.Columns;
+        const Vec2 step(_count % _form.Columns * (width + kLineGap), -row * (kLineHeight + kLineGap));
         ++_count;
         return ui::Pill(_panel, _form.FirstLineAt + step, {width, kLineHeight})->Owner();
     }

@@ -5,6 +5,8 @@
 #include "shop/offers/Offers.h"
 #include "shop/offers/ShopScreenAssets.h"
 
+#include <span>
+
 namespace Island::IAPDefinitions {
 namespace {
 

@@ -42,7 +42,7 @@ struct Artwork {
 
 const Artwork& ArtworkOf(Product product)
 {
-    using enum Product;
+    using enum IAPDefinitions::ProductType;
     // clang-format off
     static const std::vector<Artwork> rows = {
         {{Diamonds1, Bundle1}, "SC_Shop",       "diamond_feature_1k_nocrop_trader", 32, 1, 62, 0.5f},

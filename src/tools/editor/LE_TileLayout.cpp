@@ -130,8 +130,9 @@ std::vector<Ref<LE_TileTypeButton>> BuildPalette(Node& parent)
     const std::vector<Entry> entries = PaletteEntries();
     const float left = -kPaletteSpacing.x * (kPaletteColumns - 1) / 2;
     for (int index = 0; index < std::ssize(entries); ++index) {
+        const int row = index / kPaletteColumns;
         const Vec2 at{left + kPaletteSpacing.x * static_cast<float>(index % kPaletteColumns),
-                      -kPaletteSpacing.y * static_cast<float>(index / kPaletteColumns)};
+                      -kPaletteSpacing.y * static_cast<float>(row)};
         palette.push_back(BuildPaletteEntry(parent, entries[index], at));
     }
     return palette;

@@ -360,7 +360,7 @@ bool IsOpen(const Ref<DialogPopup>& dialog)
 void Game_UI::HandleTestMenuButtonPressed(Button& source)
 {
     Utils::soundManager->PlaySound(SoundManager::EffectType::Click);
-    const std::string name = source.Name();
+    const std::string& name = source.Name();
     if (name == "TestMenu_TesterAccessButton") {
         if (testModeAssets && testModeAssets->TesterAccessDialog)
             testModeAssets->TesterAccessDialog->Open(true);

@@ -4,6 +4,8 @@
 #include "foundation/Prelude.h"
 #include "foundation/display/DeviceDisplay.h"
 
+#include <filesystem>
+
 namespace Engine {
 class CameraAnchor;
 }

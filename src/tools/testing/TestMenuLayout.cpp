@@ -41,7 +41,8 @@ void AddGrid(Node& page, float top, std::span<const Entry> entries, int columns)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i % columns);
         const float x = three ? (column - 1) * kTripleX : (column == 0 ? -kPairX : kPairX);
-        const float y = top - kRowPitch * static_cast<float>(i / columns);
+        const std::size_t row = i / columns;
+        const float y = top - kRowPitch * static_cast<float>(row);
         const auto view = ui::TonedButton(page, entries[i].Name, {x, y}, entries[i].Colour, Term(entries[i].Term),
                                           three ? kTripleButton : kPairButton);
         TextStyle caption = view->Text->ParentText->Style();

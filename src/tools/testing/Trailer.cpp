@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kBackgroundAlpha = 0.45f;
 constexpr float kMaskTravel = 0.85f;
-constexpr float kPortraitSeconds = 3;
 
 void SetZoom(const Ref<Camera>& camera, float zoom)
 {
@@ -61,30 +60,6 @@ Routine Trailer::ZoomOutForLevelStart()
         co_await EndOfFrame();
     }
     co_await EndOfFrame();
-}
-
-Routine Trailer::ZoomOutPortrait()
-{
-    DeviceDisplay& display = *Utils::Device;
-    display.HideLetterBox(false);
-    for (const Ref<Node>& mask : Masks())
-        mask->SetActive(true);
-    for (const auto& [left, right] : {std::pair(LeftGameMask, RightGameMask), std::pair(LeftUIMask, RightUIMask)}) {
-        Utils::SetLocalX(left, -250);
-        Utils::SetLocalX(right, 250);
-    }
-    for (float t = 0; t < kPortraitSeconds;) {
-        t += Time::Delta();
-        const float part = t / kPortraitSeconds;
-        SetZoom(display.UICamera, Mathfx::EaseInAndOut(1.6f * baseZoom, 0.5625f * baseZoom, part));
-        SetZoom(display.GameCamera, Mathfx::EaseInAndOut(1.92f * baseZoom, 0.65f * baseZoom, part));
-        SetZoom(display.BackgroundCamera, baseZoom);
-        Utils::SetLocalX(LeftGameMask, Mathfx::EaseInAndOut(-250, -260, part));
-        Utils::SetLocalX(RightGameMask, Mathfx::EaseInAndOut(250, 260, part));
-        co_await EndOfFrame();
-    }
-    Utils::SetLocalX(LeftUIMask, -300);
-    Utils::SetLocalX(RightUIMask, 300);
 }
 
 } // namespace Island

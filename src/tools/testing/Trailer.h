@@ -14,8 +14,6 @@ namespace Island {
 class Trailer : public Component {
 public:
     Routine ZoomOutForLevelStart();
-    /// An upright pull-back over three seconds, kept for recordings.
-    Routine ZoomOutPortrait();
 
     Ref<Node> LeftGameMask;
     Ref<Node> RightGameMask;

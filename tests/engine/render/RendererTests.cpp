@@ -136,12 +136,15 @@ TEST_F(Drawing, AbuttingPiecesLeaveNoSeamAtAnyZoom)
     // Half transparent, so that an overlap shows as well as a gap.
     for (int i = 0; i < 144; ++i)
         Put<Sprite>({900 + i % 12 * 20, 900 + i / 12 * 20, 0}, art, "Plain")->SetAlpha(0.5f);
-    for (float zoom = 0.62f; zoom < 3; zoom += 0.0317f) {
+    constexpr float kFirstZoom = 0.62f;
+    constexpr float kZoomStep = 0.0317f;
+    for (int step = 0; kFirstZoom + static_cast<float>(step) * kZoomStep < 3; ++step) {
+        const float zoom = kFirstZoom + static_cast<float>(step) * kZoomStep;
         camera->SetZoomFactor(zoom);
         camera->Owner().SetLocalPosition({1010 + zoom, 1010 - zoom * 1.7f, 0});
         const Image image = Renderer::ReadBack();
         for (int i = 0; i < image.Width * image.Height; ++i)
-            ASSERT_NEAR(image.Pixels[i * 4], 128, 1) << "zoom " << zoom;
+            ASSERT_NEAR(image.Pixels[static_cast<std::size_t>(i) * 4], 128, 1) << "zoom " << zoom;
     }
 }
 

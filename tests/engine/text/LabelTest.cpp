@@ -5,6 +5,8 @@
 #include "engine/text/GlyphCache.h"
 #include "support/Testing.h"
 
+#include <ranges>
+
 namespace {
 
 using namespace Engine;

@@ -116,7 +116,7 @@ TEST_F(Tutorial, TheSwapAfterNextRemembersItsStepAndPraise)
     ASSERT_TRUE(swap);
     EXPECT_EQ(swap->Step, MergeTiles);
     EXPECT_EQ(swap->Praise, "Good job!");
-    EXPECT_EQ(swap->PraiseCell, Pair(3, 0));
+    EXPECT_EQ(swap->PraiseCell, (Pair{3, 0}));
     EXPECT_FALSE(Screen().TakeScriptedSwap()); // only once
 }
 
@@ -125,7 +125,7 @@ TEST_F(Tutorial, AHandWithoutItsTargetShowsNothing)
     const GameBoard& board = *Utils::game->gb;
     Pair gap{0, 0};
     while (board.GetTile(gap.X, gap.Y) && gap.Y < GameRules::MAX_GRID_SIZE)
-        gap = gap.X + 1 < GameRules::MAX_GRID_SIZE ? Pair(gap.X + 1, gap.Y) : Pair(0, gap.Y + 1);
+        gap = gap.X + 1 < GameRules::MAX_GRID_SIZE ? Pair{gap.X + 1, gap.Y} : Pair{0, gap.Y + 1};
     ASSERT_LT(gap.Y, GameRules::MAX_GRID_SIZE) << "the level has no gap";
     Screen().ShowTutorialHandForTileSwap(gap.X, gap.Y, 4, 4, "", 0);
     Screen().ShowTutorialTapHand_UI({}, 0, 0, true);
