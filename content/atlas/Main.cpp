@@ -28,6 +28,7 @@ void RunSheet(const fs::path& art, const SheetRequest& request)
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
 int main(int argc, char** argv)
 {
     fs::path art = "assets/art";
