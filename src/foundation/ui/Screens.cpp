@@ -55,6 +55,15 @@ Node& Page(NodeArg parent, std::string name)
     return page;
 }
 
+Ref<Node> PageOf(Node& node)
+{
+    for (Node* step = &node; step; step = step->Parent()) {
+        if (step->Get<StackedPage>())
+            return step;
+    }
+    return nullptr;
+}
+
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)
 {
     Node& root = Page(parent, std::move(name));

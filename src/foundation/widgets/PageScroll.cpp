@@ -1,9 +1,11 @@
 #include "foundation/widgets/PageScroll.h"
 
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/input/Input.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island {
@@ -18,6 +20,8 @@ constexpr float kHardFlick = 1500;
 constexpr float kFastestFlick = 1750;
 /// The share of the finger's speed that a glide starts with.
 constexpr float kFlickGrip = 0.5f;
+/// The release speed that a turn of the wheel by one notch stands for.
+constexpr float kWheelNotchFlick = 600;
 
 // Scrolls per second.
 constexpr float kGlideSpeed = 2;
@@ -175,6 +179,7 @@ void PageScroll::Update()
         return;
     moved = false;
     HandleTouch();
+    HandleWheel();
     if (autoScrollFromBottomToTopCounter)
         StepBottomToTop();
     if (autoScroll)
@@ -239,14 +244,46 @@ void PageScroll::Release()
     const float step = (lastMousePosition.y - secondLastMousePosition.y) * Utils::Device->AdjustedScrollSpeed;
     const float speed =
         Time::RealDelta() > 0 ? std::clamp(step / Time::RealDelta() * kFlickGrip, -kFastestFlick, kFastestFlick) : 0;
+    Fling(speed);
+    holdTime = 0;
+    UserIsScrolling = ConfirmedScrolling = false;
+}
+
+bool PageScroll::IsUnderPointer() const
+{
+    const Vec2 pointer = Input::PointerPosition();
+    if (!Utils::Device->IsTouchPositionInSafeTouchZone(pointer))
+        return false;
+    const Ref<Node> page = ui::PageOf(Owner());
+    const Ref<BoxCollider> front = BoxCollider::Front(pointer);
+    return page && front && ui::PageOf(front->Owner()) == page;
+}
+
+/// A notch is a flick: it glides, snaps and springs back from the ends as a release at that speed does.
+void PageScroll::HandleWheel()
+{
+    const float turns = Input::WheelDelta();
+    if (turns == 0 || UserIsScrolling || !IsUnderPointer())
+        return;
+    // Away from the player goes back towards the start, as a finger moving down does.
+    const float speed = std::clamp(-turns * kWheelNotchFlick, -kFastestFlick, kFastestFlick);
+    ClearScrollingData();
+    autoScroll = false;
+    autoScrollFromBottomToTopCounter.reset();
+    // A turn too slight to glide, as a touchpad gives, moves the list as a short drag would.
+    if (std::abs(speed) <= (UsingSnapping() ? kSlowestPageGlide : kSlowestGlide))
+        MoveTo(std::clamp(Y() + speed * GlideReach(std::abs(speed), false), LowestY(), HighestY()));
+    Fling(speed);
+}
+
+void PageScroll::Fling(float speed)
+{
     if (std::abs(speed) > (UsingSnapping() ? kSlowestPageGlide : kSlowestGlide))
         StartGlide(speed);
     else if (UsingSnapping())
         SetupAutoScrollToStopPosition(false, false, 0, false);
     else
         ReturnIntoRange(kReturnAfterDragSpeed);
-    holdTime = 0;
-    UserIsScrolling = ConfirmedScrolling = false;
 }
 
 void PageScroll::StartGlide(float speed)

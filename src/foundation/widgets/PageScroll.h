@@ -7,7 +7,8 @@
 namespace Island {
 
 /// Scrolls its own node up and down: by drags that glide on, to page boundaries if there are pages, and on request.
-/// It runs on real time. Positions are the node's local y, and every `speed` is in scrolls per second.
+/// The mouse wheel flicks it while the pointer is on its page and no other page is in front. It runs on real time.
+/// Positions are the node's local y, and every `speed` is in scrolls per second.
 class PageScroll : public Component {
 public:
     bool UsingSnapping() const { return AutoScrollToPositionStopDistance > 0; }
@@ -89,6 +90,10 @@ private:
     void Press();
     void Drag();
     void Release();
+    bool IsUnderPointer() const;
+    void HandleWheel();
+    /// Glides on from a release at that speed, or comes to rest on a page or within the range.
+    void Fling(float speed);
     void StartGlide(float speed);
     void StepBottomToTop();
     void StepDrift();
