@@ -109,13 +109,22 @@ TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)
     };
 
     // Towards the player goes down the list; a slight turn moves it a little; the ends spring back.
-    EXPECT_NEAR(restAfterWheel(0, -1), 600 * 0.4f, 1);
-    EXPECT_NEAR(restAfterWheel(100, -0.1f), 100 + 60 * 0.4f, 1);
+    EXPECT_NEAR(restAfterWheel(0, -1), 800 * 0.4f, 1);
+    EXPECT_NEAR(restAfterWheel(100, -0.1f), 100 + 80 * 0.4f, 1);
     EXPECT_EQ(restAfterWheel(0, 1), 0);
     EXPECT_EQ(restAfterWheel(350, -3), 400);
-    list->AutoScrollToPositionStopDistance = 100;
-    EXPECT_NEAR(restAfterWheel(100, -1), 300, 0.5f);
-    EXPECT_NEAR(restAfterWheel(300, 1), 200, 0.5f);
+
+    // With pages, a notch goes one on, and notches in quick succession add up.
+    list->AutoScrollToPositionStopDistance = 240;
+    list->MaxYPosition = 2400;
+    EXPECT_NEAR(restAfterWheel(240, -1), 480, 0.5f);
+    EXPECT_NEAR(restAfterWheel(480, 1), 240, 0.5f);
+    Input::Feed::Wheel(-1);
+    Testing::StepFrames(3);
+    EXPECT_NEAR(restAfterWheel(list->Owner().LocalPosition().y, -1), 720, 0.5f);
+    Input::Feed::Wheel(1);
+    Testing::StepFrames(3);
+    EXPECT_NEAR(restAfterWheel(list->Owner().LocalPosition().y, 1), 240, 0.5f);
 
     // Another page in front takes the wheel from the list, as a locked list ignores it.
     cover->SetActive(true);

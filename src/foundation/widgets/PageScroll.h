@@ -92,9 +92,10 @@ private:
     void Release();
     bool IsUnderPointer() const;
     void HandleWheel();
-    /// Glides on from a release at that speed, or comes to rest on a page or within the range.
-    void Fling(float speed);
-    void StartGlide(float speed);
+    /// Glides on from a release at that speed, or comes to rest on a page or within the range. A glide reaches `lead`
+    /// further than from a standstill.
+    void Fling(float speed, float lead = 0);
+    void StartGlide(float speed, float lead);
     void StepBottomToTop();
     void StepDrift();
     void StepGlide();
