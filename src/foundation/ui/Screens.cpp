@@ -1,5 +1,7 @@
 #include "foundation/ui/Screens.h"
 
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Input.h"
 #include "foundation/display/Stage.h"
 #include "foundation/util/SceneUtils.h"
 
@@ -62,6 +64,13 @@ Ref<Node> PageOf(Node& node)
             return step;
     }
     return nullptr;
+}
+
+bool IsPointerOnPageOf(Node& node)
+{
+    const Ref<Node> page = PageOf(node);
+    const Ref<BoxCollider> front = BoxCollider::Front(Input::PointerPosition());
+    return page && front && PageOf(front->Owner()) == page;
 }
 
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)

@@ -1,6 +1,5 @@
 #include "foundation/widgets/PageScroll.h"
 
-#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/input/Input.h"
 #include "foundation/animation/Mathfx.h"
@@ -251,12 +250,7 @@ void PageScroll::Release()
 
 bool PageScroll::IsUnderPointer() const
 {
-    const Vec2 pointer = Input::PointerPosition();
-    if (!Utils::Device->IsTouchPositionInSafeTouchZone(pointer))
-        return false;
-    const Ref<Node> page = ui::PageOf(Owner());
-    const Ref<BoxCollider> front = BoxCollider::Front(pointer);
-    return page && front && ui::PageOf(front->Owner()) == page;
+    return Utils::Device->IsTouchPositionInSafeTouchZone(Input::PointerPosition()) && ui::IsPointerOnPageOf(Owner());
 }
 
 /// A notch is a flick: it glides, snaps and springs back from the ends as a release at that speed does.
