@@ -89,6 +89,51 @@ TEST_F(Scrolling, ADragDoesNotClickTheButtonItBeganOn)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)
+{
+    const auto [list, cover] = Scene::Build([&] {
+        Node& page = ui::Page(stage.Interface, "ListPage");
+        ui::Backdrop(page);
+        const auto list = ui::Group(page, "Cards").Add<PageScroll>();
+        Node& cover = ui::Page(stage.Interface, "Cover");
+        ui::Blocker(cover);
+        cover.SetActive(false);
+        return std::pair(list, Ref<Node>(cover));
+    });
+    Input::Feed::TouchMove(Input::Feed::kMouse, {270, 480});
+    const auto restAfterWheel = [&](float from, float turns) {
+        Utils::SetLocalY(list, from);
+        Input::Feed::Wheel(turns);
+        StepSeconds(2);
+        return list->Owner().LocalPosition().y;
+    };
+
+    // Towards the player goes down the list; a slight turn moves it a little; the ends spring back.
+    EXPECT_NEAR(restAfterWheel(0, -1), 800 * 0.4f, 1);
+    EXPECT_NEAR(restAfterWheel(100, -0.1f), 100 + 80 * 0.4f, 1);
+    EXPECT_EQ(restAfterWheel(0, 1), 0);
+    EXPECT_EQ(restAfterWheel(350, -3), 400);
+
+    // With pages, a notch goes one on, and notches in quick succession add up.
+    list->AutoScrollToPositionStopDistance = 240;
+    list->MaxYPosition = 2400;
+    EXPECT_NEAR(restAfterWheel(240, -1), 480, 0.5f);
+    EXPECT_NEAR(restAfterWheel(480, 1), 240, 0.5f);
+    Input::Feed::Wheel(-1);
+    Testing::StepFrames(3);
+    EXPECT_NEAR(restAfterWheel(list->Owner().LocalPosition().y, -1), 720, 0.5f);
+    Input::Feed::Wheel(1);
+    Testing::StepFrames(3);
+    EXPECT_NEAR(restAfterWheel(list->Owner().LocalPosition().y, 1), 240, 0.5f);
+
+    // Another page in front takes the wheel from the list, as a locked list ignores it.
+    cover->SetActive(true);
+    EXPECT_EQ(restAfterWheel(100, -1), 100);
+    cover->SetActive(false);
+    list->SetLocked(true);
+    EXPECT_EQ(restAfterWheel(100, -1), 100);
+}
+
 TEST_F(Widgets, ACountdownShowsItsLargestUnitsAndRunsOutOnce)
 {
     Clock::MakeManual();

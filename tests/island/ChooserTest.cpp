@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/text/Localisation.h"
+#include "foundation/ui/Kit.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
 #include "island/balloon/BalloonOfferScreen.h"
@@ -45,6 +47,31 @@ TEST_F(Choosers, TheSliderStopsAtTheEndsOfItsListHoweverFarItIsThrown)
     slider->MoveCards(9000);
     EXPECT_EQ(slider->GetCentredCard()->PositionIndex, 0);
     EXPECT_FLOAT_EQ(slider->GetCentredCard()->Owner().LocalPosition().x, 25);
+}
+
+TEST_F(Choosers, EachNotchOfTheWheelBringsOnTheNextCardAndQuickNotchesAddUp)
+{
+    Ref<HorizontalSlider> onPage;
+    Scene::BuildWhole([&] {
+        Node& page = ui::Page(stage.Interface, "Selector");
+        ui::Backdrop(page);
+        onPage = ui::Group(page, "Slider").Add<HorizontalSlider>();
+        for (auto& card : onPage->Cards)
+            card = BuildBuildingSelectCard(onPage->Owner());
+    });
+    onPage->SetupForUnlocks(ChooserItems(14, TileDetail::Tree1), 0);
+    Input::Feed::TouchMove(Input::Feed::kMouse, {270, 480});
+    const auto centredAfter = [&](float turns) {
+        Input::Feed::Wheel(turns);
+        Testing::StepSeconds(1);
+        return std::pair(onPage->GetCentredCard()->PositionIndex, onPage->GetCentredCard()->Owner().LocalPosition().x);
+    };
+    EXPECT_EQ(centredAfter(-1), std::pair(1, 0.0f));
+    EXPECT_EQ(centredAfter(1), std::pair(0, 0.0f));
+    EXPECT_EQ(centredAfter(1), std::pair(0, 0.0f));
+    Input::Feed::Wheel(-1);
+    Testing::StepFrames(2);
+    EXPECT_EQ(centredAfter(-1), std::pair(2, 0.0f));
 }
 
 TEST_F(Choosers, ANewItemStaysNewThroughItsUnlockingAndNotThroughAChooser)

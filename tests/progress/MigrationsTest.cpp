@@ -59,8 +59,21 @@ TEST_F(Migrations, AFullSetOfAstronautsIsCorrectedAndStaysFull)
     EXPECT_EQ(playerSave->RescuedVIPs.size(), 7u);
     EXPECT_EQ(playerSave->RescuedVIPs[3].RaceID, 1);
 
+    // Left as they were, the old looks match nothing in the catalogue.
     LoadAsVersion(81);
-    EXPECT_EQ(playerSave->RescuedVIPs.size(), 4u);
+    EXPECT_TRUE(playerSave->RescuedVIPs.empty());
+}
+
+TEST_F(Migrations, AVIPWithNoLookIsDropped)
+{
+    const SurvivorVariation baker{SurvivorType::Baker, 2, 2};
+    Old.RescuedVIPs = {
+        {SurvivorType::Baker, 2, 0}, baker, {SurvivorType::Baker, 3, 1}, {SurvivorType::Normal, 1, 1}, baker};
+    LoadAsVersion(Utils::SaveFileVersion);
+    ASSERT_EQ(playerSave->RescuedVIPs.size(), 2u);
+    for (const SurvivorVariation& kept : playerSave->RescuedVIPs)
+        EXPECT_EQ(std::tie(kept.SurvivorType, kept.GenderID, kept.RaceID),
+                  std::tie(baker.SurvivorType, baker.GenderID, baker.RaceID));
 }
 
 TEST_F(Migrations, EachStopsAtItsVersion)

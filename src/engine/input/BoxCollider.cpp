@@ -3,6 +3,8 @@
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Camera.h"
 
+#include <ranges>
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,15 @@ Ref<BoxCollider> BoxCollider::Pick(const Camera& camera, Vec2 pixel, LayerMask l
             nearest = collider;
     }
     return nearest;
+}
+
+Ref<BoxCollider> BoxCollider::Front(Vec2 pixel)
+{
+    for (const Camera* camera : Camera::All() | std::views::reverse) {
+        if (const Ref<BoxCollider> hit = Pick(*camera, pixel, camera->Layers))
+            return hit;
+    }
+    return {};
 }
 
 bool BoxCollider::Contains(Vec2 worldPoint) const

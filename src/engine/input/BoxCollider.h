@@ -16,6 +16,8 @@ public:
 
     /// The nearest collider of `layers` under a pixel as `camera` sees it; of equally near ones, the one made last.
     static Ref<BoxCollider> Pick(const Camera& camera, Vec2 pixel, LayerMask layers = kAllLayers);
+    /// The collider that a press on that pixel reaches: the nearest of the front camera that has one there.
+    static Ref<BoxCollider> Front(Vec2 pixel);
 
     explicit BoxCollider(Vec2 size, Vec2 centre = Vec2(0)) : Size(size), Centre(centre) {}
 

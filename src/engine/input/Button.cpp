@@ -19,13 +19,9 @@ Ref<Button> held;
 
 Ref<Button> Button::At(Vec2 pixel)
 {
-    for (const Camera* camera : Camera::All() | std::views::reverse) {
-        if (const Ref<BoxCollider> hit = BoxCollider::Pick(*camera, pixel, camera->Layers)) {
-            const Ref<Button> button = hit->Owner().Get<Button>();
-            return button && button->TakesPresses() ? button : nullptr;
-        }
-    }
-    return {};
+    const Ref<BoxCollider> hit = BoxCollider::Front(pixel);
+    const Ref<Button> button = hit ? hit->Owner().Get<Button>() : nullptr;
+    return button && button->TakesPresses() ? button : nullptr;
 }
 
 Ref<Button> Button::Held()

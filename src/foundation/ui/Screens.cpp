@@ -1,5 +1,7 @@
 #include "foundation/ui/Screens.h"
 
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Input.h"
 #include "foundation/display/Stage.h"
 #include "foundation/util/SceneUtils.h"
 
@@ -53,6 +55,22 @@ Node& Page(NodeArg parent, std::string name)
     Node& page = parent->AddChild(std::move(name), {0, 0, front - kScreenDepthStep});
     page.Add<StackedPage>();
     return page;
+}
+
+Ref<Node> PageOf(Node& node)
+{
+    for (Node* step = &node; step; step = step->Parent()) {
+        if (step->Get<StackedPage>())
+            return step;
+    }
+    return nullptr;
+}
+
+bool IsPointerOnPageOf(Node& node)
+{
+    const Ref<Node> page = PageOf(node);
+    const Ref<BoxCollider> front = BoxCollider::Front(Input::PointerPosition());
+    return page && front && PageOf(front->Owner()) == page;
 }
 
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)

@@ -26,6 +26,11 @@ struct DialogParts {
 /// An empty screen, for a page or a bar that is no dialog.
 Node& Page(NodeArg parent, std::string name);
 
+/// The page, popup or sheet that a node is part of: the innermost one. Null for a node outside every page.
+Ref<Node> PageOf(Node& node);
+/// Whether the pointer is on the node's page with no other page in front, so that a press there would reach it.
+bool IsPointerOnPageOf(Node& node);
+
 /// Closed at first. The window's origin is its middle.
 DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);
 /// The same with an empty window, for one that holds several panels or draws its own.

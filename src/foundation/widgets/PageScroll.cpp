@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island {
@@ -18,6 +19,8 @@ constexpr float kHardFlick = 1500;
 constexpr float kFastestFlick = 1750;
 /// The share of the finger's speed that a glide starts with.
 constexpr float kFlickGrip = 0.5f;
+/// The release speed that a turn of the wheel by one notch stands for.
+constexpr float kWheelNotchFlick = 800;
 
 // Scrolls per second.
 constexpr float kGlideSpeed = 2;
@@ -175,6 +178,7 @@ void PageScroll::Update()
         return;
     moved = false;
     HandleTouch();
+    HandleWheel();
     if (autoScrollFromBottomToTopCounter)
         StepBottomToTop();
     if (autoScroll)
@@ -239,19 +243,49 @@ void PageScroll::Release()
     const float step = (lastMousePosition.y - secondLastMousePosition.y) * Utils::Device->AdjustedScrollSpeed;
     const float speed =
         Time::RealDelta() > 0 ? std::clamp(step / Time::RealDelta() * kFlickGrip, -kFastestFlick, kFastestFlick) : 0;
-    if (std::abs(speed) > (UsingSnapping() ? kSlowestPageGlide : kSlowestGlide))
-        StartGlide(speed);
-    else if (UsingSnapping())
-        SetupAutoScrollToStopPosition(false, false, 0, false);
-    else
-        ReturnIntoRange(kReturnAfterDragSpeed);
+    Fling(speed);
     holdTime = 0;
     UserIsScrolling = ConfirmedScrolling = false;
 }
 
-void PageScroll::StartGlide(float speed)
+bool PageScroll::IsUnderPointer() const
 {
-    float end = Y() + speed * GlideReach(std::abs(speed), UsingSnapping());
+    return Utils::Device->IsTouchPositionInSafeTouchZone(Input::PointerPosition()) && ui::IsPointerOnPageOf(Owner());
+}
+
+/// A notch is a flick: it glides, snaps and springs back from the ends as a release at that speed does.
+void PageScroll::HandleWheel()
+{
+    const float turns = Input::WheelDelta();
+    if (turns == 0 || UserIsScrolling || !IsUnderPointer())
+        return;
+    // Away from the player goes back towards the start, as a finger moving down does.
+    const float speed = std::clamp(-turns * kWheelNotchFlick, -kFastestFlick, kFastestFlick);
+    // Notches in quick succession add up: each goes on from where the glide of the last was going.
+    const float ahead = glide ? glide->EndY - Y() : 0;
+    const float lead = ahead * speed > 0 ? ahead : 0;
+    ClearScrollingData();
+    autoScroll = false;
+    autoScrollFromBottomToTopCounter.reset();
+    // A turn too slight to glide, as a touchpad gives, moves the list as a short drag would.
+    if (std::abs(speed) <= (UsingSnapping() ? kSlowestPageGlide : kSlowestGlide))
+        MoveTo(std::clamp(Y() + speed * GlideReach(std::abs(speed), false), LowestY(), HighestY()));
+    Fling(speed, lead);
+}
+
+void PageScroll::Fling(float speed, float lead)
+{
+    if (std::abs(speed) > (UsingSnapping() ? kSlowestPageGlide : kSlowestGlide))
+        StartGlide(speed, lead);
+    else if (UsingSnapping())
+        SetupAutoScrollToStopPosition(false, false, 0, false);
+    else
+        ReturnIntoRange(kReturnAfterDragSpeed);
+}
+
+void PageScroll::StartGlide(float speed, float lead)
+{
+    float end = Y() + lead + speed * GlideReach(std::abs(speed), UsingSnapping());
     const bool snaps = UsingSnapping() && end > LowestY() && end < HighestY();
     if (snaps) {
         const float page = AutoScrollToPositionStopDistance;
@@ -285,9 +319,11 @@ void PageScroll::StepGlide()
     const float counter = glide->Counter += kGlideSpeed * Time::RealDelta();
     const float y = Mathfx::EaseEnd(glide->StartY, glide->EndY, counter);
     if (counter >= 1 || y <= LowestY() || y >= HighestY()) {
+        // It ends where it was aimed, which may be a page boundary, unless an end of the list stops it first.
+        const float end =
+            counter < 1 ? (y <= LowestY() ? LowestY() : HighestY()) : std::clamp(glide->EndY, LowestY(), HighestY());
         glide.reset();
-        if (counter < 1)
-            MoveTo(y <= LowestY() ? LowestY() : HighestY());
+        MoveTo(end);
         return ReturnIntoRange(kReturnAfterGlideSpeed);
     }
 

@@ -7,7 +7,8 @@
 namespace Island {
 
 /// Scrolls its own node up and down: by drags that glide on, to page boundaries if there are pages, and on request.
-/// It runs on real time. Positions are the node's local y, and every `speed` is in scrolls per second.
+/// The mouse wheel flicks it while the pointer is on its page and no other page is in front. It runs on real time.
+/// Positions are the node's local y, and every `speed` is in scrolls per second.
 class PageScroll : public Component {
 public:
     bool UsingSnapping() const { return AutoScrollToPositionStopDistance > 0; }
@@ -89,7 +90,12 @@ private:
     void Press();
     void Drag();
     void Release();
-    void StartGlide(float speed);
+    bool IsUnderPointer() const;
+    void HandleWheel();
+    /// Glides on from a release at that speed, or comes to rest on a page or within the range. A glide reaches `lead`
+    /// further than from a standstill.
+    void Fling(float speed, float lead = 0);
+    void StartGlide(float speed, float lead);
     void StepBottomToTop();
     void StepDrift();
     void StepGlide();

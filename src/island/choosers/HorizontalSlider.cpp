@@ -5,6 +5,7 @@
 #include "foundation/Utils.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/MapTile.h"
 #include "island/choosers/BuildingSelectCard.h"
@@ -177,6 +178,7 @@ void HorizontalSlider::SetupAutoScrollHome(Card targetCard)
 void HorizontalSlider::Update()
 {
     HandlePointer();
+    HandleWheel();
     if (slipperyScrolling)
         StepFling();
     if (autoScrollCard)
@@ -196,6 +198,24 @@ void HorizontalSlider::HandlePointer()
     } else if (scrolling) {
         Release();
     }
+}
+
+/// A notch brings the next card to the centre, as a swipe does; towards the player is the way to the end of the list.
+void HorizontalSlider::HandleWheel()
+{
+    const float turns = Input::WheelDelta();
+    if (turns == 0 || scrolling || !GetCentredCard() || !ui::IsPointerOnPageOf(Owner()))
+        return;
+    // Notches in quick succession add up: each goes one card past the one that the last is bringing in.
+    const float side = turns < 0 ? 1 : -1;
+    const float beyond = autoScrollCard ? std::max(X(autoScrollCard) * side, 0.0f) : 0;
+    Card next;
+    for (const Card& card : Cards) {
+        if (card->ActiveSelf() && X(card) * side > beyond + kSlack && (!next || X(card) * side < X(next) * side))
+            next = card;
+    }
+    slipperyScrolling = false;
+    SetupAutoScrollHome(next ? next : autoScrollCard ? autoScrollCard : GetCentredCard());
 }
 
 void HorizontalSlider::Drag(float x)

@@ -44,6 +44,7 @@ private:
     void ActivateCardForUnlock(BuildingSelectCard& card, int detailIndex);
     void Recycle(BuildingSelectCard& card);
     void HandlePointer();
+    void HandleWheel();
     void Drag(float x);
     void Release();
     void SnapOnwards(float velocity);

@@ -95,6 +95,21 @@ void AssignUniqueID(PlayerSave& save)
     }
 }
 
+/// An entry that names no look of the catalogue cannot be drawn or counted towards a full set.
+void DropVIPsWithoutALook(PlayerSave& save)
+{
+    std::erase_if(save.RescuedVIPs, [](const SurvivorVariation& vip) {
+        const auto* looks = SurvivorDefinitions::VIPVariations().Find(vip.SurvivorType);
+        if (looks && std::ranges::any_of(*looks, [&](const VIPVariationDefinition& look) {
+                return look.GenderID == vip.GenderID && look.RaceID == vip.RaceID;
+            }))
+            return false;
+        Utils::Log(fmt::format("Dropped a rescued VIP with no look: {} with gender {} and race {}",
+                               EnumName(vip.SurvivorType), vip.GenderID, vip.RaceID));
+        return true;
+    });
+}
+
 struct Migration {
     int LastVersionInNeed;
     void (*Apply)(PlayerSave&);
@@ -113,6 +128,8 @@ void MigrateLiveRecord()
     for (const Migration& migration : kMigrations)
         if (save.SaveFileVersionNumber <= migration.LastVersionInNeed)
             migration.Apply(save);
+    // After the migrations, which correct the looks that older versions stored.
+    DropVIPsWithoutALook(save);
 }
 
 } // namespace Common::SaveUtils
