@@ -82,7 +82,7 @@ void PlaceSharedLayers()
 void BuildBarWidgets(Game_UI& hub, const Bars& bars)
 {
     using CounterType = ProgressCounter::CounterType;
-    hub.GameModeUI = BuildGameModeUI(*bars.GameUpperCenter);
+    hub.GameModeUI = BuildGameModeUI(*bars.GameUpperLeft);
     hub.RescueSurvivorsCounter = BuildRescueSurvivorsCounter(*bars.GameUpperCenter);
     BuildPowerUpBar(hub);
     hub.PopulationCounter = BuildNavBarCounter(*bars.MapUpperCenter, CounterType::Population);

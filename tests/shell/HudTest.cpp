@@ -222,6 +222,25 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
 }
 
 } // namespace
+TEST_F(Hud, TheTurnsKeepTheirMarginFromTheEdgeOnAWiderScreen)
+{
+    const struct Restore {
+        ~Restore() { Screen::SetSize(540, 960); }
+    } restore;
+    Play(TestLevel::Valuables);
+    const auto margin = [] {
+        const float left = Hub().GameModeUI->Owner().WorldPosition().x + Screen::Width() / 2.0f;
+        const float right = Screen::Width() / 2.0f - Hub().DiamondCountParent->WorldPosition().x;
+        return std::pair{left, right};
+    };
+    const auto narrow = margin();
+    Screen::SetSize(720, 960);
+    StepSeconds(0.1f);
+    const auto wide = margin();
+    EXPECT_FLOAT_EQ(wide.first, narrow.first);
+    EXPECT_FLOAT_EQ(wide.second, narrow.second);
+}
+
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)
 {
     const struct Restore {

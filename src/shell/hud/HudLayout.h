@@ -14,7 +14,7 @@ class RescueSurvivorsCounter;
 
 /// The plate is the button "GameNav_ObjectiveButton".
 Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre);
-Ref<GameMode_UI> BuildGameModeUI(Node& upperCentre);
+Ref<GameMode_UI> BuildGameModeUI(Node& upperLeft);
 
 /// Puts the three cards and their description on the hub's SpecialButtonsParent.
 void BuildPowerUpBar(Game_UI& hub);

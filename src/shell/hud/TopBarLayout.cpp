@@ -11,7 +11,8 @@ namespace Island {
 namespace {
 
 constexpr float kBarY = -58;
-constexpr Vec2 kLimitAt{-193, kBarY};
+/// From the screen's left edge, to keep its margin on wider screens.
+constexpr Vec2 kLimitAt{77, kBarY};
 constexpr Vec2 kLimitSize{134, 94};
 constexpr Vec2 kObjectiveAt{-12, kBarY};
 constexpr Vec2 kObjectiveSize{210, 94};
@@ -44,12 +45,12 @@ Ref<Person_UI> BuildUIPerson(Node& parent)
 
 } // namespace
 
-Ref<GameMode_UI> BuildGameModeUI(Node& upperCentre)
+Ref<GameMode_UI> BuildGameModeUI(Node& upperLeft)
 {
     constexpr Vec2 kValueAt{0, -8};
     constexpr auto kValue = ui::kOutlined.Width(kLimitSize.x - 24);
 
-    Node& root = ui::Group(ui::Group(upperCentre, "Limit", kLimitAt - kLimitPlace), "GameModeUI", kLimitPlace);
+    Node& root = ui::Group(ui::Group(upperLeft, "Limit", kLimitAt - kLimitPlace), "GameModeUI", kLimitPlace);
     const auto widget = root.Add<GameMode_UI>();
 
     widget->TurnParent = AddLimitPlate(root, "Turns", "Label/Turns");

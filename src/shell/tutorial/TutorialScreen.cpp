@@ -35,8 +35,10 @@ constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
 float BUBBLE_NORMAL_SPEED = 1.5f;
 constexpr float BUBBLE_FAST_SPEED = 0.3f;
 constexpr float TUTORIALSCREEN_HOMEISLAND_Y_POSITION = -100;
-/// Where the guide stands, above the foot of the screen.
+/// Where the guide stands, and its Next button beside it, above the foot of the screen. A taller screen lowers them
+/// by its extra height, so that the bubbles over the guide leave more of the board in view.
 constexpr float kGuideY = -305;
+constexpr Vec2 kNextButtonAt{160, -280};
 
 /// The older bubbles make room for this long before a new one shows.
 constexpr float kBubbleLead = 0.199f;
@@ -366,7 +368,8 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
     GuideBox->SetActive(true);
     Utils::SetLocalX(GuideBox, OffscreenX());
     // From where it stands, so that a guide shown again does not climb.
-    Utils::SetLocalY(GuideBox, IsRecording() ? kGuideY + kRecordingLift : kGuideY);
+    Utils::SetLocalY(GuideBox,
+                     (IsRecording() ? kGuideY + kRecordingLift : kGuideY) - Utils::Device->ExtraDisplayHeight);
     LeanFade::Fade(Guide, 0, 1, 0.5f);
     Tween::MoveLocalX(GuideBox, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
 }
@@ -397,6 +400,7 @@ void TutorialScreen::ShowNextButton(bool showTick)
 {
     NextButtonSprite->SetSprite(showTick ? "icon_tick" : "icon_arrow_right");
     NextButton->SetActive(true);
+    Utils::SetLocalY(NextButton, kNextButtonAt.y - Utils::Device->ExtraDisplayHeight);
     LeanFade::Fade(NextButton->Background, 0, 1, 0.33f);
     LeanFade::Fade(NextButtonSprite, 0, 1, 0.33f);
     NextButton->Button->SetEnabled(true);
@@ -505,7 +509,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", {170, 80});
     screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);
     const auto next =
-        ui::RoundButton(root, "Tutorial_NextButton", {160, -280}, "icon_arrow_right", ui::Tone::Green, 84);
+        ui::RoundButton(root, "Tutorial_NextButton", kNextButtonAt, "icon_arrow_right", ui::Tone::Green, 84);
     Utils::SetLocalZ(next, -2);
     screen->NextButton = next;
     screen->NextButtonSprite = next->Icon;

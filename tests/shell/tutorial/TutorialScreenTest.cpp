@@ -9,6 +9,7 @@
 #include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
 #include "match/Game.h"
+#include "services/settings/InGameOptions.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
@@ -174,6 +175,32 @@ TEST_F(Tutorial, TheRecordingsGuideStandsAsHighEachTimeItComes)
     Utils::TestMode_AppPreviewMode_IsYouTube = true;
     for (int showing = 0; showing < 3; ++showing)
         EXPECT_FLOAT_EQ(guideYWhenShown(), standing + 90) << "showing " << showing;
+}
+
+TEST_F(Tutorial, OnATallerScreenTheGuideAndItsNextButtonStayAsHighAboveTheFoot)
+{
+    const struct Restore {
+        ~Restore() { Engine::Screen::SetSize(540, 960); }
+    } restore;
+    const auto heightsWhenShown = [] {
+        Screen().ShowTutorial(MergeTiles);
+        StepSeconds(5);
+        EXPECT_TRUE(NextShows());
+        // The options button keeps to the foot of the screen.
+        const float foot = Utils::gameUI->InGameOptions->Owner().WorldPosition().y;
+        const auto height = [foot](const Node& part) { return part.WorldPosition().y - foot; };
+        const std::pair heights{height(*Screen().GuideBox), height(Screen().NextButton->Owner())};
+        Screen().CloseAllTutorials(false);
+        StepSeconds(1);
+        return heights;
+    };
+    const auto standard = heightsWhenShown();
+    Engine::Screen::SetSize(540, 1260);
+    StepSeconds(0.1f);
+    const auto tall = heightsWhenShown();
+    // Within the unit by which the bars' own rest differs.
+    EXPECT_NEAR(tall.first, standard.first, 1);
+    EXPECT_NEAR(tall.second, standard.second, 1);
 }
 
 TEST_F(Tutorial, AStepWithoutSettingsShowsNothing)
