@@ -65,11 +65,19 @@ void TapWhereTheHandPoints()
 {
     std::optional<Vec2> place;
     int still = 0;
+    bool seen = false;
     const bool resting = Player::WaitUntil([&] {
         const std::optional<Vec2> before = std::exchange(place, PixelOfHand());
+        seen = seen || place;
         still = place && before && glm::distance(*place, *before) < 0.5f ? still + 1 : 0;
         return still >= kStillFrames;
     });
+    if (!resting && !seen) {
+        const TutorialScreen::Pointing pointing = Utils::tutorialScreen->PointedAt();
+        throw HandOutOfSight(pointing.Element || pointing.BoardCell || pointing.MapCell
+                                 ? "the tutorial's hand points at something out of sight"
+                                 : "the tutorial's hand has gone");
+    }
     if (!resting)
         throw Failure("the tutorial's hand does not keep still");
     if (!Rect{Vec2(0), Vec2(Screen::Width(), Screen::Height())}.Contains(*place))
