@@ -5,6 +5,7 @@
 #include "dev/board/BoardCommands.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
@@ -20,6 +21,9 @@ constexpr const char* kNextButton = "Tutorial_NextButton";
 constexpr const char* kFirstBuilding = "BuildingOption1Button";
 /// Frames that a hand must stay put before its target counts as still.
 constexpr int kStillFrames = 5;
+/// A step asked for this often in a row, each time done as asked, is one that doing changes nothing: a few free
+/// purchases in a row take the same tap, but no lesson takes so many.
+constexpr int kRepeatsLeadingNowhere = 20;
 
 enum class Action { None, Next, Build, Swap, TapHand };
 
@@ -85,6 +89,24 @@ void TapWhereTheHandPoints()
     Player::Tap(*place);
 }
 
+/// What the tutorial asks for, and where.
+std::string Describe(Action action)
+{
+    const TutorialScreen& screen = *Utils::tutorialScreen;
+    const TutorialScreen::Pointing pointing = screen.PointedAt();
+    std::string where;
+    if (pointing.Element)
+        where = pointing.Element->Path();
+    else if (const std::optional<Pair> cell = pointing.BoardCell ? pointing.BoardCell : pointing.MapCell)
+        where = fmt::format("{} {},{}", pointing.BoardCell ? "tile" : "island cell", cell->X, cell->Y);
+    else if (const Game& game = *Utils::game; action == Action::Swap)
+        where = fmt::format("tiles {},{} and {},{}", game.TutorialTile1->X(), game.TutorialTile1->Y(),
+                            game.TutorialTile2->X(), game.TutorialTile2->Y());
+    constexpr const char* kActions[] = {"nothing", "Next", "a building", "a swap", "a tap"};
+    return fmt::format("{} on {} in the step {}", kActions[static_cast<int>(action)], where.empty() ? "-" : where,
+                       EnumName(screen.CurrentMessage));
+}
+
 void Do(Action action)
 {
     switch (action) {
@@ -109,8 +131,15 @@ void FollowTutorial()
 void FollowTutorialFor(float seconds)
 {
     Action action = Action::None;
-    while (Player::WaitUntil([&] { return (action = Pending()) != Action::None; }, seconds))
+    std::string step;
+    int repeats = 0;
+    while (Player::WaitUntil([&] { return (action = Pending()) != Action::None; }, seconds)) {
+        const std::string before = std::exchange(step, Describe(action));
+        repeats = step == before ? repeats + 1 : 0;
+        if (repeats >= kRepeatsLeadingNowhere)
+            throw Failure("following the tutorial leads nowhere: it asks for the same again and again, " + step);
         Do(action);
+    }
 }
 
 bool TryFollowTutorial()
