@@ -52,7 +52,9 @@ Action Pending()
     if (Survey::FindButton(kNextButton))
         return Action::Next;
     const TutorialScreen& screen = *Utils::tutorialScreen;
-    if (screen.BuildingBubble->IsActive() && Survey::FindButton(kFirstBuilding))
+    // A choice just made leaves its bubble on the screen for a moment, closing, after its step has ended.
+    if (screen.BuildingBubble->IsActive() && screen.CurrentMessage != TutorialMessage::None &&
+        Survey::FindButton(kFirstBuilding))
         return Action::Build;
     const Game& game = *Utils::game;
     // A player makes the lesson's swap only while its hand shows it.
