@@ -154,10 +154,16 @@ void Run(const Line& line)
 
 void Execute(const Line& line)
 {
+    const auto placed = [&line](const std::exception& failure) {
+        return fmt::format("{}: {}: {}", line.Place, Strings::Join(line.Words, " "), failure.what());
+    };
     try {
         Run(line);
+    } catch (const HandOutOfSight& failure) {
+        // Kept apart, for the monkey lets it pass.
+        throw HandOutOfSight(placed(failure));
     } catch (const std::exception& failure) {
-        throw Failure(fmt::format("{}: {}: {}", line.Place, Strings::Join(line.Words, " "), failure.what()));
+        throw Failure(placed(failure));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dev/board/BoardCommands.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
@@ -20,6 +21,9 @@ constexpr const char* kNextButton = "Tutorial_NextButton";
 constexpr const char* kFirstBuilding = "BuildingOption1Button";
 /// Frames that a hand must stay put before its target counts as still.
 constexpr int kStillFrames = 5;
+/// A step asked for this often in a row, each time done as asked, is one that doing changes nothing: a few free
+/// purchases in a row take the same tap, but no lesson takes so many.
+constexpr int kRepeatsLeadingNowhere = 20;
 
 enum class Action { None, Next, Build, Swap, TapHand };
 
@@ -48,7 +52,9 @@ Action Pending()
     if (Survey::FindButton(kNextButton))
         return Action::Next;
     const TutorialScreen& screen = *Utils::tutorialScreen;
-    if (screen.BuildingBubble->IsActive() && Survey::FindButton(kFirstBuilding))
+    // A choice just made leaves its bubble on the screen for a moment, closing, after its step has ended.
+    if (screen.BuildingBubble->IsActive() && screen.CurrentMessage != TutorialMessage::None &&
+        Survey::FindButton(kFirstBuilding))
         return Action::Build;
     const Game& game = *Utils::game;
     // A player makes the lesson's swap only while its hand shows it.
@@ -65,16 +71,42 @@ void TapWhereTheHandPoints()
 {
     std::optional<Vec2> place;
     int still = 0;
+    bool seen = false;
     const bool resting = Player::WaitUntil([&] {
         const std::optional<Vec2> before = std::exchange(place, PixelOfHand());
+        seen = seen || place;
         still = place && before && glm::distance(*place, *before) < 0.5f ? still + 1 : 0;
         return still >= kStillFrames;
     });
+    if (!resting && !seen) {
+        const TutorialScreen::Pointing pointing = Utils::tutorialScreen->PointedAt();
+        throw HandOutOfSight(pointing.Element || pointing.BoardCell || pointing.MapCell
+                                 ? "the tutorial's hand points at something out of sight"
+                                 : "the tutorial's hand has gone");
+    }
     if (!resting)
         throw Failure("the tutorial's hand does not keep still");
     if (!Rect{Vec2(0), Vec2(Screen::Width(), Screen::Height())}.Contains(*place))
         throw Failure(fmt::format("the tutorial's hand points off the screen, at {} {}", place->x, place->y));
     Player::Tap(*place);
+}
+
+/// What the tutorial asks for, and where.
+std::string Describe(Action action)
+{
+    const TutorialScreen& screen = *Utils::tutorialScreen;
+    const TutorialScreen::Pointing pointing = screen.PointedAt();
+    std::string where;
+    if (pointing.Element)
+        where = pointing.Element->Path();
+    else if (const std::optional<Pair> cell = pointing.BoardCell ? pointing.BoardCell : pointing.MapCell)
+        where = fmt::format("{} {},{}", pointing.BoardCell ? "tile" : "island cell", cell->X, cell->Y);
+    else if (const Game& game = *Utils::game; action == Action::Swap)
+        where = fmt::format("tiles {},{} and {},{}", game.TutorialTile1->X(), game.TutorialTile1->Y(),
+                            game.TutorialTile2->X(), game.TutorialTile2->Y());
+    constexpr const char* kActions[] = {"nothing", "Next", "a building", "a swap", "a tap"};
+    return fmt::format("{} on {} in the step {}", kActions[static_cast<int>(action)], where.empty() ? "-" : where,
+                       EnumName(screen.CurrentMessage));
 }
 
 void Do(Action action)
@@ -101,8 +133,15 @@ void FollowTutorial()
 void FollowTutorialFor(float seconds)
 {
     Action action = Action::None;
-    while (Player::WaitUntil([&] { return (action = Pending()) != Action::None; }, seconds))
+    std::string step;
+    int repeats = 0;
+    while (Player::WaitUntil([&] { return (action = Pending()) != Action::None; }, seconds)) {
+        const std::string before = std::exchange(step, Describe(action));
+        repeats = step == before ? repeats + 1 : 0;
+        if (repeats >= kRepeatsLeadingNowhere)
+            throw Failure("following the tutorial leads nowhere: it asks for the same again and again, " + step);
         Do(action);
+    }
 }
 
 bool TryFollowTutorial()

@@ -1,6 +1,7 @@
 #include "dev/Monkey.h"
 
 #include "dev/Driver.h"
+#include "dev/Follow.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
 #include "dev/Survey.h"
@@ -160,18 +161,14 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Runs a line, except that a lesson's hand still moving when it is to be followed is left for another time, as a
-/// player would wait for it; the count of them is reported at the end.
-void ExecuteAsAPlayer(const Line& line, int& restlessHands)
+/// Runs a line, except that a lesson's hand out of sight when it is to be followed is left for another time, as a
+/// player would scroll on or carry on; the count of them is reported at the end.
+void ExecuteAsAPlayer(const Line& line, int& handsOutOfSight)
 {
-    if (line.Words.front() != "follow")
-        return Execute(line);
     try {
         Execute(line);
-    } catch (const Failure& failure) {
-        if (!Strings::Contains(failure.what(), "does not keep still"))
-            throw;
-        ++restlessHands;
+    } catch (const HandOutOfSight&) {
+        ++handsOutOfSight;
     }
 }
 
@@ -187,13 +184,13 @@ void ReleaseMonkey(float minutes, int seed)
     Watchdog watchdog;
     const double startMegabytes = ResidentMegabytes();
     std::size_t linesRun = 0;
-    int restlessHands = 0;
+    int handsOutOfSight = 0;
     std::string script = fmt::format("seed {}\n", seed);
     try {
         for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
                 script += Strings::Join(line.Words, " ") + "\n";
-                ExecuteAsAPlayer(line, restlessHands);
+                ExecuteAsAPlayer(line, handsOutOfSight);
                 ++linesRun;
             }
             watchdog.Check();
@@ -203,9 +200,10 @@ void ReleaseMonkey(float minutes, int seed)
         throw;
     }
     fmt::print("monkey: {} minutes, seed {}, {} lines, up to level {}, {} diamonds, {} components in the scene, "
-               "{} hands that would not keep still, resident {:.0f} MB at the start and {:.0f} MB at the end\n",
+               "{} hands out of sight, resident {:.0f} MB at the start and {:.0f} MB at the end\n",
                minutes, seed, linesRun, Utils::playerSave->GetCoreLevelProgress(), Utils::Diamonds,
-               Scene::Root().GetAllInChildren<Component>().size(), restlessHands, startMegabytes, ResidentMegabytes());
+               Scene::Root().GetAllInChildren<Component>().size(), handsOutOfSight, startMegabytes,
+               ResidentMegabytes());
 }
 
 int RunMonkey(App::Options options, float minutes)

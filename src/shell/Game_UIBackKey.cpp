@@ -104,6 +104,11 @@ constexpr Screen kGameOver{
 constexpr Screen kGuide{
     .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->guideIsVisible; },
 };
+/// A step whose guide is yet to come in, or a lesson's hand: the back key waits for them as it does for the guide,
+/// rather than ask whether to quit under a step that would then cover the question's buttons.
+constexpr Screen kLesson{
+    .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->LessonIsOnShow(); },
+};
 constexpr Screen kTestMenus{
     .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
@@ -235,7 +240,7 @@ constexpr Screen kBackInMenus[] = {
     kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
-    kIslandProgress, kUpdateRequired, kGuide, kGameOver, kQuitApp,
+    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.
