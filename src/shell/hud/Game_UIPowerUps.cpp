@@ -127,7 +127,7 @@ void Game_UI::DeselectSpecialPowerButtons(bool playSound)
             Utils::soundManager->PlaySound(SoundManager::EffectType::Click);
         // Put down before its lesson used it (the options opened, say), the card is what the player must take
         // again: the hand goes back to it rather than stay on a tile where a tap now does nothing.
-        if (const Lesson* lesson = CurrentLesson();
+        if (const LessonHands::PowerUse* lesson = CurrentLesson();
             lesson && lesson->Uses && *lesson->Uses == 0 && card->SpecialPowerType == lesson->Taught)
             Utils::tutorialScreen->ShowTutorialTapHand_UI(card->Owner(), 0, 0, true);
     }
