@@ -277,6 +277,11 @@ void Gpu::Bind(int unit, Texture& texture)
         texture._pixels = std::vector<std::uint8_t>();
 }
 
+void Gpu::Finish()
+{
+    glFinish();
+}
+
 Image Gpu::DrawToImage(const QuadBatch& batch, Color background, int width, int height)
 {
     const OffscreenTarget target(width, height);
