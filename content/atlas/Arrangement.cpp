@@ -18,7 +18,8 @@ public:
         };
         auto best = std::ranges::min_element(gaps, {}, rank);
         if (best == gaps.end() || std::get<0>(rank(*best)))
-            best = gaps.insert(gaps.end(), {pageCount++, {0, 0, kAtlasSide, kAtlasSide}});
+            best =
+                gaps.insert(gaps.end(), {pageCount++, {0, 0, std::max(width, kPageSide), std::max(height, kPageSide)}});
         const auto [page, gap] = *best;
         best->Area = {gap.X + width, gap.Y, gap.Width - width, height};
         if (gap.Height > height)

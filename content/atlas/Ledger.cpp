@@ -16,7 +16,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PackedCollection, Key, Files, Slots)
 namespace {
 
 /// Raise this when the same sources are to give other output than before.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 constexpr auto kLedgerFile = ".ledger";
 constexpr auto kLockFile = ".lock";

@@ -13,9 +13,17 @@
 #include "shop/IAPManager.h"
 #include "shop/StoreSheet.h"
 
+#include <malloc.h>
+
 namespace App {
 
 using namespace Island;
+
+namespace {
+
+constexpr int kLargeBlockBytes = 1 << 20;
+
+} // namespace
 
 void ApplySettings(const Options& options)
 {
@@ -64,6 +72,9 @@ void Session::Launch()
 
 int RunProgram(std::string_view name, const std::function<int()>& body)
 {
+    // Pictures and their textures come and go in blocks of megabytes, read on other threads. Each such block is then
+    // the system's to give and take back, rather than freed memory that stays in the heap of the thread that read it.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     try {
         return body();
     } catch (const std::exception& error) {

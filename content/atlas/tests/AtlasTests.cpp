@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <map>
 #include <random>
 
 namespace Atlas {
@@ -224,6 +225,26 @@ TEST(AtlasArrangement, SlotsWithTheirExtrusionStayOnThePageAndApart)
             ASSERT_TRUE(slots[i].Page != slots[j].Page || apart(a.X, a.Width, b.X, b.Width) ||
                         apart(a.Y, a.Height, b.Y, b.Height));
         }
+    }
+}
+
+TEST(AtlasArrangement, PagesAreSmallUnlessASpriteNeedsMore)
+{
+    std::vector<Image> images = {Image(1500, 300)};
+    for (uint32_t i = 0; i < 40; ++i)
+        images.emplace_back(300, 300).At(0, 0) = i;
+    const std::vector<Slot> slots = Arrange(images);
+
+    std::map<int, std::pair<int, int>> extents;
+    for (const auto& [page, area] : slots) {
+        auto& [width, height] = extents[page];
+        width = std::max(width, area.X + area.Width + kExtrusion);
+        height = std::max(height, area.Y + area.Height + kExtrusion);
+    }
+    EXPECT_GT(extents.size(), 3u);
+    for (const auto& [page, extent] : extents) {
+        EXPECT_LE(extent.first, page == slots[0].Page ? 1500 + 2 * kExtrusion : kPageSide) << page;
+        EXPECT_LE(extent.second, kPageSide) << page;
     }
 }
 

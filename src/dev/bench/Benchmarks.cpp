@@ -55,6 +55,8 @@ void BatchAndCountDrawCalls()
 void DrawAndCountDrawCalls()
 {
     mostDrawCalls = std::max(mostDrawCalls, Engine::Renderer::Draw().DrawCalls);
+    // A window shows the frame only once it is drawn; until then the graphics would hold it and all it uses.
+    Engine::Renderer::Finish();
 }
 
 int RunBenchmarks(const App::Options& options, const std::string& filter)

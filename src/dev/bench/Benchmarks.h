@@ -27,7 +27,7 @@ void Report(std::string_view name, double value, std::string_view unit);
 /// Batches the present frame and keeps the most draw calls that a frame of this benchmark has needed; the run of all
 /// benchmarks prints the most of any.
 void BatchAndCountDrawCalls();
-/// The same, drawing the frame with the graphics as well.
+/// The same, drawing the frame with the graphics as well, and waiting until it is drawn as a window does.
 void DrawAndCountDrawCalls();
 
 // Each benchmark has a process of its own, with a session that it may launch.

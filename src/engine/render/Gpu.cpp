@@ -138,8 +138,8 @@ void DrawQuads(int first, int count)
     glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, BufferOffset(offset));
 }
 
-/// Makes an empty texture and leaves it bound.
-GLuint NewTexture(int width, int height, GLenum format)
+/// Makes a texture of those pixels, or an empty one for null, and leaves it bound.
+GLuint NewTexture(int width, int height, GLenum format, const void* pixels = nullptr)
 {
     GLuint handle = 0;
     glGenTextures(1, &handle);
@@ -147,7 +147,7 @@ GLuint NewTexture(int width, int height, GLenum format)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return handle;
 }
 
@@ -270,15 +270,23 @@ void Gpu::Bind(int unit, Texture& texture)
     glActiveTexture(GL_TEXTURE0 + unit);
     if (texture._handle) {
         glBindTexture(GL_TEXTURE_2D, texture._handle);
+    } else if (texture.PixelFormat() == Texture::Format::Rgba) {
+        // Made with its pixels: an empty texture filled afterwards would have its memory written twice.
+        texture._handle = NewTexture(texture.Width(), texture.Height(), GL_RGBA, texture.Pixels().data());
+        texture._changed = {};
     } else {
         texture._handle = NewTexture(texture.Width(), texture.Height(), FormatOf(texture));
         texture._changed = {0, texture.Height()};
     }
-    if (const Texture::Rows rows = std::exchange(texture._changed, {}); rows.End > rows.First) {
+    if (const Texture::Rows rows = std::exchange(texture._changed, {}); rows.End > rows.First)
         Upload(texture, rows);
-        if (texture._sealed)
-            texture._pixels = std::vector<std::uint8_t>();
-    }
+    if (texture._sealed && !texture._pixels.empty())
+        texture._pixels = std::vector<std::uint8_t>();
+}
+
+void Gpu::Finish()
+{
+    glFinish();
 }
 
 Image Gpu::DrawToImage(const QuadBatch& batch, Color background, int width, int height)

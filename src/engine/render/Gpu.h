@@ -13,6 +13,8 @@ public:
 
     void Draw(const QuadBatch& batch, Color background, int width, int height);
     Image DrawToImage(const QuadBatch& batch, Color background, int width, int height);
+    /// Waits until what was drawn is done.
+    void Finish();
 
 private:
     Gpu();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -28,12 +29,21 @@ Image CopyOf(const std::uint8_t* firstRow, int width, int height, std::ptrdiff_t
 
 Image Image::Load(const std::filesystem::path& file)
 {
-    const Surface stored(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
-        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
-    return CopyOf(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    // Straight into the pixels that are kept: a picture of a page is many megabytes, and each copy costs time.
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const auto fail = [&] {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        return std::runtime_error(fmt::format("cannot read {}: {}", file.string(), reason));
+    };
+    if (!png_image_begin_read_from_file(&png, file.c_str()))
+        throw fail();
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+    image.Pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.Pixels.data(), 0, nullptr))
+        throw fail();
+    return image;
 }
 
 void Image::SavePng(const std::filesystem::path& file) const
@@ -77,10 +87,16 @@ Image Image::Cropped(PixelRect area) const
 void Image::Premultiply()
 {
     for (std::uint8_t *pixel = Pixels.data(), *end = pixel + Pixels.size(); pixel != end; pixel += kChannels) {
-        if (pixel[3] == 255)
+        const unsigned alpha = pixel[3];
+        if (alpha == 255)
             continue;
+        // Most of a page is empty, and this spares it the sums.
+        if (alpha == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            continue;
+        }
         for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+            pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
 }
 

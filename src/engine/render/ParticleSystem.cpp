@@ -234,10 +234,8 @@ void ParticleSystem::Draw(QuadBatch& batch)
 
 void ParticleSystem::Prefetch() const
 {
-    for (const SpriteFrame* frame : _frames) {
-        if (frame->Page)
-            frame->Page->Prefetch();
-    }
+    for (const SpriteFrame* frame : _frames)
+        frame->Prefetch();
 }
 
 void ParticleSystem::DrawParticle(QuadBatch& batch, const Particle& particle) const

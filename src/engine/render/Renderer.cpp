@@ -89,6 +89,11 @@ Statistics Draw()
     return statistics;
 }
 
+void Finish()
+{
+    Gpu::Get().Finish();
+}
+
 Image ReadBack()
 {
     Batch();

@@ -16,6 +16,8 @@ Statistics Batch();
 
 /// Draws the present frame to the window.
 Statistics Draw();
+/// Waits until the graphics have drawn the frame, as showing it in a window does.
+void Finish();
 
 /// The present frame at the screen's size. Without a window, the first call sets up graphics that need no display.
 /// These throw when there are no graphics to be had.

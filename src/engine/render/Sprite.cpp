@@ -79,8 +79,8 @@ void Sprite::Draw(QuadBatch& batch)
 
 void Sprite::Prefetch() const
 {
-    if (_frame && _frame->Page)
-        _frame->Page->Prefetch();
+    if (_frame)
+        _frame->Prefetch();
 }
 
 void Sprite::DrawPiece(QuadBatch& batch, Rect area, PixelRect source) const

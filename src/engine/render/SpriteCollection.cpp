@@ -63,6 +63,12 @@ Texture& SpriteFrame::PageTexture() const
     return Page->GetTexture();
 }
 
+void SpriteFrame::Prefetch() const
+{
+    if (Page)
+        Page->Prefetch();
+}
+
 Image SpriteFrame::ReadImage() const
 {
     return Image::Load(Page->File()).Cropped(Source);

@@ -35,6 +35,8 @@ struct SpriteFrame {
     Rect Area() const { return {{-Anchor.x, Anchor.y - Source.Height}, {Source.Width - Anchor.x, Anchor.y}}; }
     /// The page's pixels, which are read now if they are not in memory.
     Texture& PageTexture() const;
+    /// Begins to read them on another thread if they are not in memory, as a drawable does before it is drawn.
+    void Prefetch() const;
     /// The picture alone, read from its file, with straight alpha.
     Image ReadImage() const;
 };

@@ -18,6 +18,14 @@ const SpriteFrame* Picture(std::string_view name)
     return SpriteCollection(BoardArt::kCollection).Require(name);
 }
 
+void Prefetch(std::initializer_list<const SpriteFrame*> pictures)
+{
+    for (const SpriteFrame* picture : pictures) {
+        if (picture)
+            picture->Prefetch();
+    }
+}
+
 void Stamp(QuadBatch& batch, const SpriteFrame* picture, Vec2 at, float scale = 1, float alpha = 1)
 {
     if (!picture)
@@ -55,6 +63,13 @@ Random NoiseAt(int x, int y, int kind, int life)
 class Sea : public Drawable {
 public:
     Rect LocalBounds() const override { return Utils::Device->BackgroundCamera->VisibleArea(); }
+
+    void Prefetch() const override
+    {
+        Island::Prefetch({Picture("Sea_Depths")});
+        for (const Scatter& scatter : kSeaLife)
+            Island::Prefetch({Picture(scatter.Picture)});
+    }
 
     void Draw(QuadBatch& batch) override
     {
@@ -94,6 +109,8 @@ public:
     {
         return {Vec2(-Utils::TileSize), Vec2(Utils::TileSize * GameRules::MAX_GRID_SIZE)};
     }
+
+    void Prefetch() const override { Island::Prefetch({Picture("BoardShore"), Picture("BoardCell")}); }
 
     void Draw(QuadBatch& batch) override
     {
