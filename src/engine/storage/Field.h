@@ -140,11 +140,9 @@ requires requires
 }
 RecordField Describe(T& record)
 {
-    std::optional<RecordField> described;
-    record.VisitFields([&](std::string_view names, auto&... fields) {
-        described.emplace(RecordField(T::RecordName, names, {Field::Of(fields)...}));
+    return record.VisitFields([&](std::string_view names, auto&... fields) {
+        return RecordField(T::RecordName, names, {Field::Of(fields)...});
     });
-    return std::move(*described);
 }
 
 template <class T>

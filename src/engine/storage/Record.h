@@ -16,9 +16,9 @@
 /// SerializableList, OrderedMap, shared_ptr or optional of those. Documents.h reads and writes records.
 #define ENGINE_RECORD(Type, ...)                                                                                       \
     template <class Visitor>                                                                                           \
-    void VisitFields(Visitor&& visit)                                                                                  \
+    decltype(auto) VisitFields(Visitor&& visit)                                                                        \
     {                                                                                                                  \
-        visit(#__VA_ARGS__, __VA_ARGS__);                                                                              \
+        return visit(#__VA_ARGS__, __VA_ARGS__);                                                                       \
     }                                                                                                                  \
     static constexpr const char* RecordName = #Type
 

@@ -140,7 +140,8 @@ TEST(LabelTest, ScalingRasterisesLittleAndTheCacheStaysBounded)
     QuadBatch batch;
     const auto growDrawingEvery = [&](int frames) {
         std::size_t mostPages = 0;
-        for (float scale = 1; scale < 4; scale += 0.02f) {
+        for (int step = 0; step < 150; ++step) {
+            const float scale = 1 + static_cast<float>(step) * 0.02f;
             Testing::StepFrames(frames);
             label->Owner().SetLocalScale(scale);
             batch.Clear();
