@@ -39,6 +39,11 @@ TutorialMessage CurrentTutorial()
     return tutorialScreen->CurrentMessage;
 }
 
+bool IsTutorialBackdrop(const Engine::Node& node)
+{
+    return tutorialScreen->Background_Blocking.Get() == &node;
+}
+
 void AdvanceTutorial()
 {
     tutorialScreen->HandleBack();

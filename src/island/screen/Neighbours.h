@@ -2,6 +2,9 @@
 
 #include <string>
 
+namespace Engine {
+class Node;
+}
 namespace Island {
 enum class TutorialMessage : int;
 }
@@ -20,6 +23,8 @@ void AdvanceTutorial();
 void EndTutorial();
 bool IsTutorialHandShowing();
 void HideTutorialHands();
+/// The guide's backdrop, which lets through the taps that it asks for.
+bool IsTutorialBackdrop(const Engine::Node& node);
 
 void RefreshMissionBubbles();
 /// False when none is due.

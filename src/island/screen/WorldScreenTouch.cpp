@@ -96,9 +96,12 @@ void WorldScreen::HandleTouchInput()
     const bool isFree = gameCamera->ActiveSelf() && !cameraController->IsScrolling && IsInIdleState();
     if (Input::PointerPressed()) {
         const Ref<Node> target = GetTouchedMapObject();
-        // A press on a button is not a tap on the map, even when the button's dialog has closed by the release.
-        MouseClickObject = isFree && !Utils::DidTouchedUI() ? target : nullptr;
-        if (!isFree && target)
+        // A press on the interface is not a tap on the map, even when its dialog has closed by the release. Through
+        // the guide's backdrop it is the tap that the guide may be asking for.
+        const Ref<Node> interface =
+            TouchHelper::GetTouchedTarget(*Utils::Device->UICamera, Input::PointerPosition(), Layers::UI);
+        MouseClickObject = isFree && !interface ? target : nullptr;
+        if ((!isFree || (interface && Neighbours::IsTutorialBackdrop(*interface))) && target)
             HandleTutorialTap(*target);
     } else if (Input::PointerReleased()) {
         const Ref<Node> pressed = std::exchange(MouseClickObject, nullptr);
