@@ -41,6 +41,16 @@ Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string mat
 {
     HideTutorialHands();
     co_await Seconds(delay);
+    // A player may move while the hand is on its way: the tiles are taken once the board is still again, or two
+    // tiles caught in a swap or a fall would be asked to change places from cells apart.
+    const auto isOver = [] {
+        using enum Game::TileState;
+        return !Utils::game || Utils::game->CurrentTileState == GameOver_Scoring ||
+               Utils::game->CurrentTileState == GameOver;
+    };
+    co_await Until([&] { return isOver() || Utils::game->CurrentTileState == Game::TileState::WaitingForUser; });
+    if (isOver())
+        co_return;
     const GameBoard& board = *Utils::game->gb;
     const Ref<Tile> from = board.GetTile(x1, y1);
     const Ref<Tile> to = board.GetTile(x2, y2);
