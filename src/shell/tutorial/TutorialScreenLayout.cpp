@@ -1,0 +1,153 @@
+// Building the tutorial screen's nodes, and the guide and the Next button that come and go among them.
+
+#include "shell/tutorial/TutorialScreenLayout.h"
+
+#include "engine/scene/Tween.h"
+#include "foundation/animation/LeanFade.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "shell/tutorial/CutSceneLevel1.h"
+#include "shell/tutorial/PopupTutorial.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
+#include "shell/tutorial/TutorialHand.h"
+#include "shell/tutorial/TutorialScreen.h"
+#include "shell/tutorial/TutorialSpotlight.h"
+#include "shell/tutorial/TutorialUnlock.h"
+
+namespace Island {
+namespace {
+
+using namespace TutorialLayout;
+
+constexpr float GUIDE_OFFSCREEN_X_POSITION = -350;
+constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
+/// Where the guide stands, and its Next button beside it, above the foot of the screen. A taller screen lowers them
+/// by its extra height, so that the bubbles over the guide leave more of the board in view.
+constexpr float kGuideY = -305;
+constexpr Vec2 kNextButtonAt{160, -280};
+constexpr float kGuideLeavingSeconds = 0.8f;
+
+float OffscreenX()
+{
+    return GUIDE_OFFSCREEN_X_POSITION - Utils::Device->ExtraDisplayWidth;
+}
+
+} // namespace
+
+// The guide and the Next button
+
+void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
+{
+    guideIsVisible = true;
+    Tween::Cancel(GuideBox);
+    LeanFade::RemoveAllFadesForGameObject(Guide);
+    GuideBox->SetActive(true);
+    Utils::SetLocalX(GuideBox, OffscreenX());
+    // From where it stands, so that a guide shown again does not climb.
+    Utils::SetLocalY(GuideBox,
+                     (IsRecording() ? kGuideY + kRecordingLift : kGuideY) - Utils::Device->ExtraDisplayHeight);
+    LeanFade::Fade(Guide, 0, 1, 0.5f);
+    Tween::MoveLocalX(GuideBox, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
+}
+
+void TutorialScreen::HideGuide(bool animate)
+{
+    guideIsVisible = false;
+    if (!animate) {
+        GuideBox->SetActive(false);
+        return;
+    }
+    if (Spotlight->IsActive())
+        Spotlight->Hide(true);
+    Tween::Cancel(GuideBox);
+    LeanFade::Fade(Guide, 1, 0, kGuideLeavingSeconds);
+    Tween::MoveLocalX(GuideBox, OffscreenX(), kGuideLeavingSeconds).Ease(Ease::InOutQuad);
+    StartRoutine(PutGuideAway());
+}
+
+Routine TutorialScreen::PutGuideAway()
+{
+    co_await Seconds(kGuideLeavingSeconds);
+    if (!guideIsVisible)
+        GuideBox->SetActive(false);
+}
+
+void TutorialScreen::ShowNextButton(bool showTick)
+{
+    NextButtonSprite->SetSprite(showTick ? "icon_tick" : "icon_arrow_right");
+    NextButton->SetActive(true);
+    Utils::SetLocalY(NextButton, kNextButtonAt.y - Utils::Device->ExtraDisplayHeight);
+    LeanFade::Fade(NextButton->Background, 0, 1, 0.33f);
+    LeanFade::Fade(NextButtonSprite, 0, 1, 0.33f);
+    NextButton->Button->SetEnabled(true);
+}
+
+void TutorialScreen::HideNextButton(bool animate)
+{
+    if (!animate) {
+        NextButton->SetActive(false);
+        return;
+    }
+    if (!NextButton->ActiveSelf())
+        return;
+    NextButton->Button->SetEnabled(false);
+    StartRoutine(FadeOutNextButton());
+}
+
+Routine TutorialScreen::FadeOutNextButton()
+{
+    LeanFade::Fade(NextButton->Background, 1, 0, 0.25f);
+    LeanFade::Fade(NextButtonSprite, 1, 0, 0.25f);
+    co_await Seconds(0.25f);
+    if (!NextButton->Button->IsEnabled())
+        NextButton->SetActive(false);
+}
+
+// Life
+
+void TutorialScreen::Start()
+{
+    TutorialHand_UI->Hide();
+    TutorialHand_Game->Hide();
+    Spotlight->Hide(false);
+    HideGuide(false);
+    UnlockScreen->Hide();
+    HideNextButton(false);
+    Background_Blocking->SetActive(false);
+    BuildingBubble->Hide(false);
+}
+
+Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
+{
+    Node& root = ui::Page(parent, "TutorialScreen");
+    const auto screen = root.Add<TutorialScreen>();
+    root.SetLocalPosition({0, 0, root.LocalPosition().z});
+    screen->Asset_CutSceneLevel1 = BuildCutSceneLevel1;
+    screen->Spotlight = BuildTutorialSpotlight(root);
+    Utils::SetLocalZ(screen->Spotlight, 1);
+    screen->Background_Blocking = ui::ScreenButton(root, "TutorialBackground_Blocking")->Owner();
+    screen->UnlockScreen = BuildTutorialUnlock(root);
+    Utils::SetLocalZ(screen->UnlockScreen, -0.5f);
+    screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, kGuideY});
+    Utils::SetLocalZ(screen->GuideBox, -1);
+    screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
+    screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", {170, 80});
+    screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);
+    const auto next =
+        ui::RoundButton(root, "Tutorial_NextButton", kNextButtonAt, "icon_arrow_right", ui::Tone::Green, 84);
+    Utils::SetLocalZ(next, -2);
+    screen->NextButton = next;
+    screen->NextButtonSprite = next->Icon;
+    screen->TutorialHand_UI = BuildTutorialHand(root, {0, 0});
+    Utils::SetLocalZ(screen->TutorialHand_UI, -3);
+    screen->TutorialHand_Game = BuildTutorialHand(root, {0, 0});
+    // Nothing opens the plain pop-up at present; it waits in the scene for a message to carry.
+    Utils::SetLocalZ(BuildPopupTutorial(root), -4);
+    screen->GuideBox->SetActive(false);
+    screen->NextButton->SetActive(false);
+    Utils::tutorialScreen = screen;
+    return screen;
+}
+
+} // namespace Island

@@ -1,0 +1,234 @@
+// What the guide says: the bubbles of a step, shown one after another, and the bubble that offers a site's buildings.
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Tween.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/sound/SoundManager.h"
+#include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
+#include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
+#include "shell/tutorial/TutorialScreen.h"
+#include "shell/tutorial/TutorialScreenLayout.h"
+#include "shell/tutorial/TutorialSpotlight.h"
+#include "shell/tutorial/TutorialSteps.h"
+#include "shell/tutorial/TutorialUnlock.h"
+
+#include <ranges>
+
+namespace Island {
+namespace {
+
+using namespace TutorialLayout;
+
+float BUBBLE_NORMAL_SPEED = 1.5f;
+constexpr float BUBBLE_FAST_SPEED = 0.3f;
+
+/// The older bubbles make room for this long before a new one shows.
+constexpr float kBubbleLead = 0.199f;
+constexpr float kBubbleGap = 20;
+constexpr float kRiseSeconds = 0.3f;
+/// On a short screen the unlock card moves up out of the bubbles' way.
+constexpr float kUnlockCardClearance = 115;
+/// The first bubble's foot.
+constexpr float kBubbleFootY = 0;
+
+} // namespace
+
+Routine TutorialScreen::ShowTutorialMessage(TutorialMessage step, MessageSettings settings)
+{
+    std::vector<std::string> texts = GetMessageText(step, buildSiteCoords);
+    rushingTutorial = false;
+    HideAllBubbles(true);
+    Background_Blocking->SetActive(true);
+    HideNextButton(true);
+
+    if (Spotlight->IsActive()) {
+        if (settings.useSpotlight)
+            Spotlight->SetPulse(true);
+        else
+            Spotlight->Hide(true);
+    }
+    if (settings.delay > 0)
+        co_await Seconds(settings.delay);
+    if (!guideIsVisible) {
+        ShowGuide(settings.useTouristGuide);
+        co_await Seconds(1);
+    }
+    if (settings.useSpotlight && !Spotlight->IsActive()) {
+        co_await Seconds(0.25f);
+        Spotlight->Show(true);
+        co_await Seconds(1);
+    }
+    if (settings.unlockedSpecialType != Utils::SpecialPowerType::None) {
+        co_await Seconds(0);
+        UnlockScreen->Show(settings.unlockedSpecialType);
+        co_await Seconds(5);
+    }
+
+    showingBubbles = true;
+    waitTime = 0;
+    showNextButtonAtEnd = settings.useNextButton;
+    showNextButtonTick = settings.useTickSrpite;
+    bubbleText = std::move(texts);
+    if (Utils::TestMode_AppPreviewMode)
+        BUBBLE_NORMAL_SPEED = 1.25f;
+}
+
+void TutorialScreen::Update()
+{
+    if (showingBubbles)
+        StepBubbleQueue();
+}
+
+void TutorialScreen::StepBubbleQueue()
+{
+    waitTime -= Time::Delta();
+    if (waitTime > 0)
+        return;
+    if (!bubbleText.empty()) {
+        std::string text = std::move(bubbleText.front());
+        bubbleText.erase(bubbleText.begin());
+        StartRoutine(ShowTutorialBubble(std::move(text)));
+        if (!bubbleText.empty() || showBuildingOptions || showNextButtonAtEnd) {
+            waitTime += rushingTutorial ? BUBBLE_FAST_SPEED : BUBBLE_NORMAL_SPEED;
+            return;
+        }
+    } else if (showBuildingOptions) {
+        showBuildingOptions = false;
+        StartRoutine(ShowTutorialBuildingBubble());
+    } else {
+        ShowNextButton(showNextButtonTick);
+    }
+    Spotlight->SetPulse(false);
+    showingBubbles = false;
+}
+
+void TutorialScreen::RushTutorial()
+{
+    if (rushingTutorial)
+        return;
+    rushingTutorial = true;
+    waitTime = std::max(0.0f, waitTime - (BUBBLE_NORMAL_SPEED - BUBBLE_FAST_SPEED));
+}
+
+Routine TutorialScreen::ShowTutorialBubble(std::string message)
+{
+    const auto free = std::ranges::find_if(AllBubbles | std::views::reverse,
+                                           [](const auto& bubble) { return !bubble->IsActiveOrSetup(); });
+    const Ref<TutorialBubble> bubble =
+        free != std::ranges::end(AllBubbles | std::views::reverse)
+            ? *free
+            : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
+    bubble->Hide(false);
+    RaiseBubbles(0); // Settles bubbles that are still rising.
+    bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
+    bubble->Setup(std::move(message));
+    float top = bubble->Owner().LocalPosition().y + bubble->Height();
+    for (const Ref<TutorialBubble>& other : AllBubbles) {
+        if (other == bubble || !other->IsActiveOrSetup())
+            continue;
+        const float y = other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap;
+        Tween::MoveLocalY(other, y, kRiseSeconds).Ease(Ease::InOutQuad);
+        top = std::max(top, y + other->Height());
+    }
+    // The guide speaks over a building's dialog from below, and must not hide its reward.
+    if (Utils::gameUI->BuildingSelectScreen->IsBuildingInfoActive())
+        Utils::gameUI->BuildingSelectScreen->LiftBuildingInfoAbove(ScreenHeightOfGuideAnchor() + top);
+    if (UnlockScreen->IsActive() && Utils::Device->ExtraDisplayHeight < kUnlockCardClearance)
+        Tween::MoveLocalY(UnlockScreen, kUnlockCardClearance, kRiseSeconds).Ease(Ease::InOutQuad);
+    co_await Seconds(kBubbleLead);
+    // The step may have been closed meanwhile.
+    if (!bubble->IsSetup)
+        co_return;
+    bubble->Show();
+    Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+}
+
+float TutorialScreen::ScreenHeightOfGuideAnchor() const
+{
+    return Owner().LocalPosition().y + GuideBox->LocalPosition().y + GuideAnchor->LocalPosition().y;
+}
+
+void TutorialScreen::RaiseBubbles(float by)
+{
+    if (by == 0)
+        return;
+    for (const Ref<TutorialBubble>& other : AllBubbles) {
+        if (other->IsActiveOrSetup())
+            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::InOutQuad);
+    }
+}
+
+Routine TutorialScreen::ShowTutorialBuildingBubble()
+{
+    BuildingBubble->Setup(buildSiteCoords);
+    if (BuildingBubble->Offered().empty()) {
+        // Nothing to choose from: the island goes on as after a choice, so that the player is not held.
+        BuildingBubble->Hide(false);
+        if (Utils::worldScreen)
+            Utils::worldScreen->BuildSpecialBuilding(TileDetail::None, {});
+        co_return;
+    }
+    const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
+    BuildingBubble->Owner().SetLocalPosition({0, foot, 0});
+    const float rise = BuildingBubble->Height() + kBubbleGap;
+    // The site must stay in sight above all that the guide says.
+    float top = foot + BuildingBubble->Height();
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        if (bubble->IsActiveOrSetup())
+            top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
+    }
+    RaiseBubbles(rise);
+    co_await Seconds(kBubbleLead);
+    if (!BuildingBubble->IsSetup)
+        co_return;
+    if (Utils::worldScreen && Utils::worldScreen->IsActive())
+        Utils::worldScreen->FrameBuildingSiteAbove(ScreenHeightOfGuideAnchor() + top);
+    BuildingBubble->Show();
+    Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
+    if (!Utils::TestMode_AppPreviewMode)
+        co_return;
+    co_await Seconds(1.08f);
+    BuildingBubble->ShowBuilding2AsTapped();
+    co_await Seconds(0.15f);
+    BuildingBubble->ShowBuilding2AsUntapped();
+    co_await Seconds(0.02f);
+    Utils::worldScreen->BuildSpecialBuilding(GetChosenBuilding(2), GetAllBuildingOptions());
+}
+
+TutorialScreen::TileDetail TutorialScreen::GetChosenBuilding(int optionNumber) const
+{
+    return BuildingBubble->Option(optionNumber);
+}
+
+std::vector<TutorialScreen::TileDetail> TutorialScreen::GetAllBuildingOptions() const
+{
+    return BuildingBubble->Offered();
+}
+
+bool TutorialScreen::HideAllBubbles(bool animate)
+{
+    bool wasShowing = false;
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        wasShowing = wasShowing || bubble->IsActive();
+        bubble->Hide(animate && bubble->IsActive());
+    }
+    if (BuildingBubble->IsActiveOrSetup())
+        BuildingBubble->Hide(BuildingBubble->IsActive());
+    if (UnlockScreen->IsActive()) {
+        wasShowing = true;
+        UnlockScreen->Hide();
+    }
+    Background_Blocking->SetActive(false);
+    showingBubbles = false;
+    showNextButtonAtEnd = false;
+    showNextButtonTick = false;
+    rushingTutorial = false;
+    waitTime = BUBBLE_NORMAL_SPEED;
+    bubbleText.clear();
+    return wasShowing;
+}
+
+} // namespace Island
