@@ -130,6 +130,14 @@ Ref<Node> WorldScreen::GetTouchedMapObject() const
     return TouchHelper::GetTouchedTarget(*gameCamera, Input::PointerPosition(), Layers::MapTappable);
 }
 
+void WorldScreen::OnLastMissionBubbleGone()
+{
+    if (Neighbours::CurrentTutorial() != TutorialMessage::HomeIslandMission2)
+        return;
+    Neighbours::EndTutorial();
+    StartRoutine(FinishUnloading());
+}
+
 /// The three taps that the guide asks for while the map is otherwise held.
 void WorldScreen::HandleTutorialTap(Node& target)
 {

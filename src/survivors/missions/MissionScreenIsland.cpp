@@ -102,6 +102,8 @@ void MissionScreen::RemoveMission(std::shared_ptr<Mission> mission)
         Utils::worldScreen->RemoveMissionGiver((*shown)->LinkedPerson, true, mission.get());
         (*shown)->Deactivate();
         AllMissionBubbles.erase(shown);
+        if (std::ranges::none_of(AllMissionBubbles, [](const Ref<MissionBubble>& bubble) { return bool(bubble); }))
+            Utils::worldScreen->OnLastMissionBubbleGone();
     }
     playerSave->RemoveMission(std::move(mission));
 }
