@@ -1,3 +1,4 @@
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
@@ -142,19 +143,26 @@ void WorldScreen::OnLastMissionBubbleGone()
 void WorldScreen::HandleTutorialTap(Node& target)
 {
     const TutorialMessage asked = Neighbours::CurrentTutorial();
-    const auto tile = target.Get<MapTile>();
+    // The cell that the hand points at takes the tap even where something on the island, such as the balloon or a
+    // figure, stands in front of it.
+    const auto isOnCell = [this](Pair cell) {
+        const Ref<MapTile> tile = GetMapTile(cell);
+        return tile && tile->Collider && tile->Collider->Contains(gameCamera->ScreenToWorld(Input::PointerPosition()));
+    };
     const auto bubble = target.GetInParents<MissionBubble>();
     if (asked == TutorialMessage::HomeIslandMission2 && bubble) {
         ChangeState(MapState::Idle);
         gameUI->ShowMenuUI(false, true);
         gameUI->ShowMissionScreen(*bubble);
         Neighbours::EndTutorial();
-    } else if (asked == TutorialMessage::HomeIslandDecorations2 && tile == GetMapTile(kDecorationTutorialCell)) {
+    } else if (asked == TutorialMessage::HomeIslandDecorations2 && isOnCell(kDecorationTutorialCell)) {
+        const Ref<MapTile> tile = GetMapTile(kDecorationTutorialCell);
         if (!gameUI->BuildingSelectScreen->IsBuildingSelectorActive())
             gameUI->BuildingSelectScreen->ShowBuildingSelectorDialogDirectly(tile, TileDetail::Tree2);
         Neighbours::EndTutorial();
-    } else if (asked == TutorialMessage::VIPBuildingBuilt1 && tile == GetMapTile(kFirstVIPBuildingCell) &&
+    } else if (asked == TutorialMessage::VIPBuildingBuilt1 && isOnCell(kFirstVIPBuildingCell) &&
                Neighbours::IsTutorialHandShowing()) {
+        const Ref<MapTile> tile = GetMapTile(kFirstVIPBuildingCell);
         gameUI->BuildingSelectScreen->ShowBuildingInfoDialog(tile);
         // The tap is made: the hand would go on pointing at the building from under its dialog.
         Neighbours::HideTutorialHands();
