@@ -173,9 +173,11 @@ void MakeHintedSwap()
     AwaitTiles({});
     if (MakeLessonMove())
         return;
-    if (!Player::WaitUntil([] { return HintedSwap().has_value(); }))
+    Player::WaitUntil([] { return HintedSwap().has_value(); });
+    const auto swap = HintedSwap();
+    if (!swap)
         throw Failure("there is no hint");
-    const auto [from, to] = *HintedSwap();
+    const auto [from, to] = *swap;
     SwapTiles(from, to);
 }
 
