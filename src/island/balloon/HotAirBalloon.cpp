@@ -231,7 +231,8 @@ void HotAirBalloon::StepFade()
 {
     if (HasDiamonds)
         return SetAlpha(fadeAlpha + Time::Delta());
-    if ((fadeWaitCounter -= Time::Delta()) > 0)
+    fadeWaitCounter -= Time::Delta();
+    if (fadeWaitCounter > 0)
         return;
     SetAlpha(fadeAlpha - Time::Delta());
     if (fadeAlpha <= 0)
