@@ -169,12 +169,13 @@ void LE_Tile::DrawKind()
     if (Type.empty())
         return;
     Sprite* corners[] = {&*TR, &*TL, &*BR, &*BL};
-    if (Type == "X") {
+    const auto parsed = Strings::ParseInt(Type);
+    if (Type == "X" || !parsed) {
         ShowCorners({corners[0], corners[1], corners[2], corners[3]}, "2310", true);
         TileParent->SetLocalPosition({0, 0, 0});
         return;
     }
-    const int typeID = *Strings::ParseInt(Type);
+    const int typeID = *parsed;
     const Detail* detail = DetailOf(typeID);
     if (!detail) {
         ShowCorners({corners[0], corners[1], corners[2], corners[3]}, std::to_string(std::clamp(typeID, 0, 9)), true);
