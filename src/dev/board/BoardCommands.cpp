@@ -3,7 +3,6 @@
 #include "dev/Follow.h"
 #include "dev/Intro.h"
 #include "dev/Player.h"
-#include "dev/Survey.h"
 #include "dev/board/Lessons.h"
 #include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
