@@ -1,6 +1,5 @@
 #include "island/balloon/HotAirBalloon.h"
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"

@@ -1,7 +1,6 @@
 #include "tools/editor/LE_Tile.h"
 
 #include "engine/core/Strings.h"
-#include "engine/input/Button.h"
 #include "engine/render/Sprite.h"
 #include "level/rules/GameRules.h"
 
