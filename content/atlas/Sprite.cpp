@@ -95,6 +95,7 @@ Box Union(const Box& a, const Box& b)
 void AddLayer(Sprite& sprite, Layer layer, const Library& library)
 {
     const Element& symbol = library.Symbol(layer.Symbol);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Symbol refuses an element without a frame.
     Box frame = Scaled(*symbol.Frame, layer.ScaleX, layer.ScaleY);
     frame.X += layer.X;
     frame.Y += layer.Y;

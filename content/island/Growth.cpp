@@ -23,9 +23,12 @@ constexpr std::pair<Pair, int> kBeginnings[] = {
 
 Plots ReadMap()
 {
+    const auto map = Files::Read(ISLAND_MAP);
+    if (!map)
+        throw std::runtime_error(std::string(ISLAND_MAP) + " cannot be read");
     Plots plots;
     int y = kTopLeft.Y;
-    for (const std::string& line : Strings::SplitNonEmpty(Files::Read(ISLAND_MAP).value(), '\n')) {
+    for (const std::string& line : Strings::SplitNonEmpty(*map, '\n')) {
         if (line.starts_with('#'))
             continue;
         int x = kTopLeft.X;
@@ -94,11 +97,14 @@ private:
 
     void OpenSite(const std::string& coords, int stage)
     {
-        for (auto& [cell, plot] : plots) {
-            if (cell.ToString() == coords) {
-                plot.Stage = stage;
-                LayLane(plot.Door.value(), stage);
-            }
+        for (auto& entry : plots) {
+            if (entry.first.ToString() != coords)
+                continue;
+            Plot& plot = entry.second;
+            if (!plot.Door)
+                throw std::runtime_error("the build site " + coords + " is not a building");
+            plot.Stage = stage;
+            LayLane(*plot.Door, stage);
         }
     }
 

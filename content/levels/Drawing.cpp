@@ -20,9 +20,11 @@ Grid<std::string> Drawing::AsBoard() const
 std::vector<Drawing> ReadDrawings(const std::string& fileName)
 {
     std::vector<Drawing> drawings;
+    const auto text = Files::Read(std::filesystem::path(DESIGNS) / fileName);
+    if (!text)
+        throw std::runtime_error(fmt::format("{} cannot be read", fileName));
     int number = 0;
-    for (const std::string& line :
-         Strings::Split(Files::Read(std::filesystem::path(DESIGNS) / fileName).value(), '\n')) {
+    for (const std::string& line : Strings::Split(*text, '\n')) {
         ++number;
         std::vector<std::string> words = Strings::SplitNonEmpty(line.substr(0, line.find('#')), ' ');
         if (words.empty())

@@ -186,8 +186,11 @@ void LetGrow(Draft& draft)
     draft.Shape = &seeds[draft.Dice.Next(std::ssize(seeds))];
     draft.Board = draft.Shape->AsBoard();
     const auto& schedules = draft.Shape->Heading;
-    draft.Level.GrowthType =
-        ParseEnum<LevelDefinitions::GrowthType>(schedules[draft.Between(1, std::ssize(schedules) - 1)]).value();
+    const std::string& schedule = schedules[draft.Between(1, std::ssize(schedules) - 1)];
+    const auto growth = ParseEnum<LevelDefinitions::GrowthType>(schedule);
+    if (!growth)
+        throw std::runtime_error(fmt::format("seedlings.txt: \"{}\" is no way of growing", schedule));
+    draft.Level.GrowthType = *growth;
     if (draft.Chance(0.7))
         AddScenery(draft);
 }

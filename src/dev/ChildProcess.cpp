@@ -29,7 +29,8 @@ ChildProcess::ChildProcess(const std::function<std::string()>& work)
 {
     std::fflush(nullptr);
     int ends[2];
-    if (pipe(ends) != 0 || (_child = fork()) < 0)
+    _child = pipe(ends) == 0 ? fork() : -1;
+    if (_child < 0)
         throw std::system_error(errno, std::generic_category(), "cannot start a process");
 
     if (_child > 0) {

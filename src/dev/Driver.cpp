@@ -20,6 +20,12 @@ App::Options HeadlessSession::Prepare(App::Options options) const
     return options;
 }
 
+Engine::DateTime ThisMinute()
+{
+    const Engine::DateTime now = Engine::DateTime::Now();
+    return {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute()};
+}
+
 void HeadlessSession::Launch()
 {
     _session.Launch();

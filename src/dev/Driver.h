@@ -23,6 +23,9 @@ private:
     App::Session _session;
 };
 
+/// The time now to the minute, as `launch --date` is printed for a run that is to be repeated.
+Engine::DateTime ThisMinute();
+
 // The commands of vorrabel-dev. Each gives the exit code, or throws.
 
 /// `file` may be "-" for standard input.

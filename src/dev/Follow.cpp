@@ -84,7 +84,7 @@ void TapWhereTheHandPoints()
                                  ? "the tutorial's hand points at something out of sight"
                                  : "the tutorial's hand has gone");
     }
-    if (!resting)
+    if (!resting || !place)
         throw Failure("the tutorial's hand does not keep still");
     if (!Rect{Vec2(0), Vec2(Screen::Width(), Screen::Height())}.Contains(*place))
         throw Failure(fmt::format("the tutorial's hand points off the screen, at {} {}", place->x, place->y));

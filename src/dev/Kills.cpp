@@ -344,7 +344,7 @@ std::string KillRepeatedly(App::Options options, int seed, int kills, bool trace
 int RunKills(App::Options options, const KillRequest& request)
 {
     // Printed, so that a failing seed can be played again.
-    options.Date = options.Date.value_or(DateTime::ParseIso(DateTime::Now().ToString("yyyy-MM-dd'T'HH:mm")).value());
+    options.Date = options.Date.value_or(ThisMinute());
     const int firstSeed = static_cast<int>(options.Seed.value_or(1));
     fmt::print("launch --seed {}\nlaunch --date {}\n", firstSeed, options.Date->ToIsoString());
 

@@ -209,7 +209,7 @@ void ReleaseMonkey(float minutes, int seed)
 int RunMonkey(App::Options options, float minutes)
 {
     // Printed with a failure, so that the run can be repeated.
-    options.Date = options.Date.value_or(DateTime::ParseIso(DateTime::Now().ToString("yyyy-MM-dd'T'HH:mm")).value());
+    options.Date = options.Date.value_or(ThisMinute());
     fmt::print("launch --seed {}\nlaunch --date {}\n", options.Seed.value_or(1), options.Date->ToIsoString());
     HeadlessSession session(options);
     session.Launch();

@@ -106,7 +106,7 @@ void Press(const std::string& buttonName)
         const std::optional<Vec2> before = std::exchange(place, Survey::FindButton(buttonName));
         return place && before && glm::distance(*place, *before) < kRestingSpeed;
     });
-    if (!resting)
+    if (!resting || !place)
         throw Failure(
             fmt::format("{} cannot be pressed; these can: {}", buttonName, fmt::join(Survey::PressableButtons(), " ")));
     Tap(*place);

@@ -74,7 +74,9 @@ void SetDiamonds(Path, Text value)
 void SetLanguage(Path, Text value)
 {
     const Localisation::Language* language = Localisation::FindLanguageByCode(value);
-    if (!language && !(language = Localisation::FindLanguage(value)))
+    if (!language)
+        language = Localisation::FindLanguage(value);
+    if (!language)
         throw Failure("there is no such language");
     if (!Localisation::SetLanguage(language->Name))
         throw Failure("that language has no texts yet");

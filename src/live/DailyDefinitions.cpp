@@ -62,7 +62,7 @@ const std::vector<Day>& AllLevels()
 {
     if (!rows)
         LoadDailyLevels();
-    return *rows;
+    return *rows; // NOLINT(bugprone-unchecked-optional-access): LoadDailyLevels fills it.
 }
 
 DayList ParseDayList(std::string_view text)

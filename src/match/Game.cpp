@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/SlicedSprite.h"
-#include "foundation/display/CameraController.h"
 #include "foundation/effects/TextEffect.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"

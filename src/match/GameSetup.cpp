@@ -1,4 +1,3 @@
-#include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/TextEffect.h"
 #include "level/Rescues.h"
@@ -224,7 +223,10 @@ void Game::SetupNewGame(bool readyToStart)
 void Game::SetupNewBoard()
 {
     gb->ClearBoard();
-    for (int attempt = 1; const auto flaw = BuildBoard(*this); ++attempt) {
+    for (int attempt = 1;; ++attempt) {
+        const auto flaw = BuildBoard(*this);
+        if (!flaw)
+            break;
         Utils::Log(*flaw);
         if (attempt == kBoardAttempts) {
             // A poor board can still be played.

@@ -23,7 +23,10 @@ struct SavedGameFile {
 
 fs::path PathOf(const std::string& name)
 {
-    return LocalProfiles::FolderOf(LocalProfiles::Current().value()) / (name + ".json");
+    const auto profile = LocalProfiles::Current();
+    if (!profile)
+        throw StorageError("nobody is signed in");
+    return LocalProfiles::FolderOf(*profile) / (name + ".json");
 }
 
 /// Nothing when the game has never been saved.

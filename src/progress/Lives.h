@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/Utils.h"
-
 /// Lives and event tickets: two stocks that refill in real time, also while the game is closed, and may be granted
 /// beyond their maximum. Everything here changes the live record only; the caller saves.
 namespace Island::Utils {

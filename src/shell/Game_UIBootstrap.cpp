@@ -2,7 +2,6 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/text/Localisation.h"
-#include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"

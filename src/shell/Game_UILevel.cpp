@@ -2,7 +2,6 @@
 
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/util/SceneUtils.h"
 #include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"

@@ -101,7 +101,7 @@ TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)
         return std::pair(list, Ref<Node>(cover));
     });
     Input::Feed::TouchMove(Input::Feed::kMouse, {270, 480});
-    const auto restAfterWheel = [&](float from, float turns) {
+    const auto restAfterWheel = [&, list = list](float from, float turns) {
         Utils::SetLocalY(list, from);
         Input::Feed::Wheel(turns);
         StepSeconds(2);

@@ -1,5 +1,4 @@
 #include "dev/Player.h"
-#include "engine/render/Sprite.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"

@@ -1,5 +1,4 @@
 #include "app/Scenes.h"
-#include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Screen.h"

@@ -1,6 +1,5 @@
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
-#include "level/rules/LevelDefinitions.h"
 #include "match/PlayTest.h"
 #include "progress/SettingsSave.h"
 

@@ -17,7 +17,7 @@ using Testing::Lines;
 
 DateTime Local(std::string_view text)
 {
-    return DateTime::ParseIso(text)->WithKind(DateTimeKind::Local);
+    return DateTime::ParseIso(text).value().WithKind(DateTimeKind::Local);
 }
 
 class Notifications : public testing::Test {

@@ -3,7 +3,6 @@
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
 #include "shell/Game_UI.h"
-#include "shell/tutorial/TutorialScreen.h"
 
 #include <gtest/gtest.h>
 

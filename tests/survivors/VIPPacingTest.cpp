@@ -1,6 +1,5 @@
 #include "foundation/Utils.h"
 #include "level/rules/GameRules.h"
-#include "level/rules/GameState.h"
 #include "progress/PlayerSave.h"
 #include "survivors/LevelSituation.h"
 #include "survivors/SurvivorDefinitions.h"

@@ -69,9 +69,9 @@ TEST_F(LevelStore, InsertingIntoAFullPackCarriesItsLastLevelIntoTheNextPackWhich
     std::string failure;
     ASSERT_TRUE(SaveLevelsToJsonFile(failure)) << failure;
     const fs::path folder = GetExportLocation();
-    EXPECT_EQ(FromJson<LevelPackFileNameList>(*Files::Read(folder / "Levels_Prod_FileList.json")).AllFileNames,
+    EXPECT_EQ(FromJson<LevelPackFileNameList>(Files::Read(folder / "Levels_Prod_FileList.json").value()).AllFileNames,
               (std::vector<std::string>{"Levels_Prod_0_1", "Levels_Prod_0_51"}));
-    const auto second = FromJson<LevelPack>(*Files::Read(folder / "Levels_Prod_0_51.json"));
+    const auto second = FromJson<LevelPack>(Files::Read(folder / "Levels_Prod_0_51.json").value());
     EXPECT_EQ(second.FirstLevelNumber, 51);
     ASSERT_NE(second.GetLevel(kCoreGroup, 51), nullptr);
     EXPECT_EQ(second.GetLevel(kCoreGroup, 51)->GameModeValue, 150);
@@ -110,12 +110,12 @@ TEST_F(LevelStore, AnExportReadsBackAsItWasAndIsTheSameTwice)
     ASSERT_NE(pack.GetLevel(kEventGroup, 60), nullptr);
     EXPECT_EQ(ToJson(*pack.GetLevel(kEventGroup, 60)), ToJson(*edited));
     EXPECT_EQ(pack.GetLevel(kEventGroup, 59), nullptr);
-    EXPECT_EQ(FromJson<LevelPackFileNameList>(*Files::Read(folder / "Levels_Prod_FileList.json")).AllFileNames,
+    EXPECT_EQ(FromJson<LevelPackFileNameList>(Files::Read(folder / "Levels_Prod_FileList.json").value()).AllFileNames,
               (std::vector<std::string>{"Levels_Prod_0_1", "Levels_Prod_2_51"}));
 
     ASSERT_TRUE(SaveLevelsToJsonFile(failure));
     EXPECT_EQ(Files::Read(folder / "Levels_Prod_2_51.json"), first);
-    EXPECT_EQ(LevelPackFileNames()->AllFileNames.size(), 2u);
+    EXPECT_EQ(LevelPackFileNames().value().AllFileNames.size(), 2u);
 }
 
 TEST_F(LevelStore, AFailedExportSaysWhyAndKeepsWhatWasWritten)

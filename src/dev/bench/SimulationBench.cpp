@@ -2,7 +2,6 @@
 #include "dev/bench/Benchmarks.h"
 #include "dev/board/AutoPlayer.h"
 #include "dev/board/Staging.h"
-#include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
 #include "match/Game.h"
 

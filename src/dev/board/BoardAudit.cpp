@@ -4,7 +4,6 @@
 #include "foundation/effects/ObjectManager.h"
 #include "level/Rescues.h"
 #include "level/board/GameBoard.h"
-#include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Person_Game.h"
 #include "level/tile/Tile.h"

@@ -3,7 +3,6 @@
 #include "dev/Follow.h"
 #include "dev/Intro.h"
 #include "dev/Player.h"
-#include "dev/Survey.h"
 #include "dev/board/Lessons.h"
 #include "dev/board/Staging.h"
 #include "engine/core/Strings.h"
@@ -173,9 +172,11 @@ void MakeHintedSwap()
     AwaitTiles({});
     if (MakeLessonMove())
         return;
-    if (!Player::WaitUntil([] { return HintedSwap().has_value(); }))
+    Player::WaitUntil([] { return HintedSwap().has_value(); });
+    const auto swap = HintedSwap();
+    if (!swap)
         throw Failure("there is no hint");
-    const auto [from, to] = *HintedSwap();
+    const auto [from, to] = *swap;
     SwapTiles(from, to);
 }
 

@@ -1,8 +1,6 @@
 #include "dev/check/Checks.h"
-#include "engine/core/Strings.h"
 #include "foundation/Utils.h"
 #include "island_catalogue/BuildSites.h"
-#include "island_catalogue/HomeIslandDefinitions.h"
 #include "island_catalogue/IslandStages.h"
 
 #include <ranges>

@@ -38,9 +38,10 @@ void WithEachLevelInPlay(void (*ask)())
 
 void CheckFileList(Problems& problems)
 {
-    if (!LevelPackFileNames())
+    const auto& list = LevelPackFileNames();
+    if (!list)
         return problems.Add("{} cannot be read", levelsFileName_List);
-    for (const std::string& name : LevelPackFileNames()->AllFileNames) {
+    for (const std::string& name : list->AllFileNames) {
         const auto pack = LoadLevelPack(name);
         if (!pack)
             problems.Add("{} cannot be read", name);

@@ -5,8 +5,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 
-#include <ranges>
-
 namespace Engine {
 namespace {
 

@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/AtlasPage.h"
 #include "engine/render/QuadBatch.h"
 
 namespace Engine {

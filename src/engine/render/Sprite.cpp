@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/render/AtlasPage.h"
 #include "engine/render/QuadBatch.h"
 
 namespace Engine {

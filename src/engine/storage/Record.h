@@ -2,7 +2,6 @@
 
 #include "engine/core/OrderedMap.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 

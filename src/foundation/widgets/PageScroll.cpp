@@ -180,13 +180,13 @@ void PageScroll::Update()
     HandleTouch();
     HandleWheel();
     if (autoScrollFromBottomToTopCounter)
-        StepBottomToTop();
+        StepBottomToTop(*autoScrollFromBottomToTopCounter);
     if (autoScroll)
         StepDrift();
     else if (glide)
-        StepGlide();
+        StepGlide(*glide);
     else if (easedScroll)
-        StepEasedScroll();
+        StepEasedScroll(*easedScroll);
     if (moved)
         PageMoved.Raise();
 }
@@ -296,9 +296,9 @@ void PageScroll::StartGlide(float speed, float lead)
     glide = {speed, Y(), Round(end), snaps};
 }
 
-void PageScroll::StepBottomToTop()
+void PageScroll::StepBottomToTop(float counterBefore)
 {
-    const float counter = std::min(*autoScrollFromBottomToTopCounter + Time::Delta() * kBottomToTopSpeed, 1.0f);
+    const float counter = std::min(counterBefore + Time::Delta() * kBottomToTopSpeed, 1.0f);
     autoScrollFromBottomToTopCounter = counter < 1 ? std::optional(counter) : std::nullopt;
     MoveTo(Mathfx::EaseInAndOut(MaxYPosition, MinYPosition, counter));
 }
@@ -314,32 +314,31 @@ void PageScroll::StepDrift()
     MoveTo(y >= MaxYPosition ? MaxYPosition : std::max(y, MinYPosition));
 }
 
-void PageScroll::StepGlide()
+void PageScroll::StepGlide(Glide& current)
 {
-    const float counter = glide->Counter += kGlideSpeed * Time::RealDelta();
-    const float y = Mathfx::EaseEnd(glide->StartY, glide->EndY, counter);
+    const float counter = current.Counter += kGlideSpeed * Time::RealDelta();
+    const float y = Mathfx::EaseEnd(current.StartY, current.EndY, counter);
     if (counter >= 1 || y <= LowestY() || y >= HighestY()) {
         // It ends where it was aimed, which may be a page boundary, unless an end of the list stops it first.
         const float end =
-            counter < 1 ? (y <= LowestY() ? LowestY() : HighestY()) : std::clamp(glide->EndY, LowestY(), HighestY());
+            counter < 1 ? (y <= LowestY() ? LowestY() : HighestY()) : std::clamp(current.EndY, LowestY(), HighestY());
         glide.reset();
         MoveTo(end);
         return ReturnIntoRange(kReturnAfterGlideSpeed);
     }
 
     // A glide that is not aimed at a page hands over to a snap once it has slowed.
-    const float speed = glide->PixelsPerSecond;
+    const float speed = current.PixelsPerSecond;
     const bool gentle = std::abs(speed) < kHardFlick;
-    if (UsingSnapping() && !glide->IsSnapping && counter > (gentle ? 0.33f : 0.5f)) {
+    if (UsingSnapping() && !current.IsSnapping && counter > (gentle ? 0.33f : 0.5f)) {
         glide.reset();
         SetupAutoScrollToStopPosition(!gentle && speed > 0, !gentle && speed <= 0, speed, gentle);
     }
     MoveTo(y);
 }
 
-void PageScroll::StepEasedScroll()
+void PageScroll::StepEasedScroll(EasedScroll& scroll)
 {
-    EasedScroll& scroll = *easedScroll;
     scroll.Counter += Time::RealDelta() * scroll.Speed;
     MoveTo(scroll.Counter < 1 ? scroll.Curve(scroll.StartY, scroll.EndY, scroll.Counter) : scroll.EndY);
     if (scroll.Counter >= 1)

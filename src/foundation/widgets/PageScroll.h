@@ -96,10 +96,10 @@ private:
     /// further than from a standstill.
     void Fling(float speed, float lead = 0);
     void StartGlide(float speed, float lead);
-    void StepBottomToTop();
+    void StepBottomToTop(float counterBefore);
     void StepDrift();
-    void StepGlide();
-    void StepEasedScroll();
+    void StepGlide(Glide& current);
+    void StepEasedScroll(EasedScroll& scroll);
 
     bool locked = false;
     bool moved = false;

@@ -56,8 +56,11 @@ void Seagull::SetupCirclePath(Vec3 origin)
 
 void Seagull::Update()
 {
-    if (startDelayCounter > 0 && (startDelayCounter -= Time::Delta()) <= 0)
-        Fade(0, 1);
+    if (startDelayCounter > 0) {
+        startDelayCounter -= Time::Delta();
+        if (startDelayCounter <= 0)
+            Fade(0, 1);
+    }
 
     const float before = std::exchange(lifetimeCounter, lifetimeCounter - Time::Delta());
     if (before > kFadeSeconds && lifetimeCounter <= kFadeSeconds)

@@ -1,6 +1,5 @@
 #include "island/balloon/HotAirBalloon.h"
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -231,7 +230,8 @@ void HotAirBalloon::StepFade()
 {
     if (HasDiamonds)
         return SetAlpha(fadeAlpha + Time::Delta());
-    if ((fadeWaitCounter -= Time::Delta()) > 0)
+    fadeWaitCounter -= Time::Delta();
+    if (fadeWaitCounter > 0)
         return;
     SetAlpha(fadeAlpha - Time::Delta());
     if (fadeAlpha <= 0)

@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/BuildingSelectScreen.h"

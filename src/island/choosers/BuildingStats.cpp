@@ -3,7 +3,6 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/Utils.h"
-#include "foundation/util/SceneUtils.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "island_catalogue/HomeIslandDefinitions.h"

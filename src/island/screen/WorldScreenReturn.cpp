@@ -1,4 +1,3 @@
-#include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"

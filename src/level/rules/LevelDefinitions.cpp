@@ -76,7 +76,7 @@ Catalogue& TheCatalogue()
 {
     if (!loaded)
         Load();
-    return *loaded;
+    return *loaded; // NOLINT(bugprone-unchecked-optional-access): Load fills it.
 }
 
 LevelPtr FindLevel(int group, int levelNumber)

@@ -2,7 +2,6 @@
 #include "foundation/Pair.h"
 #include "foundation/effects/ObjectManager.h"
 #include "level/board/GameBoard.h"
-#include "level/rules/GameRules.h"
 #include "level/tile/Tile.h"
 #include "progress/SettingsSave.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Tween.h"
 #include "live/PlayerReward.h"
 
 namespace Engine {

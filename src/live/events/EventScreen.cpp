@@ -12,7 +12,6 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
-#include "foundation/widgets/PageScroll.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "level/rules/GameRules.h"
 #include "live/EventDefinitions.h"

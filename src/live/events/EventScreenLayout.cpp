@@ -1,5 +1,4 @@
 #include "engine/render/ClipArea.h"
-#include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"

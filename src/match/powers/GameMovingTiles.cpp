@@ -1,4 +1,3 @@
-#include "foundation/sound/SoundManager.h"
 #include "level/board/GameBoard.h"
 #include "level/layers/TileTurtle.h"
 #include "level/rules/GameRules.h"

@@ -1,7 +1,6 @@
 #include "match/powers/Power_Rockets.h"
 
 #include "engine/scene/Scene.h"
-#include "foundation/util/SceneUtils.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"

@@ -86,6 +86,7 @@ public:
     void OpenInspector(std::function<void()> closed) override
     {
         std::vector<std::string> lines;
+        lines.reserve(_facts.size());
         for (const auto& [name, value] : _facts)
             lines.push_back(fmt::format("{}: {}", name, value));
         StandInScreens::Get().ShowInspector(lines, std::move(closed));

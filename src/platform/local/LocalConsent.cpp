@@ -1,6 +1,5 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Dispatcher.h"
-#include "engine/core/Log.h"
 #include "engine/core/Overrides.h"
 #include "engine/storage/Files.h"
 #include "platform/ConsentService.h"

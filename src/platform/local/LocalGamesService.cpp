@@ -110,22 +110,24 @@ public:
 
     void ShowAchievements(std::function<void()> closed) override
     {
-        if (BehaviourOf("Games.Screens") != Behaviour::Work)
+        const auto current = LocalProfiles::Current();
+        if (BehaviourOf("Games.Screens") != Behaviour::Work || !current)
             return;
-        const Profile profile = LocalProfiles::Read(LocalProfiles::Current().value());
+        const Profile profile = LocalProfiles::Read(*current);
         StandInScreens::Get().ShowAchievements({profile.Percentages.begin(), profile.Percentages.end()}, closed);
     }
 
     void ShowLeaderboard(const std::string& leaderboardID, std::function<void()> closed) override
     {
-        if (BehaviourOf("Games.Screens") != Behaviour::Work)
+        const auto current = LocalProfiles::Current();
+        if (BehaviourOf("Games.Screens") != Behaviour::Work || !current)
             return;
         std::vector<StandInScreens::Score> scores;
         for (int number = 1, count = LocalProfiles::Count(); number <= count; ++number)
             if (const int points = LocalProfiles::Read(number).Scores.GetOr(leaderboardID, -1); points >= 0)
                 scores.push_back({number, points});
         std::ranges::stable_sort(scores, std::greater(), &StandInScreens::Score::Points);
-        StandInScreens::Get().ShowLeaderboard(scores, LocalProfiles::Current().value(), closed);
+        StandInScreens::Get().ShowLeaderboard(scores, *current, closed);
     }
 
 private:

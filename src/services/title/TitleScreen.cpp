@@ -7,7 +7,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
-#include "foundation/widgets/OutlinedText.h"
 #include "island/WorldScreen.h"
 #include "island/actors/TraderBoat.h"
 #include "island/balloon/HotAirBalloon.h"

@@ -2,7 +2,6 @@
 #include "foundation/animation/IdleMotion.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/util/SceneUtils.h"
 #include "services/title/TitleScreen.h"
 #include "shell/Depth.h"
 

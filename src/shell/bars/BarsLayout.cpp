@@ -1,6 +1,5 @@
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "shell/Depth.h"

@@ -1,6 +1,5 @@
 // The menu bar, and the screens of the island that it leads to.
 
-#include "engine/input/Button.h"
 #include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"

@@ -113,7 +113,7 @@ Routine GameOverScreen::PlaySuccessAnimation()
         co_await PresentPeople();
     co_await Seconds(0.5f);
     if (VIPSurvivor)
-        co_await PresentVIP();
+        co_await PresentVIP(*VIPSurvivor);
 
     if (!isEvent && GameState::DiamondsEarnt > 0)
         co_await PresentDiamonds(-163);
@@ -187,7 +187,7 @@ void GameOverScreen::MakeRoomForVIP()
     }
 }
 
-Routine GameOverScreen::PresentVIP()
+Routine GameOverScreen::PresentVIP(SurvivorDefinition survivor)
 {
     MakeRoomForVIP();
     co_await Seconds(0.15f);
@@ -202,7 +202,7 @@ Routine GameOverScreen::PresentVIP()
     co_await Seconds(0.2f);
 
     UpdateRescueCounter(totalRescued, true);
-    VIP->Activate(*VIPSurvivor, VIPStand->Owner(), {0, -32, -0.02f},
+    VIP->Activate(survivor, VIPStand->Owner(), {0, -32, -0.02f},
                   {.ShowWhiteFlash = true, .DiamondAward = Utils::DIAMONDS_FOR_VIPS});
     GrantBonus(Utils::DIAMONDS_FOR_VIPS);
     PulseFigure(VIP);

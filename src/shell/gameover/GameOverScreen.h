@@ -112,7 +112,7 @@ private:
     Routine PlaySuccessAnimation();
     Routine PresentValuables();
     Routine PresentPeople();
-    Routine PresentVIP();
+    Routine PresentVIP(SurvivorDefinition survivor);
     Routine PresentDiamonds(float panelY);
     Routine PresentEventOffer();
     void MakeRoomForVIP();

@@ -6,7 +6,6 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "live/EventDefinitions.h"
-#include "progress/PlayerSave.h"
 #include "services/Notifications.h"
 #include "shell/Announcements.h"
 

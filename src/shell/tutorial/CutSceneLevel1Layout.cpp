@@ -1,4 +1,3 @@
-#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"

@@ -1,7 +1,6 @@
 #include "shop/offers/Trader.h"
 
 #include "progress/PlayerSave.h"
-#include "progress/purchases/Purchases.h"
 #include "services/KestruneUtils.h"
 
 namespace Island::Utils {

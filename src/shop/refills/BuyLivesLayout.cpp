@@ -1,4 +1,3 @@
-#include "engine/render/ParticleSystem.h"
 #include "foundation/Utils.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"

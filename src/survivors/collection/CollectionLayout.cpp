@@ -1,5 +1,4 @@
 #include "foundation/Layers.h"
-#include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"

@@ -1,7 +1,6 @@
 #include "tools/editor/LE_Tile.h"
 
 #include "engine/core/Strings.h"
-#include "engine/input/Button.h"
 #include "engine/render/Sprite.h"
 #include "level/rules/GameRules.h"
 
@@ -169,12 +168,13 @@ void LE_Tile::DrawKind()
     if (Type.empty())
         return;
     Sprite* corners[] = {&*TR, &*TL, &*BR, &*BL};
-    if (Type == "X") {
+    const auto parsed = Strings::ParseInt(Type);
+    if (Type == "X" || !parsed) {
         ShowCorners({corners[0], corners[1], corners[2], corners[3]}, "2310", true);
         TileParent->SetLocalPosition({0, 0, 0});
         return;
     }
-    const int typeID = *Strings::ParseInt(Type);
+    const int typeID = *parsed;
     const Detail* detail = DetailOf(typeID);
     if (!detail) {
         ShowCorners({corners[0], corners[1], corners[2], corners[3]}, std::to_string(std::clamp(typeID, 0, 9)), true);

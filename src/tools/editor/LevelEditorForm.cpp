@@ -2,7 +2,6 @@
 
 #include "engine/core/Strings.h"
 #include "level/rules/GameRules.h"
-#include "level/rules/LevelDefinitions.h"
 #include "tools/editor/LE_Tile.h"
 #include "tools/editor/LevelEditor.h"
 

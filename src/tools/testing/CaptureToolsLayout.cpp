@@ -4,7 +4,6 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/widgets/FPS.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "services/settings/SettingsScreen.h"

@@ -1,6 +1,5 @@
 #include "engine/text/Label.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/text/GlyphCache.h"
 #include "support/Testing.h"

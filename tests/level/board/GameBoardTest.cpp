@@ -1,5 +1,4 @@
 #include "level/layers/TileTurtle.h"
-#include "level/layers/TileVolcano.h"
 #include "level/rules/LevelDefinitions.h"
 #include "level/tile/Person_Game.h"
 #include "match/PlayTest.h"

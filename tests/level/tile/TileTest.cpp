@@ -232,8 +232,8 @@ TEST_F(Tiles, ARecordOfABoardSurvivesADocument)
     const auto read = FromJson<GameboardSave>(ToJson(save));
     ASSERT_EQ(read.TileSaves.size(), 9u);
     EXPECT_FALSE(read.TileSaves[0][0]);
-    EXPECT_TRUE(read.TileSaves[3].at(8)->HasRaft);
-    EXPECT_EQ(read.TileSaves[3][8]->Survivors, std::vector{0});
+    EXPECT_TRUE(read.TileSaves[3].at(8).value().HasRaft);
+    EXPECT_EQ(read.TileSaves[3][8].value().Survivors, std::vector{0});
 }
 
 TEST_F(TileLayers, BoxesOpenAsTheyAreHit)
