@@ -166,8 +166,8 @@ public:
     Ref<Person_Map> AddMissionGiver(const Mission& mission, NodeArg bubble, bool walk);
     /// `m` may be null.
     void RemoveMissionGiver(Ref<Person_Map> missionGiver, bool walkHome, const Mission* m);
-    /// The last mission bubble has gone, say with its time run out while the game was away: a guide that asks for a
-    /// tap on one lets the island go, and its lesson comes back with the next mission.
+    /// The last mission bubble has gone, say with its time run out while the game was away: a guide that is
+    /// introducing missions lets the island go.
     void OnLastMissionBubbleGone();
 
     // For the tester menu

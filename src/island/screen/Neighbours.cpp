@@ -75,6 +75,11 @@ bool CreateNewMission()
     return gameUI->MissionScreen->CreateNewMission();
 }
 
+bool HasMissionBubble()
+{
+    return gameUI->MissionScreen->HasMissionBubble();
+}
+
 bool IsAnnouncementDue()
 {
     if (gameUI->EventScreen->NeedToShowNewEventScreen())

@@ -29,6 +29,7 @@ bool IsTutorialBackdrop(const Engine::Node& node);
 void RefreshMissionBubbles();
 /// False when none is due.
 bool CreateNewMission();
+bool HasMissionBubble();
 
 /// A new event or a new daily challenge is about to be announced.
 bool IsAnnouncementDue();

@@ -133,7 +133,8 @@ Ref<Node> WorldScreen::GetTouchedMapObject() const
 
 void WorldScreen::OnLastMissionBubbleGone()
 {
-    if (Neighbours::CurrentTutorial() != TutorialMessage::HomeIslandMission2)
+    const TutorialMessage step = Neighbours::CurrentTutorial();
+    if (step != TutorialMessage::HomeIslandMission1 && step != TutorialMessage::HomeIslandMission2)
         return;
     Neighbours::EndTutorial();
     StartRoutine(FinishUnloading());

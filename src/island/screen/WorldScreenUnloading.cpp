@@ -189,7 +189,15 @@ Routine WorldScreen::FollowUpUnloading(std::optional<SurvivorDefinition> vip, bo
     } else if (allowMissionTutorial && Neighbours::CreateNewMission()) {
         cameraController->Move(kMissionTutorialView.x, kMissionTutorialView.y, true, 1);
         co_await Seconds(2);
-        Neighbours::ShowTutorial(TutorialMessage::HomeIslandMission1);
+        // The calendar of a won daily level opens over the unloading, and its play button may have left the island
+        // meanwhile: the lesson is about the island, and would hold the board. A game that was away for days may
+        // also have seen the mission run out.
+        if (Utils::IsInGame() || gameUI->IsLoadingLevel())
+            co_return;
+        if (Neighbours::HasMissionBubble())
+            Neighbours::ShowTutorial(TutorialMessage::HomeIslandMission1);
+        else
+            co_await FinishUnloading();
     } else if (!skipOffersAndPopups && Neighbours::SetupNextOfferIfReady()) {
         StartRoutine(ShowTraderOffer());
     } else if (skipOffersAndPopups || !gameUI->CheckIfShouldShowRateMeAndShow()) {

@@ -46,6 +46,7 @@ public:
     void RefreshMissionBubbles(bool startup);
     Ref<MissionBubble> AddMissionBubble(std::shared_ptr<Mission> mission, bool walk, bool isStartup);
     void RemoveAllMissionBubbles();
+    bool HasMissionBubble() const;
     void AnimateMissionProgress();
 
     Ref<DialogPopup> dialogPopup;

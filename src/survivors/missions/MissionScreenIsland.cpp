@@ -102,7 +102,7 @@ void MissionScreen::RemoveMission(std::shared_ptr<Mission> mission)
         Utils::worldScreen->RemoveMissionGiver((*shown)->LinkedPerson, true, mission.get());
         (*shown)->Deactivate();
         AllMissionBubbles.erase(shown);
-        if (std::ranges::none_of(AllMissionBubbles, [](const Ref<MissionBubble>& bubble) { return bool(bubble); }))
+        if (!HasMissionBubble())
             Utils::worldScreen->OnLastMissionBubbleGone();
     }
     playerSave->RemoveMission(std::move(mission));
@@ -117,6 +117,12 @@ void MissionScreen::RemoveAllMissionBubbles()
         Utils::worldScreen->DeactivateLoiterPerson(bubble->LinkedPerson);
         bubble->Deactivate();
     }
+}
+
+bool MissionScreen::HasMissionBubble() const
+{
+    // A bubble is destroyed with the figure that carries it.
+    return std::ranges::any_of(AllMissionBubbles, [](const Ref<MissionBubble>& bubble) { return bool(bubble); });
 }
 
 void MissionScreen::RefreshMissionBubbles(bool startup)
