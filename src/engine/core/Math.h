@@ -76,6 +76,7 @@ struct Rect {
     Vec2 Size() const { return Max - Min; }
     Vec2 Centre() const { return (Min + Max) / 2.0f; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    bool Contains(const Rect& other) const { return Contains(other.Min) && Contains(other.Max); }
     bool Overlaps(const Rect& o) const
     {
         return Min.x < o.Max.x && o.Min.x < Max.x && Min.y < o.Max.y && o.Min.y < Max.y;

@@ -6,6 +6,9 @@
 namespace Engine {
 namespace {
 
+/// Pages that were prefetched and may still need uploading. The atlases keep their pages for good.
+std::vector<AtlasPage*> prefetched;
+
 Image Decode(const std::filesystem::path& file)
 {
     Image image = Image::Load(file);
@@ -36,6 +39,32 @@ void AtlasPage::Preload()
     _lastUse = Time::RealNow();
     if (!IsInMemory())
         _decoded = std::async(std::launch::async, Decode, _file);
+}
+
+void AtlasPage::Prefetch()
+{
+    if (!IsInMemory())
+        Preload();
+    if (!_offered && !IsOnCard()) {
+        _offered = true;
+        prefetched.push_back(this);
+    }
+}
+
+void AtlasPage::UploadPrefetched(void (*upload)(Texture&), double seconds)
+{
+    const double end = Time::RealNow() + seconds;
+    std::erase_if(prefetched, [&](AtlasPage* page) {
+        if (page->IsDecoding())
+            return false;
+        if (page->IsInMemory() && !page->IsOnCard()) {
+            if (Time::RealNow() > end)
+                return false;
+            upload(page->GetTexture());
+        }
+        page->_offered = false;
+        return true;
+    });
 }
 
 bool AtlasPage::IsDecoding() const

@@ -29,6 +29,8 @@ public:
     /// Called before Draw in the same frame: begins to read, on other threads, pixels that are not in memory yet, so
     /// that a frame which shows much that is new reads them side by side instead of one after another.
     virtual void Prefetch() const {}
+    /// Whether it paints every point of `area`, in the world, so that nothing behind it shows there.
+    virtual bool Hides([[maybe_unused]] const Rect& area) const { return false; }
 
     /// The upright rectangle around `area` once that is transformed.
     static Rect BoundsAfter(const Transform& transform, const Rect& area)

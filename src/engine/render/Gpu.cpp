@@ -156,7 +156,7 @@ GLenum FormatOf(const Texture& texture)
     return texture.PixelFormat() == Texture::Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA;
 }
 
-void Upload(const Texture& texture, Texture::Rows rows)
+void UploadRows(const Texture& texture, Texture::Rows rows)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
     auto pixels = texture.Pixels().subspan(rows.First * rowBytes, (rows.End - rows.First) * rowBytes);
@@ -279,7 +279,7 @@ void Gpu::Bind(int unit, Texture& texture)
         texture._changed = {0, texture.Height()};
     }
     if (const Texture::Rows rows = std::exchange(texture._changed, {}); rows.End > rows.First)
-        Upload(texture, rows);
+        UploadRows(texture, rows);
     if (texture._sealed && !texture._pixels.empty())
         texture._pixels = std::vector<std::uint8_t>();
 }

@@ -15,6 +15,8 @@ public:
     Image DrawToImage(const QuadBatch& batch, Color background, int width, int height);
     /// Waits until what was drawn is done.
     void Finish();
+    /// Copies what is new of the texture to the card now, as its first draw would.
+    void Upload(Texture& texture) { Bind(0, texture); }
 
 private:
     Gpu();

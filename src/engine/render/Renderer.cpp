@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/AtlasPage.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
@@ -20,8 +21,17 @@ struct Entry {
     Drawable* Item;
 };
 
+/// What one camera sees, from back to front.
+struct View {
+    const Camera* Seer = nullptr;
+    std::vector<Entry> Entries;
+};
+
+/// How long a frame may spend putting on the card pages that are wanted behind a cover, beyond the first.
+constexpr double kUploadSecondsAFrame = 0.004;
+
 // Kept from frame to frame, so that drawing allocates nothing once they have grown.
-std::vector<Entry> visible;
+std::vector<View> views;
 QuadBatch batch;
 Color background;
 
@@ -34,25 +44,41 @@ std::uint64_t SortKeyOf(const Drawable& drawable)
     return std::uint64_t{ordered} << 32 | static_cast<std::uint32_t>(drawable.CreationOrder());
 }
 
-void FindVisible(const Camera& camera)
+void FindVisible(View& view)
 {
-    const Rect view = camera.VisibleArea();
-    const Rect reach{view.Min - kCullingMargin, view.Max + kCullingMargin};
-    visible.clear();
+    const Rect area = view.Seer->VisibleArea();
+    const Rect reach{area.Min - kCullingMargin, area.Max + kCullingMargin};
+    view.Entries.clear();
     for (Drawable* drawable : Drawable::All()) {
-        if (camera.Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
+        if (view.Seer->Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
             drawable->WorldBounds().Overlaps(reach))
-            visible.push_back({SortKeyOf(*drawable), drawable});
+            view.Entries.push_back({SortKeyOf(*drawable), drawable});
     }
-    std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) { return a.SortKey < b.SortKey; });
+    std::sort(view.Entries.begin(), view.Entries.end(),
+              [](const Entry& a, const Entry& b) { return a.SortKey < b.SortKey; });
 }
 
-void BatchVisible(const Camera& camera)
+/// Where the nearest drawable that hides the whole screen is: the view and its entry. Cameras that draw earlier,
+/// and what lies behind it in its own view, are out of sight. {0, 0} when nothing hides anything.
+std::pair<std::size_t, std::size_t> FindCover(std::span<const View> seen)
 {
-    batch.SetView(camera.Owner().WorldPosition(), camera.ZoomFactor(), Screen::Size());
-    for (const Entry& entry : visible)
+    for (std::size_t v = seen.size(); v-- > 0;) {
+        const Rect area = seen[v].Seer->VisibleArea();
+        const auto& entries = seen[v].Entries;
+        for (std::size_t e = entries.size(); e-- > 0;) {
+            if (entries[e].Item->Hides(area))
+                return {v, e};
+        }
+    }
+    return {0, 0};
+}
+
+void BatchVisible(const View& view, std::span<const Entry> entries)
+{
+    batch.SetView(view.Seer->Owner().WorldPosition(), view.Seer->ZoomFactor(), Screen::Size());
+    for (const Entry& entry : entries)
         entry.Item->Prefetch();
-    for (const Entry& entry : visible) {
+    for (const Entry& entry : entries) {
         const Node& node = entry.Item->Owner();
         batch.SetPlacement(node.World());
         batch.SetClip(ClipArea::Around(node));
@@ -64,18 +90,32 @@ void BatchVisible(const Camera& camera)
 
 Statistics Batch()
 {
+    const auto cameras = Camera::All();
+    views.resize(std::max(views.size(), cameras.size()));
+    const auto seen = std::span(views).first(cameras.size());
+    for (std::size_t v = 0; v < cameras.size(); ++v) {
+        seen[v].Seer = cameras[v];
+        FindVisible(seen[v]);
+    }
+    const auto [coverView, coverEntry] = FindCover(seen);
+
     Statistics statistics;
     batch.Clear();
     background = Color::Black();
-    for (const Camera* camera : Camera::All()) {
-        if (camera->Background) {
+    for (std::size_t v = 0; v < seen.size(); ++v) {
+        const View& view = seen[v];
+        if (view.Seer->Background) {
             batch.Clear();
             statistics = {};
-            background = *camera->Background;
+            background = *view.Seer->Background;
         }
-        FindVisible(*camera);
-        BatchVisible(*camera);
-        statistics.Drawables += std::ssize(visible);
+        const std::span<const Entry> entries = view.Entries;
+        const std::size_t hidden = v < coverView ? entries.size() : v == coverView ? coverEntry : 0;
+        // Out of sight now, and likely to show when the cover goes: their pixels are made ready meanwhile.
+        for (const Entry& entry : entries.first(hidden))
+            entry.Item->Prefetch();
+        BatchVisible(view, entries.subspan(hidden));
+        statistics.Drawables += static_cast<int>(entries.size() - hidden);
     }
     statistics.Quads = std::ssize(batch.Vertices()) / 4;
     statistics.DrawCalls = std::ssize(batch.Calls());
@@ -86,6 +126,7 @@ Statistics Draw()
 {
     const Statistics statistics = Batch();
     Gpu::Get().Draw(batch, background, Screen::Width(), Screen::Height());
+    AtlasPage::UploadPrefetched([](Texture& texture) { Gpu::Get().Upload(texture); }, kUploadSecondsAFrame);
     return statistics;
 }
 

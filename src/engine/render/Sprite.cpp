@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/ClipArea.h"
 #include "engine/render/QuadBatch.h"
 
 namespace Engine {
@@ -80,6 +81,15 @@ void Sprite::Prefetch() const
 {
     if (_frame)
         _frame->Prefetch();
+}
+
+bool Sprite::Hides(const Rect& area) const
+{
+    if (!_opaque || !_frame || Alpha() < 1 || _tint == Tint::Glow || _clip != kWhole)
+        return false;
+    // Turned, its bounds would reach beyond what it paints.
+    const Transform& world = Owner().World();
+    return world.Right.y == 0 && world.Up.x == 0 && !ClipArea::Around(Owner()) && WorldBounds().Contains(area);
 }
 
 void Sprite::DrawPiece(QuadBatch& batch, Rect area, PixelRect source) const

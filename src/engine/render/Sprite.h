@@ -40,11 +40,16 @@ public:
     /// Shows only a part, in fractions of the whole from its lower left: `{{0, 0}, {0.3f, 1}}` is a bar 30 % full.
     void SetClip(const Rect& part) { _clip = part; }
 
+    /// Promises that the picture has no pixel that lets anything through. While the sprite then fills a camera's
+    /// view at full alpha, what lies behind it is not drawn.
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+
     /// In units, before the node's scale.
     Vec2 Size() const { return LocalBounds().Size(); }
     Rect LocalBounds() const override;
     void Draw(QuadBatch& batch) override;
     void Prefetch() const override;
+    bool Hides(const Rect& area) const override;
 
 protected:
     /// The whole picture in its own pixels around the node. Only called while there is a picture.
@@ -60,6 +65,7 @@ private:
     Vec2 _scale{kNaturalScale};
     Tint _tint = Tint::Multiply;
     Rect _clip = kWhole;
+    bool _opaque = false;
 };
 
 } // namespace Engine

@@ -42,6 +42,8 @@ public:
     Format PixelFormat() const { return _format; }
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    /// Whether the graphics card holds a copy, which happens when the texture is first drawn or uploaded.
+    bool IsOnCard() const { return _handle != 0; }
 
     /// Replaces `area` by `pixels`: rows from the top down, with no gaps between them.
     void Write(PixelRect area, std::span<const std::uint8_t> pixels);

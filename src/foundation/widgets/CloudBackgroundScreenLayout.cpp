@@ -54,6 +54,8 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     Node& root = ui::Page(parent, "CloudBackgroundScreen");
     const auto screen = root.Add<CloudBackgroundScreen>();
     screen->SkyBackground = ui::Group(root, "Sky").Add<SlicedSprite>(kSkyArt, "sky", kSkySize);
+    // While it is closed, what lies behind it is not drawn, and the pictures there are read meanwhile.
+    screen->SkyBackground->SetOpaque(true);
 
     Node& clouds = ui::Group(root, "Clouds");
     screen->CloudParent = clouds;

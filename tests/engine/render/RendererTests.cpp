@@ -1,4 +1,5 @@
 #include "engine/core/Overrides.h"
+#include "engine/render/AtlasPage.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SlicedSprite.h"
@@ -198,6 +199,61 @@ TEST_F(Drawing, ACaptureOfAnotherSizeLeavesTheScreenAsItWas)
     EXPECT_EQ(shot.At(145, 335), kRed);
     EXPECT_THROW(Renderer::Capture(Assets::DataFolder() / "none/shot.png", 50, 50), std::runtime_error);
     EXPECT_EQ(Screen::Size(), Vec2(100, 100));
+}
+
+TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotDrawnButMadeReady)
+{
+    const auto behind = Put<Sprite>({0, 0, 10}, MakeCollection("Behind", kRed), "Plain");
+    const auto cover = Put<SlicedSprite>({0, 0, 0}, art, "Plain", Vec2{120, 120});
+    const auto before = Put<Sprite>({20, 20, -10}, art, "Plain");
+    before->SetColor(kGreen);
+    cover->SetOpaque(true);
+    // The first camera, and what lies behind the cover in the second, are out of sight.
+    camera->Layers = MaskOf(Layer{0});
+    behind->Owner().SetLayer(Layer{0});
+    cover->Owner().SetLayer(Layer{1});
+    before->Owner().SetLayer(Layer{1});
+    Put<Camera>({0, 0, 0}, 1, MaskOf(Layer{1}));
+    EXPECT_EQ(Renderer::Batch().Drawables, 2);
+    EXPECT_TRUE(Shows({{{0, 0}, kWhite}, {{20, 20}, kGreen}}));
+
+    const AtlasPage& page = *behind->CurrentFrame()->Page;
+    for (int frame = 0; frame < 100 && !page.IsOnCard(); ++frame) {
+        Renderer::Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(page.IsOnCard());
+
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+    };
+    const Case cases[] = {
+        {"see-through", [&] { cover->SetAlpha(0.99f); }},
+        {"not promised", [&] { cover->SetOpaque(false); }},
+        {"too small",
+         [&] {
+             cover->SetSize({90, 120});
+         }},
+        {"turned", [&] { cover->Owner().SetLocalRotation(30); }},
+        {"glowing", [&] { cover->SetTint(Tint::Glow); }},
+        {"cut by a clip area",
+         [&] {
+             cover->Owner().SetParent(Put<ClipArea>({0, 0, 0}, Rect{{-80, -80}, {80, 80}})->Owner());
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(Renderer::Batch().Drawables, 3);
+        cover->SetAlpha(1);
+        cover->SetOpaque(true);
+        cover->SetSize({120, 120});
+        cover->Owner().SetLocalRotation(0);
+        cover->SetTint(Tint::Multiply);
+        cover->Owner().SetParent(Scene::Root());
+        EXPECT_EQ(Renderer::Batch().Drawables, 2);
+    }
 }
 
 TEST_F(Drawing, AMissingSpriteIsReportedWhenItIsSet)
