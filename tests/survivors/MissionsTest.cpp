@@ -1,8 +1,15 @@
+#include "app/Scenes.h"
+#include "dev/island/IslandCommands.h"
+#include "engine/scene/Screen.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinition.h"
 #include "progress/PlayerSave.h"
 #include "progress/save/SaveDocuments.h"
+#include "services/standins/StandInScreen.h"
+#include "shell/Game_UI.h"
 #include "support/AnalyticsLog.h"
+#include "support/Testing.h"
+#include "survivors/missions/MissionBubble.h"
 #include "survivors/missions/MissionDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
 
@@ -104,6 +111,45 @@ TEST(Missions, ACounterIsSpentOnTheFirstMissionOfItsTypeWhichCompletesOnce)
     EXPECT_EQ(std::tie(nearlyDone->Progress, nearlyDone->PreviousProgress), std::tuple(40, 35));
     EXPECT_EQ(second->Progress, 0);
     EXPECT_EQ(Testing::TakeEvents("Mission_Complete").size(), 1u);
+}
+
+TEST(Missions, AFinishedOnePaysOnceAndTakesItsBubbleAway)
+{
+    Screen::SetSize(540, 960);
+    InstallStandInScreens();
+    Scene::Load(App::BuildLoaderScene);
+    Dev::SettleOnIsland(3);
+    const auto mission = [](int progress) {
+        return std::make_shared<Mission>(Mission{.MissionType = CompleteLevels,
+                                                 .Requirement = 10,
+                                                 .Progress = progress,
+                                                 .DiamondReward = 300,
+                                                 .SurvivorVariation = {SurvivorType::Baker}});
+    };
+    const auto running = mission(9);
+    const auto finished = mission(10);
+    finished->LocationIndex = 1;
+    PlayerSave& save = *Utils::playerSave;
+    save.ActiveMissions = {running, finished};
+    MissionScreen& screen = *Utils::gameUI->MissionScreen;
+    screen.RefreshMissionBubbles(false);
+    const int diamonds = Utils::Diamonds.Get();
+
+    screen.Show(running);
+    EXPECT_FALSE(screen.HandleRewardButton());
+    screen.Show(finished);
+    EXPECT_TRUE(screen.HandleRewardButton());
+    EXPECT_FALSE(screen.HandleRewardButton());
+    // The dialog may be opened once more on it while the giver walks away.
+    screen.Show(finished);
+    EXPECT_FALSE(screen.HandleRewardButton());
+    Testing::StepSeconds(5);
+
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 300);
+    EXPECT_EQ(save.Stat_MissionsCompleted, 1);
+    EXPECT_EQ(save.ActiveMissions, std::vector{running});
+    ASSERT_EQ(screen.AllMissionBubbles.size(), 1u);
+    EXPECT_EQ(screen.AllMissionBubbles.front()->CurrentMission, running);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "app/Scenes.h"
+#include "dev/island/IslandCommands.h"
+#include "engine/core/Clock.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/Localisation.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "live/EventDefinitions.h"
+#include "live/events/EventProgressBar.h"
+#include "live/events/EventScreen.h"
+#include "progress/PlayerSave.h"
+#include "services/standins/StandInScreen.h"
+#include "shell/Game_UI.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+/// The first weekend's crate event: its tiers ask for 60, 160, 300, 480 and 700 points, and the first pays 150
+/// diamonds.
+EventScreen& OpenEvent()
+{
+    Clock::MakeManual();
+    Clock::Set(DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local));
+    Screen::SetSize(540, 960);
+    InstallStandInScreens();
+    Scene::Load(App::BuildLoaderScene);
+    Dev::SettleOnIsland(3);
+    Utils::playerSave->LevelProgress[PlayerSave::kCoreLevelGroup] = Utils::EVENT_UNLOCK_LEVEL + 1;
+    EventScreen& screen = *Utils::gameUI->EventScreen;
+    screen.RefreshEvent(false);
+    return screen;
+}
+
+TEST(EventProgress, TheBarShowsThePointsInsideTheTierBeingFilled)
+{
+    EventProgressBar& bar = *OpenEvent().UIProgressBar;
+    ASSERT_EQ(EventDefinitions::ActiveEvent->EventID, 146);
+    const std::string complete = Localisation::Get("Label/Complete");
+    // A width of 0 is a hidden bar.
+    const std::tuple<float, std::string, float> cases[] = {
+        {0, "0/60", 0},           {30, "30/60", 432},   {60, "0/100", 0},     {130, "70/100", 579.2f},
+        {699, "219/220", 796.7f}, {700, complete, 800}, {900, complete, 800},
+    };
+    for (const auto& [points, label, width] : cases) {
+        bar.Setup(points);
+        EXPECT_EQ(bar.ProgressLabel->GetText(), label) << points;
+        EXPECT_EQ(bar.ProgressBar->ActiveSelf(), width > 0) << points;
+        if (width > 0) {
+            EXPECT_NEAR(bar.ProgressBar->Dimensions().x, width, 0.1f) << points;
+        }
+    }
+}
+
+TEST(EventProgress, ATierIsCreditedAtItsRequirementAndTheRestFollowsAtTheSlowestPace)
+{
+    EventScreen& screen = OpenEvent();
+    PlayerSave& save = *Utils::playerSave;
+    save.ActiveEventProgress = 30;
+    save.EventProgressQueue = 40;
+    save.LastLevelPlayedWasAnEvent = true;
+    screen.UIProgressBar->Setup(30);
+    const int diamonds = Utils::Diamonds.Get();
+
+    // 0.9 s of pauses around the bonus, then 30 points up to the tier in 1.5 s.
+    screen.UpdateProgress();
+    Testing::StepSeconds(2.3f);
+    EXPECT_EQ(save.ActiveEventLastRewardTier, -1);
+    Testing::StepSeconds(0.2f);
+    EXPECT_EQ(save.ActiveEventLastRewardTier, 0);
+    EXPECT_EQ(save.ActiveEventProgress, 60);
+    EXPECT_EQ(save.EventProgressQueue, 10);
+
+    // The prize is celebrated for 2 s; the last 10 points take 0.8 s at 12.5 a second.
+    Testing::StepSeconds(2.6f);
+    EXPECT_EQ(save.EventProgressQueue, 10);
+    Testing::StepSeconds(0.3f);
+    EXPECT_EQ(save.ActiveEventProgress, 70);
+    EXPECT_EQ(save.EventProgressQueue, 0);
+    EXPECT_FALSE(save.LastLevelPlayedWasAnEvent);
+    Testing::StepSeconds(5);
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 150);
+}
+
+} // namespace
+} // namespace Island
