@@ -1,0 +1,87 @@
+#include "app/Scenes.h"
+#include "dev/Intro.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Screen.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "progress/PlayerSave.h"
+#include "services/VideoAds.h"
+#include "services/standins/StandInScreen.h"
+#include "shell/Game_UI.h"
+#include "shop/page/DailyVideoPanel.h"
+#include "shop/page/ShopScreen.h"
+#include "support/Testing.h"
+
+namespace Island {
+namespace {
+
+using IAPDefinitions::ProductType;
+using Testing::StepSeconds;
+
+class ShopBadges : public testing::Test {
+protected:
+    ShopBadges()
+    {
+        Clock::MakeManual();
+        Screen::SetSize(540, 960);
+        InstallStandInScreens();
+        Scene::Load(App::BuildLoaderScene);
+        Dev::SkipIntro();
+        StepSeconds(1);
+        PlayerSave& save = *Utils::playerSave;
+        save.SeenLatestLuxuryBoatRenewalOffer = save.SeenCurrentOfferInShop = save.SeenEventOfferInShop = true;
+        save.SeenLatestUnlimitedLivesOffer = true;
+    }
+
+    /// What the menu's shop button shows, or nothing.
+    static std::string Count()
+    {
+        ShopScreen& shop = *Utils::gameUI->ShopScreen;
+        shop.RefreshAllShopBadges(false);
+        return shop.ShopButtonNotificationBadge->ActiveSelf() ? shop.ShopButtonNotificationBadgeLabel->GetText() : "";
+    }
+};
+
+TEST_F(ShopBadges, TheVideoHasNewsOnlyOnceItsRestAfterAPaidRewardIsOver)
+{
+    ASSERT_TRUE(Utils::videoAds->IsRewardedVideoAvailable());
+    ASSERT_TRUE(DailyVideoPanel::IsDailyRewardTimerReady());
+    EXPECT_EQ(Count(), "") << "a fresh player has not yet been paid";
+
+    const int before = Utils::Diamonds;
+    Utils::gameUI->ShopScreen->RewardDailyReward(false);
+    EXPECT_EQ(Utils::Diamonds.Get(), before);
+    Utils::gameUI->ShopScreen->RewardDailyReward(true);
+    StepSeconds(3);
+    EXPECT_EQ(Utils::Diamonds.Get(), before + 50);
+    Clock::Advance(119 * 60);
+    EXPECT_FALSE(DailyVideoPanel::IsDailyRewardTimerReady());
+    EXPECT_EQ(Count(), "");
+    Clock::Advance(61);
+    EXPECT_EQ(Count(), "1");
+
+    Utils::playerSave->DailyRewardBadgeSeenDate = DateTime::UtcNow();
+    EXPECT_EQ(Count(), "") << "seen";
+}
+
+TEST_F(ShopBadges, EachKindOfNewsCountsOnceAndTheTraderNotAtAll)
+{
+    PlayerSave& save = *Utils::playerSave;
+    const DateTime later = DateTime::UtcNow().AddHours(5);
+    save.WatchedLastDailyReward = true;
+    save.NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(-1);
+    save.LuxuryBoatRenewalOfferExpiryDate = later;
+    save.CurrentOffer = ProductType::MansionBundle;
+    save.CurrentOfferExpireDate = save.EventOfferExpireDate = later;
+    save.EventOffer = ProductType::UnlimitedEventTickets;
+    save.SeenLatestLuxuryBoatRenewalOffer = save.SeenCurrentOfferInShop = save.SeenEventOfferInShop = false;
+    save.SeenLatestUnlimitedLivesOffer = false;
+    EXPECT_EQ(Count(), "5");
+
+    save.CurrentOffer = ProductType::Trader;
+    EXPECT_EQ(Count(), "4");
+    save.EventOfferExpireDate = DateTime::UtcNow();
+    EXPECT_EQ(Count(), "3") << "an offer that has ended has no news";
+}
+
+} // namespace
+} // namespace Island
