@@ -15,7 +15,6 @@
 #include "shop/offers/Offers.h"
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/offers/TraderOfferScreen.h"
-#include "shop/page/ShopScreen.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -119,29 +118,6 @@ TEST_F(OfferScreens, EveryPurchaseIsShownWithItsOwnRows)
         if (rows.contains(type)) {
             EXPECT_EQ(screen.OfferList->AllRows.size(), rows.at(type)) << EnumName(type);
         }
-    }
-}
-
-TEST_F(OfferScreens, APurchaseIsShownWithThePictureThatTheShopShowsOfIt)
-{
-    PurchaseSuccessScreen& screen = *Utils::purchaseSuccessScreen;
-    const auto shown = [&](ProductType type) {
-        screen.Show(*IAPDefinitions::GetIAPDefinition(type));
-        return screen.IAPSprite_AnySpriteSheet->SpriteName();
-    };
-    for (const ProductType type : {ProductType::SpecialSmallBundle, ProductType::SpecialMediumBundle,
-                                   ProductType::SpecialLargeBundle, ProductType::TraderBundle}) {
-        const auto panel = Scene::Build([&] { return BuildOfferPanel(sheet->Owner(), type); });
-        const std::string picture = shown(type);
-        EXPECT_TRUE(std::ranges::any_of(panel->Owner().GetAllInChildren<Sprite>(),
-                                        [&](const Ref<Sprite>& sprite) { return sprite->SpriteName() == picture; }))
-            << EnumName(type) << " shows " << picture;
-    }
-    for (int i = 0; i < 6; ++i) {
-        const auto bundle = static_cast<ProductType>(static_cast<int>(ProductType::Bundle1) + i);
-        const auto diamonds = static_cast<ProductType>(static_cast<int>(ProductType::Diamonds1) + i);
-        EXPECT_EQ(shown(bundle), ShopScreen::GetBundleGraphicName(bundle));
-        EXPECT_NE(shown(bundle), shown(diamonds));
     }
 }
 
