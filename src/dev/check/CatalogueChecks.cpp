@@ -2,6 +2,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "island/people/Emoji.h"
 #include "island_catalogue/BuildSites.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "live/EventDefinitions.h"
@@ -21,6 +22,8 @@ using namespace HomeIslandDefinitions;
 
 /// Enough to meet every outfit in every race many times over.
 constexpr int kLooksToDraw = 5000;
+/// Enough to meet every conversation and thought many times over.
+constexpr int kChatsToDraw = 500;
 
 void RequireOnMapAndCard(TileDetail item, const std::string& sprite)
 {
@@ -127,6 +130,24 @@ void CheckPeople(Problems&)
                                             look.Variation->GenderID == SurvivorDefinitions::kFemale);
     }
     figure.Destroy();
+}
+
+void CheckChatPictures(Problems&)
+{
+    std::set<std::string> pictures;
+    const auto add = [&](const std::vector<std::string>& steps) { pictures.insert(steps.begin(), steps.end()); };
+    for (int i = 0; i < kChatsToDraw; ++i) {
+        for (const EmojiConversation& chat : {Emoji::GetRandomConversation(), Emoji::GetRandomPenguinConversation()}) {
+            add(chat.Chat1);
+            add(chat.Chat2);
+        }
+        add({Emoji::GetRandomThought(), Emoji::GetRandomPenguinThought()});
+    }
+    // A step without a picture is one of listening.
+    pictures.erase("");
+    const SpriteCollection chat("SC_Chat");
+    for (const std::string& picture : pictures)
+        chat.Require(picture);
 }
 
 void CheckEventAndProductNames(Problems&)

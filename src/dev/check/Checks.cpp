@@ -28,6 +28,7 @@ constexpr Check kChecks[] = {
     {"golden statues", CheckGoldenStatues},
     {"decorations", CheckDecorations},
     {"people", CheckPeople},
+    {"chat pictures", CheckChatPictures},
     {"event and product names", CheckEventAndProductNames},
     {"event and product pictures", CheckEventAndProductPictures},
     {"texts", CheckTexts},

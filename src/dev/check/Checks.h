@@ -48,6 +48,8 @@ void CheckBuildings(Problems& problems);
 void CheckGoldenStatues(Problems& problems);
 void CheckDecorations(Problems& problems);
 void CheckPeople(Problems& problems);
+/// What the islanders say to each other and think.
+void CheckChatPictures(Problems& problems);
 void CheckEventAndProductNames(Problems& problems);
 void CheckEventAndProductPictures(Problems& problems);
 

@@ -1,8 +1,11 @@
 #include "dev/check/Checks.h"
 #include "foundation/Utils.h"
 #include "island_catalogue/BuildSites.h"
+#include "island_catalogue/HomeIslandDefinitions.h"
 #include "island_catalogue/IslandStages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <set>
 
@@ -29,7 +32,7 @@ constexpr TileDetail kOtherItems[] = {TileDetail::None, TileDetail::Tree1, TileD
 /// A stage's cells by place. Those that it does not list are open sea.
 class Chart {
 public:
-    explicit Chart(const HomeIslandDefinition& stage) : Number(stage.StageNumber)
+    explicit Chart(const HomeIslandDefinition& stage) : Number(stage.StageNumber), Listed(stage.IslandTiles)
     {
         for (const Cell& cell : stage.IslandTiles)
             Cells[cell.Location] = cell;
@@ -78,6 +81,8 @@ public:
 
     int Number;
     std::map<Pair, Cell> Cells;
+    /// In the order of the stage's document.
+    std::vector<Cell> Listed;
 };
 
 bool IsBuilding(const Cell& cell)
@@ -109,7 +114,9 @@ bool HasTheFirstStreet(const Chart& chart)
     const auto isLane = [&](int x) { return chart.At({x, 15}).TileType == TileType::Path; };
     const bool hasHouse =
         chart.At({13, 16}).TileType == TileType::BasicBuilding && chart.Exits({13, 16}) == std::vector<Pair>{{13, 15}};
-    return chart.Number < 1 || (hasHouse && isLane(13) && isLane(14) && isLane(15) &&
+    // The decorations lesson has Tree2 put at (14,15).
+    const bool takesTheLessonsTree = IsDetailCorrectType(chart.At({14, 15}).TileType, TileDetail::Tree2);
+    return chart.Number < 1 || (hasHouse && isLane(13) && isLane(14) && isLane(15) && takesTheLessonsTree &&
                                 (chart.Number < 3 || chart.Leads(kLanding, {15, 17})));
 }
 
@@ -156,6 +163,14 @@ bool PlacesOnlyStarterItems(const Chart& chart)
     }) && (chart.Number < kLastStage || std::ranges::all_of(kHouses, isPlaced));
 }
 
+/// A stage's items drop in in the order of its list, which is meant to spread from the landing outwards.
+bool ListsFromTheLandingOutwards(const Chart& chart)
+{
+    return std::ranges::is_sorted(chart.Listed, {}, [](const Cell& cell) {
+        return std::hypot(cell.Location.X - kLanding.X, cell.Location.Y - kLanding.Y);
+    });
+}
+
 bool HasOneDock(const Chart& chart)
 {
     return chart.Of(TileType::Dock) == std::vector{kDock};
@@ -170,6 +185,8 @@ constexpr std::pair<bool (*)(const Chart&), const char*> kRules[] = {
     {CanBeWalked, "a building cannot be reached and left, or a lane leads nowhere"},
     {LeavesRoomForGivers, "a building crowds a mission giver"},
     {PlacesOnlyStarterItems, "it gives away an item, or never introduces a house"},
+    {ListsFromTheLandingOutwards,
+     "its cells are not listed from the landing outwards, the order in which they drop in"},
 };
 
 bool Contains(const Chart& chart, const Chart& earlier)
