@@ -161,5 +161,27 @@ TEST_F(LevelStore, TheTableHasARowForEachCoreLevelInOrder)
                                  }));
 }
 
+TEST(LevelExport, TheShippedPacksComeOutByteForByteAsTheyAreSoThatAnExportCanReplaceThem)
+{
+    Unload();
+    const fs::path folder = Assets::DataFolder() / "export";
+    std::string failure;
+    ASSERT_TRUE(SaveLevelsToJsonFile(folder, failure)) << failure;
+
+    std::vector<std::string> shipped;
+    for (const auto& entry : fs::directory_iterator(Assets::Source("levels")))
+        if (entry.path().extension() == ".json")
+            shipped.push_back(entry.path().filename().string());
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(folder))
+        written.push_back(entry.path().filename().string());
+    std::ranges::sort(shipped);
+    std::ranges::sort(written);
+    ASSERT_EQ(written, shipped);
+    for (const std::string& name : written)
+        EXPECT_TRUE(Files::Read(folder / name) == Assets::ReadText(fs::path("levels") / name)) << name;
+    Unload();
+}
+
 } // namespace
 } // namespace Island
