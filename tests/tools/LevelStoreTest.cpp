@@ -116,6 +116,14 @@ TEST_F(LevelStore, AnExportReadsBackAsItWasAndIsTheSameTwice)
     ASSERT_TRUE(SaveLevelsToJsonFile(failure));
     EXPECT_EQ(Files::Read(folder / "Levels_Prod_2_51.json"), first);
     EXPECT_EQ(LevelPackFileNames().value().AllFileNames.size(), 2u);
+
+    // Copied into the game's levels, the packs are what the next start loads.
+    for (const auto& entry : fs::directory_iterator(folder))
+        assets.Write(fs::path("levels") / entry.path().filename(), Files::Read(entry.path()).value());
+    Unload();
+    ASSERT_NE(GetRules(kEventGroup, 60), nullptr);
+    EXPECT_EQ(ToJson(*GetRules(kEventGroup, 60)), ToJson(*edited));
+    EXPECT_EQ(GetRules(kCoreGroup, 3)->GameModeValue, 103);
 }
 
 TEST_F(LevelStore, AFailedExportSaysWhyAndKeepsWhatWasWritten)
