@@ -116,6 +116,14 @@ TEST_F(LevelStore, AnExportReadsBackAsItWasAndIsTheSameTwice)
     ASSERT_TRUE(SaveLevelsToJsonFile(failure));
     EXPECT_EQ(Files::Read(folder / "Levels_Prod_2_51.json"), first);
     EXPECT_EQ(LevelPackFileNames().value().AllFileNames.size(), 2u);
+
+    // Copied into the game's levels, the packs are what the next start loads.
+    for (const auto& entry : fs::directory_iterator(folder))
+        assets.Write(fs::path("levels") / entry.path().filename(), Files::Read(entry.path()).value());
+    Unload();
+    ASSERT_NE(GetRules(kEventGroup, 60), nullptr);
+    EXPECT_EQ(ToJson(*GetRules(kEventGroup, 60)), ToJson(*edited));
+    EXPECT_EQ(GetRules(kCoreGroup, 3)->GameModeValue, 103);
 }
 
 TEST_F(LevelStore, AFailedExportSaysWhyAndKeepsWhatWasWritten)
@@ -159,6 +167,28 @@ TEST_F(LevelStore, TheTableHasARowForEachCoreLevelInOrder)
                                      "0003\tF\tWHALES (W)\t-1\t-1\t-1\t-1\t-1\t-1\t5\t8\t0\t0\n",
                                      "0012\tT\tVALUABLE (M) (T)\t40\t50\t60\t70\t12.5\t2\t0\t0\t8\t9\tTurtles\n",
                                  }));
+}
+
+TEST(LevelExport, TheShippedPacksComeOutByteForByteAsTheyAreSoThatAnExportCanReplaceThem)
+{
+    Unload();
+    const fs::path folder = Assets::DataFolder() / "export";
+    std::string failure;
+    ASSERT_TRUE(SaveLevelsToJsonFile(folder, failure)) << failure;
+
+    std::vector<std::string> shipped;
+    for (const auto& entry : fs::directory_iterator(Assets::Source("levels")))
+        if (entry.path().extension() == ".json")
+            shipped.push_back(entry.path().filename().string());
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(folder))
+        written.push_back(entry.path().filename().string());
+    std::ranges::sort(shipped);
+    std::ranges::sort(written);
+    ASSERT_EQ(written, shipped);
+    for (const std::string& name : written)
+        EXPECT_TRUE(Files::Read(folder / name) == Assets::ReadText(fs::path("levels") / name)) << name;
+    Unload();
 }
 
 } // namespace

@@ -9,11 +9,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
 #include "support/Testing.h"
 
 #include <fstream>
+#include <set>
 
 namespace Island {
 namespace {
@@ -110,6 +113,29 @@ TEST_F(Screenshots, ThePresentLanguageGivesFourOpaqueFilesAndPutsEverythingBack)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Screen::Size(), Vec2(540, 960));
     EXPECT_EQ(Offsets(), offsets);
+}
+
+TEST_F(Screenshots, ALanguagePassRewritesTheShellsOwnLabelsAndTheCustomRunStaysInItsLastLanguage)
+{
+    const std::string language(Localisation::Current().Name);
+    const auto levelLabel = [] { return Hub().LevelNumberLabel->GetText(); };
+    const std::string english = levelLabel();
+    PressKey(Key::W);
+    // Each pass writes its four files with the play button in that pass's language.
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 400 && capture->IsCapturing(); ++frame) {
+        StepFrames(1);
+        seen.insert(fmt::format("{} {}", Localisation::Current().Code, levelLabel()));
+    }
+    AwaitEnd();
+    EXPECT_EQ(Written().size(), 8u);
+    EXPECT_EQ(Localisation::Current().Name, "Japanese");
+    const std::string japanese = levelLabel();
+    EXPECT_NE(japanese, english);
+    EXPECT_TRUE(seen.contains("ja " + japanese));
+    for (const std::string& pass : seen)
+        EXPECT_FALSE(pass.starts_with("ko ") && pass.ends_with(english)) << pass;
+    Hub().SettingsScreen->SetLanguage(language);
 }
 
 TEST_F(Screenshots, TheFilesAreNamedAfterTheLocalTimeTheRunStartedWithEveryFigurePadded)

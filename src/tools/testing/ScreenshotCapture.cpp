@@ -10,6 +10,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/PageScroll.h"
+#include "live/events/EventScreen.h"
 #include "services/settings/SettingsScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
@@ -20,9 +21,14 @@ namespace {
 
 using Point = CameraAnchor::Point;
 
-SettingsScreen& Settings()
+/// As a choice in the settings does: the labels that the shell writes from a term are written again as well.
+void SwitchLanguage(std::string_view language)
 {
-    return *Utils::gameUI->SettingsScreen;
+    Game_UI& hub = *Utils::gameUI;
+    hub.SettingsScreen->SetLanguage(language);
+    hub.UpdateLevelNumberLabel();
+    if (hub.EventScreen->IsThereAComingSoonEvent())
+        hub.EventScreen->RefreshComingSoonLabelForNewLocalisation();
 }
 
 /// The local time, as "2026-01-31_142500_".
@@ -117,7 +123,7 @@ Routine ScreenshotCapture::CaptureScreen(bool currentLangOnly, bool hideUI)
 
     for (const std::string& language : PassLanguages(currentLangOnly)) {
         if (!currentLangOnly)
-            Settings().SetLanguage(language);
+            SwitchLanguage(language);
         const std::string prefix = fmt::format("{}{}_", datePrefix, Localisation::Current().Code);
         Time::SetScale(0);
         HideElements(hideUI);
@@ -158,7 +164,7 @@ Routine ScreenshotCapture::CaptureScreen(bool currentLangOnly, bool hideUI)
         PositionAllOffsets(0, 0);
         RestoreScreen(_screenSize, _safeArea);
         if (CONFIG_TOGGLE_ALL_LANGUAGES)
-            Settings().SetLanguage(notedLanguage);
+            SwitchLanguage(notedLanguage);
         RefitPages();
         RestoreElements();
         Time::SetScale(1);
@@ -174,7 +180,7 @@ void ScreenshotCapture::Abandon(const std::string& error, std::string_view langu
     PositionAllOffsets(0, 0);
     RestoreScreen(_screenSize, _safeArea);
     if (Localisation::Current().Name != language)
-        Settings().SetLanguage(language);
+        SwitchLanguage(language);
     RefitPages();
     RestoreElements();
     Time::SetScale(1);
