@@ -149,6 +149,8 @@ private:
     void ShowNextButton(bool showTick);
     void HideNextButton(bool animate);
     Routine FadeOutNextButton();
+    /// Starts a hand's routine in place of one still waiting to place its hand.
+    void PointLater(Routine routine);
     Routine SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay, TutorialMessage step);
     Routine TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent);
     Routine TapHand_Game(Pair cell, float delay);
@@ -159,6 +161,7 @@ private:
 
     std::vector<Ref<TutorialBubble>> AllBubbles;
     RoutineHandle speech;
+    RoutineHandle pendingHand;
     bool showingBubbles = false;
     bool showNextButtonAtEnd = false;
     bool showNextButtonTick = false;

@@ -33,7 +33,15 @@ TutorialHand::Direction DirectionOf(Pair from, Pair to)
 
 void TutorialScreen::ShowTutorialHandForTileSwap(int x1, int y1, int x2, int y2, std::string matchMessage, float delay)
 {
-    StartRoutine(SwapHand(x1, y1, x2, y2, std::move(matchMessage), delay, CurrentMessage));
+    PointLater(SwapHand(x1, y1, x2, y2, std::move(matchMessage), delay, CurrentMessage));
+}
+
+void TutorialScreen::PointLater(Routine routine)
+{
+    // Each hand routine hides both hands as it starts: one that is still on its way must not bring back a hand
+    // after the next one has come.
+    pendingHand.Stop();
+    pendingHand = StartRoutine(std::move(routine));
 }
 
 Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay,
@@ -98,7 +106,7 @@ bool TutorialScreen::ResumeLesson()
 
 void TutorialScreen::ShowTutorialTapHand_Game(int x1, int y1, float delay)
 {
-    StartRoutine(TapHand_Game({x1, y1}, delay));
+    PointLater(TapHand_Game({x1, y1}, delay));
 }
 
 Routine TutorialScreen::TapHand_Game(Pair cell, float delay)
@@ -109,7 +117,8 @@ Routine TutorialScreen::TapHand_Game(Pair cell, float delay)
         co_return;
     Utils::game->TutorialTile1 = tile;
     co_await Seconds(delay);
-    if (!tile)
+    // The player may have used the power-up on the tile before the hand came.
+    if (!tile || Utils::game->TutorialTile1 != tile)
         co_return;
     const Vec3 at = tile->Owner().LocalPosition();
     PlaceHand(*TutorialHand_Game, *tile->Owner().Parent(), {at.x, at.y + kTapHandAbove, kInFrontOfBoard});
@@ -119,7 +128,7 @@ Routine TutorialScreen::TapHand_Game(Pair cell, float delay)
 
 void TutorialScreen::ShowTutorialTapHand_Map(int x, int y, float delay, float xOffset, float yOffset)
 {
-    StartRoutine(TapHand_Map({x, y}, delay, xOffset, yOffset));
+    PointLater(TapHand_Map({x, y}, delay, xOffset, yOffset));
 }
 
 Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float yOffset)
@@ -138,7 +147,7 @@ Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float
 
 void TutorialScreen::ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
 {
-    StartRoutine(TapHand_UI(uiElement, delay, yOffset, useElementParent));
+    PointLater(TapHand_UI(uiElement, delay, yOffset, useElementParent));
 }
 
 Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)

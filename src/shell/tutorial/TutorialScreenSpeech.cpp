@@ -122,7 +122,6 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
             ? *free
             : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
     bubble->Hide(false);
-    RaiseBubbles(0); // Settles bubbles that are still rising.
     bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
     bubble->Setup(std::move(message));
     float top = bubble->Owner().LocalPosition().y + bubble->Height();

@@ -13,6 +13,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialHand.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -135,6 +136,26 @@ TEST_F(Tutorial, AHandWithoutItsTargetShowsNothing)
     EXPECT_FALSE(Utils::game->TutorialTile2);
     EXPECT_FALSE(Screen().IsTutorialHandShowing());
     EXPECT_FALSE(Screen().TakeScriptedSwap());
+}
+
+TEST_F(Tutorial, AHandOnItsWayStaysAwayOnceItsTapIsMadeOrAnotherHandCame)
+{
+    // The power-up is used on its tile before the hand has come: the board lets go of the tile, and the lesson
+    // closes.
+    Screen().ShowTutorialTapHand_Game(4, 4, 0.5f);
+    StepSeconds(0.2f);
+    Utils::game->TutorialTile1 = nullptr;
+    Screen().CloseAllTutorials(true);
+    StepSeconds(1);
+    EXPECT_FALSE(Screen().IsTutorialHandShowing());
+
+    // The card is put down before the hand reaches its tile: only the hand back to the card shows.
+    Screen().ShowTutorialTapHand_Game(4, 4, 0.5f);
+    StepSeconds(0.2f);
+    Screen().ShowTutorialTapHand_UI(Screen().NextButton->Owner(), 0, 0, true);
+    StepSeconds(1);
+    EXPECT_TRUE(Screen().TutorialHand_UI->Owner().ActiveSelf());
+    EXPECT_FALSE(Screen().TutorialHand_Game->Owner().ActiveSelf());
 }
 
 TEST_F(Tutorial, TheCutSceneArrivesAFrameLaterOnceAndAFailedLoadIsTriedAgain)

@@ -1,5 +1,6 @@
 #include "shell/tutorial/TutorialSteps.h"
 
+#include "engine/text/Localisation.h"
 #include "foundation/Utils.h"
 #include "support/Testing.h"
 
@@ -136,6 +137,17 @@ TEST(TutorialSteps, OnlyTheOldRocketsStepsAndNoneHaveNoSettings)
     EXPECT_FALSE(FindTutorialStep(None));
     EXPECT_FALSE(FindTutorialStep(Special_Rocket_OLD_Unlock));
     EXPECT_FALSE(FindTutorialStep(Special_Rocket_OLD_Use));
+}
+
+TEST(TutorialSteps, EachStepThatSpeaksHasItsPlainTextOrLetteredOnesNeverBoth)
+{
+    // With both, the lettered texts would never be shown; with neither, the step would only offer its Next.
+    for (const TutorialMessage message : EnumValues<TutorialMessage>()) {
+        if (!FindTutorialStep(message) || message == HomeIslandBuildOption_Simplified)
+            continue;
+        const std::string term = "Tutorial/" + EnumName(message);
+        EXPECT_NE(Localisation::HasTerm(term), Localisation::HasTerm(term + 'A')) << term;
+    }
 }
 
 TEST(TutorialSteps, TheSubscriptionEditionLeadsFromEachCardToItsUse)
