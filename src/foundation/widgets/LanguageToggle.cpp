@@ -30,6 +30,8 @@ constexpr Placement kPlacements[] = {
 };
 // clang-format on
 constexpr float kTraderBoatY = -65;
+/// Where the ticket sits in a language that has no row of its own.
+constexpr float kEventTicketX = 119;
 
 // Terms of the localisation data, each naming a weight in every language.
 constexpr std::string_view kLightFont = "Font/Main-400";
@@ -68,14 +70,15 @@ void LanguageToggle::UpdateForLanguage()
     }
     if (CollectionScreen_VIPRescues_Outline)
         CollectionScreen_VIPRescues_Outline->SetFontTerm(std::string(language.Code == "fr" ? kLightFont : kMediumFont));
-    if (const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
-        row != std::end(kPlacements)) {
+    const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
+    const bool placed = row != std::end(kPlacements);
+    if (placed) {
         Place(ContinueScreen_VIPLabel1, row->VIPLabel1);
         Place(ContinueScreen_VIPLabel2, row->VIPLabel2);
         Place(TraderOfferScreen_TraderBoat, {row->TraderBoatX, kTraderBoatY});
-        if (EventScreen_PlayButtonEventTicket)
-            Utils::SetLocalX(EventScreen_PlayButtonEventTicket, row->EventTicketX);
     }
+    if (EventScreen_PlayButtonEventTicket)
+        Utils::SetLocalX(EventScreen_PlayButtonEventTicket, placed ? row->EventTicketX : kEventTicketX);
     Utils::Log("Language Changed complete");
 }
 
