@@ -20,15 +20,17 @@ constexpr Placement kPlacements[] = {
     {"fr", {-37, 33}, { 60, -32}, 112, 119},
     {"de", {-37, 33}, {102, -32},  77, 119},
     {"es", {-37, 56}, { 94, -11}, 112, 119},
-    {"pt", {-37, 33}, { 50, -11}, 112, 119},
+    {"pt", {-37, 33}, { 65, -11}, 112, 119},
     {"it", {-37, 33}, { 84, -11}, 161, 119},
-    {"ru", {-37, 56}, { 55, -11}, 130, 119},
+    {"ru", {-37, 56}, { 80, -11}, 130, 119},
     {"ko", {-22, 30}, {110,  11},  42,  89},
     {"ja", {-37, 33}, {111, -14}, 122, 109},
-    {"id", {-37, 58}, {-13, -30}, 140, 109},
-    {"vi", {-37, 55}, {-13, -10}, 156, 109},
+    {"id", {-37, 58}, { 55, -30}, 140, 109},
+    {"vi", {-37, 55}, { 75, -10}, 156, 109},
 };
 // clang-format on
+// The VIP of the continue screen stands to the left of its two lines, holding out what some VIPs carry, so the second
+// line of Portuguese, Russian, Indonesian and Vietnamese begins a little right of the first, clear of it.
 constexpr float kTraderBoatY = -65;
 /// Where the ticket sits in a language that has no row of its own.
 constexpr float kEventTicketX = 119;
