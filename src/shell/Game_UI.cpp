@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
@@ -90,6 +91,7 @@ void Game_UI::Awake()
     Utils::SaveFileLoaded.Subscribe(this, &Game_UI::Utils_SaveFileLoaded);
     Utils::DiamondBalanceChanged.Subscribe(this,
                                            [this](float delay) { StartRoutine(UpdateDiamondsLabelsWithDelay(delay)); });
+    Localisation::LanguageChanged.Subscribe(this, &Game_UI::UpdateDiamondsLabels);
     Utils::MenuRefresh.Subscribe(this, Utils_MenuRefresh);
     SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);

@@ -42,6 +42,21 @@ TEST(Texts, EveryMonthPutsTheDayAndTheYearWhereTheLanguageWantsThem)
     Preferences::Shared() = Preferences();
 }
 
+TEST(Texts, EveryLanguagePutsTheNumberOnTheSameSideOfEveryMonth)
+{
+    for (const Localisation::Language& language : Localisation::Languages()) {
+        ASSERT_TRUE(Localisation::SetLanguage(language.Name));
+        for (const bool abbreviated : {true, false}) {
+            const bool numberFirst = GetMonthName(1, abbreviated).starts_with("{0}");
+            for (int month = 2; month <= 12; ++month)
+                EXPECT_EQ(GetMonthName(month, abbreviated).starts_with("{0}"), numberFirst)
+                    << language.Name << ": " << GetMonthName(month, abbreviated);
+        }
+    }
+    Localisation::SetLanguage("English");
+    Preferences::Shared() = Preferences();
+}
+
 TEST(Hub, DiamondBalancesFallIntoTheirGroups)
 {
     for (const auto& [balance, group] :

@@ -17,19 +17,25 @@ struct Placement {
 // clang-format off
 constexpr Placement kPlacements[] = {
     {"en", {-37, 33}, { 73, -11},  22,  99},
-    {"fr", {-37, 33}, { 60, -32}, 112, 119},
+    {"fr", {-37, 33}, { 60, -32},  50, 119},
     {"de", {-37, 33}, {102, -32},  77, 119},
-    {"es", {-37, 56}, { 94, -11}, 112, 119},
-    {"pt", {-37, 33}, { 50, -11}, 112, 119},
-    {"it", {-37, 33}, { 84, -11}, 161, 119},
-    {"ru", {-37, 56}, { 55, -11}, 130, 119},
+    {"es", {-37, 56}, { 94, -11},  50, 119},
+    {"pt", {-37, 33}, { 65, -11},  50, 119},
+    {"it", {-37, 33}, { 84, -11},  50, 119},
+    {"ru", {-37, 56}, { 80, -11},  50, 119},
     {"ko", {-22, 30}, {110,  11},  42,  89},
-    {"ja", {-37, 33}, {111, -14}, 122, 109},
-    {"id", {-37, 58}, {-13, -30}, 140, 109},
-    {"vi", {-37, 55}, {-13, -10}, 156, 109},
+    {"ja", {-37, 33}, {111, -14},  50, 109},
+    {"id", {-37, 58}, { 55, -30},  50, 109},
+    {"vi", {-37, 55}, { 75, -10},  50, 109},
 };
 // clang-format on
+// The trader's boat sits between her sheet's heading, which shrinks to end by x 20, and the close button, so it stays
+// between x 22 and 77.
+// The VIP of the continue screen stands to the left of its two lines, holding out what some VIPs carry, so the second
+// line of Portuguese, Russian, Indonesian and Vietnamese begins a little right of the first, clear of it.
 constexpr float kTraderBoatY = -65;
+/// Where the ticket sits in a language that has no row of its own.
+constexpr float kEventTicketX = 119;
 
 // Terms of the localisation data, each naming a weight in every language.
 constexpr std::string_view kLightFont = "Font/Main-400";
@@ -68,14 +74,15 @@ void LanguageToggle::UpdateForLanguage()
     }
     if (CollectionScreen_VIPRescues_Outline)
         CollectionScreen_VIPRescues_Outline->SetFontTerm(std::string(language.Code == "fr" ? kLightFont : kMediumFont));
-    if (const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
-        row != std::end(kPlacements)) {
+    const auto row = std::ranges::find(kPlacements, language.Code, &Placement::Language);
+    const bool placed = row != std::end(kPlacements);
+    if (placed) {
         Place(ContinueScreen_VIPLabel1, row->VIPLabel1);
         Place(ContinueScreen_VIPLabel2, row->VIPLabel2);
         Place(TraderOfferScreen_TraderBoat, {row->TraderBoatX, kTraderBoatY});
-        if (EventScreen_PlayButtonEventTicket)
-            Utils::SetLocalX(EventScreen_PlayButtonEventTicket, row->EventTicketX);
     }
+    if (EventScreen_PlayButtonEventTicket)
+        Utils::SetLocalX(EventScreen_PlayButtonEventTicket, placed ? row->EventTicketX : kEventTicketX);
     Utils::Log("Language Changed complete");
 }
 

@@ -16,8 +16,6 @@ using namespace HomeIslandDefinitions;
 namespace {
 
 constexpr std::size_t kLongestShortValue = 4;
-/// Between a figure's name and its value.
-constexpr std::string_view spacer = ":  ";
 
 /// A short value stays on one line with the last word of its name.
 std::string FormatStat(const std::string& keyName, int value, bool includeNewLine)
@@ -28,7 +26,8 @@ std::string FormatStat(const std::string& keyName, int value, bool includeNewLin
         figure.insert(0, "<nobr>");
     else
         name.insert(name.rfind(' ') + 1, "<nobr>");
-    return fmt::format("{}{}{}{}</nobr>", includeNewLine ? "\n" : "", name, spacer, figure);
+    return fmt::format("{}{}</nobr>", includeNewLine ? "\n" : "",
+                       Localisation::Get("BuildingStat/NameAndValue", name, figure));
 }
 
 float GetResidenceUnitValue(TileDetail house)

@@ -38,6 +38,7 @@ void MoveClouds(Clouds state, TitleBar titleBar)
 void SettingsScreen::Awake()
 {
     SocialUtils::LoginComplete.Subscribe(this, [this](bool, bool) { RefreshSocialLoginButton(); });
+    Localisation::LanguageChanged.Subscribe(this, &SettingsScreen::RefreshInfoLabels);
 }
 
 void SettingsScreen::Show(bool showResetProgress, bool fixZ)

@@ -8,7 +8,6 @@
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 #include "services/settings/SettingsScreen.h"
-#include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
 
 namespace Island {
@@ -43,13 +42,11 @@ bool SettingsScreen::ChangeLanguage(Button& languageButton)
     return true;
 }
 
-/// LanguageToggle and every label with a term follow by themselves; numbers are written afresh for the new culture.
+/// LanguageToggle and every label with a term follow by themselves, and the counts on screen are written afresh in
+/// the new culture.
 void SettingsScreen::SetLanguage(std::string_view languageName)
 {
     Localisation::SetLanguage(languageName);
-    RefreshInfoLabels();
-    if (Utils::gameUI)
-        Utils::gameUI->UpdateDiamondsLabels();
 }
 
 void SettingsScreen::SetSelectedLanguageButton(std::string_view buttonName)

@@ -169,8 +169,9 @@ void GameOverScreen::UpdateDiamondsCollectedLabel(int amount, bool pulseCount)
 
 void GameOverScreen::RepositionDiamondsCollectedLabel(float spriteX, float countX, float labelX, bool animate)
 {
+    // Vietnamese moves its words left by less than it might, so that its count keeps clear of the diamond.
     const std::string_view language = Localisation::Current().Code;
-    const float shift = language == "ko" ? 50 : language == "vi" ? -20 : language == "de" ? -15 : 0;
+    const float shift = language == "ko" ? 50 : language == "vi" ? -10 : language == "de" ? -15 : 0;
     const std::pair<NodeArg, float> places[] = {{DiamondSprite, spriteX},
                                                 {DiamondsCollectedCountLabel, countX + shift},
                                                 {DiamondsCollectedLabel, labelX + shift}};

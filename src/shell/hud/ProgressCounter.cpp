@@ -54,6 +54,13 @@ bool IsSwitchedOff()
 
 } // namespace
 
+void ProgressCounter::Awake()
+{
+    SetEnabled(false);
+    Localisation::LanguageChanged.Subscribe(this,
+                                            [this] { UpdateUI(shownProgress, currentMilestone, currentAdjustment); });
+}
+
 void ProgressCounter::Setup(float maxSize, bool show)
 {
     _barMaxSize = maxSize;
@@ -118,6 +125,7 @@ void ProgressCounter::Update()
 
 void ProgressCounter::UpdateUI(double progress, int milestone, int adjustment)
 {
+    shownProgress = progress;
     const std::string total = Culture::Grouped(RoundToInt(progress));
     if (LinkedUILabel)
         LinkedUILabel->SetText(total);

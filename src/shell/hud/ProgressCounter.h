@@ -39,7 +39,7 @@ public:
     Ref<TextEffect> LevelUpTextEffect;
 
 protected:
-    void Awake() override { SetEnabled(false); }
+    void Awake() override;
     void Update() override;
 
 private:
@@ -54,6 +54,8 @@ private:
     int currentMilestone = 0;
     int currentLevel = 0;
     int currentAdjustment = 0;
+    /// What the labels show, written again in the culture of a new language.
+    double shownProgress = 0;
     /// How far the count-up has come, from 0 to 1.
     float counter = 0;
     float _barMaxSize = kNavBarSize;

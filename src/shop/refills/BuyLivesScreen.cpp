@@ -168,7 +168,8 @@ void BuyLivesScreen::UpdateVideoAdButton()
     if (unavailable)
         VideoAdTimerLabel->SetText(Shouted("BuyLives/Unavailable"));
     else if (!ready)
-        VideoAdTimerLabel->SetText(Shouted("BuyLives/Wait") + " " + Utils::GetTimerStringWithFormattedLetters(wait));
+        VideoAdTimerLabel->SetText(
+            Localisation::Format(Shouted("BuyLives/Wait"), Utils::GetTimerStringWithFormattedLetters(wait)));
 }
 
 } // namespace Island

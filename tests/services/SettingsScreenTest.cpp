@@ -1,0 +1,43 @@
+#include "dev/Driver.h"
+#include "dev/Script.h"
+#include "support/AnalyticsLog.h"
+
+#include <algorithm>
+
+namespace Island {
+namespace {
+
+using Testing::Lines;
+using Testing::TakeEvents;
+
+void Play(const std::string& script)
+{
+    std::ranges::for_each(Dev::ParseScript(script, "settings"), Dev::Execute);
+}
+
+/// The settings opened from the menu and closed again, with these presses between; what it reported of the language.
+Lines Visit(const std::vector<std::string_view>& languages)
+{
+    Play("press Menu_SettingsButton");
+    for (const std::string_view language : languages)
+        Play(fmt::format("press Settings_LanguagesButton\npress LanguageButton_{}\nwait 0.5", language));
+    Play("press Settings_CloseButton\nwait 1");
+    return TakeEvents("Language_");
+}
+
+TEST(SettingsScreen, ReportsALanguageThatDiffersOnClosingAndTheFirstLaunchsChoiceOnlyOnce)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("begin\nset save.LevelProgress.0 1\nwait 1");
+    TakeEvents();
+
+    EXPECT_EQ(Visit({}), Lines{});
+    EXPECT_EQ(Visit({"French", "English"}), Lines{}) << "only the language at opening counts";
+    EXPECT_EQ(Visit({"French"}), (Lines{"Language_Changed Selected_Language=French",
+                                        "Language_Default_Changed Original_Language=English"}));
+    EXPECT_EQ(Visit({"German"}), (Lines{"Language_Changed Selected_Language=German"}));
+}
+
+} // namespace
+} // namespace Island
