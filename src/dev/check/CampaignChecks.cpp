@@ -5,6 +5,7 @@
 #include "level/rules/CellToken.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/LevelDefinitions.h"
+#include "level/rules/TestLevels.h"
 #include "live/DailyDefinitions.h"
 
 #include <set>
@@ -187,6 +188,16 @@ void CheckFirstAppearances(const std::vector<LevelPtr>& levels, Problems& proble
     }
 }
 
+/// `played` holds the setting's name and value, as "limit Turns".
+template <class Setting>
+void RequireEvery(const std::set<std::string>& played, std::string_view name, Problems& problems)
+{
+    for (const Setting value : EnumValues<Setting>()) {
+        if (!played.contains(fmt::format("{} {}", name, value)))
+            problems.Add("No level has the {} {}", name, value);
+    }
+}
+
 } // namespace
 
 void CheckCurve(Problems& problems)
@@ -247,6 +258,24 @@ void CheckCampaignYield(Problems& problems)
         problems.Add("The island's last stage comes at level {}", lastStageAt);
     if (!kFinale.Holds(lastDecorationAt))
         problems.Add("The last decoration comes at level {}", lastDecorationAt);
+}
+
+void CheckLevelVariety(Problems& problems)
+{
+    std::set<std::string> played;
+    for (const auto& pack : LevelDefinitions::AllLevelPacks()) {
+        if (pack->LevelGroup == LevelDefinitions::kTestGroup)
+            continue;
+        for (const LevelPtr& level : pack->Levels()) {
+            played.insert({fmt::format("objective {}", level->WinCondition), fmt::format("limit {}", level->GameMode),
+                           fmt::format("drops {}", level->TileDropInType),
+                           fmt::format("growth {}", level->GrowthType)});
+        }
+    }
+    RequireEvery<Utils::WinCondition>(played, "objective", problems);
+    RequireEvery<Utils::GameMode>(played, "limit", problems);
+    RequireEvery<Utils::TileDropInType>(played, "drops", problems);
+    RequireEvery<LevelDefinitions::GrowthType>(played, "growth", problems);
 }
 
 void CheckDailyList(Problems& problems)

@@ -20,6 +20,7 @@ constexpr Check kChecks[] = {
     {"campaign curve", CheckCurve},
     {"campaign order", CheckCampaignOrder},
     {"campaign yield", CheckCampaignYield},
+    {"level variety", CheckLevelVariety},
     {"daily list", CheckDailyList},
     {"objective texts", CheckObjectiveTexts},
     {"objective icons", CheckObjectiveIcons},

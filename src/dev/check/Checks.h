@@ -41,6 +41,9 @@ void CheckCurve(Problems& problems);
 void CheckCampaignOrder(Problems& problems);
 /// The survivors and valuables brought home keep pace with the island.
 void CheckCampaignYield(Problems& problems);
+/// Every objective, limit, drop-in table and growth schedule is played on some level of the campaign, the tourists
+/// or the events.
+void CheckLevelVariety(Problems& problems);
 void CheckDailyList(Problems& problems);
 
 // These walk the catalogues for every sprite and term that they can name.

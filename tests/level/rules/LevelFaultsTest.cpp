@@ -74,5 +74,21 @@ TEST(LevelFaults, TheCheckNamesAGapInTheNumbers)
     Unload();
 }
 
+TEST(LevelFaults, TheCheckNamesAGrowthThatNoLevelHas)
+{
+    Dev::Problems problems;
+    Dev::CheckLevelVariety(problems);
+    EXPECT_TRUE(problems.Found().empty());
+
+    for (const auto& pack : AllLevelPacks())
+        for (const LevelPtr& level : pack->Levels())
+            if (level->GrowthType == GrowthType::Grow_H)
+                level->GrowthType = GrowthType::Grow_HH;
+    Dev::Problems lacking;
+    Dev::CheckLevelVariety(lacking);
+    EXPECT_EQ(lacking.Found(), std::vector<std::string>{"No level has the growth Grow_H"});
+    Unload();
+}
+
 } // namespace
 } // namespace Island
