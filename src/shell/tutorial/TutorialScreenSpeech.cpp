@@ -45,7 +45,7 @@ constexpr float kTopClearance = 8;
 /// The in-level top bar's counters stand on the line kGameTopY below the top, and reach as far again below it.
 constexpr float kTopBarReach = -2 * Game_UI::kGameTopY + kTopClearance;
 /// The words would rather cover the top bar than shrink below this between it and the board...
-constexpr float kSmallestBubbleScaleUnderTopBar = 0.7f;
+constexpr float kSmallestBubbleScaleUnderTopBar = 0.55f;
 /// ...and would rather touch the board's top row than shrink below this.
 constexpr float kSmallestBubbleScale = 0.5f;
 
