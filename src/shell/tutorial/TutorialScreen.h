@@ -140,6 +140,8 @@ private:
     Routine ShowTutorialBuildingBubble();
     /// Moves the bubbles on show up by so much, to make room below them.
     void RaiseBubbles(float by);
+    /// Puts the bubbles, which reach `stackTop` above their feet, where they leave the board in play in sight.
+    void KeepBubblesOffBoard(float stackTop, bool animate);
     /// Where the bubbles' feet stand, in units above the screen's centre.
     float ScreenHeightOfGuideAnchor() const;
     void ShowGuide(bool useTouristGuide);

@@ -132,7 +132,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, kGuideY});
     Utils::SetLocalZ(screen->GuideBox, -1);
     screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
-    screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", {170, 80});
+    screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", kGuideAnchorAt);
     screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);
     const auto next =
         ui::RoundButton(root, "Tutorial_NextButton", kNextButtonAt, "icon_arrow_right", ui::Tone::Green, 84);

@@ -7,6 +7,8 @@ namespace Island::TutorialLayout {
 
 /// How far the test switches for recordings raise the guide and its first bubble.
 inline constexpr float kRecordingLift = 90;
+/// Where the bubbles' feet stand above the guide, unless a board in play leaves no room there.
+inline constexpr Vec2 kGuideAnchorAt{170, 80};
 
 inline bool IsRecording()
 {

@@ -1,11 +1,16 @@
 // What the guide says: the bubbles of a step, shown one after another, and the bubble that offers a site's buildings.
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"
+#include "island/actors/RescueBoat.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "level/board/GameBoard.h"
+#include "match/Game.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialBubble.h"
 #include "shell/tutorial/TutorialBuildingBubble.h"
@@ -33,6 +38,74 @@ constexpr float kRiseSeconds = 0.3f;
 constexpr float kUnlockCardClearance = 115;
 /// The first bubble's foot.
 constexpr float kBubbleFootY = 0;
+/// What the guide says over a board keeps this far from its cells, clear of the signs over a survivor in the top
+/// row, and from the top of the screen.
+constexpr float kBoardClearance = 30;
+constexpr float kTopClearance = 8;
+/// The in-level top bar's counters stand on the line kGameTopY below the top, and reach as far again below it.
+constexpr float kTopBarReach = -2 * Game_UI::kGameTopY + kTopClearance;
+/// The words would rather cover the top bar than shrink below this between it and the board...
+constexpr float kSmallestBubbleScaleUnderTopBar = 0.55f;
+/// ...and would rather touch the board's top row than shrink below this.
+constexpr float kSmallestBubbleScale = 0.5f;
+
+/// The boat that waits above or below some boards reaches this far around its centre.
+constexpr float kBoatReach = 0.75f * Utils::TileSize;
+
+/// The board in play, from the foot of its lowest row to the top of its highest, with the boat that waits at it, in
+/// units above the screen's centre; nothing when no board is in play.
+std::optional<std::pair<float, float>> BoardRows()
+{
+    if (!Utils::IsInGame() || (Utils::worldScreen && Utils::worldScreen->IsActive()))
+        return std::nullopt;
+    const Game& game = *Utils::game;
+    const GameBoard& board = *game.gb;
+    const auto height = [&](Vec2 world) {
+        const Vec2 pixel = game.Camera_Game->WorldToScreen(world);
+        return (pixel.y - Screen::Height() / 2.0f) * Utils::Device->GameScreenHeight / Screen::Height();
+    };
+    const auto row = [&](float y) {
+        return height(board.Owner().World().Apply(Vec2(board.MinActiveX, y) * Utils::TileSize));
+    };
+    std::pair rows{row(board.MinActiveY - 0.5f), row(board.MaxActiveY + 0.5f)};
+    if (board.RescueBoat && board.RescueBoat->Owner().ActiveInHierarchy()) {
+        const Vec2 boat(board.RescueBoat->Owner().WorldPosition());
+        rows.first = std::min(rows.first, height(boat - Vec2(0, kBoatReach)));
+        rows.second = std::max(rows.second, height(boat + Vec2(0, kBoatReach)));
+    }
+    return rows;
+}
+
+} // namespace
+
+void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
+{
+    Vec2 at = kGuideAnchorAt;
+    float scale = 1;
+    const float standing = Owner().LocalPosition().y + GuideBox->LocalPosition().y;
+    // Over the guide's head, unless that reaches into the board: then above the board, under the top bar, shrunk to
+    // fit there, or over the top bar when they would have to shrink too far.
+    if (const auto rows = BoardRows(); rows && standing + at.y + stackTop > rows->first) {
+        const float foot = rows->second + kBoardClearance;
+        const float screenTop =
+            Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopClearance;
+        float top = screenTop - kTopBarReach;
+        if ((top - foot) / stackTop < kSmallestBubbleScaleUnderTopBar)
+            top = screenTop;
+        scale = std::clamp((top - foot) / stackTop, kSmallestBubbleScale, 1.0f);
+        at.y = std::min(foot, top - stackTop * scale) - standing;
+    }
+    if (!animate) {
+        Tween::Cancel(GuideAnchor);
+        GuideAnchor->SetLocalPosition({at, GuideAnchor->LocalPosition().z});
+        GuideAnchor->SetLocalScale({scale, scale, 1});
+        return;
+    }
+    Tween::MoveLocalY(GuideAnchor, at.y, kRiseSeconds).Ease(Ease::InOutQuad);
+    Tween::Scale(GuideAnchor, scale, kRiseSeconds).Ease(Ease::InOutQuad);
+}
+
+namespace {
 
 } // namespace
 
@@ -125,13 +198,16 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
     bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
     bubble->Setup(std::move(message));
     float top = bubble->Owner().LocalPosition().y + bubble->Height();
+    bool alone = true;
     for (const Ref<TutorialBubble>& other : AllBubbles) {
         if (other == bubble || !other->IsActiveOrSetup())
             continue;
         const float y = other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap;
         Tween::MoveLocalY(other, y, kRiseSeconds).Ease(Ease::InOutQuad);
         top = std::max(top, y + other->Height());
+        alone = false;
     }
+    KeepBubblesOffBoard(top, !alone);
     // The guide speaks over a building's dialog from below, and must not hide its reward.
     if (Utils::gameUI->BuildingSelectScreen->IsBuildingInfoActive())
         Utils::gameUI->BuildingSelectScreen->LiftBuildingInfoAbove(ScreenHeightOfGuideAnchor() + top);
@@ -180,6 +256,7 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
             top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
     }
     RaiseBubbles(rise);
+    KeepBubblesOffBoard(top, true);
     co_await Seconds(kBubbleLead);
     if (!BuildingBubble->IsSetup)
         co_return;

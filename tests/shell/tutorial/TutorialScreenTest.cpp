@@ -1,6 +1,7 @@
 #include "shell/tutorial/TutorialScreen.h"
 
 #include "app/Scenes.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "foundation/ui/Buttons.h"
 #include "level/board/GameBoard.h"
@@ -8,6 +9,7 @@
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
+#include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "services/settings/InGameOptions.h"
 #include "shell/Game_UI.h"
@@ -222,6 +224,61 @@ TEST_F(Tutorial, OnATallerScreenTheGuideAndItsNextButtonStayAsHighAboveTheFoot)
     // Within the unit by which the bars' own rest differs.
     EXPECT_NEAR(tall.first, standard.first, 1);
     EXPECT_NEAR(tall.second, standard.second, 1);
+}
+
+/// The pixels that a node's rectangle of this size, about its centre, takes on the screen.
+Rect PixelsOf(const Node& node, Vec2 size, const Camera& camera)
+{
+    const Vec2 low = camera.WorldToScreen(node.World().Apply(-size / 2.0f));
+    const Vec2 high = camera.WorldToScreen(node.World().Apply(size / 2.0f));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+const Camera& CameraSeeing(const Node& node)
+{
+    for (const Camera* camera : Camera::All())
+        if (camera->IsActiveAndEnabled() && camera->Sees(node.GetLayer()) &&
+            camera->VisibleArea().Contains(Vec2(node.WorldPosition())))
+            return *camera;
+    throw std::runtime_error("no camera sees " + node.Path());
+}
+
+TEST_F(Tutorial, TheGuideSpeaksWhereItHidesNoCellOfTheBoard)
+{
+    const struct Restore {
+        ~Restore() { Engine::Screen::SetSize(540, 960); }
+    } restore;
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        Engine::Screen::SetSize(width, height);
+        StepSeconds(0.1f);
+        Utils::game->UpdateCameraPositionAndZoom(false);
+        // One text, and two, of which the first rises over the second.
+        for (const TutorialMessage step : {NewMode_Search1, MergeTiles}) {
+            Screen().ShowTutorial(step);
+            StepSeconds(5);
+            ASSERT_TRUE(NextShows());
+            const Game& game = *Utils::game;
+            std::vector<Rect> cells;
+            game.gb->ForEachTile([&](const Tile& tile) {
+                cells.push_back(PixelsOf(tile.Owner(), Vec2(Utils::TileSize), *game.Camera_Game));
+            });
+            int bubbles = 0;
+            for (const Ref<Node>& child : Screen().GuideAnchor->Children()) {
+                const auto bubble = child->Get<TutorialBubble>();
+                if (!bubble || !child->ActiveSelf())
+                    continue;
+                ++bubbles;
+                const Rect said = PixelsOf(bubble->Background->Owner(), bubble->Background->Size(),
+                                           CameraSeeing(bubble->Background->Owner()));
+                EXPECT_TRUE(Rect(Vec2(0), Vec2(width, height)).Contains(said)) << width << "x" << height;
+                for (const Rect& cell : cells)
+                    EXPECT_FALSE(said.Overlaps(cell)) << EnumName(step) << " at " << width << "x" << height;
+            }
+            EXPECT_EQ(bubbles, step == MergeTiles ? 2 : 1);
+            Screen().CloseAllTutorials(false);
+            StepSeconds(1);
+        }
+    }
 }
 
 TEST_F(Tutorial, AStepWithoutSettingsShowsNothing)
