@@ -104,6 +104,8 @@ constexpr Value kValues[] = {
     {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},
     {"option.",   [](Path name) { return Overrides::Get(name); }, SetOption},
     {"diamonds",  [](Path) { return std::to_string(Utils::Diamonds); }, SetDiamonds},
+    {"score",     [](Path) { return std::to_string(Utils::LeaderboardScore); },
+                  [](Path, Text value) { Utils::LeaderboardScore = WholeNumber(value); }},
     {"stock.",    [](Path name) { return std::to_string(StockOf(name)); }, SetStock},
     {"save.",     [](Path path) { return GetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path); },
                   [](Path path, Text value) { SetByPath(SaveUtils::FieldsOf(*Utils::playerSave), path, value); }},

@@ -1,5 +1,6 @@
 // The way into the shop and back, the hub's own small dialogs, and what follows a celebration.
 
+#include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
@@ -159,8 +160,8 @@ void Game_UI::ShowUpdateRequiredScreen(std::string_view currentVersion, std::str
 
 void Game_UI::ShowLeaderboardScoreScreen(bool isExactPoints, int points)
 {
-    LeaderboardScoreScreen_PointsLabel->SetText(
-        Localisation::Get(isExactPoints ? "GameOver/LeaderboardPoints1" : "GameOver/LeaderboardPoints2", points));
+    LeaderboardScoreScreen_PointsLabel->SetText(Localisation::Get(
+        isExactPoints ? "GameOver/LeaderboardPoints1" : "GameOver/LeaderboardPoints2", Culture::Grouped(points)));
     LeaderboardScoreScreen->OpenSlower(true);
 }
 

@@ -65,7 +65,8 @@ void BuildReward(MissionScreen& screen, Node& window)
 
     Node& reward = ui::Group(screen.RewardBackground, "Reward");
     screen.RewardParent = reward;
-    screen.RewardLabel = ui::Label(reward, {0, 3}, ui::kOutlined.Size(260).Width(112));
+    // It ends just short of the prize and has the rest of the row to grow into.
+    screen.RewardLabel = ui::Label(reward, {0, 3}, ui::kOutlined.Size(260).Right().Width(170));
     screen.PowerupSprite = ui::Picture(reward, {72, 0}, "powerup_icon_dynamite_lg", 64);
     screen.DiamondSprite = ui::Picture(reward, {38, 3}, "icon_diamond_sm");
     screen.DiamondRewardLabel = ui::Label(reward, {58, 3}, ui::kOutlined.Size(260).Left().Width(90));

@@ -22,8 +22,9 @@ namespace {
 
 using Power = Utils::SpecialPowerType;
 
-constexpr float kLabelXBesidePowerUp = -22;
-constexpr float kLabelXBesideDiamonds = -40;
+/// Where the reward's word ends.
+constexpr float kLabelXBesidePowerUp = 32;
+constexpr float kLabelXBesideDiamonds = 14;
 constexpr float kPowerUpY = 4;
 constexpr float kShuffleY = 8;
 constexpr float kPressedScale = 0.98f;
