@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 #include "app/Session.h"
+#include "engine/core/SanitizerOptions.h"
 #include "services/KestruneUtils.h"
 
 #include <CLI/CLI.hpp>

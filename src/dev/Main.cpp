@@ -3,6 +3,7 @@
 #include "dev/Parallel.h"
 #include "dev/Script.h"
 #include "dev/board/Soak.h"
+#include "engine/core/SanitizerOptions.h"
 #include "level/rules/TestLevels.h"
 
 #include <CLI/CLI.hpp>

@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/SanitizerOptions.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "support/Testing.h"
