@@ -75,6 +75,8 @@ void BenchCampaign(HeadlessSession& session)
 {
     // Before the game, which may then time its frames: making the graphics context is not the game's work.
     DrawAndCountDrawCalls();
+    // As the window does, which draws every frame.
+    SpriteCollection::EnablePreloading();
     Overrides::Set("Consent.Answer", "yes");
     session.Launch();
     // What comes before the game scene is ready is startup, which has a line of its own.

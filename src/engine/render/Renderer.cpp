@@ -5,6 +5,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/SpriteCollection.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 
@@ -111,9 +112,12 @@ Statistics Batch()
         }
         const std::span<const Entry> entries = view.Entries;
         const std::size_t hidden = v < coverView ? entries.size() : v == coverView ? coverEntry : 0;
-        // Out of sight now, and likely to show when the cover goes: their pixels are made ready meanwhile.
-        for (const Entry& entry : entries.first(hidden))
-            entry.Item->Prefetch();
+        // Out of sight now, and likely to show when the cover goes: where frames are drawn unasked, their pixels are
+        // made ready meanwhile.
+        if (SpriteCollection::IsPreloadingEnabled()) {
+            for (const Entry& entry : entries.first(hidden))
+                entry.Item->Prefetch();
+        }
         BatchVisible(view, entries.subspan(hidden));
         statistics.Drawables += static_cast<int>(entries.size() - hidden);
     }

@@ -156,4 +156,9 @@ void SpriteCollection::EnablePreloading()
     preloadingEnabled = true;
 }
 
+bool SpriteCollection::IsPreloadingEnabled()
+{
+    return preloadingEnabled;
+}
+
 } // namespace Engine

@@ -74,6 +74,7 @@ public:
     static void ReleaseUnused(float idleSeconds);
     /// The window turns this on. Until then nothing is drawn unasked, and preloading has nothing to save.
     static void EnablePreloading();
+    static bool IsPreloadingEnabled();
 
 private:
     struct Atlas;

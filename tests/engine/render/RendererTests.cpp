@@ -217,6 +217,7 @@ TEST_F(Drawing, WhatAnOpaqueCoverHidesIsNotDrawnButMadeReady)
     EXPECT_EQ(Renderer::Batch().Drawables, 2);
     EXPECT_TRUE(Shows({{{0, 0}, kWhite}, {{20, 20}, kGreen}}));
 
+    SpriteCollection::EnablePreloading();
     const AtlasPage& page = *behind->CurrentFrame()->Page;
     for (int frame = 0; frame < 100 && !page.IsOnCard(); ++frame) {
         Renderer::Draw();
