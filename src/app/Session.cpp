@@ -57,6 +57,8 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
 
 Session::~Session()
 {
+    // The next game in the folder finds all that this one saved.
+    Preferences::WaitForWrites();
     Scene::Clear();
 }
 

@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 namespace Dev {
 
@@ -48,12 +49,6 @@ std::string DigestOf(std::string_view document)
     return document.empty() ? "empty" : fmt::format("{:016x}", std::hash<std::string_view>()(document));
 }
 
-/// The record that the store in memory holds, which is the one on disk between two writes.
-std::string StoredDigest()
-{
-    return DigestOf(Engine::Preferences::Shared().GetString(Common::SaveUtils::saveKey));
-}
-
 /// Where and how this run ends.
 struct Plan {
     /// Counting the store's writes from the start of the run, from 1.
@@ -66,31 +61,40 @@ struct Plan {
     double Delay = 0;
 };
 
-/// Follows the store's file commands during one run, and kills the process at the planned moment.
+/// Follows the store's file commands during one run, and kills the process at the planned moment. The store writes on
+/// a thread of its own, while the run plays on the main one; each side holds `Mutex` while it looks or changes.
 struct Watch {
+    Watch(const Plan& planned, int notes, const std::string& checked, DateTime date)
+        : Planned(planned), Notes(notes), Durable(checked), Next(checked), Date(date)
+    {
+    }
+
+    std::mutex Mutex;
     Plan Planned;
-    int Notes = -1;
+    int Notes;
     int WritesBegun = 0;
     int CallsInWrite = 0;
     int CallsInLastWrite = kUsualCallsInAWrite;
     /// Within the planned write, the command that the kill comes at.
     std::optional<int> KillCall;
     bool InWrite = false;
-    /// The record that the write under way carries.
+    /// The record on disk. It starts as the one that the run was checked to start with.
+    std::string Durable;
+    /// The record that the next write carries, and the one that the write under way carries.
+    std::string Next;
     std::string Pending;
     std::optional<double> KillAt;
-    /// The record that the run started with, which the store holds until the game has opened it.
-    std::string Checked;
+    /// The game's times, as the main thread last saw them.
+    double RealNow = 0;
+    DateTime Date;
 
     [[noreturn]] void Kill(const std::string& where)
     {
-        // Opening the store may play back a write that an earlier run left unfinished.
-        const bool isOpen = Engine::Preferences::Shared().HasKey(Common::SaveUtils::settingsKey);
-        std::string expected = isOpen ? StoredDigest() : Checked;
-        if (InWrite && Pending != expected)
+        std::string expected = Durable;
+        if (InWrite && Pending != Durable)
             expected += " " + Pending;
-        Note(Notes, fmt::format("{} {}.{} {:.0f} {} {}\n", where, WritesBegun, CallsInWrite, Time::RealNow(),
-                                Clock::UtcNow().ToIsoString(), expected));
+        Note(Notes, fmt::format("{} {}.{} {:.0f} {} {}\n", where, WritesBegun, CallsInWrite, RealNow,
+                                Date.ToIsoString(), expected));
         ::kill(::getpid(), SIGKILL);
         std::abort();
     }
@@ -107,6 +111,14 @@ struct Watch {
             Kill("within");
     }
 
+    /// Called as the store begins a write of these entries.
+    void Observe(const Engine::Preferences::Changes& changes)
+    {
+        const auto record = changes.find(Common::SaveUtils::saveKey);
+        if (record != changes.end())
+            Next = DigestOf(record->second.value_or(""));
+    }
+
     void WriteBegins()
     {
         InWrite = true;
@@ -114,7 +126,8 @@ struct Watch {
         ++WritesBegun;
         if (WritesBegun == Planned.Write && Planned.Share)
             KillCall = static_cast<int>(*Planned.Share * CallsInLastWrite);
-        Pending = DigestOf(Common::SaveUtils::SerializeObject(Utils::playerSave->GetSavableVersion()));
+        // Playing back what an earlier run left unfinished restores the record on disk.
+        Pending = std::exchange(Next, Durable);
     }
 
     void WriteEnds()
@@ -123,13 +136,34 @@ struct Watch {
         if (KillCall)
             Kill("after");
         InWrite = false;
+        Durable = Pending;
+        Next = Durable;
         CallsInLastWrite = CallsInWrite;
         if (WritesBegun == Planned.Write && !KillAt)
-            KillAt = Time::RealNow() + Planned.Delay;
+            KillAt = RealNow + Planned.Delay;
+    }
+
+    /// On the main thread, between two stretches of play.
+    void Look()
+    {
+        RealNow = Time::RealNow();
+        Date = Clock::UtcNow();
+        if (KillAt && RealNow >= *KillAt)
+            Kill("between");
+        if (RealNow > kLongestRunSeconds)
+            Kill("late");
     }
 };
 
-Watch watch;
+std::optional<Watch> watch;
+
+/// Runs `look` with the watch held.
+template <typename Look>
+auto Watching(Look&& look)
+{
+    const std::scoped_lock lock(watch->Mutex);
+    return look(*watch);
+}
 
 /// A file system for the store that reports to the watch. It passes every command on to the usual one.
 struct WatchedFile {
@@ -150,9 +184,9 @@ sqlite3_file* RealOf(sqlite3_file* file)
 template <typename Call>
 int Changing(Call&& call)
 {
-    watch.BeforeCall();
+    Watching([](Watch& watch) { watch.BeforeCall(); });
     const int status = call();
-    watch.AfterCall();
+    Watching([](Watch& watch) { watch.AfterCall(); });
     return status;
 }
 
@@ -180,7 +214,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
         return status;
     }
     if (opened->IsJournal)
-        watch.WriteBegins();
+        Watching([](Watch& watch) { watch.WriteBegins(); });
     opened->Base.pMethods = &watchedMethods;
     return status;
 }
@@ -190,7 +224,7 @@ int Delete(sqlite3_vfs*, const char* name, int syncDirectory)
     const int status = Changing([&] { return usual->xDelete(usual, name, syncDirectory); });
     // Deleting the journal is what commits a write.
     if (std::string_view(name).ends_with("-journal"))
-        watch.WriteEnds();
+        Watching([](Watch& watch) { watch.WriteEnds(); });
     return status;
 }
 
@@ -281,15 +315,14 @@ void PlayUntilKilled(const App::Options& options, const Plan& plan, int seed, in
 {
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
-    watch = {.Planned = plan, .Notes = notes, .Checked = checked};
+    watch.emplace(plan, notes, checked, options.Date.value());
     Install();
+    Engine::Preferences::ObserveWrites(
+        [](const Engine::Preferences::Changes& changes) { Watching([&](Watch& watch) { watch.Observe(changes); }); });
     HeadlessSession session(options);
     session.Launch();
     for (int chunk = 0;; ++chunk) {
-        if (watch.KillAt && Time::RealNow() >= *watch.KillAt)
-            watch.Kill("between");
-        if (Time::RealNow() > kLongestRunSeconds)
-            watch.Kill("late");
+        Watching([](Watch& watch) { watch.Look(); });
         ReleaseMonkey(kChunkMinutes, seed * 7919 + chunk);
     }
 }

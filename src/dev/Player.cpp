@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 
 namespace Dev {
 
@@ -47,10 +48,13 @@ void SetFrameStepper(std::function<void()> step)
 
 void StepFrame()
 {
-    if (frameStepper)
+    if (frameStepper) {
         frameStepper();
-    else
+    } else {
+        // Headless, the disk keeps up with the frames, so that a run plays the same way each time.
+        Preferences::WaitForWrites();
         Frame::Step();
+    }
     ThrowIfFailureWasReported();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/Obscured.h"
 #include "engine/storage/Preferences.h"
@@ -62,8 +63,44 @@ TEST_F(Storage, AFullDiskLeavesTheOldValues)
     EXPECT_EQ(Preferences(Folder).GetString("save"), Large);
 }
 
+TEST_F(Storage, AFlushInTheBackgroundIsToldOnTheMainThreadAndOneThatFailedGoesAgain)
+{
+    Store("save", "old");
+    Preferences store(Folder);
+    std::vector<std::optional<std::string>> told;
+    const auto tell = [&](const std::optional<std::string>& failure) { told.push_back(failure); };
+    store.SetString("save", Large);
+    {
+        const Testing::FullDisk full(50'000);
+        store.FlushInBackground(tell);
+        Preferences::WaitForWrites();
+    }
+    EXPECT_TRUE(told.empty());
+    Dispatcher::RunDue();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0]);
+    EXPECT_EQ(Preferences(Folder).GetString("save"), "old");
+
+    store.SetString("language", "fr");
+    store.FlushInBackground(tell);
+    const Preferences reopened(Folder);
+    EXPECT_EQ(reopened.GetString("save"), Large);
+    EXPECT_EQ(reopened.GetString("language"), "fr");
+    Dispatcher::RunDue();
+    EXPECT_EQ(told.back(), std::nullopt);
+
+    store.SetString("language", "de");
+    store.FlushInBackground();
+    store.SetString("language", "it");
+    store.Flush();
+    EXPECT_EQ(Preferences(Folder).GetString("language"), "it") << "flushes reach the disk in order";
+}
+
 TEST_F(Storage, AKilledWriterLeavesAllOfAFlushOrNoneOfIt)
 {
+    // The writer is forked from a process that has written already.
+    Store("a", "");
+    bool anyWritten = false;
     for (int lifetime = 5; lifetime < 60; lifetime += 6) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
@@ -82,7 +119,9 @@ TEST_F(Storage, AKilledWriterLeavesAllOfAFlushOrNoneOfIt)
         const Preferences store(Folder);
         EXPECT_FALSE(store.SetAsideAs());
         EXPECT_TRUE(store.GetString("a") == store.GetString("b"));
+        anyWritten |= !store.GetString("a").empty();
     }
+    EXPECT_TRUE(anyWritten);
 }
 
 TEST_F(Storage, ADamagedStoreIsSetAsideEachTime)

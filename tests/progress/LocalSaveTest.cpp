@@ -143,23 +143,28 @@ TEST_F(LocalSave, APurchaseBeforeLoadingDoesNotReplaceTheStoredRecord)
     EXPECT_EQ(playerSave->GetCoreLevelProgress(), 40);
 }
 
-TEST_F(LocalSave, AFailedWriteIsReportedAndChangesNothing)
+TEST_F(LocalSave, AFailedWriteIsReportedAndTheNextSaveMakesUpForIt)
 {
+    const auto storedProgress = [] {
+        const Preferences disk(Assets::DataFolder() / "first");
+        return SaveUtils::ReadPlayerDocument(disk.GetString(SaveUtils::saveKey)).Record->GetCoreLevelProgress();
+    };
     Start();
     WinLevelAndSave(1);
-    const DateTime savedAt = SaveUtils::LastSaveTime;
-    Clock::Advance(60);
     playerSave->LevelProgress[0] = 2;
     {
         Testing::ExpectedFailures failures;
         const Testing::FullDisk full(1000);
-        EXPECT_FALSE(SaveUtils::Save("Level was completed"));
-        EXPECT_EQ(failures.Reports.size(), 1u);
+        EXPECT_TRUE(SaveUtils::Save("Level was completed"));
+        Preferences::WaitForWrites();
+        EXPECT_TRUE(failures.Reports.empty()) << "a failure is reported on the main thread";
+        Testing::StepFrames(1);
+        ASSERT_EQ(failures.Reports.size(), 1u);
+        EXPECT_TRUE(failures.Reports[0].starts_with("Local Save Failed - "));
+        EXPECT_EQ(storedProgress(), 1);
     }
-    EXPECT_EQ(SaveUtils::LastSaveTime, savedAt);
-    EXPECT_EQ(playerSave->LastSaveTime, savedAt);
-    Start();
-    EXPECT_EQ(playerSave->GetCoreLevelProgress(), 1);
+    WinLevelAndSave(3);
+    EXPECT_EQ(storedProgress(), 3);
 }
 
 TEST_F(LocalSave, DocumentsThatCannotBeUsedAsTheyAreOutliveTheNextSave)

@@ -1,5 +1,6 @@
 #include "progress/purchases/Purchases.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Overrides.h"
 #include "engine/text/Localisation.h"
 #include "live/EventDefinitions.h"
@@ -58,6 +59,9 @@ protected:
         ExpectedFailures failures;
         const FullDisk disk(1000);
         Buy(type);
+        // The write of the save fails, and is reported, before the next frame.
+        Preferences::WaitForWrites();
+        Dispatcher::RunDue();
         ASSERT_EQ(failures.Reports.size(), 1u);
     }
 

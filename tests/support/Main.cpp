@@ -19,6 +19,8 @@ class CleanSlate : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
+        // Nothing that a test handed to the disk lands in the next one.
+        Preferences::WaitForWrites();
         Scene::Clear();
         _dataFolder.reset();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,14 @@
 /// Every test starts with an empty scene and an empty data folder, and fails on any failure that the game reports.
 namespace Testing {
 
+/// The disk keeps up with the frames: what was handed to it before a frame or during one is written when it ends.
 inline void StepFrames(int frames)
 {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        Engine::Preferences::WaitForWrites();
         Engine::Frame::Step();
+        Engine::Preferences::WaitForWrites();
+    }
 }
 
 inline void StepSeconds(float seconds)

@@ -1,10 +1,13 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/core/Dispatcher.h"
 #include "engine/storage/Cipher.h"
+#include "engine/storage/DiskQueue.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -80,10 +83,51 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, sqlite3_close};
 };
 
+/// Set before the first write, and read on the disk's thread.
+std::function<void(const Preferences::Changes&)> writeObserver;
+
 } // namespace
+
+/// Writes one store file, on the disk's thread. What a write could not store goes with the next one.
+class Preferences::Writer {
+public:
+    Writer(fs::path file, std::string secret) : _file(std::move(file)), _secret(std::move(secret)) {}
+
+    void Write(Changes changes)
+    {
+        // Where both have an entry, the newer value stays.
+        changes.merge(_unwritten);
+        _unwritten.clear();
+        if (changes.empty())
+            return;
+        try {
+            Database database(_file);
+            if (writeObserver)
+                writeObserver(changes);
+            database.Run("BEGIN IMMEDIATE");
+            for (const auto& [name, value] : changes) {
+                // The name is part of the key, so a sealed value cannot be moved to another entry.
+                if (value)
+                    database.Run("REPLACE INTO entries VALUES (?, ?)", {name, Seal(*value, _secret + name)});
+                else
+                    database.Run("DELETE FROM entries WHERE name = ?", {name});
+            }
+            database.Run("COMMIT");
+        } catch (...) {
+            _unwritten = std::move(changes);
+            throw;
+        }
+    }
+
+private:
+    fs::path _file;
+    std::string _secret;
+    Changes _unwritten;
+};
 
 Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.db")
 {
+    WaitForWrites();
     const fs::path secretFile = WithSuffix(_file, kSecretSuffix);
     if (auto stored = Files::Read(secretFile))
         _secret = std::move(*stored);
@@ -96,6 +140,7 @@ Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.d
         _secret = SecretRandomBytes(kSecretSize);
         Files::WriteAtomically(secretFile, _secret, Files::Readers::OwnerOnly);
     }
+    _writer = std::make_shared<Writer>(_file, _secret);
     Flush();
 }
 
@@ -126,19 +171,62 @@ void Preferences::DeleteAll()
 
 void Preferences::Flush()
 {
-    if (!_file.empty() && !_changed.empty()) {
-        Database database(_file);
-        database.Run("BEGIN IMMEDIATE");
-        for (const std::string& name : _changed) {
-            // The name is part of the key, so a sealed value cannot be moved to another entry.
-            if (HasKey(name))
-                database.Run("REPLACE INTO entries VALUES (?, ?)", {name, Seal(_values[name], _secret + name)});
-            else
-                database.Run("DELETE FROM entries WHERE name = ?", {name});
+    Changes changes = TakeChanges();
+    if (!_writer)
+        return;
+    std::promise<void> done;
+    std::future<void> written = done.get_future();
+    DiskQueue::Post([&done, writer = _writer, changes = std::move(changes)]() mutable {
+        try {
+            writer->Write(std::move(changes));
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
         }
-        database.Run("COMMIT");
+    });
+    written.get();
+}
+
+void Preferences::FlushInBackground(Written written)
+{
+    Changes changes = TakeChanges();
+    if (!_writer) {
+        if (written)
+            Dispatcher::Post([written = std::move(written)] { written(std::nullopt); });
+        return;
+    }
+    DiskQueue::Post([writer = _writer, changes = std::move(changes), written = std::move(written)]() mutable {
+        std::optional<std::string> failure;
+        try {
+            writer->Write(std::move(changes));
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (written)
+            Dispatcher::Post([written = std::move(written), failure = std::move(failure)] { written(failure); });
+    });
+}
+
+void Preferences::WaitForWrites()
+{
+    DiskQueue::Wait();
+}
+
+void Preferences::ObserveWrites(std::function<void(const Changes&)> observer)
+{
+    WaitForWrites();
+    writeObserver = std::move(observer);
+}
+
+Preferences::Changes Preferences::TakeChanges()
+{
+    Changes changes;
+    for (const std::string& name : _changed) {
+        const auto entry = _values.find(name);
+        changes.emplace(name, entry == _values.end() ? std::nullopt : std::optional(entry->second));
     }
     _changed.clear();
+    return changes;
 }
 
 /// False when anything in the file was not as we left it.

@@ -105,7 +105,7 @@ void HandleIAPPurchase(const std::string& productID, bool restoredPurchase, cons
     Log(fmt::format("IAP is being restored: {}", restoredPurchase));
 
     if (Receipts::WasGranted(receipt))
-        return Receipts::ConfirmSaved();
+        return Receipts::ConfirmWhenWritten();
     if (const auto reason = ReasonToHoldBack(*def, restoredPurchase)) {
         Log("Handle IAP later: " + *reason);
         UnhandledIAPs.push_back({productID, restoredPurchase, receipt});

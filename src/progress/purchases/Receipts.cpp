@@ -15,14 +15,14 @@ constexpr const char* kKey = "GrantedReceipts";
 
 std::vector<std::string> unsaved;
 
-std::vector<std::string> Saved()
+std::vector<std::string> Stored()
 {
     return Strings::SplitNonEmpty(Preferences::Shared().GetString(kKey), ' ');
 }
 
 std::vector<std::string> All()
 {
-    std::vector<std::string> receipts = Saved();
+    std::vector<std::string> receipts = Stored();
     receipts.insert(receipts.end(), unsaved.begin(), unsaved.end());
     return receipts;
 }
@@ -51,11 +51,21 @@ void ForgetUnsaved()
     unsaved.clear();
 }
 
-void ConfirmSaved()
+void ConfirmWhenWritten()
 {
-    std::vector<std::string> receipts = Saved();
-    if (std::erase_if(receipts, [](const std::string& receipt) { return Platform::GetStore().Confirm(receipt); }) > 0)
-        Preferences::Shared().SetString(kKey, Strings::Join(receipts, " "));
+    // A receipt that a later save adds may not be on disk when these are.
+    Preferences::Shared().FlushInBackground([written = Stored()](const std::optional<std::string>& failure) {
+        if (failure)
+            return;
+        std::vector<std::string> confirmed;
+        for (const std::string& receipt : written) {
+            if (Platform::GetStore().Confirm(receipt))
+                confirmed.push_back(receipt);
+        }
+        std::vector<std::string> receipts = Stored();
+        if (std::erase_if(receipts, [&](const std::string& receipt) { return std::ranges::count(confirmed, receipt); }))
+            Preferences::Shared().SetString(kKey, Strings::Join(receipts, " "));
+    });
 }
 
 } // namespace Common::Receipts

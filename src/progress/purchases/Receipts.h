@@ -16,9 +16,9 @@ bool WasGranted(const std::string& receipt);
 
 /// Adds the receipts of the live record's unsaved goods to a save that is about to be written.
 void AddUnsavedTo(Engine::Preferences& save);
-/// The live record has been written, or replaced by another.
+/// The live record has been handed to the store, or replaced by another.
 void ForgetUnsaved();
-/// Tells the store of the purchases that are safely on disk.
-void ConfirmSaved();
+/// Tells the store of the purchases whose receipts are in the store now, once the writes asked for so far are on disk.
+void ConfirmWhenWritten();
 
 } // namespace Common::Receipts

@@ -58,7 +58,15 @@ bool IsStoredRecordPending()
     return !IsLoaded && LastSaveTime == DateTime::MinValue() && Preferences::Shared().HasKey(saveKey);
 }
 
-/// Stores both documents, or throws and leaves the store as it was.
+void ReportFailedWrite(const std::string& failure)
+{
+    const std::string message = fmt::format("Local Save Failed - {}", failure);
+    ReportNonFatal(message);
+    ReportFailure(message);
+}
+
+/// Puts both documents in the store and has them written behind the game's back. A write that fails is reported, and
+/// goes again with the next save.
 void WriteLiveRecords()
 {
     PlayerSave& save = *Utils::playerSave;
@@ -68,13 +76,17 @@ void WriteLiveRecords()
     save.LastSaveTime = DateTime::UtcNow();
     const std::string document = SerializeObject(save.GetSavableVersion());
 
-    Preferences updated = Preferences::Shared();
-    updated.SetString(saveKey, document);
-    updated.SetString(settingsKey, SerializeObject(*Utils::settingsSave));
-    Receipts::AddUnsavedTo(updated);
-    updated.Flush();
-    Preferences::Shared() = std::move(updated);
+    Preferences& store = Preferences::Shared();
+    store.SetString(saveKey, document);
+    store.SetString(settingsKey, SerializeObject(*Utils::settingsSave));
+    Receipts::AddUnsavedTo(store);
+    Receipts::ForgetUnsaved();
     serialisedSave = document;
+    store.FlushInBackground([](const std::optional<std::string>& failure) {
+        if (failure)
+            ReportFailedWrite(*failure);
+    });
+    Receipts::ConfirmWhenWritten();
 }
 
 } // namespace
@@ -131,19 +143,8 @@ bool Save(std::string_view reason)
     if (Utils::playerSave->IsBlankSave() || IsStoredRecordPending())
         return false;
 
-    const DateTime previousSaveTime = Utils::playerSave->LastSaveTime;
-    try {
-        WriteLiveRecords();
-    } catch (const std::exception& failure) {
-        Utils::playerSave->LastSaveTime = previousSaveTime;
-        const std::string message = fmt::format("Local Save Failed - {}", failure.what());
-        ReportNonFatal(message);
-        ReportFailure(message);
-        return false;
-    }
+    WriteLiveRecords();
     LastSaveTime = DateTime::UtcNow();
-    Receipts::ForgetUnsaved();
-    Receipts::ConfirmSaved();
 
     if (!(Utils::TestMode && Utils::TestMode_PreventCloudSave))
         SaveToCloud();
