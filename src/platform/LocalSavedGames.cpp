@@ -3,6 +3,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/DiskQueue.h"
 #include "engine/storage/Documents.h"
 #include "engine/storage/Files.h"
 #include "platform/GamesService.h"
@@ -51,15 +52,15 @@ bool IsWorthKeeping(const std::string& stored, TimeSpan replacementPlayedTime)
 
 void LocalSavedGames::Open(const std::string& name, std::function<void(SavedGameStatus, const SavedGame&)> answer)
 {
-    const auto prepareFolder = [&] { fs::create_directories(PathOf(name).parent_path()); };
+    const auto prepareFolder = [](const fs::path& file) { fs::create_directories(file.parent_path()); };
     Serve("Open", name, prepareFolder, [name, answer](SavedGameStatus status) { answer(status, {name}); });
 }
 
 void LocalSavedGames::Read(const SavedGame& game, std::function<void(SavedGameStatus, const std::string&)> answer)
 {
     const auto bytes = std::make_shared<std::string>();
-    const auto read = [&] {
-        if (const auto stored = ReadStored(PathOf(game.Name)))
+    const auto read = [bytes](const fs::path& file) {
+        if (const auto stored = ReadStored(file))
             *bytes = FromJson<SavedGameFile>(*stored).Data.Bytes;
     };
     Serve("Read", game.Name, read, [bytes, answer](SavedGameStatus status) { answer(status, *bytes); });
@@ -68,40 +69,47 @@ void LocalSavedGames::Read(const SavedGame& game, std::function<void(SavedGameSt
 void LocalSavedGames::Commit(const SavedGame& game, const SavedGameMetadata& metadata, std::string bytes,
                              std::function<void(SavedGameStatus)> answer)
 {
-    const auto write = [&] {
-        const fs::path file = PathOf(game.Name);
+    const auto write = [metadata, bytes = std::move(bytes)](const fs::path& file) {
         if (const auto stored = ReadStored(file); stored && IsWorthKeeping(*stored, metadata.PlayedTime))
             Files::WriteAtomically(Files::UnusedName(file, "replaced"), *stored);
-        const SavedGameFile saved{metadata.PlayedTime, metadata.Description, {std::move(bytes)}};
+        const SavedGameFile saved{metadata.PlayedTime, metadata.Description, {bytes}};
         Files::WriteAtomically(file, ToJson(saved, JsonLayout::Indented));
     };
     Serve("Commit", game.Name, write, std::move(answer));
 }
 
-/// Does the work at once and answers on the next frame, unless the request was told to behave otherwise.
-void LocalSavedGames::Serve(std::string_view request, const std::string& name, const std::function<void()>& work,
+/// Does the file work on the disk's thread and answers on a later frame, unless the request was told to behave
+/// otherwise.
+void LocalSavedGames::Serve(std::string_view request, const std::string& name, Work work,
                             std::function<void(SavedGameStatus)> answer) const
 {
     const std::string behaviour = Overrides::Get(fmt::format("SavedGames.{}", request));
     if (behaviour == "silent")
         return;
-    const SavedGameStatus status = behaviour == "fail" ? SavedGameStatus::InternalError : Attempt(name, work);
-    Dispatcher::Post([status, answer = std::move(answer)] { answer(status); });
-}
-
-SavedGameStatus LocalSavedGames::Attempt(const std::string& name, const std::function<void()>& work) const
-{
+    const auto reply = [answer = std::move(answer)](SavedGameStatus status) {
+        Dispatcher::Post([status, answer] { answer(status); });
+    };
+    if (behaviour == "fail")
+        return reply(SavedGameStatus::InternalError);
     if (!_account.IsSignedIn())
-        return SavedGameStatus::AuthenticationError;
+        return reply(SavedGameStatus::AuthenticationError);
     // The name becomes a file name.
     if (name.empty() || Strings::UrlEscape(name) != name)
-        return SavedGameStatus::BadInputError;
+        return reply(SavedGameStatus::BadInputError);
+    fs::path file;
     try {
-        work();
-        return SavedGameStatus::Success;
-    } catch (const std::runtime_error&) {
-        return SavedGameStatus::InternalError;
+        file = PathOf(name);
+    } catch (const StorageError&) {
+        return reply(SavedGameStatus::InternalError);
     }
+    DiskQueue::Post([file = std::move(file), work = std::move(work), reply] {
+        try {
+            work(file);
+            reply(SavedGameStatus::Success);
+        } catch (const std::runtime_error&) {
+            reply(SavedGameStatus::InternalError);
+        }
+    });
 }
 
 } // namespace Platform

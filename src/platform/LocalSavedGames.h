@@ -2,6 +2,8 @@
 
 #include "platform/SavedGames.h"
 
+#include <filesystem>
+
 namespace Platform {
 
 class GamesService;
@@ -20,9 +22,11 @@ public:
                 std::function<void(SavedGameStatus)> answer) override;
 
 private:
-    void Serve(std::string_view request, const std::string& name, const std::function<void()>& work,
+    /// Done with the file of a saved game.
+    using Work = std::function<void(const std::filesystem::path& file)>;
+
+    void Serve(std::string_view request, const std::string& name, Work work,
                std::function<void(SavedGameStatus)> answer) const;
-    SavedGameStatus Attempt(const std::string& name, const std::function<void()>& work) const;
 
     const GamesService& _account;
 };
