@@ -155,7 +155,8 @@ struct Watch {
     }
 };
 
-std::optional<Watch> watch;
+/// Made anew in each run.
+std::unique_ptr<Watch> watch;
 
 /// Runs `look` with the watch held.
 template <typename Look>
@@ -315,7 +316,7 @@ void PlayUntilKilled(const App::Options& options, const Plan& plan, int seed, in
 {
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, STDOUT_FILENO);
-    watch.emplace(plan, notes, checked, options.Date.value());
+    watch = std::make_unique<Watch>(plan, notes, checked, options.Date.value_or(ThisMinute()));
     Install();
     Engine::Preferences::ObserveWrites(
         [](const Engine::Preferences::Changes& changes) { Watching([&](Watch& watch) { watch.Observe(changes); }); });

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <pthread.h>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Engine::DiskQueue {
 namespace {
@@ -104,10 +106,11 @@ void AfterForkInParent()
     Current()->ReleaseAfterFork();
 }
 
-/// The child has no worker thread, only a copy of its bookkeeping, which it leaves alone.
+/// The child has no worker thread, only a copy of its bookkeeping, which it keeps but never touches or ends.
 void AfterForkInChild()
 {
-    static_cast<void>(Current().release());
+    static auto* const leftBehind = new std::vector<std::unique_ptr<Worker>>();
+    leftBehind->push_back(std::move(Current()));
     Current() = std::make_unique<Worker>();
 }
 
