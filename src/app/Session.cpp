@@ -57,7 +57,8 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
 
 Session::~Session()
 {
-    // The next game in the folder finds all that this one saved.
+    // The next game in the folder finds all that this one saved. The answers still to come go with the scene; a
+    // purchase whose confirmation goes with them is handed over again at the next start, and confirmed then.
     Preferences::WaitForWrites();
     Scene::Clear();
 }

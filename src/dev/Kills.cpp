@@ -9,9 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Frame.h"
 #include "engine/storage/Preferences.h"
-#include "foundation/Utils.h"
-#include "progress/PlayerSave.h"
 #include "progress/save/SaveDocuments.h"
 #include "progress/save/SaveState.h"
 
@@ -29,7 +28,7 @@ using namespace Island;
 
 namespace {
 
-/// Each run plays in chunks this long, so that a kill planned between two writes comes near its moment.
+/// Each run plays in chunks this long, each with a seed of its own.
 constexpr float kChunkMinutes = 0.02f;
 /// A run that has not reached its moment by then is killed anyway.
 constexpr double kLongestRunSeconds = 20 * 60;
@@ -84,7 +83,7 @@ struct Watch {
     std::string Next;
     std::string Pending;
     std::optional<double> KillAt;
-    /// The game's times, as the main thread last saw them.
+    /// The game's times at the end of the last frame.
     double RealNow = 0;
     DateTime Date;
 
@@ -135,15 +134,17 @@ struct Watch {
         // The write had fewer commands than planned, so the kill comes as it ends.
         if (KillCall)
             Kill("after");
+        // A journal that was only looked at, and then deleted, was an earlier run's write rolled back.
+        if (InWrite)
+            Durable = Pending;
         InWrite = false;
-        Durable = Pending;
         Next = Durable;
         CallsInLastWrite = CallsInWrite;
         if (WritesBegun == Planned.Write && !KillAt)
             KillAt = RealNow + Planned.Delay;
     }
 
-    /// On the main thread, between two stretches of play.
+    /// On the main thread, after each frame.
     void Look()
     {
         RealNow = Time::RealNow();
@@ -320,12 +321,15 @@ void PlayUntilKilled(const App::Options& options, const Plan& plan, int seed, in
     Install();
     Engine::Preferences::ObserveWrites(
         [](const Engine::Preferences::Changes& changes) { Watching([&](Watch& watch) { watch.Observe(changes); }); });
+    Player::SetFrameStepper([] {
+        Engine::Preferences::WaitForWrites();
+        Frame::Step();
+        Watching([](Watch& watch) { watch.Look(); });
+    });
     HeadlessSession session(options);
     session.Launch();
-    for (int chunk = 0;; ++chunk) {
-        Watching([](Watch& watch) { watch.Look(); });
+    for (int chunk = 0;; ++chunk)
         ReleaseMonkey(kChunkMinutes, seed * 7919 + chunk);
-    }
 }
 
 /// Kills on one data folder, each run checking what the one before left. Gives how many came where, as words in pairs.

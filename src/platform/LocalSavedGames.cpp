@@ -106,7 +106,7 @@ void LocalSavedGames::Serve(std::string_view request, const std::string& name, W
         try {
             work(file);
             reply(SavedGameStatus::Success);
-        } catch (const std::runtime_error&) {
+        } catch (...) {
             reply(SavedGameStatus::InternalError);
         }
     });

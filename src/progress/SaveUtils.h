@@ -30,8 +30,9 @@ void Load();
 /// calls for an update of the game.
 void LoadFromCloud();
 
-/// Writes both live records, then starts a cloud save. `reason` is only logged.
-/// False when nothing was written: the record is still blank, or the disk refused, which is reported.
+/// Hands both live records to the disk, then starts a cloud save. `reason` is only logged. A write that fails is
+/// reported a frame later, and goes again with the next save. False when nothing was handed over: the record is still
+/// blank, or an earlier run's record is still to be loaded.
 bool Save(std::string_view reason);
 /// `delay` is in game seconds.
 Routine SaveWithDelay(std::string reason, float delay);

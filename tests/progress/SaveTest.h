@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/storage/Preferences.h"
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
@@ -24,6 +25,9 @@ protected:
 
     ~SaveTest() override
     {
+        // What the disk answers to the test's last writes still counts.
+        Preferences::WaitForWrites();
+        Dispatcher::RunDue();
         Utils::SaveFileLoaded.Clear();
         Utils::LoadFinished_NothingLoaded.Clear();
         Forget();

@@ -31,9 +31,9 @@ public:
     {
         {
             const std::scoped_lock lock(_mutex);
-            _waiting.push_back(std::move(work));
             if (!_thread.joinable())
                 _thread = std::thread([this] { Run(); });
+            _waiting.push_back(std::move(work));
         }
         _changed.notify_all();
     }
@@ -41,6 +41,8 @@ public:
     void Wait()
     {
         std::unique_lock lock(_mutex);
+        if (std::this_thread::get_id() == _thread.get_id())
+            throw std::logic_error("disk work cannot wait for the disk");
         _changed.wait(lock, [this] { return IsIdle(); });
     }
 
@@ -83,6 +85,8 @@ private:
             work();
         } catch (const std::exception& error) {
             Log(fmt::format("Disk work failed: {}", error.what()));
+        } catch (...) {
+            Log("Disk work failed");
         }
     }
 

@@ -9,7 +9,7 @@ namespace Engine::DiskQueue {
 /// `work` must catch what it throws; it may post its answer to the main thread.
 void Post(std::function<void()> work);
 
-/// Returns when all the work posted so far is done.
+/// Returns when all the work posted so far is done. Not for disk work itself, which would wait for itself.
 void Wait();
 
 } // namespace Engine::DiskQueue

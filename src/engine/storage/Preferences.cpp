@@ -201,6 +201,8 @@ void Preferences::FlushInBackground(Written written)
             writer->Write(std::move(changes));
         } catch (const std::exception& error) {
             failure = error.what();
+        } catch (...) {
+            failure = "the write failed";
         }
         if (written)
             Dispatcher::Post([written = std::move(written), failure = std::move(failure)] { written(failure); });
