@@ -169,6 +169,8 @@ bool Game_UI::NewGame()
 
 void Game_UI::RetryGame()
 {
+    // Without the price of another try, such as an event's ticket, the end screen stays rather than leave an empty
+    // board behind it.
     if (IsLoadingLevel() || !CheckEntryPrice(*this))
         return;
     GameOverScreen->Hide();

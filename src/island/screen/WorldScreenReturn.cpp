@@ -111,6 +111,7 @@ void WorldScreen::RememberCargo()
     cargo.clear();
     if (playerSave->ValuableQueue > 0)
         cargo = UnloadEffects::ItemsOfLastLevel();
+    // Each stage that this return reaches brings its decorations, so crossing two at once shows both.
     const int alreadyHome = Utils::GetValuablesRecoveredCount() - playerSave->ValuableQueue;
     earnedDecorations = GetDecorationUnlocksSince(GetStageNumber_Valuables(alreadyHome));
     valuableLevelUp = false;

@@ -42,6 +42,8 @@ void ToggleOptions(Game_UI& hub)
 
 void AskToQuit(Game_UI& hub)
 {
+    // A level still being set up, waiting on a continue or ended (whether or not its end screen is up yet) has
+    // nothing to quit.
     if (!Utils::game->LevelIsInPlay())
         return;
     Utils::soundManager->DampenMusic();
