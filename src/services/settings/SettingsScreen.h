@@ -66,7 +66,8 @@ public:
     bool ChangeLanguage(Button& languageButton);
     void SetLanguage(std::string_view languageName);
     void SetSelectedLanguageButton(std::string_view buttonName);
-    /// The device's language, which is also noted in the save.
+    /// The device's language, which is also noted in the save. Both defaults leave a language that the player has
+    /// picked as it is.
     void SetDefaultLanguage();
     static void SetDefaultFirstLaunchLanguage();
 
