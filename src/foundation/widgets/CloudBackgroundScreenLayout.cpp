@@ -1,6 +1,7 @@
 #include "engine/render/ClipArea.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 
 namespace Island {
@@ -47,6 +48,18 @@ private:
     Ref<Node> _screenTop;
 };
 
+/// Keeps what stands on a title bar's corner at the bar's height while the bar slides.
+class RideWithTitleBar : public Component {
+public:
+    explicit RideWithTitleBar(Ref<CloudBackgroundScreen> clouds) : _clouds(std::move(clouds)) {}
+
+protected:
+    void Update() override { Utils::SetLocalY(Owner(), _clouds->TitleBarLift()); }
+
+private:
+    Ref<CloudBackgroundScreen> _clouds;
+};
+
 } // namespace
 
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
@@ -76,15 +89,24 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     return screen;
 }
 
-Node& AddCloudPage(Node& page, std::string closeButtonName)
+Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
+                        const Ref<CloudBackgroundScreen>& clouds)
+{
+    Node& anchor = AddAnchor(page, std::move(name), point);
+    Node& corner = ui::Group(anchor, "OnTitleBar");
+    corner.Add<RideWithTitleBar>(clouds);
+    return corner;
+}
+
+Node& AddCloudPage(Node& page, std::string closeButtonName, const Ref<CloudBackgroundScreen>& clouds)
 {
     ui::Blocker(page);
-    Node& corner = AddAnchor(page, "UpperRight", CameraAnchor::Point::UpperRight);
+    Node& corner = AddTitleBarCorner(page, "UpperRight", CameraAnchor::Point::UpperRight, clouds);
     ui::RoundButton(corner, std::move(closeButtonName), {-48, -46}, "icon_cross", ui::Tone::Red);
 
     Node& view = ui::Group(page, "View");
     view.Add<ClipArea>(Rect{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f});
-    view.Add<ClipUnderTitleBar>(corner);
+    view.Add<ClipUnderTitleBar>(*corner.Parent());
     return view;
 }
 

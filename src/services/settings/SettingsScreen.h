@@ -12,6 +12,7 @@ class SlicedSprite;
 namespace Island {
 
 class OutlinedText;
+class CloudBackgroundScreen;
 class PageScroll;
 
 /// The page of options, with the credits, the list of languages and the question before a reset.
@@ -124,6 +125,6 @@ private:
     float languageZ = 0;
 };
 
-Ref<SettingsScreen> BuildSettingsScreen(Node& parent);
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

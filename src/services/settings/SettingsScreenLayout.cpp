@@ -119,11 +119,11 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
 }
 
-void BuildPage(SettingsScreen& screen)
+void BuildPage(SettingsScreen& screen, const Ref<CloudBackgroundScreen>& clouds)
 {
     Node& page = ui::Group(screen, "Page");
     screen.Page = page;
-    Node& view = AddCloudPage(page, "Settings_CloseButton");
+    Node& view = AddCloudPage(page, "Settings_CloseButton", clouds);
     Node& content = ui::Group(view, "SettingsScroll");
     screen.SettingsScroll = content.Add<PageScroll>();
     BuildOptions(screen, content);
@@ -216,10 +216,10 @@ void BuildResetQuestion(SettingsScreen& screen)
 
 } // namespace
 
-Ref<SettingsScreen> BuildSettingsScreen(Node& parent)
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds)
 {
     const auto screen = ui::Page(parent, "SettingsScreen").Add<SettingsScreen>();
-    BuildPage(*screen);
+    BuildPage(*screen, clouds);
     BuildLanguages(*screen);
     BuildCredits(*screen);
     BuildResetQuestion(*screen);

@@ -16,6 +16,7 @@ class ButtonView;
 
 namespace Island {
 
+class CloudBackgroundScreen;
 struct Bars;
 struct IAPDefinition;
 class DailyVideoPanel;
@@ -184,6 +185,6 @@ private:
 };
 
 /// Closed at first.
-Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars);
+Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

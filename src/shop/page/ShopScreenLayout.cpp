@@ -128,15 +128,15 @@ void BuildCardStrip(ShopScreen& shop)
 
 } // namespace
 
-Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
+Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds)
 {
     Node& root = ui::Page(parent, "ShopScreen");
     const auto shop = root.Add<ShopScreen>();
     Node& page = ui::Group(root, "Page");
     shop->Page = page;
-    Node& view = AddCloudPage(page, "Shop_CloseButton");
+    Node& view = AddCloudPage(page, "Shop_CloseButton", clouds);
 
-    Node& left = AddAnchor(page, "UpperLeft", Point::UpperLeft);
+    Node& left = AddTitleBarCorner(page, "UpperLeft", Point::UpperLeft, clouds);
     const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
     balance.Plus->SetActive(false);
     Utils::gameUI->DiamondLabel_Shop = balance.Label;
