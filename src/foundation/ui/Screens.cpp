@@ -73,6 +73,12 @@ bool IsPointerOnPageOf(Node& node)
     return page && front && PageOf(front->Owner()) == page;
 }
 
+bool IsPointerOnAnotherPage(Node& node)
+{
+    const Ref<BoxCollider> front = BoxCollider::Front(Input::PointerPosition());
+    return front && PageOf(front->Owner()) != PageOf(node);
+}
+
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)
 {
     Node& root = Page(parent, std::move(name));
