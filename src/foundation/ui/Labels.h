@@ -71,6 +71,34 @@ inline constexpr LabelStyle kNote = kBody.Size(180).Weight(FontWeight::Bold).Col
 inline constexpr LabelStyle kLight = LabelStyle().Size(220);
 
 Ref<OutlinedText> Label(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words = {});
+
+/// Labels that stand together, such as the two buttons of a prompt or the titles of the cards in one list, and so
+/// show at one size: where one has to shrink to fit its room, the others shrink with it. They are fitted again
+/// whenever one of their texts changes, and when the holder comes into view.
+class SameSize : public Component {
+public:
+    void Add(const Ref<OutlinedText>& label);
+    /// Gives each label back its own size, and lets it go.
+    void Clear();
+    void Refit();
+
+protected:
+    void OnEnable() override { Refit(); }
+    void Update() override;
+
+private:
+    struct Member {
+        Ref<Engine::Label> Text;
+        /// Its own size, before the others had a say.
+        float FontSize;
+        float Applied;
+        std::string Shown;
+    };
+    std::vector<Member> _members;
+};
+
+/// Puts a SameSize on `holder`, a node that the labels share or any that lives as long as they do.
+Ref<SameSize> SharedSize(NodeArg holder, std::initializer_list<Ref<OutlinedText>> labels);
 /// A bare label, which has no outline whatever the style says.
 Ref<Engine::Label> PlainLabel(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words = {});
 

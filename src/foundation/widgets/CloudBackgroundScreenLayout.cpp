@@ -21,13 +21,15 @@ CloudBackgroundScreen::Cloud AddCloud(Node& parent, std::string name, float y, s
     return {slider, sprite->Owner()};
 }
 
-Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std::string_view icon, const char* term)
+/// `room`: the width that the corners of its page leave for the icon and the title.
+Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std::string_view icon, const char* term,
+                  float room)
 {
     constexpr float kHeight = CloudBackgroundScreen::kTitleBarHeight;
     Node& bar = ui::Group(parent, std::move(name));
     ui::Group(bar, "Band", {0, -kHeight}).Add<SlicedSprite>(kSkyArt, picture, kBarSize)->SetPivot({0.5f, 0});
     // The corners are left to each screen's own buttons and balances.
-    Node& row = ui::Row(bar, {0, 4 - kHeight / 2}, 230, 8);
+    Node& row = ui::Row(bar, {0, 4 - kHeight / 2}, room, 8);
     ui::Picture(row, {0, 0}, kSkyArt, icon);
     ui::Label(row, {0, 0}, ui::kTitle.Size(360), Term(term));
     return bar;
@@ -79,10 +81,15 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
 
     Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
     screen->TitleBar = titleBar;
-    screen->MainBar_Shop = AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop");
-    screen->MainBar_Settings =
-        AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings", "Title/Settings");
-    screen->MainBar_VIP = AddTitleBar(titleBar, "MainBar_VIP", "title_band_vip", "title_icon_vip", "Title/VIPs");
+    // The shop's balance on the left leaves less room than the close button alone.
+    constexpr float kBesideBalance = 230;
+    constexpr float kBesideClose = 340;
+    screen->MainBar_Shop =
+        AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop", kBesideBalance);
+    screen->MainBar_Settings = AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings",
+                                           "Title/Settings", kBesideClose);
+    screen->MainBar_VIP =
+        AddTitleBar(titleBar, "MainBar_VIP", "title_band_vip", "title_icon_vip", "Title/VIPs", kBesideClose);
 
     screen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
                                CloudBackgroundScreen::TitleBarType::None, 1, true);

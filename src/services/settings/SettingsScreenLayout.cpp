@@ -20,14 +20,14 @@ constexpr float kPairX = 112;
 // The page
 
 SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at, std::string_view icon,
-                                       const char* term)
+                                       const char* term, ui::SameSize& captions)
 {
     constexpr Vec2 kSize{108, 92};
     const auto face = ui::Sliced(panel, at, kSize, SettingsScreen::BUTTON_SPRITE_NAME_ON);
     ui::Pressable(face, std::move(name), kSize);
     ui::Picture(face, {0, 5}, kArt, icon);
     const auto off = ui::Picture(face, {0, 5}, "icon_off_lg", 76);
-    ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term));
+    captions.Add(ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term)));
     return {face, off->Owner()};
 }
 
@@ -35,23 +35,27 @@ void BuildOptions(SettingsScreen& screen, Node& content)
 {
     const auto panel = ui::Panel(content, {0, 24}, {kPanelWidth, 610});
     ui::Title(panel, Term("Settings/Options"));
-    screen.SoundButton = AddOption(panel, "Settings_SoundButton", {-152, 204}, "option_sound", "Settings/Sound");
-    screen.MusicButton = AddOption(panel, "Settings_MusicButton", {0, 204}, "option_music", "Settings/Music");
+    ui::SameSize& captions = *panel->Owner().Add<ui::SameSize>();
+    screen.SoundButton =
+        AddOption(panel, "Settings_SoundButton", {-152, 204}, "option_sound", "Settings/Sound", captions);
+    screen.MusicButton = AddOption(panel, "Settings_MusicButton", {0, 204}, "option_music", "Settings/Music", captions);
     screen.NotificationsButton =
-        AddOption(panel, "Settings_NotificationsButton", {152, 204}, "option_bell", "Settings/Notifications");
-    screen.ShowHintsButton = AddOption(panel, "Settings_ShowHintsButton", {-152, 50}, "option_bulb", "Settings/Hints");
+        AddOption(panel, "Settings_NotificationsButton", {152, 204}, "option_bell", "Settings/Notifications", captions);
+    screen.ShowHintsButton =
+        AddOption(panel, "Settings_ShowHintsButton", {-152, 50}, "option_bulb", "Settings/Hints", captions);
     screen.AccessibilityModeButton =
-        AddOption(panel, "Settings_AccessibilityModeButton", {0, 50}, "option_eye", "Settings/Accessibility");
+        AddOption(panel, "Settings_AccessibilityModeButton", {0, 50}, "option_eye", "Settings/Accessibility", captions);
     screen.BatterySaverButton =
-        AddOption(panel, "Settings_BatterySaverButton", {152, 50}, "option_battery", "Settings/BatterySaver");
+        AddOption(panel, "Settings_BatterySaverButton", {152, 50}, "option_battery", "Settings/BatterySaver", captions);
 
     ui::Divider(panel, {0, -68}, kRowButton.x);
     ui::BlueButton(panel, "Settings_LanguagesButton", {0, -134}, ui::Icon("icon_globe", Term("Settings/Language")),
                    kRowButton);
-    ui::TonedButton(panel, "Settings_ShowAchievements", {-kPairX, -226}, ui::Tone::Purple,
-                    ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
-    ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
-                    ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
+    const auto achievements = ui::TonedButton(panel, "Settings_ShowAchievements", {-kPairX, -226}, ui::Tone::Purple,
+                                              ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
+    const auto leaderboard = ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
+                                             ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
+    ui::SharedSize(panel, {achievements->Text, leaderboard->Text});
 }
 
 void BuildSignIn(SettingsScreen& screen, Node& content)
@@ -88,10 +92,16 @@ void BuildFollowUs(Node& info)
 {
     const auto panel = ui::Panel(info, {0, -598}, {kPanelWidth, 228});
     ui::Title(panel, Term("Settings/FollowUs"));
-    ui::BlueButton(panel, "Settings_FacebookButton", {-kPairX, 32}, Term("Settings/Facebook"), kPairButton);
-    ui::BlueButton(panel, "Settings_TwitterButton", {kPairX, 32}, Term("Settings/Twitter"), kPairButton);
-    ui::BlueButton(panel, "Settings_InstagramButton", {-kPairX, -46}, Term("Settings/Instagram"), kPairButton);
-    ui::BlueButton(panel, "Settings_TiktokButton", {kPairX, -46}, Term("Settings/Tiktok"), kPairButton);
+    ui::SharedSize(
+        panel,
+        {
+            ui::BlueButton(panel, "Settings_FacebookButton", {-kPairX, 32}, Term("Settings/Facebook"), kPairButton)
+                ->Text,
+            ui::BlueButton(panel, "Settings_TwitterButton", {kPairX, 32}, Term("Settings/Twitter"), kPairButton)->Text,
+            ui::BlueButton(panel, "Settings_InstagramButton", {-kPairX, -46}, Term("Settings/Instagram"), kPairButton)
+                ->Text,
+            ui::BlueButton(panel, "Settings_TiktokButton", {kPairX, -46}, Term("Settings/Tiktok"), kPairButton)->Text,
+        });
 }
 
 void BuildSmallPrint(SettingsScreen& screen, Node& info)
@@ -101,8 +111,11 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
     Node& lower = ui::Group(info, "InfoPanel_Lower");
     screen.InfoPanel_Lower = lower;
-    ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
-    ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+    const auto terms =
+        ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
+    const auto privacy =
+        ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+    ui::SharedSize(lower, {terms->Text, privacy->Text});
 
     Node& island = ui::Group(lower, "Island", {0, -1040});
     ui::Picture(island, {0, 0}, "SC_Title", "logo_tile");
@@ -164,13 +177,14 @@ void BuildLanguages(SettingsScreen& screen)
     auto [root, window] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
     screen.LanguageScreen = root;
     ui::CloseButton(window, "Settings_CloseLanguages");
+    ui::SameSize& names = *window.Add<ui::SameSize>();
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         const auto [language, ownName] = kLanguages[i];
         const float x = i % 2 == 1 ? kPairX : i + 1 < std::size(kLanguages) ? -kPairX : 0;
         const auto face = ui::Sliced(window, {x, 196 - 82 * static_cast<int>(i / 2)}, kPairButton,
                                      SettingsScreen::BUTTON_SPRITE_NAME_OFF);
         ui::Pressable(face, fmt::format("{}{}", SettingsScreen::kLanguageButtonPrefix, language), kPairButton);
-        ui::Label(face, {0, 4}, ui::kOutlined.Size(260), ownName);
+        names.Add(ui::Label(face, {0, 4}, ui::kOutlined.Size(260), ownName));
         screen.LanguageButtons.push_back(face);
     }
 }
@@ -210,8 +224,10 @@ void BuildResetQuestion(SettingsScreen& screen)
     screen.ResetScreen = root;
     ui::Bob(ui::Picture(window, {0, 122}, "icon_warning_lg"));
     ui::Label(window, {0, -20}, ui::kBody.Box(400, 160), Term("Settings/ResetDescription"));
-    ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
-    ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+    const auto yes = ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
+    const auto no =
+        ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+    ui::SharedSize(window, {yes->Text, no->Text});
 }
 
 } // namespace

@@ -144,6 +144,7 @@ void BuildButtons(GameOverScreen& screen, Node& root)
         ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), ui::kHalfButton);
     screen.GameOver_HomeButton_Lost =
         ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), ui::kHalfButton);
+    ui::SharedSize(root, {screen.GameOver_RetryButton_Lost->Text, screen.GameOver_HomeButton_Lost->Text});
     screen.GameOver_RetryAdButton_Lost =
         ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);
     screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(

@@ -24,8 +24,12 @@ void AddOK(Node& panel, float height)
 Ref<ui::ButtonView> AddChoice(Node& panel, float height, std::string name, const ui::Caption& caption)
 {
     const float y = kButtonRise - height / 2;
-    ui::RedButton(panel, "MessageBoxCancelButton", {-kPairX, y}, Term("Label/Cancel"), ui::kHalfButton);
-    return ui::GreenButton(panel, std::move(name), {kPairX, y}, caption, ui::kHalfButton);
+    const auto cancel =
+        ui::RedButton(panel, "MessageBoxCancelButton", {-kPairX, y}, Term("Label/Cancel"), ui::kHalfButton);
+    const auto choice = ui::GreenButton(panel, std::move(name), {kPairX, y}, caption, ui::kHalfButton);
+    if (choice->Text)
+        ui::SharedSize(panel, {cancel->Text, choice->Text});
+    return choice;
 }
 
 /// A panel with a medallion on its top edge and a text below it.

@@ -60,8 +60,11 @@ void BuildQuitAppScreen(Game_UI& hub, Node& parent)
         Build(parent, "QuitAppScreen", Term("Prompt/QuitAppTitle"), "scene_dusk", "hero_home");
     hub.QuitAppScreen = dialog;
     text->SetLocalisationTerm("Prompt/QuitAppText");
-    ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
-    ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"), ui::kHalfButton);
+    const auto quit =
+        ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
+    const auto stay = ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"),
+                                      ui::kHalfButton);
+    ui::SharedSize(window, {quit->Text, stay->Text});
 }
 
 } // namespace Island

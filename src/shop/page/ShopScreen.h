@@ -12,7 +12,8 @@ class Button;
 
 namespace Island::ui {
 class ButtonView;
-}
+class SameSize;
+} // namespace Island::ui
 
 namespace Island {
 
@@ -97,6 +98,8 @@ public:
 
     /// The scroll together with the balance and the close button.
     Ref<Node> Page;
+    /// The current offers' titles, which show at one size.
+    Ref<ui::SameSize> OfferTitles;
     Ref<PageScroll> ShopPageScroll;
     Ref<DailyVideoPanel> VideoAdPanel;
     Ref<Node> BundlesPanel;
