@@ -48,6 +48,8 @@ struct LabelStyle {
     constexpr LabelStyle Width(float units) const { auto s = *this; s.Text.Box.x = units; s.HasOwnWidth = true; return s; }
     constexpr LabelStyle Height(float units) const { auto s = *this; s.Text.Box.y = units; return s; }
     constexpr LabelStyle Wrapped(bool wrap = true) const { auto s = *this; s.Text.Wrap = wrap; return s; }
+    /// See TextStyle::Balanced.
+    constexpr LabelStyle Balanced(bool even = true) const { auto s = *this; s.Text.Balanced = even; return s; }
     // clang-format on
 
     /// Wraps at the width, and shrinks when the lines grow too tall.
@@ -64,7 +66,7 @@ inline constexpr LabelStyle kLargeNumber = kOutlined.Size(520);
 
 // Brown: for cream panels. The body and the note wrap.
 inline constexpr LabelStyle kHeading = LabelStyle().Size(270).Coloured(kBrown);
-inline constexpr LabelStyle kBody = kHeading.Size(220).Wrapped().Spacing(1.08f);
+inline constexpr LabelStyle kBody = kHeading.Size(220).Wrapped().Balanced().Spacing(1.08f);
 inline constexpr LabelStyle kNote = kBody.Size(180).Weight(FontWeight::Bold).Coloured(kLightBrown);
 
 /// Plain white: for dark pills and backdrops.

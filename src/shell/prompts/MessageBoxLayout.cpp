@@ -10,6 +10,9 @@ using Prompt::kWidth;
 
 /// From a panel's foot to the middle of its buttons.
 constexpr float kButtonRise = 68;
+/// Of a titled note: from the panel's top edge to the foot of its picture, and that with the room for its button.
+constexpr float kAboveText = 160;
+constexpr float kNoteFrame = kAboveText + 114;
 
 Node& AddPanel(Node& window, float height)
 {
@@ -41,16 +44,29 @@ std::pair<Ref<Node>, Ref<OutlinedText>> AddNote(Node& window, float height, std:
     return {panel, ui::Label(panel, {0, 30}, ui::kBody.Size(240).Box(kTextWidth, height - 176), words)};
 }
 
+/// A panel with a title, a picture under it and a text below that.
+std::pair<Ref<Node>, Ref<OutlinedText>> AddTitledNote(Node& window, float height, std::string_view picture, Term title)
+{
+    constexpr float kHeroDrop = 100;
+    Node& panel = AddPanel(window, height);
+    ui::Title(panel, std::move(title));
+    Prompt::Hero(panel, {0, height / 2 - kHeroDrop}, picture);
+    const float textHeight = height - kNoteFrame;
+    const float textY = height / 2 - kAboveText - textHeight / 2;
+    return {panel, ui::Label(panel, {0, textY}, ui::kBody.Size(240).Box(kTextWidth, textHeight))};
+}
+
 void BuildMessages(MessageBox& box, Node& window)
 {
-    const auto addMessage = [&](float height) {
-        const auto note = AddNote(window, height, "hero_bottle");
+    const auto addMessage = [&](float textHeight) {
+        const float height = textHeight + kNoteFrame;
+        const auto note = AddTitledNote(window, height, "hero_bottle", Term("Message/Title"));
         AddOK(*note.first, height);
         return note;
     };
-    std::tie(box.Parent_Message_VerySmall, box.MessageLabel_VerySmall) = addMessage(250);
-    std::tie(box.Parent_Message_Small, box.MessageLabel_Small) = addMessage(290);
-    std::tie(box.Parent_Message_Medium, box.MessageLabel_Medium) = addMessage(380);
+    std::tie(box.Parent_Message_VerySmall, box.MessageLabel_VerySmall) = addMessage(74);
+    std::tie(box.Parent_Message_Small, box.MessageLabel_Small) = addMessage(114);
+    std::tie(box.Parent_Message_Medium, box.MessageLabel_Medium) = addMessage(204);
 }
 
 void BuildQuestions(MessageBox& box, Node& window)
