@@ -1,5 +1,6 @@
 // What the guide says: the bubbles of a step, shown one after another, and the bubble that offers a site's buildings.
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -194,6 +195,7 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
         free != std::ranges::end(AllBubbles | std::views::reverse)
             ? *free
             : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
+    bubble->Speaker = Guide->Owner();
     bubble->Hide(false);
     bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
     bubble->Setup(std::move(message));

@@ -68,6 +68,25 @@ TEST_F(Tutorial, SpeaksBubbleAfterBubbleAndThenOffersNext)
     EXPECT_TRUE(NextShows());
 }
 
+TEST_F(Tutorial, OnlyTheLowestBubblePointsAtTheGuide)
+{
+    Screen().ShowTutorial(MergeTiles);
+    StepSeconds(4);
+    std::vector<Ref<TutorialBubble>> bubbles;
+    for (const Ref<Node>& child : Screen().GuideAnchor->Children()) {
+        if (const auto bubble = child->Get<TutorialBubble>(); bubble && child->ActiveSelf())
+            bubbles.push_back(bubble);
+    }
+    ASSERT_EQ(bubbles.size(), 2u);
+    std::ranges::sort(bubbles, {}, [](const Ref<TutorialBubble>& bubble) { return bubble->Owner().LocalPosition().y; });
+    EXPECT_TRUE(bubbles[0]->Tail->Owner().ActiveSelf());
+    EXPECT_FALSE(bubbles[1]->Tail->Owner().ActiveSelf());
+    // The guide stands to the left of its bubbles, and the tail leans its way while staying on the bubble.
+    const Ref<TutorialBubble>& lowest = bubbles[0];
+    EXPECT_LT(lowest->Tail->Owner().LocalPosition().x, 0);
+    EXPECT_GT(lowest->Tail->Owner().LocalPosition().x, -lowest->Background->Size().x / 2);
+}
+
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
 {
     Screen().ShowTutorial(MergeTiles);
