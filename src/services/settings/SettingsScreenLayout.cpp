@@ -1,7 +1,9 @@
 #include "engine/render/ClipArea.h"
 #include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
 #include "services/settings/SettingsScreen.h"
@@ -154,6 +156,7 @@ void BuildPage(SettingsScreen& screen, const Ref<CloudBackgroundScreen>& clouds)
 struct SubScreen {
     Node& Root;
     Node& Window;
+    Ref<OutlinedText> Title;
 };
 
 SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, const char* title)
@@ -161,9 +164,9 @@ SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, cons
     Node& root = screen.Owner().AddChild(std::move(name), {0, 0, -0.4f});
     ui::Backdrop(root);
     Node& window = ui::Panel(root, {0, 0}, size)->Owner();
-    ui::Title(window, Term(title));
+    const auto heading = ui::Title(window, Term(title));
     root.SetActive(false);
-    return {root, window};
+    return {root, window, heading};
 }
 
 void BuildLanguages(SettingsScreen& screen)
@@ -174,7 +177,7 @@ void BuildLanguages(SettingsScreen& screen)
         {"Portuguese", "Português"}, {"Italian", "Italiano"},     {"Russian", "Русский"},       {"Korean", "한국어"},
         {"Japanese", "日本語"},      {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
     };
-    auto [root, window] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
+    auto [root, window, title] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
     screen.LanguageScreen = root;
     ui::CloseButton(window, "Settings_CloseLanguages");
     ui::SameSize& names = *window.Add<ui::SameSize>();
@@ -189,6 +192,50 @@ void BuildLanguages(SettingsScreen& screen)
     }
 }
 
+/// Lengthens the credits on a taller screen, so that more of them shows at once: the window, its view and the
+/// view's clip grow, and the title and the close button stay on the window's top edge.
+class CreditsFitScreen : public Component {
+public:
+    static constexpr float kHalfView = 290;
+    /// The share of a taller screen's extra height that the credits take.
+    static constexpr float kShareOfExtra = 0.8f;
+
+    Ref<SlicedSprite> Window;
+    Ref<SlicedSprite> View;
+    Ref<ClipArea> Clip;
+    Ref<Node> Top;
+    std::vector<Ref<Node>> OnTopEdge;
+    Ref<PageScroll> Scroll;
+    float Length = 0;
+
+protected:
+    void OnEnable() override
+    {
+        const float grow = 2 * kShareOfExtra * std::max(0.0f, Utils::Device->ExtraDisplayHeight);
+        const float rise = grow / 2 - _applied;
+        _applied = grow / 2;
+        Window->SetSize({Window->Size().x, _windowHeight + grow});
+        View->SetSize({View->Size().x, _viewHeight + grow});
+        Clip->Area.Min.y = -kHalfView - grow / 2;
+        Clip->Area.Max.y = kHalfView + grow / 2;
+        Utils::SetLocalY(Top, grow / 2);
+        for (const Ref<Node>& node : OnTopEdge)
+            Utils::SetLocalY(node, node->LocalPosition().y + rise);
+        Scroll->MaxYPosition = std::max(0.0f, Length - 2 * kHalfView - grow);
+    }
+
+    void Awake() override
+    {
+        _windowHeight = Window->Size().y;
+        _viewHeight = View->Size().y;
+    }
+
+private:
+    float _windowHeight = 0;
+    float _viewHeight = 0;
+    float _applied = 0;
+};
+
 void BuildCredits(SettingsScreen& screen)
 {
     constexpr std::pair<const char*, const char*> kSections[] = {
@@ -198,29 +245,34 @@ void BuildCredits(SettingsScreen& screen)
         {"Settings/CreditsSound", "OpenAL Soft, Ogg Vorbis\nFluid R3 Mono sound font"},
         {"Settings/CreditsTools", "librsvg, abcMIDI\nFluidSynth, SoX, GoogleTest"},
     };
-    constexpr float kHalfView = 290;
-    auto [root, window] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
+    constexpr float kHalfView = CreditsFitScreen::kHalfView;
+    auto [root, window, title] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
     screen.CreditsScreen = root;
-    ui::CloseButton(window, "Settings_CloseCredits");
+    const auto fit = root.Add<CreditsFitScreen>();
+    fit->Window = window.Get<SlicedSprite>();
+    fit->OnTopEdge = {ui::CloseButton(window, "Settings_CloseCredits")->Owner(), *title->Owner().Parent()};
 
-    Node& view = ui::Inset(window, {0, -12}, {kRowButton.x + 8, 2 * kHalfView + 8})->Owner();
-    Node& clipped = ui::Group(view, "View");
-    clipped.Add<ClipArea>(Rect{{-kRowButton.x / 2, -kHalfView}, {kRowButton.x / 2, kHalfView}});
-    Node& content = ui::Group(clipped, "CreditsScroll");
+    fit->View = ui::Inset(window, {0, -12}, {kRowButton.x + 8, 2 * kHalfView + 8});
+    Node& clipped = ui::Group(fit->View, "View");
+    fit->Clip = clipped.Add<ClipArea>(Rect{{-kRowButton.x / 2, -kHalfView}, {kRowButton.x / 2, kHalfView}});
+    fit->Top = ui::Group(clipped, "Top");
+    Node& content = ui::Group(fit->Top, "CreditsScroll");
     ui::Picture(content, {0, 214}, "SC_Title", "logo_title", 360);
     ui::Label(content, {0, 126}, ui::kHeading.Width(400), Term("Settings/CreditsThanks"));
     float y = 64;
     for (const auto& [heading, names] : kSections) {
-        ui::Ribbon(content, {0, y}, 340, Term(heading), ui::Tone::Orange);
+        ui::Ribbon(content, {0, y}, 400, Term(heading), ui::Tone::Orange);
         y -= ui::Label(content, {0, y - 40}, ui::kBody.Top().Width(400), names)->GetTextHeight() + 88;
     }
     screen.CreditsScroll = content.Add<PageScroll>();
     screen.CreditsScroll->MaxYPosition = -y - kHalfView;
+    fit->Scroll = screen.CreditsScroll;
+    fit->Length = kHalfView - y;
 }
 
 void BuildResetQuestion(SettingsScreen& screen)
 {
-    auto [root, window] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
+    auto [root, window, title] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
     screen.ResetScreen = root;
     ui::Bob(ui::Picture(window, {0, 122}, "icon_warning_lg"));
     ui::Label(window, {0, -20}, ui::kBody.Box(400, 160), Term("Settings/ResetDescription"));
