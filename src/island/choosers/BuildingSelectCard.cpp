@@ -23,7 +23,6 @@ struct BuildingSelectCard::Face {
 
 namespace {
 
-constexpr float kBackgroundAlpha = 0.196f;
 /// The button fades this much faster than its card.
 constexpr float kButtonFadeRate = 1.33f;
 constexpr float kPressedScale = 0.96f;
@@ -85,8 +84,7 @@ void BuildingSelectCard::SetYOffset(float offset)
 
 void BuildingSelectCard::SetAlpha(float alpha)
 {
-    CardBackground->SetAlpha(kBackgroundAlpha * alpha);
-    for (const auto& sprite : {BuildingSprite, RewardSprite, TickSprite, DiamondSprite})
+    for (const auto& sprite : {CardBackground, BuildingSprite, RewardSprite, TickSprite, DiamondSprite})
         sprite->SetAlpha(alpha);
     for (const auto& label : {BuildingNameLabel, NewLabel, NotAllowedLabel, CostLabel})
         label->SetAlpha(alpha);
