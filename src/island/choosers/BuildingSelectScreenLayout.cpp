@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
@@ -112,7 +113,10 @@ Ref<DecorationScreen> BuildDecorationScreen(Node& parent)
     Node& root = ui::Page(parent, "DecorationScreen");
     const auto list = root.Add<DecorationScreen>();
     list->Background_Blocking = ui::Backdrop(root);
-    list->decorationScroll = ui::Group(root, "Scroll").Add<PageScroll>();
+    Node& window = ui::Group(root, "Window");
+    list->WindowFrame = ui::Pill(window, {0, 0}, {0, 0});
+    list->ListWindow = window.Add<ClipArea>(Rect{});
+    list->decorationScroll = ui::Group(window, "Scroll").Add<PageScroll>();
     for (int i = 0; i < DecorationScreen::kCardCount; ++i)
         list->allCards.push_back(BuildBuildingSelectCard(list->decorationScroll->Owner()));
 
