@@ -117,7 +117,8 @@ void ProgressCounter::Update()
         EnterStageOf(running);
         if (LevelUpTextEffect)
             LevelUpTextEffect->ShowTextOnly(kMessageAt, Localisation::Get(measure.LevelUpTerm), true, 0, false);
-        Utils::gameUI->ShowConfettiBurst(true);
+        // The island celebrates under its new title and count.
+        Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::UnderBars);
     }
     UpdateUI(running, currentMilestone, currentAdjustment);
     SetEnabled(counter < 1);
