@@ -92,6 +92,11 @@ void BuildingSelectCard::SetAlpha(float alpha)
     SelectButton->SetEnabled(alpha >= 1);
 }
 
+void BuildingSelectCard::SetNameAlpha(float alpha)
+{
+    BuildingNameLabel->SetAlpha(alpha);
+}
+
 void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face, const std::string& decorationPicture)
 {
     TileDetail = detail;
