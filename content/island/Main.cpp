@@ -53,6 +53,7 @@ public:
         }
         while (FillAGap()) {
         }
+        Flood();
     }
 
     /// From the landing outwards, which is the order in which things drop in.
@@ -88,13 +89,62 @@ private:
         return false;
     }
 
-    int LevelAt(Pair cell) const
+    /// Each band of the sea reaches at least a cell past the one inside it, and further
+    /// in slow swells, so that no edge of the sea runs straight for long.
+    void Flood()
     {
-        int distance = kLand;
-        for (const Pair other : land)
-            distance = std::min(distance, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
-        return kLand - distance;
+        for (int x = 0; x < kIslandGridSize; ++x) {
+            for (int y = 0; y < kIslandGridSize; ++y)
+                levels[x][y] = land.contains({x, y}) ? kLand : 0;
+        }
+        for (int level = kLand - 1; level > 0; --level) {
+            std::vector<Pair> inside, band;
+            for (int x = 0; x < kIslandGridSize; ++x) {
+                for (int y = 0; y < kIslandGridSize; ++y)
+                    (levels[x][y] > level ? inside : band).push_back({x, y});
+            }
+            std::erase_if(band, [&](Pair cell) {
+                return levels[cell.X][cell.Y] != 0 || level > DeepestAllowed(cell) || !Reaches(cell, inside, level);
+            });
+            for (const Pair cell : band)
+                levels[cell.X][cell.Y] = level;
+        }
     }
+
+    /// The view goes past the grid's first and last rows, where the open sea is deepest, so the bands come down to it
+    /// row by row there. Beside the first and last columns, which the view does not pass, they fall a step to it.
+    static int DeepestAllowed(Pair cell)
+    {
+        constexpr int kLast = kIslandGridSize - 1;
+        return std::min(std::min(cell.Y, kLast - cell.Y), 1 + std::min(cell.X, kLast - cell.X));
+    }
+
+    static bool Reaches(Pair cell, const std::vector<Pair>& inside, int level)
+    {
+        int steps = kIslandGridSize;
+        float distance = kIslandGridSize;
+        for (const Pair other : inside) {
+            steps = std::min(steps, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
+            distance = std::min(distance,
+                                std::hypot(static_cast<float>(other.X - cell.X), static_cast<float>(other.Y - cell.Y)));
+        }
+        return steps <= 1 || distance <= 1 + Swell(cell, level);
+    }
+
+    /// Up to about two cells, in swells some four to ten cells long that run differently for each band. The shallows,
+    /// by the beach, swell half as far.
+    static float Swell(Pair cell, int level)
+    {
+        const float x = static_cast<float>(cell.X);
+        const float y = static_cast<float>(cell.Y);
+        const float phase = static_cast<float>(level) * 2.1f;
+        const float swell = 0.9f + 0.8f * std::sin(1.1f * x + 0.7f * y + phase) +
+                            0.5f * std::sin(0.6f * x - 1.3f * y + 2 * phase) +
+                            0.4f * std::sin(0.3f * x + 1.7f * y + 3 * phase);
+        return level == kLand - 1 ? swell / 2 : swell;
+    }
+
+    int LevelAt(Pair cell) const { return levels[cell.X][cell.Y]; }
 
     const Plot* BuiltAt(Pair cell) const
     {
@@ -149,6 +199,7 @@ private:
     const Plots& plots;
     int number;
     std::set<Pair> land;
+    std::array<std::array<int, kIslandGridSize>, kIslandGridSize> levels{};
 };
 
 /// One cell a line, without the values that a new one has anyway.
