@@ -220,6 +220,10 @@ public:
     /// `specialValue` is the crate's preset amount, or -1.
     void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
     void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
+    /// The same burst as `GiveReward_Diamonds`, after which the prize flies to the diamond counter, which counts it
+    /// as it lands.
+    void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
+                                      int diamondEffectAmount);
     void GiveExtraLife();
 
     // Developer tools

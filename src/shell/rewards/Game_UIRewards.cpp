@@ -14,10 +14,10 @@
 #include "match/Game.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/rewards/CollectedItem.h"
-#include "shell/Depth.h"
 #include "shell/rewards/CratePayout.h"
 #include "shell/tutorial/TutorialMessage.h"
 
@@ -179,6 +179,18 @@ void Game_UI::OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 {
     GameState::GiveCrateDiamonds(*DiamondCountParent, worldPosition,
                                  specialValue >= 1 ? specialValue : OpenOrdinaryCrate());
+}
+
+void Game_UI::GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
+                                           int diamondEffectAmount)
+{
+    if (amount <= 0)
+        return;
+    Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
+                                            diamondEffectAmount);
+    Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, amount);
+    Utils::soundManager->PlaySound(Sound::GetReward);
 }
 
 void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)
