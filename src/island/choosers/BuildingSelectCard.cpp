@@ -48,7 +48,8 @@ float DiamondX(int cost)
 void BuildingSelectCard::Activate(const MapTile& tile, Detail detailType, int positionIndex, int cost,
                                   bool isCurrentSelection, bool forceDisable)
 {
-    constexpr Face kChoosing{.NameY = -34, .FootY = -12, .Room = {184, 128}};
+    // The picture keeps clear of the card's top edge.
+    constexpr Face kChoosing{.NameY = -34, .FootY = -12, .Room = {184, 114}};
 
     const bool onPath = tile.TileType == TileType::Path && IsDecoration(detailType);
     const bool allowed = !onPath || IsAllowedOnPath(detailType);

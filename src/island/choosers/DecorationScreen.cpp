@@ -27,7 +27,8 @@ constexpr float kCardHalfHeight = 114;
 constexpr float kWindowPad = 10;
 /// The window's frame stands this far round the part of the list that shows.
 constexpr float kFrameMargin = 8;
-constexpr float kWindowHalfWidth = GAP_X + 106 + kWindowPad;
+constexpr float kCardHalfWidth = 106;
+constexpr float kWindowHalfWidth = GAP_X + kCardHalfWidth + kWindowPad;
 constexpr float kCardDepthStep = 0.001f;
 
 constexpr float kBackdropAlpha = 0.79f;
@@ -145,7 +146,9 @@ void DecorationScreen::SetupOptions()
     firstRowY = listTop - kWindowPad - kCardHalfHeight;
     // A short list's frame holds just its rows.
     const float shown = std::min(listHeight, windowTop - windowBottom);
-    WindowFrame->SetSize(Vec2(kWindowHalfWidth + kFrameMargin, shown / 2 + kFrameMargin) * 2.0f);
+    // A single card stands alone in the middle, and so does its frame.
+    const float halfWidth = options.size() == 1 ? kCardHalfWidth + kWindowPad : kWindowHalfWidth;
+    WindowFrame->SetSize(Vec2(halfWidth + kFrameMargin, shown / 2 + kFrameMargin) * 2.0f);
     Utils::SetLocalY(WindowFrame, listTop - shown / 2);
     decorationScroll->MaxYPosition = overflow;
     // The current detail's row opens at the top, or as near it as the list's end allows.
