@@ -89,8 +89,8 @@ private:
         return false;
     }
 
-    /// Each band of the sea reaches at least a cell past the one inside it, and further
-    /// in slow swells, so that no edge of the sea runs straight for long.
+    /// Each band of the sea reaches at least a cell past the one inside it, and further in slow swells, so that no edge
+    /// of the sea runs straight for long. A swell grows out of its band, never as a pond of its own.
     void Flood()
     {
         for (int x = 0; x < kIslandGridSize; ++x) {
@@ -98,16 +98,29 @@ private:
                 levels[x][y] = land.contains({x, y}) ? kLand : 0;
         }
         for (int level = kLand - 1; level > 0; --level) {
-            std::vector<Pair> inside, band;
+            std::vector<Pair> inside, open;
             for (int x = 0; x < kIslandGridSize; ++x) {
                 for (int y = 0; y < kIslandGridSize; ++y)
-                    (levels[x][y] > level ? inside : band).push_back({x, y});
+                    (levels[x][y] > level ? inside : open).push_back({x, y});
             }
-            std::erase_if(band, [&](Pair cell) {
-                return levels[cell.X][cell.Y] != 0 || level > DeepestAllowed(cell) || !Reaches(cell, inside, level);
-            });
-            for (const Pair cell : band)
+            std::vector<Pair> swells;
+            for (const Pair cell : open) {
+                if (levels[cell.X][cell.Y] != 0 || level > DeepestAllowed(cell))
+                    continue;
+                const auto [steps, distance] = Measure(cell, inside);
+                if (steps <= 1)
+                    levels[cell.X][cell.Y] = level;
+                else if (distance <= 1 + Swell(cell, level))
+                    swells.push_back(cell);
+            }
+            const auto joins = [&](Pair cell) {
+                if (!Touches(cell, level))
+                    return false;
                 levels[cell.X][cell.Y] = level;
+                return true;
+            };
+            while (std::erase_if(swells, joins) > 0) {
+            }
         }
     }
 
@@ -119,16 +132,28 @@ private:
         return std::min(std::min(cell.Y, kLast - cell.Y), 1 + std::min(cell.X, kLast - cell.X));
     }
 
-    static bool Reaches(Pair cell, const std::vector<Pair>& inside, int level)
+    /// The steps to the nearest of the cells, counting a diagonal as one, and the straight distance to the nearest.
+    static std::pair<int, float> Measure(Pair cell, const std::vector<Pair>& cells)
     {
         int steps = kIslandGridSize;
         float distance = kIslandGridSize;
-        for (const Pair other : inside) {
+        for (const Pair other : cells) {
             steps = std::min(steps, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
             distance = std::min(distance,
                                 std::hypot(static_cast<float>(other.X - cell.X), static_cast<float>(other.Y - cell.Y)));
         }
-        return steps <= 1 || distance <= 1 + Swell(cell, level);
+        return {steps, distance};
+    }
+
+    /// Whether a cell beside it, not across a corner, is of that level or higher.
+    bool Touches(Pair cell, int level) const
+    {
+        constexpr Pair kBeside[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        return std::ranges::any_of(kBeside, [&](Pair step) {
+            const Pair next = cell + step;
+            return next.X >= 0 && next.Y >= 0 && next.X < kIslandGridSize && next.Y < kIslandGridSize &&
+                   levels[next.X][next.Y] >= level;
+        });
     }
 
     /// Up to about two cells, in swells some four to ten cells long that run differently for each band. The shallows,
