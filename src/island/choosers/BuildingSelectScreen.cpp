@@ -135,7 +135,7 @@ void BuildingSelectScreen::OpenSelector(bool forUnlocks)
     BuildingUnlockCloseButton->SetActive(forUnlocks);
     NewUnlocksLabel->SetActive(forUnlocks);
     Spotlight->ShowNarrow(DepthBehind(*BuildingSelectorDialog));
-    VeilLetterBox(forUnlocks);
+    VeilLetterBox(true);
 }
 
 void BuildingSelectScreen::VeilLetterBox(bool veiled)

@@ -134,7 +134,7 @@ private:
     void EndFlyIn();
     void CloseInfo(bool animate);
     static float DepthBehind(const DialogPopup& dialog);
-    /// The presentation of unlocks dims the whole screen, bars and all.
+    /// The selector, and the presentation of unlocks in it, dim the whole screen, bars and all.
     void VeilLetterBox(bool veiled);
 
     /// Empty while unlocks are presented.
