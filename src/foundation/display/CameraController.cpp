@@ -171,9 +171,20 @@ void CameraController::ZoomToFitGameBoard(bool animate, float speed)
 float CameraController::GetZoomModifier() const
 {
     const Utils::BoardExtent board = Utils::GetBoardExtent();
-    const float rows = board.Rows + (board.HasBoat ? kBoatRows : 0);
-    return std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
-                    Utils::Device->MaxAllowedGameHeight / (Utils::TileSize * rows));
+    const float height = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0));
+    const float zoom = std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
+                                Utils::Device->MaxAllowedGameHeight / height);
+    // The room between the floor and the top of the board's usual place.
+    return BoardFloor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *BoardFloor) / height) : zoom;
+}
+
+float CameraController::BoardLift() const
+{
+    if (!BoardFloor)
+        return 0;
+    const Utils::BoardExtent board = Utils::GetBoardExtent();
+    const float halfHeight = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0)) * endZoomModifier / 2;
+    return std::max(0.0f, *BoardFloor + halfHeight) / endZoomModifier;
 }
 
 float CameraController::GetZoomModifier(float baseZoom, float adjustment) const

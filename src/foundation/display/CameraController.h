@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 
 #include <array>
+#include <optional>
 
 namespace Island {
 
@@ -23,6 +24,12 @@ public:
     bool IsScrolling = false;
     /// The bounds apply only on the map.
     bool InMapMode = true;
+    /// In interface units above the screen's centre: while something else stands below this line (the guide, when it
+    /// speaks over a level), the board keeps above it, smaller if it must be. None leaves the board in the middle.
+    std::optional<float> BoardFloor;
+    /// How far below the board's centre the camera looks, in world units, to keep the board above its floor at the
+    /// zoom asked for last.
+    float BoardLift() const;
 
     /// The hard limits of what may be seen.
     float WorldBoundsMinX = 0, WorldBoundsMaxX = 0, WorldBoundsMinY = 0, WorldBoundsMaxY = 0;
