@@ -175,16 +175,32 @@ float CameraController::GetZoomModifier() const
     const float zoom = std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
                                 Utils::Device->MaxAllowedGameHeight / height);
     // The room between the floor and the top of the board's usual place.
-    return BoardFloor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *BoardFloor) / height) : zoom;
+    const std::optional<float> floor = BoardFloor();
+    return floor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *floor) / height) : zoom;
+}
+
+bool CameraController::SetBoardFloor(Beneath holder, std::optional<float> floor)
+{
+    return std::exchange(boardFloors.at(static_cast<std::size_t>(holder)), floor) != floor;
+}
+
+std::optional<float> CameraController::BoardFloor() const
+{
+    std::optional<float> highest;
+    for (const std::optional<float>& floor : boardFloors)
+        if (floor && (!highest || *floor > *highest))
+            highest = floor;
+    return highest;
 }
 
 float CameraController::BoardLift() const
 {
-    if (!BoardFloor)
+    const std::optional<float> floor = BoardFloor();
+    if (!floor)
         return 0;
     const Utils::BoardExtent board = Utils::GetBoardExtent();
     const float halfHeight = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0)) * endZoomModifier / 2;
-    return std::max(0.0f, *BoardFloor + halfHeight) / endZoomModifier;
+    return std::max(0.0f, *floor + halfHeight) / endZoomModifier;
 }
 
 float CameraController::GetZoomModifier(float baseZoom, float adjustment) const

@@ -24,9 +24,14 @@ public:
     bool IsScrolling = false;
     /// The bounds apply only on the map.
     bool InMapMode = true;
-    /// In interface units above the screen's centre: while something else stands below this line (the guide, when it
-    /// speaks over a level), the board keeps above it, smaller if it must be. None leaves the board in the middle.
-    std::optional<float> BoardFloor;
+    /// What may stand for a while where the board would be.
+    enum class Beneath { Guide, PowerUpBubble, Count };
+    /// In interface units above the screen's centre: while something stands below this line (the guide speaking over
+    /// a level, the bubble over an armed power-up), the board keeps above it, smaller if it must be. False when the
+    /// floor was there already. The camera follows at its next fit.
+    bool SetBoardFloor(Beneath holder, std::optional<float> floor);
+    /// The highest of the floors; none leaves the board in the middle.
+    std::optional<float> BoardFloor() const;
     /// How far below the board's centre the camera looks, in world units, to keep the board above its floor at the
     /// zoom asked for last.
     float BoardLift() const;
@@ -61,6 +66,8 @@ private:
     bool OutsideOfScrollZone() const;
     void SetLastMousePosition(Vec2 position);
     Routine TurnOffScrollingNextFrame();
+
+    std::array<std::optional<float>, static_cast<std::size_t>(Beneath::Count)> boardFloors{};
 
     Vec3 gameCameraBasePosition{0};
     Vec3 backgroundCameraBasePosition{0};

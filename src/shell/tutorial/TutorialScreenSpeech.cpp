@@ -113,10 +113,8 @@ void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
 
 void TutorialScreen::SetBoardFloor(std::optional<float> floor)
 {
-    if (!Utils::game || !Utils::game->CameraController || Utils::game->CameraController->BoardFloor == floor)
-        return;
-    Utils::game->CameraController->BoardFloor = floor;
-    if (Utils::IsInGame())
+    if (Utils::game && Utils::game->CameraController &&
+        Utils::game->CameraController->SetBoardFloor(CameraController::Beneath::Guide, floor) && Utils::IsInGame())
         Utils::game->UpdateCameraPositionAndZoom(true);
 }
 
@@ -128,7 +126,8 @@ void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
     // Over the guide's head, where the board has made room for them. Should they reach into it all the same: above
     // the board, under the top bar, shrunk to fit there, or over the top bar when they would have to shrink too far.
     const CameraController* camera = Utils::game ? Utils::game->CameraController.Get() : nullptr;
-    const bool hasRoom = camera && camera->BoardFloor && standing + at.y + stackTop <= *camera->BoardFloor;
+    const std::optional<float> floor = camera ? camera->BoardFloor() : std::nullopt;
+    const bool hasRoom = floor && standing + at.y + stackTop <= *floor;
     if (const auto rows = BoardRows(*this); rows && !hasRoom && standing + at.y + stackTop > rows->first) {
         const float foot = rows->second + kBoardClearance;
         const float screenTop =
