@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -17,6 +18,7 @@
 #include "level/tile/Tile.h"
 #include "match/Game.h"
 #include "progress/PlayerSave.h"
+#include "services/settings/InGameOptions.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/hud/ObjectivesPopup.h"
@@ -205,11 +207,10 @@ TEST_F(Hud, ASecondCelebrationKeepsItsBackdrop)
     EXPECT_FALSE(Hub().Background_Blocking_Black->ActiveSelf());
 }
 
-TEST_F(Hud, AnArmedPowerUpsBubbleHoldsItsWordsAndTheBoardMakesRoomForIt)
+TEST_F(Hud, TheBoardMakesRoomForTheOpenOptionsAndForAnArmedPowerUpsBubbleWhichHoldsItsWords)
 {
     Play(TestLevel::Valuables);
     const Camera& board = *Utils::game->Camera_Game;
-    const Camera& interface = *Utils::Device->UICamera;
     const auto lowestCell = [&] {
         float lowest = Screen::Height();
         Utils::game->gb->ForEachTile([&](const Tile& tile) {
@@ -219,6 +220,16 @@ TEST_F(Hud, AnArmedPowerUpsBubbleHoldsItsWordsAndTheBoardMakesRoomForIt)
         return lowest;
     };
     const float atRest = lowestCell();
+    const Camera& interface = *Utils::Device->UICamera;
+    // The open options drawer, as well.
+    Button& options = *Hub().InGameOptions->Owner().Find("GameNav_Options")->Get<Button>();
+    Hub().Game_UI_ButtonPressedEvent(options);
+    StepSeconds(1.5f);
+    EXPECT_GT(lowestCell(), interface.WorldToScreen(Hub().InGameOptions->OpenTop()).y);
+    Hub().Game_UI_ButtonPressedEvent(options);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(lowestCell(), atRest);
+
     const SpecialPowerDescription& description = *Hub().SpecialPowerDescription;
     for (const Ref<SpecialPowerButton>& card : Hub().SpecialPowerButtons) {
         Hub().SelectSpecialPowerButton(*card);

@@ -179,7 +179,7 @@ float CameraController::GetZoomModifier() const
     return floor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *floor) / height) : zoom;
 }
 
-bool CameraController::SetBoardFloor(Beneath holder, std::optional<float> floor)
+bool CameraController::SetBoardFloor(RoomFor holder, std::optional<float> floor)
 {
     return std::exchange(boardFloors.at(static_cast<std::size_t>(holder)), floor) != floor;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -62,16 +61,13 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
 
 float SpecialPowerDescription::TopAboveScreenCentre() const
 {
-    const Vec2 pixel = Utils::Device->UICamera->WorldToScreen(Bubble->WorldBounds().Max);
-    return (pixel.y - Screen::Height() / 2.0f) * Utils::Device->GameScreenHeight / Screen::Height();
+    return Utils::Device->UnitsAboveCentre(*Utils::Device->UICamera, Bubble->WorldBounds().Max);
 }
 
 void SpecialPowerDescription::KeepBoardBelow(std::optional<float> floor)
 {
-    if (Utils::game && Utils::game->CameraController &&
-        Utils::game->CameraController->SetBoardFloor(CameraController::Beneath::PowerUpBubble, floor) &&
-        Utils::IsInGame())
-        Utils::game->UpdateCameraPositionAndZoom(true);
+    if (Utils::game)
+        Utils::game->KeepBoardAbove(RoomFor::PowerUpBubble, floor);
 }
 
 void SpecialPowerDescription::OnDisable()

@@ -62,10 +62,7 @@ std::optional<std::pair<float, float>> BoardRows(const TutorialScreen& screen)
         return std::nullopt;
     const Game& game = *Utils::game;
     const GameBoard& board = *game.gb;
-    const auto height = [&](Vec2 world) {
-        const Vec2 pixel = game.Camera_Game->WorldToScreen(world);
-        return (pixel.y - Screen::Height() / 2.0f) * Utils::Device->GameScreenHeight / Screen::Height();
-    };
+    const auto height = [&](Vec2 world) { return Utils::Device->UnitsAboveCentre(*game.Camera_Game, world); };
     const auto row = [&](float y) {
         return height(board.Owner().World().Apply(Vec2(board.MinActiveX, y) * Utils::TileSize));
     };
@@ -113,9 +110,8 @@ void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
 
 void TutorialScreen::SetBoardFloor(std::optional<float> floor)
 {
-    if (Utils::game && Utils::game->CameraController &&
-        Utils::game->CameraController->SetBoardFloor(CameraController::Beneath::Guide, floor) && Utils::IsInGame())
-        Utils::game->UpdateCameraPositionAndZoom(true);
+    if (Utils::game)
+        Utils::game->KeepBoardAbove(RoomFor::Guide, floor);
 }
 
 void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
