@@ -28,6 +28,8 @@ constexpr LandscapeZoom kLandscapeZooms[] = {{0.74, 1.1f}, {0.65, 1.05f}, {0.62,
 constexpr float kZoomPerMissingColumn = 0.05f;
 constexpr int kFullBoardColumns = 9;
 constexpr float kBoatRows = 0.5f;
+/// How far the board's frame (the shore under each cell, `BoardShore`) reaches past a cell's side.
+constexpr float kFrameBeyondCells = 10;
 
 } // namespace
 
@@ -172,8 +174,10 @@ float CameraController::GetZoomModifier() const
 {
     const Utils::BoardExtent board = Utils::GetBoardExtent();
     const float height = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0));
-    const float zoom = std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
-                                Utils::Device->MaxAllowedGameHeight / height);
+    // The frame reaches past the outer cells' sides, and keeps the screen's margin too.
+    const float width = Utils::TileSize * board.Columns + 2 * kFrameBeyondCells;
+    const float zoom =
+        std::min(Utils::Device->MaxAllowedGameWidth / width, Utils::Device->MaxAllowedGameHeight / height);
     // The room between the floor and the top of the board's usual place.
     const std::optional<float> floor = BoardFloor();
     return floor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *floor) / height) : zoom;
