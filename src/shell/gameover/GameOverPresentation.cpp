@@ -222,6 +222,7 @@ Routine GameOverScreen::PresentDiamonds(float panelY)
 {
     Play(Sound::QuickSwipeLow);
     co_await Seconds(0.05f);
+    FitDiamondPanel(false);
     DiamondCollectedParent->SetActive(true);
     Utils::SetLocalY(DiamondCollectedParent, doublerAdAvailable ? 48 : 0);
     UpdateDiamondsCollectedLabel(GameState::DiamondsEarnt, false);
@@ -238,6 +239,7 @@ Routine GameOverScreen::PresentEventOffer()
     Play(Sound::QuickSwipeLow);
     co_await Seconds(0.05f);
     DiamondCollectedParent->SetActive(false);
+    FitDiamondPanel(true);
     SlideIn(DiamondPanel, -163, 0.5f);
     co_await Seconds(0.5f);
     ShowDoubleEventItemsButton();

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class SlicedSprite;
+} // namespace Engine
 
 namespace Island {
 
@@ -61,6 +62,7 @@ public:
     std::vector<Ref<Node>> LightFX;
 
     Ref<Node> DiamondPanel;
+    Ref<SlicedSprite> DiamondPanelBackground;
     Ref<Node> DiamondCollectedParent;
     Ref<Node> DiamondSprite;
     Ref<OutlinedText> DiamondsCollectedCountLabel;
@@ -115,6 +117,9 @@ private:
     Routine PresentVIP(SurvivorDefinition survivor);
     Routine PresentDiamonds(float panelY);
     Routine PresentEventOffer();
+    /// An event's win has no diamonds to count: then the doubler stands alone where the panel would be, and the
+    /// panel comes with the haul that follows it (GameOverScreenLayout.cpp).
+    void FitDiamondPanel(bool eventOfferOnly);
     void MakeRoomForVIP();
     void ShowWonButtons(int scoreBefore);
     void ShowLightFX(bool show);
