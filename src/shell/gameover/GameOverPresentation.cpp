@@ -142,7 +142,7 @@ Routine GameOverScreen::PresentValuables()
     for (int i = 0; i < std::ssize(Valuables); ++i) {
         UpdateRescueCounter(i + 1, true);
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
-        TalliedSurvivors.back()->ActivateAsValuable(Valuables[i], *SurvivorPanel, Standing(positions[i]), award);
+        TalliedSurvivors.back()->ActivateAsValuable(Valuables[i], *SurvivorCrowd, Standing(positions[i]), award);
         GrantBonus(award);
         co_await Seconds(kSecondsPerFigure);
     }
@@ -158,7 +158,7 @@ Routine GameOverScreen::PresentPeople()
         const int award = GameRules::IsTouristLevel() ? Utils::DIAMONDS_FOR_TOURISTS : beyondTarget;
         UpdateRescueCounter(i + 1, true);
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
-        TalliedSurvivors.back()->Activate(NormalSurvivors[i], *SurvivorPanel, Standing(positions[i]),
+        TalliedSurvivors.back()->Activate(NormalSurvivors[i], *SurvivorCrowd, Standing(positions[i]),
                                           {.ShowWhiteFlash = true, .Pulse = true, .DiamondAward = award});
         GrantBonus(award);
         Play(Sound::MessagePopWithRandomPitch);

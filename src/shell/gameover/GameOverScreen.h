@@ -54,6 +54,8 @@ public:
     Ref<TutorialTip> GameOverTip;
 
     Ref<Node> SurvivorPanel;
+    /// On the panel's island: where the tallied figures stand, at the slots that `GetSurvivorPositions` gives.
+    Ref<Node> SurvivorCrowd;
     Ref<OutlinedText> SurvivorsRescuedLabel;
     Ref<OutlinedText> SurvivorsRescuedCountLabel;
     Ref<Sprite> VIPStand;

@@ -21,6 +21,8 @@ constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
 constexpr Vec2 kOfferButton{380, 72};
 /// In front of the figures, which stand at depths of their own.
 constexpr float kOverFigures = -0.3f;
+constexpr float kCrowdScale = 0.8f;
+constexpr float kCrowdY = 6;
 
 ParticleSettings Twinkling(Vec2 area)
 {
@@ -65,6 +67,10 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     screen.SurvivorPanel = panel;
     ui::Rays(panel, {0, 50}, 460, ui::kCream.WithAlpha(0.7f));
     ui::Picture(panel, {0, -30}, kArt, "tally_island");
+    // The slots of a crowd reach further out than the island's grass: the figures stand on a smaller holder, so that
+    // ten or a haul of dozens keep to the grass, between the palms.
+    screen.SurvivorCrowd = panel.AddChild("Crowd", {0, kCrowdY, 0});
+    screen.SurvivorCrowd->SetLocalScale({kCrowdScale, kCrowdScale, 1});
     BuildVIPStand(screen, panel);
 
     Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
