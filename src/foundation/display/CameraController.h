@@ -29,8 +29,8 @@ public:
     /// The bounds apply only on the map.
     bool InMapMode = true;
     /// In interface units above the screen's centre: while something stands below this line (the guide speaking over
-    /// a level, the bubble over an armed power-up), the board keeps above it, smaller if it must be. False when the
-    /// floor was there already. The camera follows at its next fit.
+    /// a level, the bubble over an armed power-up, the open options drawer), the board keeps above it, smaller if it
+    /// must be. False when the floor was there already. The camera follows at its next fit.
     bool SetBoardFloor(RoomFor holder, std::optional<float> floor);
     /// The highest of the floors; none leaves the board in the middle.
     std::optional<float> BoardFloor() const;

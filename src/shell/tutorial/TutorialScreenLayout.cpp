@@ -49,10 +49,6 @@ float TutorialScreen::GuideRestY() const
            kGuideFeet + kGuideClearance;
 }
 
-namespace {
-
-} // namespace
-
 // The guide and the Next button
 
 void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
