@@ -203,6 +203,8 @@ public:
     // Rewards. Positions are in the world.
 
     void ShowConfettiBurst(bool showOverLetterBox);
+    /// For a reward in a level: the confetti flies behind the bars and the texts that rise over the board.
+    void ShowConfettiBurstUnderBars();
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
@@ -342,6 +344,8 @@ private:
     void WireTestMenus();
     void WigglePlayButton();
     void CountHiddenTap();
+    /// `depth` is local to the confetti's layer.
+    void FireConfetti(float depth);
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);

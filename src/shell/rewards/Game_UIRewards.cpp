@@ -14,6 +14,7 @@
 #include "match/Game.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/rewards/CollectedItem.h"
@@ -28,6 +29,8 @@ using Sound = SoundManager::EffectType;
 
 constexpr float kConfettiDepth = -2.2f;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
+/// From the confetti's layer back to just behind the texts that rise over the board, and so behind the bars.
+constexpr float kConfettiDepthUnderBars = Depth::kBoardMessages + 0.5f - Depth::kConfetti;
 
 constexpr float kCelebrationDarkness = 0.8f;
 constexpr float kDarkenSeconds = 0.3f;
@@ -99,8 +102,18 @@ int OpenOrdinaryCrate()
 
 void Game_UI::ShowConfettiBurst(bool showOverLetterBox)
 {
+    FireConfetti(showOverLetterBox ? kConfettiDepthOverLetterBox : kConfettiDepth);
+}
+
+void Game_UI::ShowConfettiBurstUnderBars()
+{
+    FireConfetti(kConfettiDepthUnderBars);
+}
+
+void Game_UI::FireConfetti(float depth)
+{
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
-        Utils::SetLocalZ(burst, showOverLetterBox ? kConfettiDepthOverLetterBox : kConfettiDepth);
+        Utils::SetLocalZ(burst, depth);
         burst->SetActive(true);
         burst->Play();
     }
