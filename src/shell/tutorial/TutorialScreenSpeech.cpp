@@ -53,6 +53,9 @@ constexpr float kSmallestBubbleScale = 0.5f;
 
 /// The boat that waits above or below some boards reaches this far around its centre.
 constexpr float kBoatReach = 0.75f * Utils::TileSize;
+/// Between the guide's words and the board's cells when the board makes room for them, which leaves room for the
+/// boat below some boards too: the board's fit counts half a row for it.
+constexpr float kFloorClearance = kBoardClearance + kBoatReach - Utils::TileSize / 2;
 
 /// The board in play, from the foot of its lowest row to the top of its highest, with the boat that waits at it, in
 /// units above the screen's centre; nothing when no board is in play.
@@ -105,7 +108,7 @@ void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
         bubble->Hide(false);
     }
     const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
-    SetBoardFloor(GuideRestY() + kGuideAnchorAt.y + foot + stack + kBoardClearance);
+    SetBoardFloor(GuideRestY() + kGuideAnchorAt.y + foot + stack + kFloorClearance);
 }
 
 void TutorialScreen::SetBoardFloor(std::optional<float> floor)
