@@ -143,10 +143,12 @@ TEST_F(Display, AFullBoardKeepsItsFrameInsideTheMarginsAndAboveTheHighestFloor)
     EXPECT_FALSE(camera.SetBoardFloor(RoomFor::Guide, -100));
     camera.ZoomToFitGameBoard(false, 1);
     const float zoom = Utils::Device->CurrentZoomModifer();
-    // The board's foot stands on the higher floor, and its top where it stood before.
+    // The board's foot stands on the higher floor, and its top rises into the room that the top bar leaves it, whose
+    // counters reach 102 down from the top.
     const float foot = camera.BoardLift() * zoom - kGrid * zoom / 2;
     EXPECT_NEAR(foot, -100, 0.01f);
-    EXPECT_NEAR(foot + kGrid * zoom, Utils::Device->MaxAllowedGameHeight / 2, 0.01f);
+    EXPECT_GT(foot + kGrid * zoom, Utils::Device->MaxAllowedGameHeight / 2);
+    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - 102);
 
     camera.SetBoardFloor(RoomFor::Guide, std::nullopt);
     camera.SetBoardFloor(RoomFor::Options, std::nullopt);

@@ -30,6 +30,12 @@ constexpr int kFullBoardColumns = 9;
 constexpr float kBoatRows = 0.5f;
 /// How far the board's frame (the shore under each cell, `BoardShore`) reaches past a cell's side.
 constexpr float kFrameBeyondCells = 10;
+/// Below the safe area's top: the level's top bar, whose counters reach 102 down, and a margin above the board's
+/// frame.
+constexpr float kTopBarReach = 134;
+/// The boat that waits above some boards, with its flag, reaches this much higher than the half row counted for it,
+/// of which a quarter lies above the board.
+constexpr float kBoatBeyondItsRows = 45;
 
 } // namespace
 
@@ -178,9 +184,10 @@ float CameraController::GetZoomModifier() const
     const float width = Utils::TileSize * board.Columns + 2 * kFrameBeyondCells;
     const float zoom =
         std::min(Utils::Device->MaxAllowedGameWidth / width, Utils::Device->MaxAllowedGameHeight / height);
-    // The room between the floor and the top of the board's usual place.
+    // Over a floor, the board may reach up to the top bar.
     const std::optional<float> floor = BoardFloor();
-    return floor ? std::min(zoom, (Utils::Device->MaxAllowedGameHeight / 2 - *floor) / height) : zoom;
+    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    return floor ? std::min(zoom, (top - *floor) / (height + (board.HasBoat ? kBoatBeyondItsRows : 0))) : zoom;
 }
 
 bool CameraController::SetBoardFloor(RoomFor holder, std::optional<float> floor)
