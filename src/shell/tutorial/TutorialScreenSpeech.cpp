@@ -83,7 +83,7 @@ std::optional<std::pair<float, float>> BoardRows(const TutorialScreen& screen)
 bool TutorialScreen::SpeaksOverBoard() const
 {
     return Utils::IsInGame() && !(Utils::worldScreen && Utils::worldScreen->IsActive()) &&
-           !(CutScene && CutScene->Owner().ActiveInHierarchy());
+           !(CutScene && CutScene->IsShowing());
 }
 
 Ref<TutorialBubble> TutorialScreen::FreeBubble()
