@@ -202,9 +202,10 @@ public:
 
     // Rewards. Positions are in the world.
 
-    void ShowConfettiBurst(bool showOverLetterBox);
-    /// For a reward in a level: the confetti flies behind the bars and the texts that rise over the board.
-    void ShowConfettiBurstUnderBars();
+    /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, or over the island
+    /// or a level's board alone, behind the letterbox and the bars with what they show and the texts rising there.
+    enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars };
+    void ShowConfettiBurst(ConfettiLayer layer);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
@@ -219,6 +220,10 @@ public:
     /// `specialValue` is the crate's preset amount, or -1.
     void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
     void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
+    /// The same burst as `GiveReward_Diamonds`, after which the prize flies to the diamond counter, which counts it
+    /// as it lands.
+    void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
+                                      int diamondEffectAmount);
     void GiveExtraLife();
 
     // Developer tools
@@ -344,8 +349,6 @@ private:
     void WireTestMenus();
     void WigglePlayButton();
     void CountHiddenTap();
-    /// `depth` is local to the confetti's layer.
-    void FireConfetti(float depth);
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);
