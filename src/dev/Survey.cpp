@@ -376,8 +376,10 @@ std::vector<Subject> Subjects(const View& view)
             ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
             subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label});
     }
+    // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
+    // now is still meant to be seen.
     for (const Ref<Button>& button : ActiveButtons()) {
-        if (!button->ReachablePixel())
+        if (!button->IsActiveAndEnabled())
             continue;
         const Drawable* front = nullptr;
         for (const Drawable* drawable : view.Drawn) {
