@@ -400,9 +400,6 @@ Rect GlyphArea(const Label& label)
 std::vector<Subject> Subjects(const View& view)
 {
     std::vector<Subject> subjects;
-    const auto drawnAt = [&](const Drawable* drawable) {
-        return std::ranges::find(view.Drawn, drawable) - view.Drawn.begin();
-    };
     for (const Drawable* drawable : view.Drawn) {
         const auto* label = dynamic_cast<const Label*>(drawable);
         if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
@@ -414,10 +411,10 @@ std::vector<Subject> Subjects(const View& view)
     for (const Ref<Button>& button : ActiveButtons()) {
         if (!button->IsActiveAndEnabled())
             continue;
+        // The drawing order is back to front, so the last part found is the frontmost.
         const Drawable* front = nullptr;
         for (const Drawable* drawable : view.Drawn) {
-            if (IsWithin(drawable->Owner(), button->Owner()) && drawable->Alpha() >= kUnseenAlpha &&
-                (!front || drawnAt(drawable) > drawnAt(front)))
+            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), button->Owner()))
                 front = drawable;
         }
         const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
