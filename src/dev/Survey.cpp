@@ -500,6 +500,20 @@ bool IsPassing(const Node& node)
     return false;
 }
 
+/// The part of the screen, in pixels, that no notch or system bar covers: the screen's own safe area, less the insets
+/// that the display has measured or made up for testing (`TestMode_UseTestSafeAreas`).
+Rect SafeRoom(const Camera& camera)
+{
+    Rect room = Screen::SafeArea();
+    if (DeviceDisplay::SafeAreaInitialised &&
+        DeviceDisplay::SafeAreaYPosition_Top > DeviceDisplay::SafeAreaYPosition_Bottom) {
+        const float middle = Screen::Height() / 2.0f;
+        room.Min.y = std::max(room.Min.y, middle + DeviceDisplay::SafeAreaYPosition_Bottom * camera.ZoomFactor());
+        room.Max.y = std::min(room.Max.y, middle + DeviceDisplay::SafeAreaYPosition_Top * camera.ZoomFactor());
+    }
+    return room;
+}
+
 /// The edge of `room` that `area` (both in pixels) crosses, or none.
 std::optional<std::string_view> EdgeCrossed(const Rect& area, const Rect& room)
 {
@@ -527,7 +541,7 @@ std::vector<Finding> Cut()
             const Rect pixels{view.Seer->WorldToScreen(subject.Area.Min), view.Seer->WorldToScreen(subject.Area.Max)};
             const Rect screen{Vec2(0), Screen::Size()};
             const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
-            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, Screen::SafeArea());
+            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
             if (safe)
                 found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
                                                                              edge ? "screen's" : "safe area's", *safe),
