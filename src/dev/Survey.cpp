@@ -4,14 +4,50 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
 #include "engine/text/Label.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Overlaps.h"
+#include "foundation/ui/Screens.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
+#include "island/choosers/HorizontalSlider.h"
+#include "level/board/GameBoard.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+
+#include <array>
+#include <bit>
+#include <map>
 
 namespace Dev::Survey {
 
 using namespace Engine;
+using namespace Island;
 
 namespace {
+
+/// Below this alpha a drawable is as good as unseen, and hides nothing.
+constexpr float kUnseenAlpha = 0.05f;
+/// A picture's pixel with less alpha lets what lies behind show through.
+constexpr float kSeeThroughAlpha = 0.5f;
+/// Overlaps thinner than this, in units, are edges that touch: a glyph's side bearing, a panel's soft rim.
+constexpr float kTouching = 2;
+/// Points of a picture looked at over an overlap, each way.
+constexpr int kSamples = 8;
+/// A text or a button may reach this far past an edge, in pixels, before it counts as cut.
+constexpr float kEdgeSlack = 1;
+/// How far from its rest a title bar may be, in units, and still count as in place.
+constexpr float kBarAtRest = 0.5f;
+/// The share of a tile beyond the board's cells that is still on it: its rounded rim.
+constexpr float kTileRim = 0.1f;
 
 template <class T>
 std::vector<Ref<T>> InCreationOrder(std::vector<Ref<T>> components)
@@ -52,6 +88,516 @@ bool IsInView(const Drawable& drawable)
            std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
                return camera->Sees(node.GetLayer()) && camera->VisibleArea().Overlaps(bounds);
            });
+}
+
+bool IsWithin(const Node& node, const Node& ancestor)
+{
+    return &node == &ancestor || node.IsDescendantOf(ancestor);
+}
+
+bool IsEmpty(const Rect& area)
+{
+    return area.Max.x - area.Min.x < kTouching || area.Max.y - area.Min.y < kTouching;
+}
+
+Rect Clipped(const Rect& area, const Node& node)
+{
+    const std::optional<Rect> clip = ClipArea::Around(node);
+    return clip ? area.Intersection(*clip) : area;
+}
+
+// Names
+
+/// The page, pop-up or sheet that a node is on, or else the topmost node above it: the HUD, the board, the island.
+Node& ScreenOf(const Node& node)
+{
+    auto& walked = const_cast<Node&>(node);
+    if (const Ref<Node> page = ui::PageOf(walked))
+        return *page;
+    Node* top = &walked;
+    while (top->Parent() && top->Parent()->Parent())
+        top = top->Parent();
+    return *top;
+}
+
+/// The names from below `screen` down to the node, or from the node's own screen when that is another.
+std::string PathFrom(const Node& screen, const Node& node)
+{
+    const Node& from = IsWithin(node, screen) ? screen : ScreenOf(node);
+    std::vector<std::string_view> names;
+    for (const Node* step = &node; step && step != &from; step = step->Parent())
+        names.push_back(step->Name());
+    if (&from != &screen || names.empty())
+        names.push_back(from.Name());
+    std::ranges::reverse(names);
+    return Strings::Join(std::vector<std::string>(names.begin(), names.end()), "/");
+}
+
+std::string NameOf(const Drawable& drawable, const Node& screen)
+{
+    const std::string path = PathFrom(screen, drawable.Owner());
+    if (const auto* label = dynamic_cast<const Label*>(&drawable))
+        return label->TermKey().empty() ? fmt::format("label {}", path)
+                                        : fmt::format("label {} \"{}\"", path, label->TermKey());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
+        return fmt::format("sprite {} \"{}\"", path, sprite->SpriteName());
+    if (dynamic_cast<const ParticleSystem*>(&drawable))
+        return fmt::format("particles {}", path);
+    return fmt::format("drawing {}", path);
+}
+
+std::string Figures(const Rect& area)
+{
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", area.Min.x, area.Min.y, area.Max.x, area.Max.y);
+}
+
+// What is drawn, and in which order
+
+/// The same order as the renderer's within one camera's view: from back to front, by depth and then by creation.
+std::uint64_t DrawOrderOf(const Drawable& drawable)
+{
+    constexpr std::uint32_t kSign = 1u << 31;
+    const auto nearness = std::bit_cast<std::uint32_t>(0.0f - drawable.Owner().WorldPosition().z);
+    const std::uint32_t ordered = nearness & kSign ? ~nearness : nearness | kSign;
+    return std::uint64_t{ordered} << 32 | static_cast<std::uint32_t>(drawable.CreationOrder());
+}
+
+/// What one camera draws, from back to front, without what a cover in front hides as the renderer leaves it out.
+struct View {
+    const Camera* Seer = nullptr;
+    std::vector<Drawable*> Drawn;
+};
+
+std::vector<View> Views()
+{
+    std::vector<View> views;
+    for (const Camera* camera : Camera::All()) {
+        View view{camera, {}};
+        const Rect area = camera->VisibleArea();
+        for (Drawable* drawable : Drawable::All()) {
+            if (camera->Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
+                drawable->WorldBounds().Overlaps(area))
+                view.Drawn.push_back(drawable);
+        }
+        std::ranges::sort(view.Drawn, {}, [](const Drawable* drawable) { return DrawOrderOf(*drawable); });
+        // A camera that fills the screen with its background wipes what those before it drew.
+        if (camera->Background)
+            views.clear();
+        views.push_back(std::move(view));
+    }
+    for (std::size_t v = views.size(); v-- > 0;) {
+        auto& drawn = views[v].Drawn;
+        const Rect area = views[v].Seer->VisibleArea();
+        const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), [&](Drawable* d) { return d->Hides(area); });
+        if (cover != drawn.rend()) {
+            drawn.erase(drawn.begin(), std::prev(cover.base()));
+            views.erase(views.begin(), views.begin() + static_cast<std::ptrdiff_t>(v));
+            break;
+        }
+    }
+    return views;
+}
+
+// How much of a picture is paint
+
+/// The alpha of every pixel of a picture, read once a run.
+const Image& PixelsOf(const SpriteFrame& frame)
+{
+    static std::map<const SpriteFrame*, Image> read;
+    auto [place, isNew] = read.try_emplace(&frame);
+    // A picture that cannot be read counts as opaque all over.
+    if (isNew) {
+        try {
+            place->second = frame.ReadImage();
+        } catch (const std::exception&) {
+            place->second = {};
+        }
+    }
+    return place->second;
+}
+
+/// Where a point of a drawn slice comes from in the picture, along one axis: the borders keep their pixels and the
+/// middle stretches, as SlicedSprite draws it.
+float SlicedSource(float at, float from, float to, int firstBorder, int lastBorder, int length)
+{
+    const float borders = static_cast<float>(firstBorder + lastBorder);
+    const float room = to - from;
+    if (room < borders) {
+        const float meeting = from + room * firstBorder / std::max(borders, 1.0f);
+        return at < meeting ? (at - from) / std::max(meeting - from, 1e-3f) * firstBorder
+                            : length - (to - at) / std::max(to - meeting, 1e-3f) * lastBorder;
+    }
+    if (at < from + firstBorder)
+        return at - from;
+    if (at > to - lastBorder)
+        return length - (to - at);
+    const float middle = std::max(length - firstBorder - lastBorder, 1);
+    return firstBorder + (at - from - firstBorder) / std::max(room - borders, 1e-3f) * middle;
+}
+
+/// The sprite's alpha at a point of the world: its colour's times its picture's there. 0 outside the picture.
+float PaintAt(const Sprite& sprite, Vec2 world)
+{
+    const SpriteFrame* frame = sprite.CurrentFrame();
+    if (!frame || sprite.Scale().x == 0 || sprite.Scale().y == 0)
+        return 0;
+    const Vec2 pixel = Vec2(sprite.Owner().World().Unapply(Vec3(world, 0))) / sprite.Scale();
+    const Rect bounds = sprite.LocalBounds();
+    const Vec2 corner = bounds.Min / sprite.Scale();
+    const Vec2 other = bounds.Max / sprite.Scale();
+    const Rect area{glm::min(corner, other), glm::max(corner, other)};
+    if (!area.Contains(pixel))
+        return 0;
+    const Vec2 share = (pixel - area.Min) / area.Size();
+    if (!sprite.ClipPart().Contains(share))
+        return 0;
+    const Image& image = PixelsOf(*frame);
+    if (image.Width == 0 || image.Height == 0)
+        return sprite.Alpha();
+    Vec2 source = {pixel.x - area.Min.x, area.Max.y - pixel.y};
+    if (dynamic_cast<const SlicedSprite*>(&sprite)) {
+        const SpriteFrame::Edges border = frame->Border;
+        source = {SlicedSource(pixel.x, area.Min.x, area.Max.x, border.Left, border.Right, image.Width),
+                  image.Height -
+                      SlicedSource(pixel.y, area.Min.y, area.Max.y, border.Bottom, border.Top, image.Height)};
+    }
+    const int x = std::clamp(FloorToInt(source.x), 0, image.Width - 1);
+    const int y = std::clamp(FloorToInt(source.y), 0, image.Height - 1);
+    return image.At(x, y).a * sprite.Alpha();
+}
+
+/// Whether the drawable paints over some of `area` (in the world) with enough alpha to hide what is behind.
+bool Paints(const Drawable& drawable, const Rect& area)
+{
+    const Rect overlap = Clipped(area.Intersection(drawable.WorldBounds()), drawable.Owner());
+    if (IsEmpty(overlap) || drawable.Alpha() < kUnseenAlpha)
+        return false;
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable)) {
+        const Transform& world = particles->Owner().World();
+        return std::ranges::any_of(particles->Specks(), [&](const ParticleSystem::Speck& speck) {
+            return speck.Alpha >= kSeeThroughAlpha &&
+                   !IsEmpty(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
+        });
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable)) {
+        const Vec2 step = overlap.Size() / static_cast<float>(kSamples);
+        for (int i = 0; i < kSamples; ++i) {
+            for (int j = 0; j < kSamples; ++j) {
+                if (PaintAt(*sprite, overlap.Min + step * Vec2(i + 0.5f, j + 0.5f)) >= kSeeThroughAlpha)
+                    return true;
+            }
+        }
+        return false;
+    }
+    // A text paints its glyphs, and its bounds hold little else.
+    return dynamic_cast<const Label*>(&drawable) != nullptr;
+}
+
+// Who belongs with whom
+
+/// A widget has no more parts than this that draw: a button's face, icon and words and a badge; a counter's pill,
+/// icon and number.
+constexpr int kWidgetParts = 5;
+
+/// How many buttons and drawing parts a node holds, itself and below; a text's outline and shadow are its own.
+std::pair<int, int> ButtonsAndParts(const Node& node)
+{
+    int parts = 0;
+    for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>())
+        parts += dynamic_cast<const LabelCopy*>(drawable.Get()) ? 0 : 1;
+    return {static_cast<int>(node.GetAllInChildren<Button>().size()), parts};
+}
+
+/// The node of the widget that a node is part of. That is the button it is on, else the node itself; grown to each
+/// parent in turn for as long as that holds one button at most and few parts, so that a button's caption beside it, a
+/// counter's icon or an option's picture and name belong with it.
+const Node& WidgetOf(const Node& node)
+{
+    const Node* widget = &node;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Get<Button>()) {
+            widget = step;
+            break;
+        }
+    }
+    for (const Node* parent = widget->Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+        const auto [buttons, parts] = ButtonsAndParts(*parent);
+        if (buttons > 1 || parts > kWidgetParts)
+            break;
+        widget = parent;
+    }
+    return *widget;
+}
+
+bool BelongTogether(const Node& one, const Node& other)
+{
+    return IsWithin(other, WidgetOf(one)) || IsWithin(one, WidgetOf(other));
+}
+
+/// The reason why what `cover` draws may lie over `node`, when its layout says so.
+const std::string* IntendedOver(const Node& cover, const Node& node)
+{
+    for (const Node* step = &cover; step; step = step->Parent()) {
+        if (const Ref<ui::IntendedOverlap> overlap = step->Get<ui::IntendedOverlap>()) {
+            if (const std::string* reason = overlap->ReasonOver(node))
+                return reason;
+        }
+    }
+    return nullptr;
+}
+
+// What may be covered or cut
+
+/// A visible label or a pressable button, by the area it shows, and where it is drawn in its camera's view.
+struct Subject {
+    const Node* Owner;
+    std::string Name;
+    Rect Area;
+    /// The drawable whose place in the drawing order is the subject's: the label, or a button's frontmost part.
+    const Drawable* Place;
+};
+
+Rect GlyphArea(const Label& label)
+{
+    return Clipped(label.WorldBounds(), label.Owner());
+}
+
+std::vector<Subject> Subjects(const View& view)
+{
+    std::vector<Subject> subjects;
+    const auto drawnAt = [&](const Drawable* drawable) {
+        return std::ranges::find(view.Drawn, drawable) - view.Drawn.begin();
+    };
+    for (const Drawable* drawable : view.Drawn) {
+        const auto* label = dynamic_cast<const Label*>(drawable);
+        if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
+            ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
+            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label});
+    }
+    for (const Ref<Button>& button : ActiveButtons()) {
+        if (!button->ReachablePixel())
+            continue;
+        const Drawable* front = nullptr;
+        for (const Drawable* drawable : view.Drawn) {
+            if (IsWithin(drawable->Owner(), button->Owner()) && drawable->Alpha() >= kUnseenAlpha &&
+                (!front || drawnAt(drawable) > drawnAt(front)))
+                front = drawable;
+        }
+        const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
+        if (!front || !collider)
+            continue;
+        const Rect area =
+            Drawable::BoundsAfter(button->Owner().World(), Rect::Around(collider->Centre, collider->Size));
+        subjects.push_back({&button->Owner(), {}, Clipped(area, button->Owner()), front});
+    }
+    // A button speaks for the label on it.
+    std::erase_if(subjects, [&](const Subject& subject) {
+        return subject.Place == subject.Owner->Get<Label>().Get() &&
+               std::ranges::any_of(subjects, [&](const Subject& button) {
+                   return button.Owner != subject.Owner && button.Owner->Get<Button>() &&
+                          IsWithin(*subject.Owner, *button.Owner);
+               });
+    });
+    for (Subject& subject : subjects) {
+        const Node& screen = ScreenOf(*subject.Owner);
+        subject.Name = subject.Owner->Get<Button>() ? fmt::format("button {}", PathFrom(screen, *subject.Owner))
+                                                    : NameOf(*subject.Place, screen);
+    }
+    return subjects;
+}
+
+std::string Prefix(const Node& node, std::string_view kind)
+{
+    return fmt::format("{}: {}: ", ScreenOf(node).Name(), kind);
+}
+
+// The kinds of finding
+
+/// A drawable that darkens the whole view on purpose, as a dialog's backdrop or a menu's sky does, stacks the group it
+/// is in over all else. What it darkens is out of play from there on, and whatever is drawn in front may lie over it.
+bool PutsOutOfPlay(const Drawable& cover, const Node& subject, const Rect& view)
+{
+    const Node* group = cover.Owner().Parent();
+    return cover.WorldBounds().Contains(view) && IntendedOver(cover.Owner(), subject) && group &&
+           !IsWithin(subject, *group);
+}
+
+std::vector<Finding> Covered()
+{
+    std::vector<Finding> found;
+    for (const View& view : Views()) {
+        const Rect area = view.Seer->VisibleArea();
+        for (const Subject& subject : Subjects(view)) {
+            const auto behind = std::ranges::find(view.Drawn, subject.Place);
+            const Node& screen = ScreenOf(*subject.Owner);
+            for (auto cover = std::next(behind); cover != view.Drawn.end(); ++cover) {
+                const Drawable& front = **cover;
+                if (PutsOutOfPlay(front, *subject.Owner, area))
+                    break;
+                if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
+                    IntendedOver(front.Owner(), *subject.Owner) || !Paints(front, subject.Area))
+                    continue;
+                found.push_back({Prefix(*subject.Owner, "covered") +
+                                     fmt::format("{} under {}", subject.Name, NameOf(front, screen)),
+                                 Figures(subject.Area.Intersection(front.WorldBounds()))});
+            }
+        }
+    }
+    return found;
+}
+
+/// The cameras whose view stays put on the screen: the interface's. Elsewhere the world is meant to scroll past the
+/// edges. Every camera when the game has set up none.
+std::vector<const Camera*> InterfaceCameras()
+{
+    if (Utils::Device && Utils::Device->UICamera)
+        return {Utils::Device->UICamera.Get()};
+    const auto all = Camera::All();
+    return {all.begin(), all.end()};
+}
+
+/// Whether the node is on its way somewhere, or on a list that scrolls past the edges of the screen.
+bool IsPassing(const Node& node)
+{
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (Tween::IsTweening(const_cast<Node&>(*step)) || step->Get<PageScroll>() || step->Get<HorizontalSlider>())
+            return true;
+    }
+    return false;
+}
+
+/// The edge of `room` that `area` (both in pixels) crosses, or none.
+std::optional<std::string_view> EdgeCrossed(const Rect& area, const Rect& room)
+{
+    if (area.Max.y > room.Max.y + kEdgeSlack)
+        return "top";
+    if (area.Min.y < room.Min.y - kEdgeSlack)
+        return "bottom";
+    if (area.Min.x < room.Min.x - kEdgeSlack)
+        return "left";
+    if (area.Max.x > room.Max.x + kEdgeSlack)
+        return "right";
+    return std::nullopt;
+}
+
+std::vector<Finding> Cut()
+{
+    std::vector<Finding> found;
+    const std::vector<const Camera*> cameras = InterfaceCameras();
+    for (const View& view : Views()) {
+        if (std::ranges::find(cameras, view.Seer) == cameras.end())
+            continue;
+        for (const Subject& subject : Subjects(view)) {
+            if (IsPassing(*subject.Owner))
+                continue;
+            const Rect pixels{view.Seer->WorldToScreen(subject.Area.Min), view.Seer->WorldToScreen(subject.Area.Max)};
+            const Rect screen{Vec2(0), Screen::Size()};
+            const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
+            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, Screen::SafeArea());
+            if (safe)
+                found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
+                                                                             edge ? "screen's" : "safe area's", *safe),
+                                 Figures(pixels)});
+        }
+    }
+    return found;
+}
+
+/// Where the bar's pictures are now, and where they will be at rest, in the world.
+struct BarAreas {
+    Rect Now;
+    Rect AtRest;
+};
+
+std::optional<BarAreas> AreasOf(const ui::TitleBarRest& bar)
+{
+    std::optional<Rect> now;
+    for (const Ref<Sprite>& sprite : bar.Owner().GetAllInChildren<Sprite>()) {
+        if (!sprite->IsActiveAndEnabled() || sprite->Alpha() < kUnseenAlpha)
+            continue;
+        const Rect own = sprite->WorldBounds();
+        now = now ? Rect{glm::min(now->Min, own.Min), glm::max(now->Max, own.Max)} : own;
+    }
+    if (!now)
+        return std::nullopt;
+    const Node* parent = bar.Owner().Parent();
+    const Vec3 shift = bar.Rest - bar.Owner().LocalPosition();
+    const Vec2 worldShift = parent ? Vec2(parent->World().Apply(shift) - parent->World().Apply(Vec3(0))) : Vec2(shift);
+    return BarAreas{*now, {now->Min + worldShift, now->Max + worldShift}};
+}
+
+std::vector<Finding> BeforeItsBar()
+{
+    std::vector<Finding> found;
+    const std::vector<View> views = Views();
+    for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
+        if (!bar->Owner().ActiveInHierarchy())
+            continue;
+        if (glm::length(Vec2(bar->Rest - bar->Owner().LocalPosition())) < kBarAtRest)
+            continue;
+        const std::optional<BarAreas> areas = AreasOf(*bar);
+        if (!areas)
+            continue;
+        for (const View& view : views) {
+            const auto barDrawn = std::ranges::find_if(
+                view.Drawn, [&](const Drawable* drawable) { return IsWithin(drawable->Owner(), bar->Owner()); });
+            if (barDrawn == view.Drawn.end())
+                continue;
+            for (const Subject& subject : Subjects(view)) {
+                if (IsWithin(*subject.Owner, bar->Owner()) || std::ranges::find(view.Drawn, subject.Place) < barDrawn ||
+                    !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
+                    continue;
+                found.push_back({Prefix(*subject.Owner, "before its bar") +
+                                     fmt::format("{} in place while {} slides in", subject.Name,
+                                                 PathFrom(ScreenOf(*subject.Owner), bar->Owner())),
+                                 fmt::format("bar {:.0f} units from its rest",
+                                             glm::length(Vec2(bar->Rest - bar->Owner().LocalPosition())))});
+            }
+        }
+    }
+    return found;
+}
+
+/// Whether a square of the tile's size around `at`, in the board's space, lies on cells of the board.
+bool IsOnBoard(const GameBoard& board, Vec2 at, float half)
+{
+    const std::array<Vec2, 4> corners{at + Vec2(-half, -half), at + Vec2(half, -half), at + Vec2(-half, half),
+                                      at + Vec2(half, half)};
+    return std::ranges::all_of(corners, [&](Vec2 corner) {
+        const Vec2 cell = glm::round(corner / Utils::TileSize);
+        return board.TileExistsAt(RoundToInt(cell.x), RoundToInt(cell.y));
+    });
+}
+
+std::vector<Finding> OffTheBoard()
+{
+    std::vector<Finding> found;
+    if (!Utils::game || !Utils::game->gb || !Utils::game->gb->Owner().ActiveInHierarchy())
+        return found;
+    const GameBoard& board = *Utils::game->gb;
+    const Node& frame = board.Owner();
+    const auto check = [&](const Node& node, std::string_view what, float half) {
+        const bool drawn = std::ranges::any_of(node.GetAllInChildren<Drawable>(), [](const Ref<Drawable>& drawable) {
+            return drawable->IsActiveAndEnabled() && drawable->Alpha() >= kUnseenAlpha && IsInView(*drawable);
+        });
+        if (!drawn)
+            return;
+        const Vec2 at = frame.World().Unapply(node.WorldPosition());
+        if (!IsOnBoard(board, at, half))
+            found.push_back({Prefix(node, "off the board") + fmt::format("{} {}", what, PathFrom(ScreenOf(node), node)),
+                             fmt::format("at {:.0f},{:.0f} of the board", at.x, at.y)});
+    };
+    const float rim = Utils::TileSize * (0.5f - kTileRim);
+    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+        if (tile->IsActiveAndEnabled())
+            check(tile->Owner(), "tile", rim);
+    }
+    return found;
+}
+
+std::string Words(const Label& label)
+{
+    return label.TermKey().empty() ? Strings::Replace(label.Text(), "\n", " ") : label.TermKey();
 }
 
 } // namespace
@@ -96,21 +642,35 @@ std::vector<Ref<Label>> VisibleLabels()
     return InCreationOrder(std::move(labels));
 }
 
-std::vector<std::string> UnfitLabels()
+std::vector<Finding> UnfitLabels()
 {
-    std::vector<std::string> unfit;
+    std::vector<Finding> unfit;
     for (const Ref<Label>& label : VisibleLabels()) {
         const TextLayout& layout = label->Layout();
-        const std::string what =
-            label->TermKey().empty() ? Strings::Replace(label->Text(), "\n", " ") : label->TermKey();
+        const std::string name = NameOf(*label, ScreenOf(label->Owner()));
         if (layout.Overflows)
             unfit.push_back(
-                fmt::format("\"{}\" leaves its box of {} by {}", what, label->Style().Box.x, label->Style().Box.y));
+                {Prefix(label->Owner(), "unfit") + name + " leaves its box",
+                 fmt::format("\"{}\", box {} by {}", Words(*label), label->Style().Box.x, label->Style().Box.y)});
         else if (layout.FontSize < kSmallestReadableFontSize)
-            unfit.push_back(
-                fmt::format("\"{}\" shrinks to size {:.0f} of {:.0f}", what, layout.FontSize, label->Style().FontSize));
+            unfit.push_back({Prefix(label->Owner(), "unfit") + name + " shrinks too far",
+                             fmt::format("\"{}\", size {:.0f} of {:.0f}", Words(*label), layout.FontSize,
+                                         label->Style().FontSize)});
     }
     return unfit;
+}
+
+std::vector<Finding> Findings()
+{
+    std::vector<Finding> all;
+    for (auto kind : {UnfitLabels, Covered, Cut, OffTheBoard, BeforeItsBar}) {
+        for (Finding& finding : kind()) {
+            // The same pair may be seen by several cameras, or the same fault through several parts.
+            if (std::ranges::find(all, finding.Line, &Finding::Line) == all.end())
+                all.push_back(std::move(finding));
+        }
+    }
+    return all;
 }
 
 } // namespace Dev::Survey

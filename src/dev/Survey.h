@@ -26,7 +26,21 @@ std::vector<Engine::Ref<Engine::Label>> VisibleLabels();
 
 /// Below this a shrunk text is too small to read on a phone: an em of 12 units, about 1.5 mm on a 6-inch screen.
 inline constexpr float kSmallestReadableFontSize = 120;
-/// One line for each visible label that leaves its box even at its smallest, or shrinks below a readable size.
-std::vector<std::string> UnfitLabels();
+
+/// Something on the screen that a player would see as wrong.
+struct Finding {
+    /// "SCREEN: KIND: WHAT", named by nodes, terms and sprites only, so that it reads the same in every frame that
+    /// shows the fault: what a list of known findings matches.
+    std::string Line;
+    /// Figures that may differ from frame to frame or from shape to shape, shown after the line in brackets.
+    std::string Detail;
+
+    std::string Printed() const { return Detail.empty() ? Line : Line + "  [" + Detail + "]"; }
+};
+
+/// Every finding on the screen now, in a fixed order: by kind, then by the order in which the objects were made.
+std::vector<Finding> Findings();
+/// Only the labels that leave their box even at their smallest, or shrink below a readable size.
+std::vector<Finding> UnfitLabels();
 
 } // namespace Dev::Survey

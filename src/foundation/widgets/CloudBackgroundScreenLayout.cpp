@@ -56,6 +56,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     screen->SkyBackground = ui::Group(root, "Sky").Add<SlicedSprite>(kSkyArt, "sky", kSkySize);
     // While it is closed, what lies behind it is not drawn, and the pictures there are read meanwhile.
     screen->SkyBackground->SetOpaque(true);
+    ui::MayCover(screen->SkyBackground, "the sky closes over the island and its interface behind a full-screen menu");
 
     Node& clouds = ui::Group(root, "Clouds");
     screen->CloudParent = clouds;
@@ -66,6 +67,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
 
     Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
     screen->TitleBar = titleBar;
+    ui::MarkTitleBar(titleBar);
     screen->MainBar_Shop = AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop");
     screen->MainBar_Settings =
         AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings", "Title/Settings");
