@@ -309,8 +309,8 @@ std::pair<int, int> ButtonsAndParts(const Node& node)
 }
 
 /// The node of the widget that a node is part of. That is the button it is on, else the node itself; grown to each
-/// parent in turn for as long as that holds one button at most and few parts, so that a button's caption beside it, a
-/// counter's icon or an option's picture and name belong with it.
+/// parent in turn while that is a bare group, no page, with one button at most and few parts: so that a caption
+/// beside its button, a counter's icon or an option's picture and name belong together.
 const Node& WidgetOf(const Node& node)
 {
     const Node* widget = &node;
@@ -320,7 +320,9 @@ const Node& WidgetOf(const Node& node)
             break;
         }
     }
-    for (const Node* parent = widget->Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+    for (Node* parent = widget->Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+        if (parent->Get<Drawable>() || ui::PageOf(*parent) == parent)
+            break;
         const auto [buttons, parts] = ButtonsAndParts(*parent);
         if (buttons > 1 || parts > kWidgetParts)
             break;
@@ -374,8 +376,10 @@ std::vector<Subject> Subjects(const View& view)
             ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
             subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label});
     }
+    // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
+    // now is still meant to be seen.
     for (const Ref<Button>& button : ActiveButtons()) {
-        if (!button->ReachablePixel())
+        if (!button->IsActiveAndEnabled())
             continue;
         const Drawable* front = nullptr;
         for (const Drawable* drawable : view.Drawn) {
@@ -503,55 +507,63 @@ std::vector<Finding> Cut()
     return found;
 }
 
-/// Where the bar's pictures are now, and where they will be at rest, in the world.
+/// Where the bar's pictures are now, and where they will be at rest, in the world; and the place in the drawing order
+/// of the frontmost of them.
 struct BarAreas {
     Rect Now;
     Rect AtRest;
+    std::uint64_t DrawOrder = 0;
 };
 
 std::optional<BarAreas> AreasOf(const ui::TitleBarRest& bar)
 {
-    std::optional<Rect> now;
+    std::optional<BarAreas> areas;
     for (const Ref<Sprite>& sprite : bar.Owner().GetAllInChildren<Sprite>()) {
         if (!sprite->IsActiveAndEnabled() || sprite->Alpha() < kUnseenAlpha)
             continue;
         const Rect own = sprite->WorldBounds();
-        now = now ? Rect{glm::min(now->Min, own.Min), glm::max(now->Max, own.Max)} : own;
+        if (!areas)
+            areas = BarAreas{own, own, DrawOrderOf(*sprite)};
+        areas->Now = {glm::min(areas->Now.Min, own.Min), glm::max(areas->Now.Max, own.Max)};
+        areas->DrawOrder = std::max(areas->DrawOrder, DrawOrderOf(*sprite));
     }
-    if (!now)
+    if (!areas)
         return std::nullopt;
     const Node* parent = bar.Owner().Parent();
     const Vec3 shift = bar.Rest - bar.Owner().LocalPosition();
     const Vec2 worldShift = parent ? Vec2(parent->World().Apply(shift) - parent->World().Apply(Vec3(0))) : Vec2(shift);
-    return BarAreas{*now, {now->Min + worldShift, now->Max + worldShift}};
+    areas->AtRest = {areas->Now.Min + worldShift, areas->Now.Max + worldShift};
+    return areas;
 }
 
+float DistanceFromRest(const ui::TitleBarRest& bar)
+{
+    return glm::length(Vec2(bar.Rest - bar.Owner().LocalPosition()));
+}
+
+/// Buttons and texts that stand on a title bar at rest, in front of it, while the bar is elsewhere: they show in
+/// place before the frame that they belong on. The bar may be out of sight altogether.
 std::vector<Finding> BeforeItsBar()
 {
     std::vector<Finding> found;
     const std::vector<View> views = Views();
     for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
-        if (!bar->Owner().ActiveInHierarchy())
-            continue;
-        if (glm::length(Vec2(bar->Rest - bar->Owner().LocalPosition())) < kBarAtRest)
+        if (!bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
             continue;
         const std::optional<BarAreas> areas = AreasOf(*bar);
         if (!areas)
             continue;
         for (const View& view : views) {
-            const auto barDrawn = std::ranges::find_if(
-                view.Drawn, [&](const Drawable* drawable) { return IsWithin(drawable->Owner(), bar->Owner()); });
-            if (barDrawn == view.Drawn.end())
+            if (!view.Seer->Sees(bar->Owner().GetLayer()))
                 continue;
             for (const Subject& subject : Subjects(view)) {
-                if (IsWithin(*subject.Owner, bar->Owner()) || std::ranges::find(view.Drawn, subject.Place) < barDrawn ||
+                if (IsWithin(*subject.Owner, bar->Owner()) || DrawOrderOf(*subject.Place) < areas->DrawOrder ||
                     !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "before its bar") +
                                      fmt::format("{} in place while {} slides in", subject.Name,
                                                  PathFrom(ScreenOf(*subject.Owner), bar->Owner())),
-                                 fmt::format("bar {:.0f} units from its rest",
-                                             glm::length(Vec2(bar->Rest - bar->Owner().LocalPosition())))});
+                                 fmt::format("bar {:.0f} units from its rest", DistanceFromRest(*bar))});
             }
         }
     }
