@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "foundation/Utils.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -266,6 +267,8 @@ float PaintAt(const Sprite& sprite, Vec2 world)
     return image.At(x, y).a * sprite.Alpha();
 }
 
+Rect GlyphArea(const Label& label);
+
 /// Whether the drawable paints over some of `area` (in the world) with enough alpha to hide what is behind.
 bool Paints(const Drawable& drawable, const Rect& area)
 {
@@ -289,8 +292,8 @@ bool Paints(const Drawable& drawable, const Rect& area)
         }
         return false;
     }
-    // A text paints its glyphs, and its bounds hold little else.
-    return dynamic_cast<const Label*>(&drawable) != nullptr;
+    const auto* label = dynamic_cast<const Label*>(&drawable);
+    return label && !IsEmpty(overlap.Intersection(GlyphArea(*label)));
 }
 
 // Who belongs with whom
@@ -359,17 +362,44 @@ struct Subject {
     const Drawable* Place;
 };
 
+/// The ems of the glyphs that are rasterised to find their ink: enough to tell a unit apart on the largest title.
+constexpr float kInkEm = 64;
+
+/// The ink of a glyph around its origin, in ems, from its rasterised shape; read once a run.
+const Rect& InkOf(Font& face, std::uint32_t glyph)
+{
+    static std::map<std::pair<const Font*, std::uint32_t>, Rect> read;
+    const auto [place, isNew] = read.try_emplace({&face, glyph});
+    if (isNew) {
+        const GlyphBitmap bitmap = face.Rasterise(glyph, {.Em = kInkEm});
+        place->second =
+            Rect{Vec2(bitmap.Left, bitmap.Top - bitmap.Height), Vec2(bitmap.Left + bitmap.Width, bitmap.Top)};
+        place->second = {place->second.Min / kInkEm, place->second.Max / kInkEm};
+    }
+    return place->second;
+}
+
+/// Where a label's glyphs put ink, in the world: tighter than its lines' boxes, which leave room above for accents
+/// and below for descenders.
 Rect GlyphArea(const Label& label)
 {
-    return Clipped(label.WorldBounds(), label.Owner());
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : label.Layout().Glyphs) {
+        if (!glyph.Face)
+            continue;
+        const Rect shape = InkOf(*glyph.Face, glyph.Id);
+        const Rect placed{glyph.Origin + shape.Min * glyph.Em, glyph.Origin + shape.Max * glyph.Em};
+        if (placed.Size().x <= 0 || placed.Size().y <= 0)
+            continue;
+        ink = ink ? Rect{glm::min(ink->Min, placed.Min), glm::max(ink->Max, placed.Max)} : placed;
+    }
+    const Rect world = ink ? Drawable::BoundsAfter(label.Owner().World(), *ink) : label.WorldBounds();
+    return Clipped(world, label.Owner());
 }
 
 std::vector<Subject> Subjects(const View& view)
 {
     std::vector<Subject> subjects;
-    const auto drawnAt = [&](const Drawable* drawable) {
-        return std::ranges::find(view.Drawn, drawable) - view.Drawn.begin();
-    };
     for (const Drawable* drawable : view.Drawn) {
         const auto* label = dynamic_cast<const Label*>(drawable);
         if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
@@ -381,10 +411,10 @@ std::vector<Subject> Subjects(const View& view)
     for (const Ref<Button>& button : ActiveButtons()) {
         if (!button->IsActiveAndEnabled())
             continue;
+        // The drawing order is back to front, so the last part found is the frontmost.
         const Drawable* front = nullptr;
         for (const Drawable* drawable : view.Drawn) {
-            if (IsWithin(drawable->Owner(), button->Owner()) && drawable->Alpha() >= kUnseenAlpha &&
-                (!front || drawnAt(drawable) > drawnAt(front)))
+            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), button->Owner()))
                 front = drawable;
         }
         const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
@@ -470,6 +500,20 @@ bool IsPassing(const Node& node)
     return false;
 }
 
+/// The part of the screen, in pixels, that no notch or system bar covers: the screen's own safe area, less the insets
+/// that the display has measured or made up for testing (`TestMode_UseTestSafeAreas`).
+Rect SafeRoom(const Camera& camera)
+{
+    Rect room = Screen::SafeArea();
+    if (DeviceDisplay::SafeAreaInitialised &&
+        DeviceDisplay::SafeAreaYPosition_Top > DeviceDisplay::SafeAreaYPosition_Bottom) {
+        const float middle = Screen::Height() / 2.0f;
+        room.Min.y = std::max(room.Min.y, middle + DeviceDisplay::SafeAreaYPosition_Bottom * camera.ZoomFactor());
+        room.Max.y = std::min(room.Max.y, middle + DeviceDisplay::SafeAreaYPosition_Top * camera.ZoomFactor());
+    }
+    return room;
+}
+
 /// The edge of `room` that `area` (both in pixels) crosses, or none.
 std::optional<std::string_view> EdgeCrossed(const Rect& area, const Rect& room)
 {
@@ -497,7 +541,7 @@ std::vector<Finding> Cut()
             const Rect pixels{view.Seer->WorldToScreen(subject.Area.Min), view.Seer->WorldToScreen(subject.Area.Max)};
             const Rect screen{Vec2(0), Screen::Size()};
             const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
-            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, Screen::SafeArea());
+            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
             if (safe)
                 found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
                                                                              edge ? "screen's" : "safe area's", *safe),

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Files.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "level/board/GameBoard.h"
@@ -143,6 +144,17 @@ TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)
     ui::Label(page, {0, 450}, ui::kTitle, "Under the notch");
     StepFrames(1);
     EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the safe area's top edge"}));
+
+    Screen::SetSafeArea({{0, 0}, {540, 960}});
+
+    // The insets that the display makes up for a phone with a notch count too.
+    Scene::Clear();
+    SetUp();
+    Utils::Device->SetSafeAreas(true);
+    ui::Label(page, {0, 465}, ui::kTitle, "Under the notch");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the safe area's top edge"}));
+    Utils::Device->UndoSetSafeAreas();
 }
 
 TEST_F(SurveyTest, AButtonInPlaceBeforeItsTitleBarHasSlidIn)
