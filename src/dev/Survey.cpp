@@ -334,9 +334,23 @@ const Node& WidgetOf(const Node& node)
     return *widget;
 }
 
-bool BelongTogether(const Node& one, const Node& other)
+/// Whether `cover` is on its way across `subject`: a tween moves it, or a node between it and what the two share.
+/// A reward that rises out of a counter is no part of the counter while it flies; a button that pulses or bobs on
+/// another stays a part of it.
+bool FliesOver(const Node& cover, const Node& subject)
 {
-    return IsWithin(other, WidgetOf(one)) || IsWithin(one, WidgetOf(other));
+    for (const Node* step = &cover; step && !IsWithin(subject, *step); step = step->Parent()) {
+        if (step->Get<Button>())
+            return false;
+        if (Tween::IsTweening(const_cast<Node&>(*step)))
+            return true;
+    }
+    return false;
+}
+
+bool BelongTogether(const Node& cover, const Node& subject)
+{
+    return (IsWithin(subject, WidgetOf(cover)) || IsWithin(cover, WidgetOf(subject))) && !FliesOver(cover, subject);
 }
 
 /// The reason why what `cover` draws may lie over `node`, when its layout says so.
@@ -360,6 +374,8 @@ struct Subject {
     Rect Area;
     /// The drawable whose place in the drawing order is the subject's: the label, or a button's frontmost part.
     const Drawable* Place;
+    /// For a label on a button, the button: that speaks for it, but for what flies out of the button itself.
+    const Node* OnButton = nullptr;
 };
 
 /// The ems of the glyphs that are rasterised to find their ink: enough to tell a unit apart on the largest title.
@@ -411,10 +427,12 @@ std::vector<Subject> Subjects(const View& view)
     for (const Ref<Button>& button : ActiveButtons()) {
         if (!button->IsActiveAndEnabled())
             continue;
-        // The drawing order is back to front, so the last part found is the frontmost.
+        // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
+        // button is no part of it.
         const Drawable* front = nullptr;
         for (const Drawable* drawable : view.Drawn) {
-            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), button->Owner()))
+            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), button->Owner()) &&
+                !FliesOver(drawable->Owner(), button->Owner()))
                 front = drawable;
         }
         const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
@@ -425,13 +443,14 @@ std::vector<Subject> Subjects(const View& view)
         subjects.push_back({&button->Owner(), {}, Clipped(area, button->Owner()), front});
     }
     // A button speaks for the label on it.
-    std::erase_if(subjects, [&](const Subject& subject) {
-        return subject.Place == subject.Owner->Get<Label>().Get() &&
-               std::ranges::any_of(subjects, [&](const Subject& button) {
-                   return button.Owner != subject.Owner && button.Owner->Get<Button>() &&
-                          IsWithin(*subject.Owner, *button.Owner);
-               });
-    });
+    for (Subject& subject : subjects) {
+        if (subject.Place != subject.Owner->Get<Label>().Get())
+            continue;
+        for (const Subject& button : subjects) {
+            if (button.Owner != subject.Owner && button.Owner->Get<Button>() && IsWithin(*subject.Owner, *button.Owner))
+                subject.OnButton = button.Owner;
+        }
+    }
     for (Subject& subject : subjects) {
         const Node& screen = ScreenOf(*subject.Owner);
         subject.Name = subject.Owner->Get<Button>() ? fmt::format("button {}", PathFrom(screen, *subject.Owner))
@@ -468,6 +487,8 @@ std::vector<Finding> Covered()
                 const Drawable& front = **cover;
                 if (PutsOutOfPlay(front, *subject.Owner, area))
                     break;
+                if (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton))
+                    continue;
                 if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
                     IntendedOver(front.Owner(), *subject.Owner) || !Paints(front, subject.Area))
                     continue;
@@ -536,7 +557,7 @@ std::vector<Finding> Cut()
         if (std::ranges::find(cameras, view.Seer) == cameras.end())
             continue;
         for (const Subject& subject : Subjects(view)) {
-            if (IsPassing(*subject.Owner))
+            if (subject.OnButton || IsPassing(*subject.Owner))
                 continue;
             const Rect pixels{view.Seer->WorldToScreen(subject.Area.Min), view.Seer->WorldToScreen(subject.Area.Max)};
             const Rect screen{Vec2(0), Screen::Size()};
@@ -601,8 +622,9 @@ std::vector<Finding> BeforeItsBar()
             if (!view.Seer->Sees(bar->Owner().GetLayer()))
                 continue;
             for (const Subject& subject : Subjects(view)) {
-                if (IsWithin(*subject.Owner, bar->Owner()) || DrawOrderOf(*subject.Place) < areas->DrawOrder ||
-                    !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
+                if (subject.OnButton || IsWithin(*subject.Owner, bar->Owner()) ||
+                    DrawOrderOf(*subject.Place) < areas->DrawOrder || !subject.Area.Overlaps(areas->AtRest) ||
+                    areas->Now.Contains(subject.Area))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "before its bar") +
                                      fmt::format("{} in place while {} slides in", subject.Name,

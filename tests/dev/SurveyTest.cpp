@@ -7,6 +7,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
 #include "engine/storage/Files.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
@@ -100,6 +101,21 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
 
     ui::MayCover(sticker, words, "the sticker is meant to lie on the words");
     EXPECT_EQ(Found("covered"), Lines{});
+}
+
+TEST_F(SurveyTest, ARewardFlyingOutOfItsCounterIsNoPartOfIt)
+{
+    Node& counter = ui::Group(page, "Counter");
+    ui::Label(counter, {0, 0}, ui::kNumber, "90/100");
+    Node& reward = ui::Group(counter, "Reward");
+    ui::Label(reward, {0, 0}, ui::kNumber, "+20");
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    Tween::MoveLocalY(reward, 60, 1);
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"),
+              (Lines{"Page: covered: label Counter/Label/Text under label Counter/Reward/Label/Text"}));
 }
 
 TEST_F(SurveyTest, ADialogsBackdropPutsWhatIsBehindItOutOfPlayButConfettiOverItsTitleIsFound)

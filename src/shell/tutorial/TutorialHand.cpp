@@ -117,7 +117,6 @@ Ref<TutorialHand> BuildTutorialHand(Node& parent, Vec2 at)
 {
     Node& root = ui::Group(parent, "TutorialHand", at);
     const auto hand = root.Add<TutorialHand>();
-    ui::MayCover(root, "the lesson's hand lies on what it tells the player to press");
     hand->HandSprite = ui::Picture(root, {0, 0}, kReleased);
     hand->Hide();
     return hand;
