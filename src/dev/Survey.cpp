@@ -269,31 +269,63 @@ float PaintAt(const Sprite& sprite, Vec2 world)
 
 Rect GlyphArea(const Label& label);
 
-/// Whether the drawable paints over some of `area` (in the world) with enough alpha to hide what is behind.
-bool Paints(const Drawable& drawable, const Rect& area)
+/// Whether a part of what is looked at shows at a point of the world, with enough paint to be seen.
+bool ShowsAt(const Drawable& drawable, Vec2 point)
 {
-    const Rect overlap = Clipped(area.Intersection(drawable.WorldBounds()), drawable.Owner());
-    if (IsEmpty(overlap) || drawable.Alpha() < kUnseenAlpha)
+    if (!ClipArea::Admits(drawable.Owner(), point))
         return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
+        return PaintAt(*sprite, point) >= kSeeThroughAlpha;
+    const auto* label = dynamic_cast<const Label*>(&drawable);
+    return label && GlyphArea(*label).Contains(point);
+}
+
+/// The places, in the world, where a drawable in front may put paint: a sprite's overlap, looked at point by point;
+/// a text's glyphs; each particle that is opaque enough.
+std::vector<Rect> PaintedAreas(const Drawable& drawable, const Rect& overlap)
+{
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable)) {
+        std::vector<Rect> specks;
         const Transform& world = particles->Owner().World();
-        return std::ranges::any_of(particles->Specks(), [&](const ParticleSystem::Speck& speck) {
-            return speck.Alpha >= kSeeThroughAlpha &&
-                   !IsEmpty(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
-        });
+        for (const ParticleSystem::Speck& speck : particles->Specks()) {
+            if (speck.Alpha >= kSeeThroughAlpha)
+                specks.push_back(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
+        }
+        return specks;
     }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable)) {
-        const Vec2 step = overlap.Size() / static_cast<float>(kSamples);
+    if (const auto* label = dynamic_cast<const Label*>(&drawable))
+        return {overlap.Intersection(GlyphArea(*label))};
+    return {overlap};
+}
+
+/// Whether the drawable paints over a point where one of `parts` shows, somewhere in `area` (in the world). Both sides
+/// are looked at on a grid of points: where a round button's corner or a panel's rim lets the background through,
+/// nothing is hidden.
+bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable* const> parts)
+{
+    if (drawable.Alpha() < kUnseenAlpha)
+        return false;
+    const Rect overlap = Clipped(area.Intersection(drawable.WorldBounds()), drawable.Owner());
+    if (IsEmpty(overlap))
+        return false;
+    // Drawings of their own, such as the sea or the editor's windows, are left out: their paint cannot be told.
+    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
+    if (!sprite && !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const ParticleSystem*>(&drawable))
+        return false;
+    for (const Rect& painted : PaintedAreas(drawable, overlap)) {
+        if (IsEmpty(painted))
+            continue;
+        const Vec2 step = painted.Size() / static_cast<float>(kSamples);
         for (int i = 0; i < kSamples; ++i) {
             for (int j = 0; j < kSamples; ++j) {
-                if (PaintAt(*sprite, overlap.Min + step * Vec2(i + 0.5f, j + 0.5f)) >= kSeeThroughAlpha)
+                const Vec2 point = painted.Min + step * Vec2(i + 0.5f, j + 0.5f);
+                if ((!sprite || ShowsAt(*sprite, point)) &&
+                    std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, point); }))
                     return true;
             }
         }
-        return false;
     }
-    const auto* label = dynamic_cast<const Label*>(&drawable);
-    return label && !IsEmpty(overlap.Intersection(GlyphArea(*label)));
+    return false;
 }
 
 // Who belongs with whom
@@ -376,6 +408,8 @@ struct Subject {
     const Drawable* Place;
     /// For a label on a button, the button: that speaks for it, but for what flies out of the button itself.
     const Node* OnButton = nullptr;
+    /// What shows of it: the label, or the parts of the button.
+    std::vector<const Drawable*> Parts;
 };
 
 /// The ems of the glyphs that are rasterised to find their ink: enough to tell a unit apart on the largest title.
@@ -420,7 +454,7 @@ std::vector<Subject> Subjects(const View& view)
         const auto* label = dynamic_cast<const Label*>(drawable);
         if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
             ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
-            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label});
+            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label, nullptr, {label}});
     }
     // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
     // now is still meant to be seen.
@@ -429,18 +463,23 @@ std::vector<Subject> Subjects(const View& view)
             continue;
         // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
         // button is no part of it.
-        const Drawable* front = nullptr;
+        Subject subject{&button->Owner(), {}, {}, nullptr};
         for (const Drawable* drawable : view.Drawn) {
-            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), button->Owner()) &&
-                !FliesOver(drawable->Owner(), button->Owner()))
-                front = drawable;
+            if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
+                dynamic_cast<const ParticleSystem*>(drawable) || !IsWithin(drawable->Owner(), button->Owner()) ||
+                FliesOver(drawable->Owner(), button->Owner()))
+                continue;
+            const Rect bounds = drawable->WorldBounds();
+            subject.Area = subject.Place
+                               ? Rect{glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)}
+                               : bounds;
+            subject.Place = drawable;
+            subject.Parts.push_back(drawable);
         }
-        const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
-        if (!front || !collider)
+        if (!subject.Place)
             continue;
-        const Rect area =
-            Drawable::BoundsAfter(button->Owner().World(), Rect::Around(collider->Centre, collider->Size));
-        subjects.push_back({&button->Owner(), {}, Clipped(area, button->Owner()), front});
+        subject.Area = Clipped(subject.Area, button->Owner());
+        subjects.push_back(std::move(subject));
     }
     // A button speaks for the label on it.
     for (Subject& subject : subjects) {
@@ -490,7 +529,7 @@ std::vector<Finding> Covered()
                 if (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton))
                     continue;
                 if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
-                    IntendedOver(front.Owner(), *subject.Owner) || !Paints(front, subject.Area))
+                    IntendedOver(front.Owner(), *subject.Owner) || !Hides(front, subject.Area, subject.Parts))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "covered") +
                                      fmt::format("{} under {}", subject.Name, NameOf(front, screen)),

@@ -103,6 +103,21 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
     EXPECT_EQ(Found("covered"), Lines{});
 }
 
+TEST_F(SurveyTest, AButtonIsCoveredOnlyWhereItsOwnPartsPaint)
+{
+    const auto button = ui::RoundButton(page, "Page_RoundButton", {0, 0}, "icon_cross", ui::Tone::Blue, 100);
+    const Rect face = button->Background->WorldBounds();
+    // A square on the corner of the round button's box, where the button lets the background through.
+    const auto square = ui::Sliced(page, {0, 0}, {16, 16}, "ui_solid");
+    square->Owner().SetWorldPosition(Vec3(face.Max - Vec2(6), button->Owner().WorldPosition().z));
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    square->Owner().SetWorldPosition(Vec3(face.Centre() + Vec2(30, 0), button->Owner().WorldPosition().z));
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: button Page_RoundButton under sprite Panel \"ui_solid\""}));
+}
+
 TEST_F(SurveyTest, ARewardFlyingOutOfItsCounterIsNoPartOfIt)
 {
     Node& counter = ui::Group(page, "Counter");
