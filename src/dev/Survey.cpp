@@ -410,6 +410,9 @@ struct Subject {
     const Node* OnButton = nullptr;
     /// What shows of it: the label, or the parts of the button.
     std::vector<const Drawable*> Parts;
+    /// What must stay on the screen: the label's glyphs, or where the button takes a press. A button's glow may
+    /// reach beyond.
+    Rect Solid;
 };
 
 /// The ems of the glyphs that are rasterised to find their ink: enough to tell a unit apart on the largest title.
@@ -454,7 +457,7 @@ std::vector<Subject> Subjects(const View& view)
         const auto* label = dynamic_cast<const Label*>(drawable);
         if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
             ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
-            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label, nullptr, {label}});
+            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label, nullptr, {label}, GlyphArea(*label)});
     }
     // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
     // now is still meant to be seen.
@@ -479,6 +482,10 @@ std::vector<Subject> Subjects(const View& view)
         if (!subject.Place)
             continue;
         subject.Area = Clipped(subject.Area, button->Owner());
+        const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
+        subject.Solid =
+            Clipped(Drawable::BoundsAfter(button->Owner().World(), Rect::Around(collider->Centre, collider->Size)),
+                    button->Owner());
         subjects.push_back(std::move(subject));
     }
     // A button speaks for the label on it.
@@ -598,7 +605,7 @@ std::vector<Finding> Cut()
         for (const Subject& subject : Subjects(view)) {
             if (subject.OnButton || IsPassing(*subject.Owner))
                 continue;
-            const Rect pixels{view.Seer->WorldToScreen(subject.Area.Min), view.Seer->WorldToScreen(subject.Area.Max)};
+            const Rect pixels{view.Seer->WorldToScreen(subject.Solid.Min), view.Seer->WorldToScreen(subject.Solid.Max)};
             const Rect screen{Vec2(0), Screen::Size()};
             const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
             const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
