@@ -125,6 +125,8 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(!showing);
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 

@@ -4,6 +4,7 @@
 #include "foundation/Prelude.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 class SlicedSprite;
@@ -54,6 +55,9 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
+    /// The top bars behind the pages, switched off at once while a title bar is shown: its page has counters of its
+    /// own, and the sky that fades in over the bars would let both sets show side by side for its first frames.
+    std::vector<Ref<Node>> HiddenUnderTitleBar;
 
 protected:
     void Update() override;
