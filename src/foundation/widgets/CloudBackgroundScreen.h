@@ -34,8 +34,6 @@ public:
     void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
                             bool changeColor);
     void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
-    /// How far above its place the title bar is while it slides in or out; 0 when no bar is shown.
-    float TitleBarLift() const;
 
     DisplayState CurrentState = DisplayState::Closed;
     DisplayState PreviousState = DisplayState::Closed;
@@ -58,6 +56,8 @@ public:
     /// The top bars behind the pages, switched off at once while a title bar is shown: its page has counters of its
     /// own, and the sky that fades in over the bars would let both sets show side by side for its first frames.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
+    /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
+    std::vector<Ref<Node>> TitleBarRiders;
 
 protected:
     void Update() override;
@@ -68,6 +68,9 @@ private:
     void FadeSky(float speedModifier, bool changeColor);
     void SlideClouds(float speedModifier);
     void SetupTitleBar(TitleBarType titleBar);
+    /// The bar, and its riders as far from their rest as the bar is.
+    void PlaceTitleBar(float y);
+    Routine HideTitleBarAfterDelay(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
     /// The clouds' angle on their circles.
