@@ -138,9 +138,12 @@ void EventProgressBar::Fill()
 void EventProgressBar::ShowBonusCount(int amount)
 {
     BonusAwardParent->SetActive(true);
-    BonusAwardSprite->SetSprite(EventDefinitions::GetActiveEventIconSprite());
-    Utils::SetLocalY(BonusAwardSprite, std::floor(EventDefinitions::GetActiveEventIconY() * 0.5f));
-    BonusAwardSprite->SetAlpha(1);
+    if (BonusAwardSprite) {
+        BonusAwardSprite->SetSprite(EventDefinitions::GetActiveEventIconSprite());
+        Utils::SetLocalY(BonusAwardSprite, std::floor(EventDefinitions::GetActiveEventIconY() * 0.5f));
+        BonusAwardSprite->SetAlpha(1);
+        StartRoutine(LeanFade::FadeWithDelay(BonusAwardSprite, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
+    }
     BonusAwardLabel->SetAlpha(1);
     BonusAwardLabel->SetText(fmt::format("+{}", Culture::Grouped(amount)));
 
@@ -150,8 +153,7 @@ void EventProgressBar::ShowBonusCount(int amount)
     Tween::MoveLocalY(BonusAwardParent, kBonusEndY, kBonusHoldSeconds + kBonusFadeSeconds);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
     Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), 1, true);
-    for (const FadeTarget part : {FadeTarget(BonusAwardLabel), FadeTarget(BonusAwardSprite)})
-        StartRoutine(LeanFade::FadeWithDelay(part, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
+    StartRoutine(LeanFade::FadeWithDelay(BonusAwardLabel, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
 }
 
 } // namespace Island

@@ -71,9 +71,10 @@ void BuildHomeWidget(EventScreen& screen, const Bars& bars)
     screen.UIEventTimer = AddCountdown(ui::Counter(widget, {-36, -44}, "icon_clock_sm", 140).Text);
 
     const auto bar = screen.UIProgressBar = BuildProgressBar(widget, {-36, 6}, 0.8f);
-    bar->BonusAwardParent = ui::Group(bar, "Bonus", {-110, 0});
-    bar->BonusAwardSprite = ui::Picture(bar->BonusAwardParent, {-30, 0}, kAnyIcon, 54);
-    bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(380).Left().Width(0));
+    // The points rise from the stretch between the event's icon, which says what they are, and the count, clear
+    // of both: there is no room there for an icon of their own.
+    bar->BonusAwardParent = ui::Group(bar, "Bonus", {-117, 0});
+    bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(340).Width(0));
 
     screen.EventHomeUI_OpenButton =
         ui::RoundButton(widget, "EventHomeUI_OpenButton", {214, 3}, "icon_chevron_right", ui::Tone::Green, 56)->Owner();
