@@ -8,7 +8,7 @@
 namespace Island::ui {
 namespace {
 
-/// Long enough for the tallest opening, its overshoot and a safe area.
+/// Until the sheet is opened, which cuts it to the height that it rises to.
 constexpr float kSheetLength = 1500;
 constexpr float kTitleHeight = 60;
 constexpr float kWidestTitle = 360;

@@ -72,9 +72,15 @@ private:
 /// A sheet that slides up from the screen's lower edge. See ui::Sheet.
 class DialogPullUp : public DialogOpener {
 public:
+    /// The sheet's lower edge, with its lip, stays this far above the safe area's lower edge.
+    static constexpr float kFootMargin = 14;
+
+    /// The most that a sheet's top may rise above the safe area's lower edge: up to the top bar's counters.
+    static float Room();
+
     bool IsActive() const { return Dialog->ActiveSelf(); }
 
-    /// `height` is measured from the safe area's lower edge.
+    /// `height` is measured from the safe area's lower edge. A sheet drawn as a panel is cut to end at kFootMargin.
     void Open(float height, bool openSlower = false);
     void Close(bool animate);
 

@@ -71,7 +71,9 @@ Ref<DailyDateButton> BuildDay(Node& parent, int date)
 
 void BuildMonth(DailyChallengeScreen& screen, Node& window)
 {
-    const auto page = ui::Card(window, {0, -420}, {kWidth, 452});
+    Node& month = ui::Group(window, "Month");
+    screen.MonthParent = month;
+    const auto page = ui::Card(month, {0, -420}, {kWidth, 452});
     screen.PreviousMonthButton =
         ui::RoundButton(page, "Daily_PreviousMonthButton", {-180, 192}, "icon_chevron_left", ui::Tone::Blue, 50);
     screen.NextMonthButton =
@@ -90,8 +92,10 @@ void BuildMonth(DailyChallengeScreen& screen, Node& window)
     screen.DaySparkleEffect->SetActive(false);
 }
 
-void BuildSelectedDay(DailyChallengeScreen& screen, Node& window)
+void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)
 {
+    Node& window = ui::Group(sheet, "SelectedDay");
+    screen.SelectedDayParent = window;
     constexpr float kHalfBar = 184;
     screen.ProgressBarLabel = ui::Label(window, {-kHalfBar, -672}, ui::kHeading.Left().Width(250));
     screen.ProgressBarCountLabel = ui::Label(window, {kHalfBar - 32, -672}, ui::kHeading);

@@ -2,6 +2,7 @@
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "foundation/widgets/PageScroll.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
@@ -140,22 +141,40 @@ void BuildButtons(EventScreen& screen, Node& window)
     screen.UnlimitedTicketsTimerLabel = AddCountdown(ui::Label(unlimited, {164, 4}, ui::kOutlined.Width(120)));
 }
 
+constexpr float kTierListTop = -474;
+/// Between the well's lower edge and the sheet's.
+constexpr float kTierListFoot = 10;
+/// The cards hang this far below the top of the view, which starts a little above the well's edge.
+constexpr float kTierViewDrop = 56;
+constexpr float kTierViewTop = 54;
+/// The clip stops short of the well's lower border.
+constexpr float kTierClipInset = 6;
+/// The last card's lower part that may stay hidden at the end of the scroll.
+constexpr float kTierListSlack = 23;
+
 void BuildTierList(EventScreen& screen, Node& window)
 {
-    constexpr float kTop = -474;
-    constexpr float kDepth = 560;
-    ui::Inset(window, {0, kTop - kDepth / 2}, {488, kDepth});
-    Node& view = ui::Group(window, "Tiers", {0, kTop - 56});
+    screen.TierListWell = ui::Inset(window, {0, kTierListTop}, {488, 0});
+    screen.TierListWell->SetPivot({0.5f, 1});
+    Node& view = ui::Group(window, "Tiers", {0, kTierListTop - kTierViewDrop});
     // The cards bring a depth of their own, which would put them behind the sheet.
     Utils::SetLocalZ(view, -0.02f);
-    view.Add<ClipArea>(Rect{{-244, -kDepth}, {244, 54}});
+    screen.TierListClip = view.Add<ClipArea>(Rect{{-244, 0}, {244, kTierViewTop}});
     screen.ScrollParent = ui::Group(view, "ScrollParent");
     screen.RewardPageScroll = screen.ScrollParent->Add<PageScroll>();
     screen.RewardPageScroll->SetScrollPastRange(35);
-    screen.TopClippingSprite = ui::Picture(view, {0, 54}, kArt, "list_shadow");
+    screen.TopClippingSprite = ui::Picture(view, {0, kTierViewTop}, kArt, "list_shadow");
 }
 
 } // namespace
+
+float FitEventTierList(EventScreen& screen, float sheetHeight)
+{
+    const float depth = sheetHeight - DialogPullUp::kFootMargin - kTierListFoot + kTierListTop;
+    screen.TierListWell->SetSize({screen.TierListWell->LocalBounds().Size().x, depth});
+    screen.TierListClip->Area.Min.y = kTierViewDrop + kTierClipInset - depth;
+    return kTierViewTop - screen.TierListClip->Area.Min.y - kTierListSlack;
+}
 
 Ref<EventRewardCard> BuildEventRewardCard(Node& parent)
 {

@@ -10,6 +10,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "island/WorldScreen.h"
@@ -26,9 +27,9 @@ namespace Island {
 namespace {
 
 constexpr float kClosedY = -10;
-constexpr float kHighestY = 955;
-constexpr float kRoomForPanels = 834;
-/// The heading and the foot together.
+/// What the heading and the foot leave of the sheet's height to the panels.
+constexpr float kBesidePanels = 121;
+/// The heading and the foot together, with the gap below the last panel.
 constexpr float kMargins = 144;
 constexpr float kBelowTraderHeading = -122;
 constexpr float kBelowSpecialHeading = -105;
@@ -94,19 +95,22 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     if (collecting)
         RefreshCollectionDiamondsPanel(forceDiamondsReady);
 
+    // A top at 955 units above the screen's foot would cut the top bar's counters, and the sheet would run off the
+    // screen's foot: it rises only as far as the room under the top bar, and its lip stays in view.
     const float foot = DeviceDisplay::SafeAreaYDistance_Bottom;
-    const float highest = std::min(kHighestY, Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top);
+    const float highest = DialogPullUp::Room();
     const float collectHeight = collecting ? kCollectPanelHeight : 0;
-    const float room = kRoomForPanels - collectHeight - foot - (kHighestY - highest);
+    const float room = highest - kBesidePanels - DialogPullUp::kFootMargin - collectHeight;
     const float gap = !collecting && BeginsWithTwoTallPanels(offers) ? kNarrowGap : kGap;
     const float stacked = StackPanels(offers, yOffset, room, gap);
     CollectDiamondsPanel->SetLocalPosition({0, yOffset - stacked, kPanelZ});
 
     const float content = stacked + collectHeight;
+    const float height = std::min(highest, content + kMargins + DialogPullUp::kFootMargin);
+    const auto panel = Background->Get<SlicedSprite>();
+    panel->SetSize({panel->LocalBounds().Size().x, height - DialogPullUp::kFootMargin});
     Utils::SetLocalY(Background, kClosedY);
-    Tween::MoveLocalY(Background, std::min(highest, content + kMargins + foot),
-                      content > 0 ? kRiseSeconds : kEmptyRiseSeconds)
-        .Ease(Ease::OutBack);
+    Tween::MoveLocalY(Background, foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds).Ease(Ease::OutBack);
     BlockingBackground->SetActive(true);
     LeanFade::Fade(BlockingBackground, 0, kBackdropAlpha, kFadeSeconds);
 }
