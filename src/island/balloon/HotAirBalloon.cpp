@@ -1,6 +1,6 @@
 #include "island/balloon/HotAirBalloon.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SlicedSprite.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
@@ -10,6 +10,7 @@
 #include "island/balloon/BalloonOfferScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
+#include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialHand.h"
 #include "shell/tutorial/TutorialScreen.h"
 
@@ -20,6 +21,19 @@ namespace Island {
 namespace {
 
 using Utils::playerSave;
+
+/// While a prize is celebrated, a hand on the balloon would stand in the middle of it, under its darkening.
+bool IsPrizeCelebrated()
+{
+    return Utils::gameUI && Utils::gameUI->Background_Blocking_Black->ActiveSelf();
+}
+
+/// While the guide points at something else, a second hand would contradict it.
+bool HandWouldIntrude()
+{
+    const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
+    return guideSpeaks || IsPrizeCelebrated();
+}
 
 constexpr int kAppearancesPerOffer = 3;
 constexpr int kHandShowings = 3;
@@ -144,9 +158,8 @@ void HotAirBalloon::ShowDiamondBubble()
     showBubbleCounter = kBubbleShownSeconds;
     showBubbleWaitCounter = 0;
 
-    // While the guide points at something else, a second hand would contradict it; the showing is kept for later.
-    const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
-    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !guideSpeaks) {
+    // A showing that would intrude is kept for later.
+    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !HandWouldIntrude()) {
         --showTutorialHandCounter;
         TutorialHand->ShowTapAnimationOneShot(true, -5, 0);
     }
@@ -176,6 +189,9 @@ void HotAirBalloon::Update()
     Fly();
     PacePilot();
     StepFade();
+    // A showing under way gives way to a celebration that begins; the next bubble shows the hand again.
+    if (TutorialHand->ActiveSelf() && IsPrizeCelebrated())
+        TutorialHand->Hide();
     if (showBubble)
         StepBubble();
 }
