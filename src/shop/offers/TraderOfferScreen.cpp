@@ -9,6 +9,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -27,12 +28,17 @@ namespace Island {
 namespace {
 
 constexpr float kClosedY = -10;
-/// What the heading and the foot leave of the sheet's height to the panels.
-constexpr float kBesidePanels = 121;
-/// The heading and the foot together, with the gap below the last panel.
-constexpr float kMargins = 144;
-constexpr float kBelowTraderHeading = -122;
-constexpr float kBelowSpecialHeading = -105;
+/// Both headings are of one height.
+constexpr float kBelowHeading = -91;
+/// Between the last panel and the sheet's lower edge.
+constexpr float kFootPadding = 12;
+/// What the heading, the foot and the lip below it leave of the sheet's rise to the panels.
+constexpr float kBesidePanels = -kBelowHeading + kFootPadding + DialogPullUp::kFootMargin;
+/// Over the top bar, the sheet stops this far below the screen's top.
+constexpr float kTopGap = 5;
+constexpr float kSideMargin = 8;
+/// From the sheet's upper right corner to the close button's middle.
+constexpr Vec2 kCloseInset{31, -47};
 constexpr float kPanelZ = -0.01f;
 constexpr float kGap = 8;
 /// Two tall panels fit together only with the narrow gap.
@@ -50,6 +56,20 @@ constexpr Vec3 kPayoutOffset{0, 50, -0.4f};
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
 
+/// Whether every present panel fits in that room, as StackPanels places them.
+bool AllFit(TraderOfferScreen::Panels offers, float room, float gap)
+{
+    float stacked = 0;
+    for (const Ref<IAPOfferPanel>& panel : offers) {
+        if (!panel)
+            continue;
+        if (stacked + panel->PanelHeight > room)
+            return false;
+        stacked += panel->PanelHeight + gap;
+    }
+    return true;
+}
+
 bool BeginsWithTwoTallPanels(TraderOfferScreen::Panels offers)
 {
     const auto isTall = [](const Ref<IAPOfferPanel>& panel) { return panel && panel->PanelHeight >= kTallPanel; };
@@ -66,13 +86,13 @@ void TraderOfferScreen::Awake()
 void TraderOfferScreen::ShowAsTraderOffer(Panels offers, bool forceDiamondsReady)
 {
     ShowHeading(/*ofTrader=*/true);
-    ShowPullUpOffers(offers, kBelowTraderHeading, true, forceDiamondsReady);
+    ShowPullUpOffers(offers, kBelowHeading, true, forceDiamondsReady);
 }
 
 void TraderOfferScreen::ShowAsSpecialOffer(Panels offers, bool forceDiamondsReady, bool allowDiamondTraderCollection)
 {
     ShowHeading(/*ofTrader=*/false);
-    ShowPullUpOffers(offers, kBelowSpecialHeading, allowDiamondTraderCollection, forceDiamondsReady);
+    ShowPullUpOffers(offers, kBelowHeading, allowDiamondTraderCollection, forceDiamondsReady);
 }
 
 void TraderOfferScreen::ShowHeading(bool ofTrader)
@@ -95,20 +115,26 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     if (collecting)
         RefreshCollectionDiamondsPanel(forceDiamondsReady);
 
-    // A top at 955 units above the screen's foot would cut the top bar's counters, and the sheet would run off the
-    // screen's foot: it rises only as far as the room under the top bar, and its lip stays in view.
+    // The sheet stays under the top bar when its panels fit there. When they need more, it rises over the bar, as
+    // wide as the screen so that it hides the bar's counters rather than cutting them. Either way its lip stays in
+    // view above the screen's foot.
     const float foot = DeviceDisplay::SafeAreaYDistance_Bottom;
-    const float highest = DialogPullUp::Room();
     const float collectHeight = collecting ? kCollectPanelHeight : 0;
-    const float room = highest - kBesidePanels - DialogPullUp::kFootMargin - collectHeight;
     const float gap = !collecting && BeginsWithTwoTallPanels(offers) ? kNarrowGap : kGap;
-    const float stacked = StackPanels(offers, yOffset, room, gap);
+    const float underBar = DialogPullUp::Room();
+    const bool overBar = !AllFit(offers, underBar - kBesidePanels - collectHeight, gap);
+    const float highest =
+        overBar ? Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top - foot - kTopGap : underBar;
+    const float stacked = StackPanels(offers, yOffset, highest - kBesidePanels - collectHeight, gap);
     CollectDiamondsPanel->SetLocalPosition({0, yOffset - stacked, kPanelZ});
 
     const float content = stacked + collectHeight;
-    const float height = std::min(highest, content + kMargins + DialogPullUp::kFootMargin);
-    const auto panel = Background->Get<SlicedSprite>();
-    panel->SetSize({panel->LocalBounds().Size().x, height - DialogPullUp::kFootMargin});
+    const float height = std::min(highest, content + kBesidePanels - (content > 0 ? gap : 0));
+    const float width =
+        overBar ? std::max(ui::kSheetWidth, Utils::Device->GameScreenWidth - 2 * kSideMargin) : ui::kSheetWidth;
+    Background->Get<SlicedSprite>()->SetSize({width, height - DialogPullUp::kFootMargin});
+    HeadingBand->SetSize({width - (ui::kSheetWidth - kContentWidth), HeadingBand->LocalBounds().Size().y});
+    CloseButton->SetLocalPosition({width / 2 - kCloseInset.x, kCloseInset.y, CloseButton->LocalPosition().z});
     Utils::SetLocalY(Background, kClosedY);
     Tween::MoveLocalY(Background, foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds).Ease(Ease::OutBack);
     BlockingBackground->SetActive(true);
