@@ -31,7 +31,7 @@ constexpr float kClosedY = -10;
 /// Both headings are of one height.
 constexpr float kBelowHeading = -91;
 /// Between the last panel and the sheet's lower edge.
-constexpr float kFootPadding = 12;
+constexpr float kFootPadding = 16;
 /// What the heading, the foot and the lip below it leave of the sheet's rise to the panels.
 constexpr float kBesidePanels = -kBelowHeading + kFootPadding + DialogPullUp::kFootMargin;
 /// Over the top bar, the sheet stops this far below the screen's top.
