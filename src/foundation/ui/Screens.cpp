@@ -108,8 +108,11 @@ Ref<OutlinedText> Title(NodeArg window, const Words& words, Tone tone)
 
 Ref<ButtonView> CloseButton(NodeArg window, std::string name)
 {
-    return RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
-                       kCloseDiameter);
+    const auto button = RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
+                                    kCloseDiameter);
+    // A sheet may open wider than it was built; a pop-up ignores this.
+    button->Owner().Add<SheetCorner>(kCloseInset);
+    return button;
 }
 
 Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour)

@@ -13,7 +13,7 @@ namespace Island::ui {
 inline constexpr float kScreenDepthStep = 1;
 /// Covers the screen at any shape.
 inline constexpr Vec2 kWholeScreen{4000, 4000};
-inline constexpr float kSheetWidth = 524;
+inline constexpr float kSheetWidth = DialogPullUp::kNarrowestWidth;
 
 /// `Root` stays active and takes the screen's component. `Window` is the panel: the content goes on it.
 template <class Opener>

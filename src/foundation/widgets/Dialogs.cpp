@@ -177,6 +177,11 @@ float DialogPullUp::Room()
            DeviceDisplay::SafeAreaYDistance_Bottom - kBelowTopBar;
 }
 
+float DialogPullUp::Width()
+{
+    return std::max(kNarrowestWidth, Utils::Device->GameScreenWidth - 2 * kSideMargin);
+}
+
 void DialogPullUp::Open(float height, bool openSlower)
 {
     StopChanging();
@@ -184,7 +189,11 @@ void DialogPullUp::Open(float height, bool openSlower)
     Dialog->SetActive(true);
     PlayOpeningSound();
     if (const auto panel = Dialog->Get<SlicedSprite>())
-        panel->SetSize({panel->LocalBounds().Size().x, height - kFootMargin});
+        panel->SetSize({Width(), height - kFootMargin});
+    for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
+        Node& node = corner->Owner();
+        node.SetLocalPosition({Width() / 2 - corner->Inset.x, -corner->Inset.y, node.LocalPosition().z});
+    }
 
     const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;
     Utils::SetLocalY(Dialog, kSheetHiddenY);

@@ -36,7 +36,6 @@ constexpr float kFootPadding = 16;
 constexpr float kBesidePanels = -kBelowHeading + kFootPadding + DialogPullUp::kFootMargin;
 /// Over the top bar, the sheet stops this far below the screen's top.
 constexpr float kTopGap = 5;
-constexpr float kSideMargin = 8;
 /// From the sheet's upper right corner to the close button's middle.
 constexpr Vec2 kCloseInset{31, -47};
 constexpr float kPanelZ = -0.01f;
@@ -115,8 +114,8 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     if (collecting)
         RefreshCollectionDiamondsPanel(forceDiamondsReady);
 
-    // The sheet stays under the top bar when its panels fit there. When they need more, it rises over the bar, as
-    // wide as the screen so that it hides the bar's counters rather than cutting them. Either way its lip stays in
+    // The sheet stays under the top bar when its panels fit there. When they need more, it rises over the bar, and
+    // being as wide as the screen it hides the bar's counters rather than cutting them. Either way its lip stays in
     // view above the screen's foot.
     const float foot = DeviceDisplay::SafeAreaYDistance_Bottom;
     const float collectHeight = collecting ? kCollectPanelHeight : 0;
@@ -130,8 +129,7 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
 
     const float content = stacked + collectHeight;
     const float height = std::min(highest, content + kBesidePanels - (content > 0 ? gap : 0));
-    const float width =
-        overBar ? std::max(ui::kSheetWidth, Utils::Device->GameScreenWidth - 2 * kSideMargin) : ui::kSheetWidth;
+    const float width = DialogPullUp::Width();
     Background->Get<SlicedSprite>()->SetSize({width, height - DialogPullUp::kFootMargin});
     HeadingBand->SetSize({width - (ui::kSheetWidth - kContentWidth), HeadingBand->LocalBounds().Size().y});
     CloseButton->SetLocalPosition({width / 2 - kCloseInset.x, kCloseInset.y, CloseButton->LocalPosition().z});
