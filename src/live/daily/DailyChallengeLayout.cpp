@@ -30,12 +30,7 @@ Ref<DailyChallengeReward> BuildMilestone(Node& parent, Vec2 at)
 {
     Node& root = ui::Group(parent, "Milestone", at);
     const auto milestone = root.Add<DailyChallengeReward>();
-    milestone->RewardSpriteShadow = ui::Glow(root, {0, 52}, 96);
-    milestone->RewardSprite = ui::Picture(root, {0, 52}, "");
-    milestone->DiamondCountLabel = ui::Label(root, {12, 34}, ui::kSmallOutlined);
-    milestone->CircleSprite = ui::Picture(root, {0, 0}, kPictures, "milestone_marker_default");
-    milestone->RequirementLabel = ui::Label(root, {0, 1}, ui::kSmallOutlined.Size(190));
-    milestone->TickSprite = ui::Picture(root, {0, 1}, "icon_tick", 26);
+    // First, so that the twinkles show behind the prize and its count.
     milestone->SparkleEffect = Effects::Build(ui::Group(root, "Sparkles", {0, 56}), "Twinkles",
                                               {{.Sprites = {"fx_sparkle"},
                                                 .Rate = 2,
@@ -44,6 +39,12 @@ Ref<DailyChallengeReward> BuildMilestone(Node& parent, Vec2 at)
                                                 .Size = {10, 18},
                                                 .Area = {64, 52},
                                                 .SizeOverLife = LifeCurves::kTwinkle}});
+    milestone->RewardSpriteShadow = ui::Glow(root, {0, 52}, 96);
+    milestone->RewardSprite = ui::Picture(root, {0, 52}, "");
+    milestone->DiamondCountLabel = ui::Label(root, {12, 34}, ui::kSmallOutlined);
+    milestone->CircleSprite = ui::Picture(root, {0, 0}, kPictures, "milestone_marker_default");
+    milestone->RequirementLabel = ui::Label(root, {0, 1}, ui::kSmallOutlined.Size(190));
+    milestone->TickSprite = ui::Picture(root, {0, 1}, "icon_tick", 26);
     return milestone;
 }
 
@@ -74,6 +75,9 @@ void BuildMonth(DailyChallengeScreen& screen, Node& window)
     Node& month = ui::Group(window, "Month");
     screen.MonthParent = month;
     const auto page = ui::Card(month, {0, -420}, {kWidth, 452});
+    // First on the page, so that it bursts between the page and its words and days, covering none of them.
+    screen.DaySparkleEffect = Effects::SparkleBurst(page->Owner());
+    screen.DaySparkleEffect->SetActive(false);
     screen.PreviousMonthButton =
         ui::RoundButton(page, "Daily_PreviousMonthButton", {-180, 192}, "icon_chevron_left", ui::Tone::Blue, 50);
     screen.NextMonthButton =
@@ -88,8 +92,6 @@ void BuildMonth(DailyChallengeScreen& screen, Node& window)
     }
     for (int i = 0; i < std::ssize(screen.dailyDateButtons); ++i)
         screen.dailyDateButtons[i] = BuildDay(grid, i + 1);
-    screen.DaySparkleEffect = Effects::SparkleBurst(grid);
-    screen.DaySparkleEffect->SetActive(false);
 }
 
 void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)

@@ -138,7 +138,9 @@ Routine DailyChallengeScreen::SparkleOnDay(int day, float delay)
 {
     co_await Seconds(delay);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
-    DaySparkleEffect->Owner().SetLocalPosition(dailyDateButtons[day - 1]->Owner().LocalPosition() - Vec3(0, 0, 0.1f));
+    Node& burst = DaySparkleEffect->Owner();
+    const Vec3 at = dailyDateButtons[day - 1]->Owner().WorldPosition();
+    burst.SetWorldPosition({at.x, at.y, burst.Parent()->WorldPosition().z});
     DaySparkleEffect->SetActive(true);
     DaySparkleEffect->Play();
 }

@@ -25,6 +25,7 @@ constexpr float kBonusStartY = 5;
 constexpr float kBonusEndY = 50;
 constexpr float kBonusHoldSeconds = 1;
 constexpr float kBonusFadeSeconds = 0.75f;
+constexpr float kBonusSparkleScale = 0.45f;
 
 } // namespace
 
@@ -152,7 +153,9 @@ void EventProgressBar::ShowBonusCount(int amount)
     Tween::Scale(BonusAwardParent, 1, 0.15f).Ease(Ease::OutBack);
     Tween::MoveLocalY(BonusAwardParent, kBonusEndY, kBonusHoldSeconds + kBonusFadeSeconds);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
-    Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), 1, true);
+    // Small, so that it stays in the stretch that the points rise from.
+    Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), kBonusSparkleScale,
+                                           true);
     StartRoutine(LeanFade::FadeWithDelay(BonusAwardLabel, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
 }
 

@@ -37,6 +37,8 @@ Ref<EventRewardIcon> BuildRewardIcon(NodeArg parent, Vec2 at)
 {
     Node& root = ui::Group(parent, "RewardIcon", at);
     const auto icon = root.Add<EventRewardIcon>();
+    // First, so that the glitter shows behind the prize and its count.
+    icon->Sparkles = Effects::Build(root, "Sparkles", {Glitter()});
     icon->UISprite = ui::Picture(root, {0, 0}, "");
     icon->ItemIcon = ui::Picture(root, {0, 3}, "");
     icon->ItemCount = ui::Label(root, {30, -26}, ui::kOutlined.Width(0), "1");
@@ -44,7 +46,6 @@ Ref<EventRewardIcon> BuildRewardIcon(NodeArg parent, Vec2 at)
     icon->DetailSprite2 = ui::Picture(root, {0, 0}, "");
     icon->DiamondCount =
         ui::Label(ui::Picture(root, {0, 10}, "icon_diamonds_lg", 74), {0, -30}, ui::kOutlined.Size(260).Width(90));
-    icon->Sparkles = Effects::Build(root, "Sparkles", {Glitter()});
     return icon;
 }
 
