@@ -42,7 +42,7 @@ constexpr float kInFrontOfTarget = 0.02f;
 constexpr float kFreeHandDelay = 0.5f;
 constexpr float kFreeHandYOffset = -15;
 /// Towards the button's right end, clear of the word in its middle.
-constexpr float kFreeHandXOffset = 100;
+constexpr float kFreeHandXOffset = 116;
 
 } // namespace
 
