@@ -35,8 +35,9 @@ bool IsPointerOnPageOf(Node& node);
 DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);
 /// The same with an empty window, for one that holds several panels or draws its own.
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name);
-/// Closed at first. The window's origin is the middle of its top edge: opened to a height of 600, it shows y from 0
-/// down to -600. `parent` rests at the interface's centre.
+/// Closed at first. The window's origin is the middle of its top edge: opened to a height of 600, its panel reaches
+/// from y 0 down to its lip at -586 (DialogPullUp::kFootMargin above the screen's foot), as wide as the screen less a
+/// margin. Lay the content out for kSheetWidth, about x = 0. `parent` rests at the interface's centre.
 DialogParts<DialogPullUp> Sheet(NodeArg parent, std::string name);
 
 /// A plate across the top edge of a window or panel. Keep the content 50 units below that edge.
