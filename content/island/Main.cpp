@@ -53,6 +53,7 @@ public:
         }
         while (FillAGap()) {
         }
+        Flood();
     }
 
     /// From the landing outwards, which is the order in which things drop in.
@@ -88,13 +89,87 @@ private:
         return false;
     }
 
-    int LevelAt(Pair cell) const
+    /// Each band of the sea reaches at least a cell past the one inside it, and further in slow swells, so that no edge
+    /// of the sea runs straight for long. A swell grows out of its band, never as a pond of its own.
+    void Flood()
     {
-        int distance = kLand;
-        for (const Pair other : land)
-            distance = std::min(distance, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
-        return kLand - distance;
+        for (int x = 0; x < kIslandGridSize; ++x) {
+            for (int y = 0; y < kIslandGridSize; ++y)
+                levels[x][y] = land.contains({x, y}) ? kLand : 0;
+        }
+        for (int level = kLand - 1; level > 0; --level) {
+            std::vector<Pair> inside, open;
+            for (int x = 0; x < kIslandGridSize; ++x) {
+                for (int y = 0; y < kIslandGridSize; ++y)
+                    (levels[x][y] > level ? inside : open).push_back({x, y});
+            }
+            std::vector<Pair> swells;
+            for (const Pair cell : open) {
+                if (levels[cell.X][cell.Y] != 0 || level > DeepestAllowed(cell))
+                    continue;
+                const auto [steps, distance] = Measure(cell, inside);
+                if (steps <= 1)
+                    levels[cell.X][cell.Y] = level;
+                else if (distance <= 1 + Swell(cell, level))
+                    swells.push_back(cell);
+            }
+            const auto joins = [&](Pair cell) {
+                if (!Touches(cell, level))
+                    return false;
+                levels[cell.X][cell.Y] = level;
+                return true;
+            };
+            while (std::erase_if(swells, joins) > 0) {
+            }
+        }
     }
+
+    /// The view goes past the grid's first and last rows, where the open sea is deepest, so the bands come down to it
+    /// row by row there. Beside the first and last columns, which the view does not pass, they fall a step to it.
+    static int DeepestAllowed(Pair cell)
+    {
+        constexpr int kLast = kIslandGridSize - 1;
+        return std::min(std::min(cell.Y, kLast - cell.Y), 1 + std::min(cell.X, kLast - cell.X));
+    }
+
+    /// The steps to the nearest of the cells, counting a diagonal as one, and the straight distance to the nearest.
+    static std::pair<int, float> Measure(Pair cell, const std::vector<Pair>& cells)
+    {
+        int steps = kIslandGridSize;
+        float distance = kIslandGridSize;
+        for (const Pair other : cells) {
+            steps = std::min(steps, std::max(std::abs(other.X - cell.X), std::abs(other.Y - cell.Y)));
+            distance = std::min(distance,
+                                std::hypot(static_cast<float>(other.X - cell.X), static_cast<float>(other.Y - cell.Y)));
+        }
+        return {steps, distance};
+    }
+
+    /// Whether a cell beside it, not across a corner, is of that level or higher.
+    bool Touches(Pair cell, int level) const
+    {
+        constexpr Pair kBeside[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        return std::ranges::any_of(kBeside, [&](Pair step) {
+            const Pair next = cell + step;
+            return next.X >= 0 && next.Y >= 0 && next.X < kIslandGridSize && next.Y < kIslandGridSize &&
+                   levels[next.X][next.Y] >= level;
+        });
+    }
+
+    /// Up to about two cells, in swells some four to ten cells long that run differently for each band. The shallows,
+    /// by the beach, swell half as far.
+    static float Swell(Pair cell, int level)
+    {
+        const float x = static_cast<float>(cell.X);
+        const float y = static_cast<float>(cell.Y);
+        const float phase = static_cast<float>(level) * 2.1f;
+        const float swell = 0.9f + 0.8f * std::sin(1.1f * x + 0.7f * y + phase) +
+                            0.5f * std::sin(0.6f * x - 1.3f * y + 2 * phase) +
+                            0.4f * std::sin(0.3f * x + 1.7f * y + 3 * phase);
+        return level == kLand - 1 ? swell / 2 : swell;
+    }
+
+    int LevelAt(Pair cell) const { return levels[cell.X][cell.Y]; }
 
     const Plot* BuiltAt(Pair cell) const
     {
@@ -149,6 +224,7 @@ private:
     const Plots& plots;
     int number;
     std::set<Pair> land;
+    std::array<std::array<int, kIslandGridSize>, kIslandGridSize> levels{};
 };
 
 /// One cell a line, without the values that a new one has anyway.

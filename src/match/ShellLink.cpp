@@ -85,7 +85,7 @@ void ShowGameTopUI()
 void ShowConfettiBurst()
 {
     if (Utils::gameUI)
-        Utils::gameUI->ShowConfettiBurst(false);
+        Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverDialogs);
 }
 
 bool UsingSpecial()

@@ -202,7 +202,10 @@ public:
 
     // Rewards. Positions are in the world.
 
-    void ShowConfettiBurst(bool showOverLetterBox);
+    /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, or over the island
+    /// alone, behind the letterbox and the bars with what they show.
+    enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars };
+    void ShowConfettiBurst(ConfettiLayer layer);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
@@ -217,6 +220,10 @@ public:
     /// `specialValue` is the crate's preset amount, or -1.
     void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
     void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
+    /// The same burst as `GiveReward_Diamonds`, after which the prize flies to the diamond counter, which counts it
+    /// as it lands.
+    void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
+                                      int diamondEffectAmount);
     void GiveExtraLife();
 
     // Developer tools

@@ -17,8 +17,8 @@
 namespace Island {
 namespace {
 
-/// From the interface's camera.
-constexpr Vec3 kBalloonRewardOffset{0, 40, 1.2f};
+/// From the interface's camera: high enough to clear the offer's sheet, which is still closing below the middle.
+constexpr Vec3 kBalloonRewardOffset{0, 240, 1.2f};
 constexpr int kFreeOfferSparkles = 10;
 constexpr int kVideoOfferSparkles = 51;
 
@@ -72,9 +72,9 @@ void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
     Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? VideoAds::BalloonOfferResult::FreeOption
                                                      : VideoAds::BalloonOfferResult::WatchedAd);
     using enum Utils::DiamondSource;
-    GiveReward_Diamonds(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
-                        Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,
-                        isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
+    GiveReward_DiamondsToCounter(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
+                                 Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,
+                                 isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
     Utils::worldScreen->HotAirBalloon->ShowEmpty();
 }
 

@@ -1,8 +1,10 @@
 #include "foundation/display/DeviceDisplay.h"
 
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
+#include "foundation/animation/LeanFade.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island {
@@ -285,6 +287,15 @@ void DeviceDisplay::HideLetterBox(bool animate)
         _pendingLetterBoxHide = StartRoutine(SwitchLetterBoxOffAfterSliding());
     }
     LetterboxActive = false;
+}
+
+void DeviceDisplay::FadeLetterBox(float alpha, float seconds)
+{
+    for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom}) {
+        const auto sprite = bar->Get<SlicedSprite>();
+        LeanFade::RemoveAllFadesForGameObject(sprite);
+        LeanFade::Fade(sprite, sprite->Alpha(), alpha, seconds);
+    }
 }
 
 void DeviceDisplay::StopLetterBox()

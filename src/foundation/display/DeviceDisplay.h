@@ -48,6 +48,9 @@ public:
 
     void ShowLetterBox(bool animate);
     void HideLetterBox(bool animate);
+    /// A presentation that dims the whole screen fades the bars out, so that its dim has no seams at their edges, and
+    /// back in as it closes. They stay where they are.
+    void FadeLetterBox(float alpha, float seconds);
     void ShowWatermark() { LogoWatermark->SetActive(true); }
     void HideWatermark() { LogoWatermark->SetActive(false); }
 

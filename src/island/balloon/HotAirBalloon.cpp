@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/balloon/BalloonOfferScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
@@ -47,6 +48,11 @@ constexpr float StraightSpeed = 14;
 constexpr float kStartAngles[] = {270, 100, 35, 220};
 constexpr float kFirstAngleOnAppOpen = 290;
 
+/// While an event runs its widget hangs below the menu's top bar: the circle's top comes down by twice this much, and
+/// its foot stays where it is, so that the balloon and its bubble pass below the widget and above the bottom bar. The
+/// circle changes at this pace in units a second.
+constexpr float kEventWidgetRoom = 55;
+constexpr float kDropSpeed = 60;
 constexpr float kBobHeight = 2;
 constexpr float kBobRate = 0.5f;
 constexpr float kPaceReach = 2;
@@ -91,6 +97,7 @@ bool HotAirBalloon::ShowIfAllowed(bool isAppOpen)
 
     SetActive(true);
     ShowHoldingDiamonds(isAppOpen);
+    FollowEventWidget(kEventWidgetRoom);
     PlaceOnCircle();
     ++playerSave->BalloonOfferAppearCount;
     SetAlpha(isAppOpen ? 0 : 1);
@@ -213,13 +220,22 @@ void HotAirBalloon::Fly()
         return Owner().SetLocalPosition(Owner().LocalPosition() +
                                         Vec3(straightVector * StraightSpeed * Time::Delta(), 0));
     CurrentAngle = std::fmod(CurrentAngle + Time::Delta() * Speed, 360.0f);
+    FollowEventWidget(kDropSpeed * Time::Delta());
     PlaceOnCircle();
+}
+
+void HotAirBalloon::FollowEventWidget(float maxStep)
+{
+    const Ref<EventScreen>& events = Utils::gameUI ? Utils::gameUI->EventScreen : Ref<EventScreen>();
+    const bool widgetShown = events && (events->IsFullHomeUIActive() || events->IsComingSoonHomeUIActive());
+    circleDrop = std::clamp(widgetShown ? kEventWidgetRoom : 0, circleDrop - maxStep, circleDrop + maxStep);
 }
 
 void HotAirBalloon::PlaceOnCircle()
 {
     const float angle = glm::radians(CurrentAngle);
-    Owner().SetLocalPosition(Centre + Radius * Vec3(std::cos(angle), std::sin(angle), 0));
+    Owner().SetLocalPosition(Centre - Vec3(0, circleDrop, 0) +
+                             (Radius - circleDrop) * Vec3(std::cos(angle), std::sin(angle), 0));
 }
 
 /// Two hops across the basket, a pause, and back.

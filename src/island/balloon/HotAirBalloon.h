@@ -46,6 +46,9 @@ private:
     void ShowDiamondBubble();
     void HideDiamondBubble(bool animate);
     void PlaceOnCircle();
+    /// How far the circle's middle comes down, and how much narrower it is, to clear an event's widget: it eases in and
+    /// out as the widget comes and goes.
+    void FollowEventWidget(float maxStep);
     void Bob();
     void Fly();
     void PacePilot();
@@ -54,6 +57,7 @@ private:
 
     /// In degrees.
     float CurrentAngle = 0;
+    float circleDrop = 0;
     /// The way it drifts once it is empty.
     Vec2 straightVector{0};
     float bobCounter = 0;

@@ -12,7 +12,9 @@ namespace {
 
 using Sound = SoundManager::EffectType;
 
-constexpr float kHeight = 120;
+/// Less than a cell: a thing that falls onto the island's edge is seen over its own cell, not standing on the sea
+/// beyond it.
+constexpr float kHeight = 36;
 constexpr float kFallSeconds = 0.75f;
 constexpr float kThudAt = 0.7f;
 constexpr float kCheerAt = 0.8f;

@@ -23,7 +23,6 @@ struct BuildingSelectCard::Face {
 
 namespace {
 
-constexpr float kBackgroundAlpha = 0.196f;
 /// The button fades this much faster than its card.
 constexpr float kButtonFadeRate = 1.33f;
 constexpr float kPressedScale = 0.96f;
@@ -49,7 +48,8 @@ float DiamondX(int cost)
 void BuildingSelectCard::Activate(const MapTile& tile, Detail detailType, int positionIndex, int cost,
                                   bool isCurrentSelection, bool forceDisable)
 {
-    constexpr Face kChoosing{.NameY = -34, .FootY = -12, .Room = {184, 128}};
+    // The picture keeps clear of the card's top edge.
+    constexpr Face kChoosing{.NameY = -34, .FootY = -12, .Room = {184, 114}};
 
     const bool onPath = tile.TileType == TileType::Path && IsDecoration(detailType);
     const bool allowed = !onPath || IsAllowedOnPath(detailType);
@@ -85,13 +85,17 @@ void BuildingSelectCard::SetYOffset(float offset)
 
 void BuildingSelectCard::SetAlpha(float alpha)
 {
-    CardBackground->SetAlpha(kBackgroundAlpha * alpha);
-    for (const auto& sprite : {BuildingSprite, RewardSprite, TickSprite, DiamondSprite})
+    for (const auto& sprite : {CardBackground, BuildingSprite, RewardSprite, TickSprite, DiamondSprite})
         sprite->SetAlpha(alpha);
     for (const auto& label : {BuildingNameLabel, NewLabel, NotAllowedLabel, CostLabel})
         label->SetAlpha(alpha);
     SelectButtonSprite->SetAlpha(std::max(1 - kButtonFadeRate * (1 - alpha), 0.0f));
     SelectButton->SetEnabled(alpha >= 1);
+}
+
+void BuildingSelectCard::SetNameAlpha(float alpha)
+{
+    BuildingNameLabel->SetAlpha(alpha);
 }
 
 void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face, const std::string& decorationPicture)

@@ -28,6 +28,8 @@ public:
     void SetYOffset(float offset);
     /// The button takes presses only at full alpha.
     void SetAlpha(float alpha);
+    /// Of the name alone: a card that peeks in at the screen's edge shows no half of a name.
+    void SetNameAlpha(float alpha);
 
     Ref<Node> ParentTransform;
     /// The pictures stand on it, and it shrinks for those that would outgrow the card.

@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/MapTile.h"
@@ -134,6 +135,14 @@ void BuildingSelectScreen::OpenSelector(bool forUnlocks)
     BuildingUnlockCloseButton->SetActive(forUnlocks);
     NewUnlocksLabel->SetActive(forUnlocks);
     Spotlight->ShowNarrow(DepthBehind(*BuildingSelectorDialog));
+    VeilLetterBox(true);
+}
+
+void BuildingSelectScreen::VeilLetterBox(bool veiled)
+{
+    constexpr float kSeconds = 0.2f;
+    if (std::exchange(letterBoxVeiled, veiled) != veiled)
+        Utils::Device->FadeLetterBox(veiled ? 0 : 1, kSeconds);
 }
 
 void BuildingSelectScreen::LeaveChooser(bool hideAll)
@@ -150,6 +159,7 @@ void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
     LeaveChooser(hideAll);
     BuildingSelectorDialog->Close(true);
     Slider->HandleClose();
+    VeilLetterBox(false);
 }
 
 void BuildingSelectScreen::HideDecorationScreen(bool animate, bool hideAll)
@@ -163,6 +173,7 @@ void BuildingSelectScreen::HideAll()
     _choice.reset();
     CloseInfo(false);
     BuildingSelectorDialog->Close(false);
+    VeilLetterBox(false);
     DecorationScreen->Hide(false);
     UnlockBuildingScreen->Hide(false);
     Spotlight->Hide(false);

@@ -134,12 +134,15 @@ private:
     void EndFlyIn();
     void CloseInfo(bool animate);
     static float DepthBehind(const DialogPopup& dialog);
+    /// The selector, and the presentation of unlocks in it, dim the whole screen, bars and all.
+    void VeilLetterBox(bool veiled);
 
     /// Empty while unlocks are presented.
     Ref<MapTile> SelectedTile;
     std::optional<Choice> _choice;
     /// Closing a chooser leads back to the building's dialog.
     bool allowInfo = true;
+    bool letterBoxVeiled = false;
 };
 
 Ref<BuildingSelectScreen> BuildBuildingSelectScreen(Node& parent);

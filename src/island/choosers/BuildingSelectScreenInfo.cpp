@@ -249,7 +249,7 @@ void BuildingSelectScreen::HandleRewardButton()
     if (!statues)
         return;
     Utils::soundManager->PlaySound(SoundManager::EffectType::GetReward);
-    Utils::gameUI->ShowConfettiBurst(true);
+    Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
     ShowBuildingUnlocks({statues->begin(), statues->end()}, TileDetail::None, {}, TutorialAfterReward());
     SaveUtils::Save("Decoration Reward Unlocked");
     Utils::worldScreen->CheckForCompletedVIPBuildings();

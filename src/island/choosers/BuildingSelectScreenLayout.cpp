@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
@@ -112,7 +113,10 @@ Ref<DecorationScreen> BuildDecorationScreen(Node& parent)
     Node& root = ui::Page(parent, "DecorationScreen");
     const auto list = root.Add<DecorationScreen>();
     list->Background_Blocking = ui::Backdrop(root);
-    list->decorationScroll = ui::Group(root, "Scroll").Add<PageScroll>();
+    Node& window = ui::Group(root, "Window");
+    list->WindowFrame = ui::Pill(window, {0, 0}, {0, 0});
+    list->ListWindow = window.Add<ClipArea>(Rect{});
+    list->decorationScroll = ui::Group(window, "Scroll").Add<PageScroll>();
     for (int i = 0; i < DecorationScreen::kCardCount; ++i)
         list->allCards.push_back(BuildBuildingSelectCard(list->decorationScroll->Owner()));
 
@@ -132,15 +136,14 @@ Ref<BuildingSelectCard> BuildBuildingSelectCard(Node& parent)
     const auto card = ui::Group(parent, "BuildingCard").Add<BuildingSelectCard>();
     Node& face = ui::Group(card, "Face");
     card->ParentTransform = face;
-    card->CardBackground = ui::Patch(face, {0, 0}, kCardSize, ui::kWhite);
+    card->CardBackground = ui::Panel(face, {0, 0}, kCardSize);
     card->Stand = ui::Group(face, "Stand");
     card->BuildingSprite = ui::Picture(card->Stand, {0, 0}, "");
     card->RewardSprite = ui::Picture(card->Stand, {0, 0}, "");
-    card->BuildingNameLabel = ui::Label(face, {0, 0}, ui::kOutlined.Size(200).Box(196, 42));
+    card->BuildingNameLabel = ui::Label(face, {0, 0}, ui::kHeading.Size(210).Box(196, 42));
     card->NewLabel =
         ui::Label(face, {-98, 94}, ui::kOutlined.Size(220).Coloured(ui::kYellow).Left().Width(110), Term("Label/New"));
-    card->NotAllowedLabel =
-        ui::Label(face, kCardFoot, ui::kSmallOutlined.Coloured(ui::kGrey).Box(190, 46), Term("Building/NotOnPaths"));
+    card->NotAllowedLabel = ui::Label(face, kCardFoot, ui::kNote.Box(190, 46), Term("Building/NotOnPaths"));
     card->TickSprite = ui::Picture(face, kCardFoot, "icon_tickgreencircle");
 
     const auto button = ui::Sliced(face, kCardFoot, kCardButtonSize, "yellow_bundle_btn");

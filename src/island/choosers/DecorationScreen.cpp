@@ -1,9 +1,10 @@
 #include "island/choosers/DecorationScreen.h"
 
+#include "engine/render/ClipArea.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
-#include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -20,13 +21,14 @@ namespace {
 
 constexpr float GAP_X = 116;
 constexpr float GAP_Y = 240;
-/// Over this distance from the centre line a card shrinks to nothing, and drifts SCALE_OFFSET_X to the middle.
-constexpr float SCALE_RANGE = 750;
-constexpr float SCALE_OFFSET_X = 106;
-/// Over this distance beyond the next row a card fades out, and slides MAX_OFFSET_Y back towards the line.
-constexpr float FADE_RANGE = 344;
-constexpr float MAX_OFFSET_Y = 150;
-constexpr float kVisibleRange = GAP_Y + FADE_RANGE;
+/// Half a card's height: the rows stand 12 apart.
+constexpr float kCardHalfHeight = 114;
+/// Between the window's edge and the nearest card, at the top and bottom of the list.
+constexpr float kWindowPad = 10;
+/// The window's frame stands this far round the part of the list that shows.
+constexpr float kFrameMargin = 8;
+constexpr float kCardHalfWidth = 106;
+constexpr float kWindowHalfWidth = GAP_X + kCardHalfWidth + kWindowPad;
 constexpr float kCardDepthStep = 0.001f;
 
 constexpr float kBackdropAlpha = 0.79f;
@@ -37,6 +39,10 @@ constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kOffScreen = 50;
 constexpr float kBalanceInset = 50;
 constexpr float kCloseInset = 75;
+/// The halves of the diamond bar's and the close button's heights, and the room kept between them and the window.
+constexpr float kBalanceHalfHeight = 32;
+constexpr float kCloseHalfHeight = 34;
+constexpr float kFrameGap = 10;
 
 float HalfHeight()
 {
@@ -67,13 +73,23 @@ void DecorationScreen::Show(Ref<MapTile> tile)
     SetActive(true);
     options.clear();
     decorationScroll->Reset();
+    FitWindow();
     SetupOptions();
     ShowVisibleCards();
     ShowFrame();
 }
 
+/// The list shows between the diamond bar and the close button, whatever the screen's shape.
+void DecorationScreen::FitWindow()
+{
+    windowTop = HalfHeight() - DeviceDisplay::SafeAreaYDistance_Top - kBalanceInset - kBalanceHalfHeight - kFrameGap;
+    windowBottom = DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset + kCloseHalfHeight + kFrameGap;
+    ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
+}
+
 void DecorationScreen::ShowFrame()
 {
+    ListWindow->Owner().SetActive(true);
     decorationScroll->SetActive(true);
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
             DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
@@ -94,7 +110,7 @@ void DecorationScreen::Hide(bool animate)
 
 void DecorationScreen::HideToShowShop()
 {
-    decorationScroll->SetActive(false);
+    ListWindow->Owner().SetActive(false);
     CloseButton->SetActive(false);
     // The shop lies behind every dialog.
     Background_Blocking->SetActive(false);
@@ -106,6 +122,8 @@ void DecorationScreen::ReopenScreenAfterShop()
     ShowFrame();
 }
 
+/// The rows keep their size and columns and are cut off at the window's edges. A list that fits is centred in the
+/// window; a longer one starts at its top, and scrolls a row at a time.
 void DecorationScreen::SetupOptions()
 {
     SeenTileDetails.Forget();
@@ -121,20 +139,37 @@ void DecorationScreen::SetupOptions()
         if (selected)
             openAt = depth;
     }
-    decorationScroll->MaxYPosition = options.empty() ? 0 : -options.back().DefaultY;
-    Utils::SetLocalY(decorationScroll, openAt);
+    const float rows = static_cast<float>((options.size() + 1) / 2);
+    const float listHeight = std::max(rows * GAP_Y - (GAP_Y - 2 * kCardHalfHeight), 0.0f) + 2 * kWindowPad;
+    const float overflow = std::max(listHeight - (windowTop - windowBottom), 0.0f);
+    const float listTop = overflow > 0 ? windowTop : (windowTop + windowBottom + listHeight) / 2;
+    firstRowY = listTop - kWindowPad - kCardHalfHeight;
+    // A short list's frame holds just its rows.
+    const float shown = std::min(listHeight, windowTop - windowBottom);
+    // A single card stands alone in the middle, and so does its frame.
+    const float halfWidth = options.size() == 1 ? kCardHalfWidth + kWindowPad : kWindowHalfWidth;
+    WindowFrame->SetSize(Vec2(halfWidth + kFrameMargin, shown / 2 + kFrameMargin) * 2.0f);
+    Utils::SetLocalY(WindowFrame, listTop - shown / 2);
+    decorationScroll->MaxYPosition = overflow;
+    // The current detail's row opens at the top, or as near it as the list's end allows.
+    Utils::SetLocalY(decorationScroll, std::min(openAt, overflow));
+}
+
+bool DecorationScreen::InWindow(float height) const
+{
+    return height - kCardHalfHeight < windowTop && height + kCardHalfHeight > windowBottom;
 }
 
 void DecorationScreen::ShowVisibleCards()
 {
     const float scrolled = decorationScroll->Owner().LocalPosition().y;
     for (const auto& card : allCards) {
-        if (std::abs(card->Owner().LocalPosition().y + scrolled) >= kVisibleRange)
+        if (card->ActiveSelf() && !InWindow(card->Owner().LocalPosition().y + scrolled))
             card->Deactivate();
     }
     for (int i = 0; i < std::ssize(options); ++i) {
-        const float height = options[i].DefaultY + scrolled;
-        if (const auto card = std::abs(height) < kVisibleRange ? CardFor(i) : Ref<BuildingSelectCard>())
+        const float height = firstRowY + options[i].DefaultY + scrolled;
+        if (const auto card = InWindow(height) ? CardFor(i) : Ref<BuildingSelectCard>())
             Place(*card, i, height);
     }
 }
@@ -163,18 +198,13 @@ Ref<BuildingSelectCard> DecorationScreen::CardFor(int index)
 void DecorationScreen::Place(BuildingSelectCard& card, int index, float height)
 {
     const DecorationScreenOption& option = options[index];
-    const float distance = std::abs(height);
-    const float shrunk = Mathfx::EaseStart(0, 1, distance / SCALE_RANGE);
-    const float faded = distance > GAP_Y + 1 ? Mathfx::EaseStart(0, 1, (distance - GAP_Y) / FADE_RANGE) : 0;
     const bool aloneInRow = index % 2 == 0 && index + 1 == std::ssize(options);
-    const float x = aloneInRow ? 0 : std::copysign(GAP_X - SCALE_OFFSET_X * shrunk, option.DefaultX);
 
     card.SetActive(true);
-    card.Owner().SetLocalPosition({x, option.DefaultY, -kCardDepthStep * index});
-    card.Owner().SetLocalScale(1 - shrunk);
-    card.SetAlpha(1 - faded);
-    card.SetYOffset(-std::copysign(MAX_OFFSET_Y * faded, height));
-    if (distance < GAP_Y / 2)
+    card.Owner().SetLocalPosition(
+        {aloneInRow ? 0 : option.DefaultX, firstRowY + option.DefaultY, -kCardDepthStep * index});
+    // A new detail counts as seen once its whole card has shown.
+    if (height + kCardHalfHeight <= windowTop && height - kCardHalfHeight >= windowBottom)
         SeenTileDetails.Notice(option.TileDetail);
 }
 

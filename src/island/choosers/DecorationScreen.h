@@ -3,8 +3,10 @@
 #include "island/choosers/ChooserItems.h"
 
 namespace Engine {
+class ClipArea;
+class SlicedSprite;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Island {
 
@@ -20,7 +22,8 @@ struct DecorationScreenOption {
     bool Selected;
 };
 
-/// The full-screen chooser of whatever may stand on a cell: two columns, in which twelve cards serve the rows in view.
+/// The full-screen chooser of whatever may stand on a cell: two columns in a window, in which twelve cards serve the
+/// rows in view.
 class DecorationScreen : public Component {
 public:
     static constexpr int kCardCount = 12;
@@ -33,6 +36,9 @@ public:
     bool IsActive() const { return ActiveSelf(); }
 
     Ref<Sprite> Background_Blocking;
+    /// Cuts the list off between the diamond bar and the close button.
+    Ref<ClipArea> ListWindow;
+    Ref<SlicedSprite> WindowFrame;
     Ref<PageScroll> decorationScroll;
     Ref<Node> CloseButton;
     Ref<Node> DiamondUI;
@@ -42,7 +48,10 @@ protected:
     void Awake() override;
 
 private:
+    void FitWindow();
     void SetupOptions();
+    /// Whether some of a card whose middle is at that height, in the screen's space, shows in the window.
+    bool InWindow(float height) const;
     void ShowVisibleCards();
     Ref<BuildingSelectCard> CardFor(int index);
     void Place(BuildingSelectCard& card, int index, float height);
@@ -51,6 +60,10 @@ private:
     Ref<MapTile> SelectedTile;
     std::vector<DecorationScreenOption> options;
     NoticedItems SeenTileDetails;
+    float windowTop = 0;
+    float windowBottom = 0;
+    /// The first row's height in the scroll.
+    float firstRowY = 0;
 };
 
 } // namespace Island

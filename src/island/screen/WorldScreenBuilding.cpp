@@ -171,7 +171,7 @@ Routine WorldScreen::FinishReplacing(bool showTutorial, bool showConfetti)
 {
     co_await Seconds(0.5f);
     if (showConfetti)
-        gameUI->ShowConfettiBurst(true);
+        gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
     gameUI->StartRoutine(SaveUtils::SaveWithDelay("Building was replaced", showConfetti ? 2.6f : 0.5f));
     co_await Seconds(1);
     if (showTutorial)

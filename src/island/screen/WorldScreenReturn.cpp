@@ -194,7 +194,7 @@ Routine WorldScreen::ReturnEmpty(float delay)
     co_await Seconds(delay);
 
     if (gameUI->GiveExtraLivesOnReturnToMenu) {
-        gameUI->ShowConfettiBurst(true);
+        gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
         Utils::soundManager->PlaySound(SoundManager::EffectType::Cheer_HighPitched);
     }
     if (!IsFilming())

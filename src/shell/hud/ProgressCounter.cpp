@@ -19,13 +19,15 @@ namespace {
 
 constexpr float kBarMinSize = 36;
 constexpr float kCountUpSeconds = 1;
-/// Below the letter box.
-constexpr float kShownY = -220;
+/// In the middle of the letterbox's top bar, which the return shows as it counts: lower, it would count over the
+/// island under an empty bar. Its level-up message comes just below the bar.
+constexpr float kShownY = -DeviceDisplay::LetterBoxHeight / 2;
 constexpr float kHiddenY = 25;
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kSlideSeconds = 1;
 constexpr float kGoneAfterSeconds = 1.1f;
-constexpr Vec3 kMessageAt{0, -110, -0.1f};
+/// Below the letterbox's bar, with room for two lines.
+constexpr Vec3 kMessageAt{0, -150, -0.1f};
 
 /// What a counter counts, and the stages that it goes through.
 struct Measure {
@@ -117,7 +119,8 @@ void ProgressCounter::Update()
         EnterStageOf(running);
         if (LevelUpTextEffect)
             LevelUpTextEffect->ShowTextOnly(kMessageAt, Localisation::Get(measure.LevelUpTerm), true, 0, false);
-        Utils::gameUI->ShowConfettiBurst(true);
+        // The island celebrates under its new title and count.
+        Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::UnderBars);
     }
     UpdateUI(running, currentMilestone, currentAdjustment);
     SetEnabled(counter < 1);

@@ -64,7 +64,7 @@ void MessageBox::OpenPurchase(Node& panel, const IAPDefinition& offer)
 {
     lastShownIAP = offer.ProductType;
     Open(panel);
-    Utils::gameUI->ShowConfettiBurst(false);
+    Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverDialogs);
 }
 
 void MessageBox::ShowVerySmallMessage(std::string_view term, float worldZ)

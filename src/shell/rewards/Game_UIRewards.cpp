@@ -14,6 +14,7 @@
 #include "match/Game.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/rewards/CollectedItem.h"
@@ -28,6 +29,8 @@ using Sound = SoundManager::EffectType;
 
 constexpr float kConfettiDepth = -2.2f;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
+/// Just behind the letterbox, which is behind the bars.
+constexpr float kConfettiDepthUnderBars = Depth::kLetterbox + 1 - Depth::kConfetti;
 
 constexpr float kCelebrationDarkness = 0.8f;
 constexpr float kDarkenSeconds = 0.3f;
@@ -53,7 +56,7 @@ Routine Celebrate(Ref<Game_UI> hub, std::function<void(Vec3)> pay)
     co_await Seconds(kDarkenSeconds);
 
     const Vec2 middle = Utils::Device->UICamera->Owner().WorldPosition();
-    hub->ShowConfettiBurst(true);
+    hub->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
     Utils::soundManager->PlaySound(Sound::Cheer);
     pay(Vec3(middle, backdrop->Owner().WorldPosition().z) + kPrizeOffset);
     co_await Seconds(kDarkSeconds);
@@ -97,10 +100,13 @@ int OpenOrdinaryCrate()
 
 } // namespace
 
-void Game_UI::ShowConfettiBurst(bool showOverLetterBox)
+void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
 {
+    const float depth = layer == ConfettiLayer::UnderBars       ? kConfettiDepthUnderBars
+                        : layer == ConfettiLayer::OverLetterBox ? kConfettiDepthOverLetterBox
+                                                                : kConfettiDepth;
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
-        Utils::SetLocalZ(burst, showOverLetterBox ? kConfettiDepthOverLetterBox : kConfettiDepth);
+        Utils::SetLocalZ(burst, depth);
         burst->SetActive(true);
         burst->Play();
     }
@@ -151,7 +157,7 @@ void Game_UI::GiveReward_DecorationFullCelebration(std::vector<TileDetail> unloc
 {
     if (unlocks.empty() || unlocks.front() == TileDetail::None)
         return;
-    ShowConfettiBurst(true);
+    ShowConfettiBurst(ConfettiLayer::OverLetterBox);
     Utils::soundManager->PlaySound(Sound::Cheer);
     BuildingSelectScreen->ShowBuildingUnlocks(unlocks, tutorialDetail, nextUnlocks, TutorialMessage::None);
 }
@@ -173,6 +179,18 @@ void Game_UI::OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 {
     GameState::GiveCrateDiamonds(*DiamondCountParent, worldPosition,
                                  specialValue >= 1 ? specialValue : OpenOrdinaryCrate());
+}
+
+void Game_UI::GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
+                                           int diamondEffectAmount)
+{
+    if (amount <= 0)
+        return;
+    Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
+                                            diamondEffectAmount);
+    Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, amount);
+    Utils::soundManager->PlaySound(Sound::GetReward);
 }
 
 void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)

@@ -34,6 +34,7 @@ constexpr float BUBBLE_FAST_SPEED = 0.3f;
 constexpr float kBubbleLead = 0.199f;
 constexpr float kBubbleGap = 20;
 constexpr float kRiseSeconds = 0.3f;
+constexpr float kChoicesInFront = -0.1f;
 /// On a short screen the unlock card moves up out of the bubbles' way.
 constexpr float kUnlockCardClearance = 115;
 /// The first bubble's foot.
@@ -247,7 +248,8 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
         co_return;
     }
     const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
-    BuildingBubble->Owner().SetLocalPosition({0, foot, 0});
+    // In front of the guide's words, which are still rising out of its way as it opens.
+    BuildingBubble->Owner().SetLocalPosition({0, foot, kChoicesInFront});
     const float rise = BuildingBubble->Height() + kBubbleGap;
     // The site must stay in sight above all that the guide says.
     float top = foot + BuildingBubble->Height();

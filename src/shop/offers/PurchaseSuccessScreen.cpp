@@ -200,7 +200,7 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
 
     if (def.Category != Category::Cosmetic)
         Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
-    Utils::gameUI->ShowConfettiBurst(/*showOverLetterBox=*/true);
+    Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
 }
 
 void PurchaseSuccessScreen::Hide(bool animate)

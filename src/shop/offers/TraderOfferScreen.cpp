@@ -50,8 +50,10 @@ constexpr float kFadeSeconds = 0.4f;
 constexpr float kSecondsUntilHidden = 0.41f;
 constexpr float kBackdropAlpha = 0.9f;
 
-constexpr Vec3 kBurstOffset{0, 50, -0.3f};
-constexpr Vec3 kPayoutOffset{0, 50, -0.4f};
+/// From the middle of the sheet's top edge: the diamonds burst and are counted over the island, clear of the sheet's
+/// counts. The burst falls behind the sheet, in front of its backdrop.
+constexpr Vec3 kBurstOffset{0, 220, DialogOpener::kBackdropDepth / 2};
+constexpr Vec3 kPayoutOffset{0, 220, -0.4f};
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
 
@@ -183,9 +185,9 @@ void TraderOfferScreen::HandleDiamondsCollected()
     if (!Utils::MarkTraderDiamondsCollected())
         return;
     Utils::worldScreen->TraderBoat->HandleDiamondsCollected();
-    const Vec3 button = CollectButton->WorldPosition();
-    Utils::objectManager->PlayDiamondEffect(Owner().Parent(), button + kBurstOffset, kBurstDiamonds);
-    Utils::gameUI->GiveTraderDiamonds(button + kPayoutOffset, Utils::kTraderDiamondsPerDay);
+    const Vec3 top = Background->WorldPosition();
+    Utils::objectManager->PlayDiamondEffect(Owner().Parent(), top + kBurstOffset, kBurstDiamonds);
+    Utils::gameUI->GiveTraderDiamonds(top + kPayoutOffset, Utils::kTraderDiamondsPerDay);
     SaveUtils::Save("Trader Diamonds Collected");
     StartRoutine(Utils::gameUI->ShowEnableNotificationsPrompt_Delayed(NotificationPromptType::TraderDiamonds,
                                                                       kSecondsBeforePrompt));

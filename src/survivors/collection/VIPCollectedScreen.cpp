@@ -3,6 +3,7 @@
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
 #include "foundation/animation/LeanFade.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -43,6 +44,8 @@ void VIPCollectedScreen::Show(const SurvivorDefinition& definition)
 
     BlockingBackground->SetActive(true);
     LeanFade::Fade(BlockingBackground, 0, kBackdropAlpha, 0.2f);
+    // The dim covers the whole screen, with no seams at the letterbox's edges.
+    Utils::Device->FadeLetterBox(0, 0.2f);
 
     Title->SetAlpha(1);
     Utils::SetLocalXY(Title, 0, 0);
@@ -63,13 +66,16 @@ void VIPCollectedScreen::Show(const SurvivorDefinition& definition)
 
 void VIPCollectedScreen::Hide(bool animate)
 {
-    if (!animate)
+    if (!animate) {
+        Utils::Device->FadeLetterBox(1, 0);
         return SetActive(false);
+    }
 
     OKButton->Owner().Get<Button>()->SetEnabled(false);
     for (const FadeTarget& part : {FadeTarget(OKButton), FadeTarget(OKButtonText), FadeTarget(Title)})
         LeanFade::Fade(part, 1, 0, 0.2f);
     LeanFade::Fade(BlockingBackground, kBackdropAlpha / 2, 0, 0.3f, LeanFade::ActionOnEnd::SetInactive);
+    Utils::Device->FadeLetterBox(1, 0.3f);
     flight = StartRoutine(FlyCardToCollection());
 }
 
