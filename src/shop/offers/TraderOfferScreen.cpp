@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -54,6 +55,9 @@ constexpr float kBackdropAlpha = 0.9f;
 /// counts. The burst falls behind the sheet, in front of its backdrop.
 constexpr Vec3 kBurstOffset{0, 220, DialogOpener::kBackdropDepth / 2};
 constexpr Vec3 kPayoutOffset{0, 220, -0.4f};
+/// A sheet that rises close to the screen's top leaves no room above it: the diamonds are counted no higher than
+/// this below the top, over the sheet's heading band.
+constexpr float kPayoutBelowTop = 60;
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
 
@@ -185,7 +189,10 @@ void TraderOfferScreen::HandleDiamondsCollected()
     if (!Utils::MarkTraderDiamondsCollected())
         return;
     Utils::worldScreen->TraderBoat->HandleDiamondsCollected();
-    const Vec3 top = Background->WorldPosition();
+    Vec3 top = Background->WorldPosition();
+    const float screenTop = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                            DeviceDisplay::SafeAreaYDistance_Top;
+    top.y = std::min(top.y, screenTop - kPayoutBelowTop - kPayoutOffset.y);
     Utils::objectManager->PlayDiamondEffect(Owner().Parent(), top + kBurstOffset, kBurstDiamonds);
     Utils::gameUI->GiveTraderDiamonds(top + kPayoutOffset, Utils::kTraderDiamondsPerDay);
     SaveUtils::Save("Trader Diamonds Collected");
