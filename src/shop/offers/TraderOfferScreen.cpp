@@ -56,8 +56,9 @@ constexpr float kBackdropAlpha = 0.9f;
 constexpr Vec3 kBurstOffset{0, 220, DialogOpener::kBackdropDepth / 2};
 constexpr Vec3 kPayoutOffset{0, 220, -0.4f};
 /// A sheet that rises close to the screen's top leaves no room above it: the diamonds are counted no higher than
-/// this below the top, over the sheet's heading band.
-constexpr float kPayoutBelowTop = 60;
+/// this below the top, on the heading band's free stretch between the boat and the close button.
+constexpr float kPayoutBelowTop = 52;
+constexpr float kPayoutAside = 110;
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
 
@@ -192,7 +193,10 @@ void TraderOfferScreen::HandleDiamondsCollected()
     Vec3 top = Background->WorldPosition();
     const float screenTop = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
                             DeviceDisplay::SafeAreaYDistance_Top;
-    top.y = std::min(top.y, screenTop - kPayoutBelowTop - kPayoutOffset.y);
+    if (const float highest = screenTop - kPayoutBelowTop - kPayoutOffset.y; top.y > highest) {
+        top.y = highest;
+        top.x += kPayoutAside;
+    }
     Utils::objectManager->PlayDiamondEffect(Owner().Parent(), top + kBurstOffset, kBurstDiamonds);
     Utils::gameUI->GiveTraderDiamonds(top + kPayoutOffset, Utils::kTraderDiamondsPerDay);
     SaveUtils::Save("Trader Diamonds Collected");
