@@ -202,9 +202,10 @@ public:
 
     // Rewards. Positions are in the world.
 
-    /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, or over the island
-    /// or a level's board alone, behind the letterbox and the bars with what they show and the texts rising there.
-    enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars };
+    /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, over the island or a
+    /// level's board alone, behind the letterbox and the bars with what they show and the texts rising there, or over
+    /// a celebration's darkening but behind the prize that it shows.
+    enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars, UnderPrize };
     void ShowConfettiBurst(ConfettiLayer layer);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
