@@ -77,6 +77,9 @@ void BuildHomeWidget(EventScreen& screen, const Bars& bars)
     // of both: there is no room there for an icon of their own.
     bar->BonusAwardParent = ui::Group(bar, "Bonus", {-117, 0});
     bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(340).Width(0));
+    // The whole widget is one button, so the points rise over it whatever their place; they stand clear of its count.
+    ui::MayCover(bar->BonusAwardParent, widget,
+                 "a level's points rise out of the event's bar, on the widget that counts them");
 
     screen.EventHomeUI_OpenButton =
         ui::RoundButton(widget, "EventHomeUI_OpenButton", {214, 3}, "icon_chevron_right", ui::Tone::Green, 56)->Owner();
