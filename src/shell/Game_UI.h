@@ -203,9 +203,10 @@ public:
 
     // Rewards. Positions are in the world.
 
-    /// How far forward a burst flies: in front of the letterbox, or over the island or a level's board alone, behind
-    /// the letterbox and the bars with what they show and the texts rising there.
-    enum class ConfettiLayer { OverLetterBox, UnderBars };
+    /// How far forward a burst flies: in front of the letterbox, over the island or a level's board alone, behind the
+    /// letterbox and the bars with what they show and the texts rising there, or over a celebration's darkening but
+    /// behind the prize that it shows.
+    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize };
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.

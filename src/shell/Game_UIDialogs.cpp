@@ -1,5 +1,6 @@
 // The way into the shop and back, the hub's own small dialogs, and what follows a celebration.
 
+#include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/CameraController.h"
@@ -37,6 +38,14 @@ using GameScreen = Game_UI::GameScreen;
 using TileDetail = Game_UI::TileDetail;
 
 constexpr float kTutorialAfterUnlockDelay = 1;
+constexpr float kStepBackSeconds = 0.2f;
+
+/// The pop-ups that the dialog for more diamonds may open over. Their titles and close buttons would stand out
+/// around its edges, so while it is open they step out of sight, still open for the purchase that waits.
+std::array<Ref<DialogPopup>, 2> PopupsUnderMoreDiamonds(const Game_UI& hub)
+{
+    return {hub.BuyPowerUpScreen->popupScript, hub.BuyLivesScreen->popupDialog};
+}
 
 bool ShopIsOpen(const Game_UI& hub)
 {
@@ -152,11 +161,21 @@ void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
     NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
                                                            : "Shop/NotEnoughDiamonds");
     NotEnoughDiamondsDialog->Open(true);
+    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
+        if (popup->IsActive()) {
+            Tween::Cancel(*popup->Window);
+            popup->Window->SetLocalScale(0);
+        }
+    }
 }
 
 void Game_UI::CloseNotEnoughDiamondsDialog()
 {
     NotEnoughDiamondsDialog->Close(true);
+    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
+        if (popup->IsActive() && popup->Window->LocalScale().x == 0)
+            Tween::Scale(popup->Window, 1, kStepBackSeconds).Ease(Ease::OutBack);
+    }
 }
 
 void Game_UI::ShowUpdateRequiredScreen(std::string_view currentVersion, std::string_view saveVersion)

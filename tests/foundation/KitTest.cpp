@@ -1,6 +1,9 @@
 #include "foundation/ui/Kit.h"
 
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "support/Testing.h"
 
@@ -22,6 +25,7 @@ protected:
             const auto lower = ui::Sheet(interface, "Sheet");
             sheet = lower.Dialog;
             sheetButton = ui::RedButton(lower.Window, "Sheet_Button", {0, -100});
+            sheetClose = ui::CloseButton(lower.Window, "Sheet_CloseButton");
 
             const auto upper = ui::Popup(interface, "Popup", {420, 300});
             popup = upper.Dialog;
@@ -33,7 +37,7 @@ protected:
 
     Ref<DialogPullUp> sheet;
     Ref<DialogPopup> popup;
-    Ref<ui::ButtonView> pageButton, sheetButton, popupButton;
+    Ref<ui::ButtonView> pageButton, sheetButton, sheetClose, popupButton;
 };
 
 TEST_F(KitTest, OnlyTheFrontmostOpenScreenTakesPresses)
@@ -86,6 +90,29 @@ TEST_F(KitTest, OpeningCancelsWhatAClosingHadStillToDo)
     EXPECT_TRUE(sheet->IsActive());
     EXPECT_EQ(sheet->Dialog->LocalPosition().y, 500);
     EXPECT_EQ(sheet->Background_Blocking->Alpha(), 0.9f);
+}
+
+TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryShape)
+{
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Testing::StepFrames(2);
+        sheet->Open(DialogPullUp::Room());
+        StepSeconds(1);
+        const DeviceDisplay& device = *Utils::Device;
+        const Vec2 middle = device.UICamera->Owner().WorldPosition();
+        const Rect screen = Rect::Around(middle, {device.GameScreenWidth, device.GameScreenHeight});
+        const Rect frame = sheet->Dialog->Get<SlicedSprite>()->WorldBounds();
+        const std::string shape = fmt::format("{}x{}", width, height);
+
+        EXPECT_NEAR(frame.Min.y - screen.Min.y, DialogPullUp::kFootMargin, 1) << shape;
+        EXPECT_LT(frame.Max.y, screen.Max.y - 100) << shape << ": the top bar's counters stay clear";
+        EXPECT_NEAR(frame.Min.x - screen.Min.x, screen.Max.x - frame.Max.x, 0.5f) << shape;
+        EXPECT_LE(frame.Min.x - screen.Min.x, DialogPullUp::kSideMargin + 0.5f) << shape;
+        const Rect close = sheetClose->Background->WorldBounds();
+        EXPECT_TRUE(frame.Contains(close.Centre()) && frame.Max.x - close.Max.x < 10) << shape;
+        sheet->Close(false);
+    }
 }
 
 TEST_F(KitTest, TheSlowClosingKeepsTheBackdropAfterTheWindow)

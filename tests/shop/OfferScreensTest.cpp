@@ -2,9 +2,13 @@
 #include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
@@ -73,6 +77,23 @@ TEST_F(OfferScreens, EveryOfferFitsTheSheetAndItsMainProductAlsoBesideTheTrader)
         EXPECT_TRUE(panels[0]->ActiveSelf()) << EnumName(type);
     }
     EXPECT_EQ(Present(ProductType::LargeMayorsBundle), 2);
+}
+
+TEST_F(OfferScreens, TheSheetRisesOverTheTopBarOnlyForPanelsThatNeedItAndKeepsItsLipInView)
+{
+    const auto riseOf = [&](ProductType product) {
+        Present(product);
+        StepSeconds(2);
+        const Rect frame = sheet->Background->Get<SlicedSprite>()->WorldBounds();
+        const float foot = Utils::Device->UICamera->Owner().WorldPosition().y - Utils::Device->GameScreenHeight / 2;
+        EXPECT_NEAR(frame.Min.y - foot, DialogPullUp::kFootMargin, 1) << EnumName(product);
+        return frame.Max.y - foot;
+    };
+    EXPECT_LE(riseOf(ProductType::SpecialSmallBundle), DialogPullUp::Room() + 1);
+    const float linked = riseOf(ProductType::LargeMayorsBundle);
+    EXPECT_GT(linked, DialogPullUp::Room());
+    EXPECT_LT(linked, Utils::Device->GameScreenHeight);
+    EXPECT_EQ(std::ranges::count_if(panels, [](const auto& panel) { return panel->ActiveSelf(); }), 3);
 }
 
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)

@@ -9,7 +9,7 @@
 namespace Island::ui {
 namespace {
 
-/// Long enough for the tallest opening, its overshoot and a safe area.
+/// Until the sheet is opened, which cuts it to the height that it rises to.
 constexpr float kSheetLength = 1500;
 constexpr float kTitleHeight = 60;
 constexpr float kWidestTitle = 360;
@@ -172,8 +172,11 @@ Ref<ButtonView> CloseButton(NodeArg window, std::string name)
 {
     if (!window->Get<HasCloseButton>())
         window->Add<HasCloseButton>();
-    return RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
-                       kCloseDiameter);
+    const auto button = RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
+                                    kCloseDiameter);
+    // A sheet may open wider than it was built; a pop-up ignores this.
+    button->Owner().Add<SheetCorner>(kCloseInset);
+    return button;
 }
 
 Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour)

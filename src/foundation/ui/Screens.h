@@ -13,7 +13,7 @@ namespace Island::ui {
 inline constexpr float kScreenDepthStep = 1;
 /// Covers the screen at any shape.
 inline constexpr Vec2 kWholeScreen{4000, 4000};
-inline constexpr float kSheetWidth = 524;
+inline constexpr float kSheetWidth = DialogPullUp::kNarrowestWidth;
 
 /// `Root` stays active and takes the screen's component. `Window` is the panel: the content goes on it.
 template <class Opener>
@@ -38,8 +38,9 @@ bool IsPointerOnAnotherPage(Node& node);
 DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);
 /// The same with an empty window, for one that holds several panels or draws its own.
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name);
-/// Closed at first. The window's origin is the middle of its top edge: opened to a height of 600, it shows y from 0
-/// down to -600. `parent` rests at the interface's centre.
+/// Closed at first. The window's origin is the middle of its top edge: opened to a height of 600, its panel reaches
+/// from y 0 down to its lip at -586 (DialogPullUp::kFootMargin above the screen's foot), as wide as the screen less a
+/// margin. Lay the content out for kSheetWidth, about x = 0. `parent` rests at the interface's centre.
 DialogParts<DialogPullUp> Sheet(NodeArg parent, std::string name);
 
 /// A plate across the top edge of a window or panel. Keep the content 50 units below that edge.

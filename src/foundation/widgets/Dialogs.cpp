@@ -1,6 +1,8 @@
 #include "foundation/widgets/Dialogs.h"
 
 #include "engine/input/Button.h"
+#include "engine/render/SlicedSprite.h"
+#include "foundation/Utils.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
@@ -29,6 +31,8 @@ constexpr float kSheetHiddenY = -10;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = 0.4f;
 constexpr float kSheetOffSeconds = 0.41f;
+/// Below the safe area's upper edge: the top bar's counters, and room for a title plate that stands above a sheet.
+constexpr float kBelowTopBar = 104;
 
 void Play(SoundManager::EffectType effect)
 {
@@ -189,12 +193,29 @@ bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
     return true;
 }
 
+float DialogPullUp::Room()
+{
+    return Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top -
+           DeviceDisplay::SafeAreaYDistance_Bottom - kBelowTopBar;
+}
+
+float DialogPullUp::Width()
+{
+    return std::max(kNarrowestWidth, Utils::Device->GameScreenWidth - 2 * kSideMargin);
+}
+
 void DialogPullUp::Open(float height, bool openSlower)
 {
     StopChanging();
     SetActive(true);
     Dialog->SetActive(true);
     PlayOpeningSound();
+    if (const auto panel = Dialog->Get<SlicedSprite>())
+        panel->SetSize({Width(), height - kFootMargin});
+    for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
+        Node& node = corner->Owner();
+        node.SetLocalPosition({Width() / 2 - corner->Inset.x, -corner->Inset.y, node.LocalPosition().z});
+    }
 
     const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;
     Utils::SetLocalY(Dialog, kSheetHiddenY);

@@ -77,12 +77,35 @@ private:
     bool ShrinkAway(bool animate, float secondsUntilOff);
 };
 
+/// Keeps a node of a sheet, such as its close button, at the sheet's upper right corner, whatever width the sheet is
+/// opened to.
+class SheetCorner : public Component {
+public:
+    explicit SheetCorner(Vec2 inset) : Inset(inset) {}
+
+    /// From the corner, inwards and down.
+    Vec2 Inset;
+};
+
 /// A sheet that slides up from the screen's lower edge. See ui::Sheet.
 class DialogPullUp : public DialogOpener {
 public:
+    /// The sheet's lower edge, with its lip, stays this far above the safe area's lower edge.
+    static constexpr float kFootMargin = 14;
+    /// The width that its content is laid out in. On a wider screen the sheet grows to this much less than the
+    /// screen's width, so that what it lies over is hidden rather than cut by its sides.
+    static constexpr float kNarrowestWidth = 524;
+    static constexpr float kSideMargin = 8;
+
+    static float Width();
+
+    /// The most that a sheet's top may rise above the safe area's lower edge: up to the top bar's counters.
+    static float Room();
+
     bool IsActive() const { return Dialog->ActiveSelf(); }
 
-    /// `height` is measured from the safe area's lower edge.
+    /// `height` is measured from the safe area's lower edge. A sheet drawn as a panel is cut to end at kFootMargin,
+    /// and made as wide as Width().
     void Open(float height, bool openSlower = false);
     void Close(bool animate);
 

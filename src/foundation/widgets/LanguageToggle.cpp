@@ -33,7 +33,7 @@ constexpr Placement kPlacements[] = {
 // between x 22 and 77.
 // The VIP of the continue screen stands to the left of its two lines, holding out what some VIPs carry, so the second
 // line of Portuguese, Russian, Indonesian and Vietnamese begins a little right of the first, clear of it.
-constexpr float kTraderBoatY = -65;
+constexpr float kTraderBoatY = -52;
 /// Where the ticket sits in a language that has no row of its own.
 constexpr float kEventTicketX = 119;
 

@@ -1,6 +1,6 @@
 #include "island/balloon/HotAirBalloon.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SlicedSprite.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
@@ -22,6 +22,19 @@ namespace Island {
 namespace {
 
 using Utils::playerSave;
+
+/// While a prize is celebrated, a hand on the balloon would stand in the middle of it, under its darkening.
+bool IsPrizeCelebrated()
+{
+    return Utils::gameUI && Utils::gameUI->Background_Blocking_Black->ActiveSelf();
+}
+
+/// While the guide points at something else, a second hand would contradict it.
+bool HandWouldIntrude()
+{
+    const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
+    return guideSpeaks || IsPrizeCelebrated();
+}
 
 constexpr int kAppearancesPerOffer = 3;
 constexpr int kHandShowings = 3;
@@ -152,9 +165,8 @@ void HotAirBalloon::ShowDiamondBubble()
     showBubbleCounter = kBubbleShownSeconds;
     showBubbleWaitCounter = 0;
 
-    // While the guide points at something else, a second hand would contradict it; the showing is kept for later.
-    const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
-    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !guideSpeaks) {
+    // A showing that would intrude is kept for later.
+    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !HandWouldIntrude()) {
         --showTutorialHandCounter;
         TutorialHand->ShowTapAnimationOneShot(true, -5, 0);
     }
@@ -184,6 +196,9 @@ void HotAirBalloon::Update()
     Fly();
     PacePilot();
     StepFade();
+    // A showing under way gives way to a celebration that begins; the next bubble shows the hand again.
+    if (TutorialHand->ActiveSelf() && IsPrizeCelebrated())
+        TutorialHand->Hide();
     if (showBubble)
         StepBubble();
 }

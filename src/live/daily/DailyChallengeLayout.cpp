@@ -30,12 +30,7 @@ Ref<DailyChallengeReward> BuildMilestone(Node& parent, Vec2 at)
 {
     Node& root = ui::Group(parent, "Milestone", at);
     const auto milestone = root.Add<DailyChallengeReward>();
-    milestone->RewardSpriteShadow = ui::Glow(root, {0, 52}, 96);
-    milestone->RewardSprite = ui::Picture(root, {0, 52}, "");
-    milestone->DiamondCountLabel = ui::Label(root, {12, 34}, ui::kSmallOutlined);
-    milestone->CircleSprite = ui::Picture(root, {0, 0}, kPictures, "milestone_marker_default");
-    milestone->RequirementLabel = ui::Label(root, {0, 1}, ui::kSmallOutlined.Size(190));
-    milestone->TickSprite = ui::Picture(root, {0, 1}, "icon_tick", 26);
+    // First, so that the twinkles show behind the prize and its count.
     milestone->SparkleEffect = Effects::Build(ui::Group(root, "Sparkles", {0, 56}), "Twinkles",
                                               {{.Sprites = {"fx_sparkle"},
                                                 .Rate = 2,
@@ -44,6 +39,12 @@ Ref<DailyChallengeReward> BuildMilestone(Node& parent, Vec2 at)
                                                 .Size = {10, 18},
                                                 .Area = {64, 52},
                                                 .SizeOverLife = LifeCurves::kTwinkle}});
+    milestone->RewardSpriteShadow = ui::Glow(root, {0, 52}, 96);
+    milestone->RewardSprite = ui::Picture(root, {0, 52}, "");
+    milestone->DiamondCountLabel = ui::Label(root, {12, 34}, ui::kSmallOutlined);
+    milestone->CircleSprite = ui::Picture(root, {0, 0}, kPictures, "milestone_marker_default");
+    milestone->RequirementLabel = ui::Label(root, {0, 1}, ui::kSmallOutlined.Size(190));
+    milestone->TickSprite = ui::Picture(root, {0, 1}, "icon_tick", 26);
     return milestone;
 }
 
@@ -71,7 +72,12 @@ Ref<DailyDateButton> BuildDay(Node& parent, int date)
 
 void BuildMonth(DailyChallengeScreen& screen, Node& window)
 {
-    const auto page = ui::Card(window, {0, -420}, {kWidth, 452});
+    Node& month = ui::Group(window, "Month");
+    screen.MonthParent = month;
+    const auto page = ui::Card(month, {0, -420}, {kWidth, 452});
+    // First on the page, so that it bursts between the page and its words and days, covering none of them.
+    screen.DaySparkleEffect = Effects::SparkleBurst(page->Owner());
+    screen.DaySparkleEffect->SetActive(false);
     screen.PreviousMonthButton =
         ui::RoundButton(page, "Daily_PreviousMonthButton", {-180, 192}, "icon_chevron_left", ui::Tone::Blue, 50);
     screen.NextMonthButton =
@@ -86,12 +92,12 @@ void BuildMonth(DailyChallengeScreen& screen, Node& window)
     }
     for (int i = 0; i < std::ssize(screen.dailyDateButtons); ++i)
         screen.dailyDateButtons[i] = BuildDay(grid, i + 1);
-    screen.DaySparkleEffect = Effects::SparkleBurst(grid);
-    screen.DaySparkleEffect->SetActive(false);
 }
 
-void BuildSelectedDay(DailyChallengeScreen& screen, Node& window)
+void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)
 {
+    Node& window = ui::Group(sheet, "SelectedDay");
+    screen.SelectedDayParent = window;
     constexpr float kHalfBar = 184;
     screen.ProgressBarLabel = ui::Label(window, {-kHalfBar, -672}, ui::kHeading.Left().Width(250));
     screen.ProgressBarCountLabel = ui::Label(window, {kHalfBar - 32, -672}, ui::kHeading);

@@ -21,7 +21,9 @@ namespace {
 using namespace DailyCalendar;
 using Utils::playerSave;
 
+/// What the content needs; a taller screen gives the sheet more.
 constexpr float kSheetHeight = 860;
+constexpr float kMostExtraGap = 56;
 
 // The menu's button stands below whatever the events show.
 constexpr float kHomeButtonY = -149;
@@ -102,7 +104,13 @@ void DailyChallengeScreen::Show(bool openSlower, bool skipRefresh)
     DailyChallengeNotificationBadge->SetActive(false);
     AllowNewOffersOnClose = false;
     slowAnimations = openSlower;
-    dialog->Open(kSheetHeight, openSlower);
+    // The room that the content leaves goes, in thirds, above the month, above the day and below the buttons, as
+    // far as the parts still read as one sheet.
+    const float gap = std::clamp((DialogPullUp::Room() - kSheetHeight) / 3, 0.f, kMostExtraGap);
+    const float height = kSheetHeight + 3 * gap;
+    Utils::SetLocalY(MonthParent, -gap);
+    Utils::SetLocalY(SelectedDayParent, -2 * gap);
+    dialog->Open(height, openSlower);
 
     const bool isFirstOpen = WasLastSeenBeforeThisMonth();
     if (isFirstOpen)
@@ -130,7 +138,9 @@ Routine DailyChallengeScreen::SparkleOnDay(int day, float delay)
 {
     co_await Seconds(delay);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
-    DaySparkleEffect->Owner().SetLocalPosition(dailyDateButtons[day - 1]->Owner().LocalPosition() - Vec3(0, 0, 0.1f));
+    Node& burst = DaySparkleEffect->Owner();
+    const Vec3 at = dailyDateButtons[day - 1]->Owner().WorldPosition();
+    burst.SetWorldPosition({at.x, at.y, burst.Parent()->WorldPosition().z});
     DaySparkleEffect->SetActive(true);
     DaySparkleEffect->Play();
 }

@@ -60,6 +60,9 @@ public:
     std::string GetSelectedLevelName() const;
 
     Ref<DialogPullUp> dialog;
+    /// A sheet taller than its content spreads the room over the gaps around these two.
+    Ref<Node> MonthParent;
+    Ref<Node> SelectedDayParent;
     Ref<Node> DailyChallengeHomeUIButton;
     Ref<Node> DailyChallengeNotificationBadge;
     Ref<OutlinedText> CurrentMonthLabel;

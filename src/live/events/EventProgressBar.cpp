@@ -25,6 +25,7 @@ constexpr float kBonusStartY = 5;
 constexpr float kBonusEndY = 50;
 constexpr float kBonusHoldSeconds = 1;
 constexpr float kBonusFadeSeconds = 0.75f;
+constexpr float kBonusSparkleScale = 0.45f;
 
 } // namespace
 
@@ -138,9 +139,12 @@ void EventProgressBar::Fill()
 void EventProgressBar::ShowBonusCount(int amount)
 {
     BonusAwardParent->SetActive(true);
-    BonusAwardSprite->SetSprite(EventDefinitions::GetActiveEventIconSprite());
-    Utils::SetLocalY(BonusAwardSprite, std::floor(EventDefinitions::GetActiveEventIconY() * 0.5f));
-    BonusAwardSprite->SetAlpha(1);
+    if (BonusAwardSprite) {
+        BonusAwardSprite->SetSprite(EventDefinitions::GetActiveEventIconSprite());
+        Utils::SetLocalY(BonusAwardSprite, std::floor(EventDefinitions::GetActiveEventIconY() * 0.5f));
+        BonusAwardSprite->SetAlpha(1);
+        StartRoutine(LeanFade::FadeWithDelay(BonusAwardSprite, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
+    }
     BonusAwardLabel->SetAlpha(1);
     BonusAwardLabel->SetText(fmt::format("+{}", Culture::Grouped(amount)));
 
@@ -149,9 +153,10 @@ void EventProgressBar::ShowBonusCount(int amount)
     Tween::Scale(BonusAwardParent, 1, 0.15f).Ease(Ease::OutBack);
     Tween::MoveLocalY(BonusAwardParent, kBonusEndY, kBonusHoldSeconds + kBonusFadeSeconds);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
-    Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), 1, true);
-    for (const FadeTarget part : {FadeTarget(BonusAwardLabel), FadeTarget(BonusAwardSprite)})
-        StartRoutine(LeanFade::FadeWithDelay(part, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
+    // Small, so that it stays in the stretch that the points rise from.
+    Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), kBonusSparkleScale,
+                                           true);
+    StartRoutine(LeanFade::FadeWithDelay(BonusAwardLabel, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
 }
 
 } // namespace Island

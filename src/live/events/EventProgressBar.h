@@ -32,7 +32,7 @@ public:
     Ref<OutlinedText> ProgressLabel;
     Ref<Sprite> EventIcon;
     Ref<EventRewardIcon> RewardIcon;
-    // A bar may do without these three.
+    // A bar may do without these three, and one that shows its points beside the event's icon without the sprite.
     Ref<Node> BonusAwardParent;
     Ref<Sprite> BonusAwardSprite;
     Ref<OutlinedText> BonusAwardLabel;

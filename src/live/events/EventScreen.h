@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class ClipArea;
 class SlicedSprite;
 class Sprite;
 } // namespace Engine
@@ -92,6 +93,9 @@ public:
     std::vector<Ref<Sprite>> TicketSprites;
     Ref<Node> UnlimitedTicketsPanel;
     Ref<TimeRemainingLabel> UnlimitedTicketsTimerLabel;
+    /// The tiers' well and the view that clips them; both reach down to the sheet's foot.
+    Ref<SlicedSprite> TierListWell;
+    Ref<ClipArea> TierListClip;
     Ref<Node> ScrollParent;
     Ref<PageScroll> RewardPageScroll;
     Ref<Sprite> TopClippingSprite;
@@ -122,6 +126,8 @@ private:
 
     std::vector<Ref<EventRewardCard>> EventRewardCards;
     bool Shown = false;
+    /// Of the part of the tier list that the sheet shows.
+    float listHeight = 0;
     /// While tickets are in the air, the sheet neither plays nor slides away.
     float lockUICounter = 0;
 
@@ -135,5 +141,7 @@ private:
 };
 
 Ref<EventScreen> BuildEventScreen(Node& parent, const Bars& bars);
+/// Stretches the tier list down to the foot of a sheet of that height, and returns the height of the list in view.
+float FitEventTierList(EventScreen& screen, float sheetHeight);
 
 } // namespace Island

@@ -2,6 +2,7 @@
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "foundation/widgets/PageScroll.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
@@ -36,6 +37,8 @@ Ref<EventRewardIcon> BuildRewardIcon(NodeArg parent, Vec2 at)
 {
     Node& root = ui::Group(parent, "RewardIcon", at);
     const auto icon = root.Add<EventRewardIcon>();
+    // First, so that the glitter shows behind the prize and its count.
+    icon->Sparkles = Effects::Build(root, "Sparkles", {Glitter()});
     icon->UISprite = ui::Picture(root, {0, 0}, "");
     icon->ItemIcon = ui::Picture(root, {0, 3}, "");
     icon->ItemCount = ui::Label(root, {30, -26}, ui::kOutlined.Width(0), "1");
@@ -43,7 +46,6 @@ Ref<EventRewardIcon> BuildRewardIcon(NodeArg parent, Vec2 at)
     icon->DetailSprite2 = ui::Picture(root, {0, 0}, "");
     icon->DiamondCount =
         ui::Label(ui::Picture(root, {0, 10}, "icon_diamonds_lg", 74), {0, -30}, ui::kOutlined.Size(260).Width(90));
-    icon->Sparkles = Effects::Build(root, "Sparkles", {Glitter()});
     return icon;
 }
 
@@ -71,9 +73,13 @@ void BuildHomeWidget(EventScreen& screen, const Bars& bars)
     screen.UIEventTimer = AddCountdown(ui::Counter(widget, {-36, -44}, "icon_clock_sm", 140).Text);
 
     const auto bar = screen.UIProgressBar = BuildProgressBar(widget, {-36, 6}, 0.8f);
-    bar->BonusAwardParent = ui::Group(bar, "Bonus", {-110, 0});
-    bar->BonusAwardSprite = ui::Picture(bar->BonusAwardParent, {-30, 0}, kAnyIcon, 54);
-    bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(380).Left().Width(0));
+    // The points rise from the stretch between the event's icon, which says what they are, and the count, clear
+    // of both: there is no room there for an icon of their own.
+    bar->BonusAwardParent = ui::Group(bar, "Bonus", {-117, 0});
+    bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(340).Width(0));
+    // The whole widget is one button, so the points rise over it whatever their place; they stand clear of its count.
+    ui::MayCover(bar->BonusAwardParent, widget,
+                 "a level's points rise out of the event's bar, on the widget that counts them");
 
     screen.EventHomeUI_OpenButton =
         ui::RoundButton(widget, "EventHomeUI_OpenButton", {214, 3}, "icon_chevron_right", ui::Tone::Green, 56)->Owner();
@@ -139,22 +145,40 @@ void BuildButtons(EventScreen& screen, Node& window)
     screen.UnlimitedTicketsTimerLabel = AddCountdown(ui::Label(unlimited, {164, 4}, ui::kOutlined.Width(120)));
 }
 
+constexpr float kTierListTop = -474;
+/// Between the well's lower edge and the sheet's.
+constexpr float kTierListFoot = 10;
+/// The cards hang this far below the top of the view, which starts a little above the well's edge.
+constexpr float kTierViewDrop = 56;
+constexpr float kTierViewTop = 54;
+/// The clip stops short of the well's lower border.
+constexpr float kTierClipInset = 6;
+/// The last card's lower part that may stay hidden at the end of the scroll.
+constexpr float kTierListSlack = 23;
+
 void BuildTierList(EventScreen& screen, Node& window)
 {
-    constexpr float kTop = -474;
-    constexpr float kDepth = 560;
-    ui::Inset(window, {0, kTop - kDepth / 2}, {488, kDepth});
-    Node& view = ui::Group(window, "Tiers", {0, kTop - 56});
+    screen.TierListWell = ui::Inset(window, {0, kTierListTop}, {488, 0});
+    screen.TierListWell->SetPivot({0.5f, 1});
+    Node& view = ui::Group(window, "Tiers", {0, kTierListTop - kTierViewDrop});
     // The cards bring a depth of their own, which would put them behind the sheet.
     Utils::SetLocalZ(view, -0.02f);
-    view.Add<ClipArea>(Rect{{-244, -kDepth}, {244, 54}});
+    screen.TierListClip = view.Add<ClipArea>(Rect{{-244, 0}, {244, kTierViewTop}});
     screen.ScrollParent = ui::Group(view, "ScrollParent");
     screen.RewardPageScroll = screen.ScrollParent->Add<PageScroll>();
     screen.RewardPageScroll->SetScrollPastRange(35);
-    screen.TopClippingSprite = ui::Picture(view, {0, 54}, kArt, "list_shadow");
+    screen.TopClippingSprite = ui::Picture(view, {0, kTierViewTop}, kArt, "list_shadow");
 }
 
 } // namespace
+
+float FitEventTierList(EventScreen& screen, float sheetHeight)
+{
+    const float depth = sheetHeight - DialogPullUp::kFootMargin - kTierListFoot + kTierListTop;
+    screen.TierListWell->SetSize({screen.TierListWell->LocalBounds().Size().x, depth});
+    screen.TierListClip->Area.Min.y = kTierViewDrop + kTierClipInset - depth;
+    return kTierViewTop - screen.TierListClip->Area.Min.y - kTierListSlack;
+}
 
 Ref<EventRewardCard> BuildEventRewardCard(Node& parent)
 {

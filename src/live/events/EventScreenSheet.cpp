@@ -31,8 +31,6 @@ using EventDefinitions::ActiveEvent;
 using Sound = SoundManager::EffectType;
 using Utils::playerSave;
 
-constexpr float kSheetHeight = 856;
-constexpr float kListHeight = 357;
 constexpr float kExtraScrollOnFirstLook = 125;
 constexpr float kExtraScroll = 50;
 constexpr float kListTourDelay = 0.5f;
@@ -88,7 +86,9 @@ void EventScreen::Show()
     const bool isFirstLook = !std::exchange(Shown, true) && playerSave->ActiveEventProgress == 0;
     EventTitleLabel->SetLocalisationTerm(EventDefinitions::GetActiveEventTitleLocaliseKey());
     Banner->SetSprite(BannerOf(*ActiveEvent));
-    dialog->Open(kSheetHeight);
+    const float height = DialogPullUp::Room();
+    listHeight = FitEventTierList(*this, height);
+    dialog->Open(height);
 
     UpdateTicketCount();
     RefreshButtons();
@@ -159,7 +159,7 @@ void EventScreen::RefreshRewardCards(float extraScrollAmount)
 {
     const int reached = playerSave->ActiveEventLastRewardTier;
     const float listLength = REWARD_CARD_HEIGHT * static_cast<float>(EventRewardCards.size());
-    RewardPageScroll->MaxYPosition = listLength - kListHeight + extraScrollAmount;
+    RewardPageScroll->MaxYPosition = listLength - listHeight + extraScrollAmount;
     RewardPageScroll->Reset();
 
     for (int tier = 0; const auto& card : EventRewardCards) {

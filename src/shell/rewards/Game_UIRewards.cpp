@@ -38,6 +38,8 @@ constexpr float kDarkSeconds = 0.5f;
 constexpr float kBrightenSeconds = 2.2f;
 /// From the screen's middle, and from the backdrop's depth.
 constexpr Vec3 kPrizeOffset{0, 40, -1.2f};
+/// Between the celebration's darkening and its prize.
+constexpr float kConfettiDepthUnderPrize = Depth::kCelebration - Depth::kConfetti + kPrizeOffset.z / 2;
 constexpr int kCelebrationDiamondShower = 51;
 constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
 
@@ -56,7 +58,7 @@ Routine Celebrate(Ref<Game_UI> hub, std::function<void(Vec3)> pay)
     co_await Seconds(kDarkenSeconds);
 
     const Vec2 middle = Utils::Device->UICamera->Owner().WorldPosition();
-    hub->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
+    hub->ShowConfettiBurst(Game_UI::ConfettiLayer::UnderPrize);
     Utils::soundManager->PlaySound(Sound::Cheer);
     pay(Vec3(middle, backdrop->Owner().WorldPosition().z) + kPrizeOffset);
     co_await Seconds(kDarkSeconds);
@@ -102,7 +104,9 @@ int OpenOrdinaryCrate()
 
 void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
 {
-    const float depth = layer == ConfettiLayer::UnderBars ? kConfettiDepthUnderBars : kConfettiDepthOverLetterBox;
+    const float depth = layer == ConfettiLayer::UnderBars    ? kConfettiDepthUnderBars
+                        : layer == ConfettiLayer::UnderPrize ? kConfettiDepthUnderPrize
+                                                             : kConfettiDepthOverLetterBox;
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
         Utils::SetLocalZ(burst, depth);
     PlayConfettiBursts();

@@ -60,7 +60,9 @@ public:
 
     void ShowTutorialHandForTileSwap(int x1, int y1, int x2, int y2, std::string matchMessage, float delay);
     /// `useElementParent` sets the hand beside the element rather than under it, so that it is not scaled with it.
-    void ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent);
+    /// `xOffset` moves the hand along the element, off a word that it would cover.
+    void ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent,
+                                float xOffset = 0);
     void ShowTutorialTapHand_Game(int x1, int y1, float delay);
     void ShowTutorialTapHand_Map(int x, int y, float delay, float xOffset, float yOffset);
     void HideTutorialHands();
@@ -164,7 +166,7 @@ private:
     /// Starts a hand's routine in place of one still waiting to place its hand.
     void PointLater(Routine routine);
     Routine SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay, TutorialMessage step);
-    Routine TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent);
+    Routine TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent, float xOffset);
     Routine TapHand_Game(Pair cell, float delay);
     Routine TapHand_Map(Pair cell, float delay, float xOffset, float yOffset);
     void PointAtSwap(const Tile& from, Pair fromCell, Pair toCell);

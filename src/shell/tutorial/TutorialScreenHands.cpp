@@ -146,18 +146,20 @@ Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float
     pointing = {.MapCell = cell};
 }
 
-void TutorialScreen::ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
+void TutorialScreen::ShowTutorialTapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent,
+                                            float xOffset)
 {
-    PointLater(TapHand_UI(uiElement, delay, yOffset, useElementParent));
+    PointLater(TapHand_UI(uiElement, delay, yOffset, useElementParent, xOffset));
 }
 
-Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent)
+Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffset, bool useElementParent,
+                                   float xOffset)
 {
     HideTutorialHands();
     co_await Seconds(delay);
     if (!uiElement)
         co_return;
-    const Vec3 lift{0, yOffset + kInterfaceHandAbove, kInFrontOfElement};
+    const Vec3 lift{xOffset, yOffset + kInterfaceHandAbove, kInFrontOfElement};
     if (useElementParent)
         PlaceHand(*TutorialHand_UI, *uiElement->Parent(), uiElement->LocalPosition() + lift);
     else

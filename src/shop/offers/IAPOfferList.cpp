@@ -18,7 +18,8 @@ Ref<OfferDetailRow> BuildRow(const IAPOfferList& list, std::size_t position)
     const auto row = node.Add<OfferDetailRow>();
     ui::Inset(node, {0, 0}, {420, 62});
     row->IconSprite = ui::Picture(node, {-174, 0}, kOfferIcons, "");
-    row->NameLabel = ui::Label(node, {-138, 0}, ui::kBody.Left().Box(226, 54));
+    // The name stops a little before the count's box begins, so that a long name and a long count never touch.
+    row->NameLabel = ui::Label(node, {-138, 0}, ui::kBody.Left().Box(214, 54));
     row->CountLabel = ui::Label(node, {196, 0}, ui::kOutlined.Size(260).Right().Width(104));
     return row;
 }

@@ -31,17 +31,18 @@ constexpr float kLineIcon = 38;
 constexpr float kTallestStrip = 220;
 constexpr float kTallestCard = 400;
 
-/// A strip has its picture beside everything else, a card beside its contents, and a poster above them.
+/// A strip has its picture beside everything else, a card beside its contents, and a poster above them. The title
+/// stops well short of the details button on the upper right.
 Form FormFor(float height, int lines)
 {
     if (height <= kTallestStrip)
-        return {{44, -34}, 280, {-166, 24 - height / 2}, {138, height - 84}, {-8, 18 - height / 2}, 158, 2, {170, 60}};
+        return {{38, -34}, 268, {-166, 24 - height / 2}, {138, height - 84}, {-8, 18 - height / 2}, 158, 2, {170, 60}};
     const float middle = 10 - height / 2;
     if (height <= kTallestCard) {
         const float first = middle + (lines - 1) * (kLineHeight + kLineGap) / 2;
-        return {{0, -38}, 370, {-118, middle}, {226, height - 160}, {118, first}, 228, 1, {220, 68}};
+        return {{0, -38}, 350, {-118, middle}, {226, height - 160}, {118, first}, 228, 1, {220, 68}};
     }
-    return {{0, -42}, 370, {0, -215}, {400, 270}, {-117, -390}, 228, 2, {220, 68}};
+    return {{0, -42}, 350, {0, -215}, {400, 270}, {-117, -390}, 228, 2, {220, 68}};
 }
 
 struct Design {

@@ -2,6 +2,8 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -27,6 +29,9 @@ constexpr float kSecondsBeforeNextPurchase = 0.5f;
 /// Of a bundle, whose list is long.
 constexpr float kLoweredPanelY = -24;
 constexpr float kTreesY = 48;
+/// Between the news and the screen's edges.
+constexpr float kScreenMargin = 6;
+constexpr float kSmallestRays = 160;
 
 struct Artwork {
     std::vector<Product> Products;
@@ -125,6 +130,7 @@ void PurchaseSuccessScreen::Show(const IAPDefinition& def)
     OfferList->Show(def);
     FitToList();
     ShowArtwork(def);
+    KeepOnScreen();
     Popup->Open(true);
     Celebrate(def);
 }
@@ -136,6 +142,21 @@ void PurchaseSuccessScreen::FitToList()
     Utils::SetLocalY(OfferList, height / 2 - 42);
     Utils::SetLocalY(CloseButton, -71 - height / 2);
     BackgroundPanel->SetDimensions({BackgroundPanel->Dimensions().x, 2 * height + 596});
+}
+
+void PurchaseSuccessScreen::KeepOnScreen()
+{
+    // A long list puts the rays above the screen's top: the news moves down as far as the room below its panel
+    // allows, and the rays shrink by what is still missing.
+    const float halfHeight = Utils::Device->GameScreenHeight / 2;
+    const float top = halfHeight - DeviceDisplay::SafeAreaYDistance_Top - kScreenMargin;
+    const float bottom = DeviceDisplay::SafeAreaYDistance_Bottom + kScreenMargin - halfHeight;
+    const float raysTop = TopParent->LocalPosition().y + kRaysY + kRaysDiameter / 2;
+    const float panelBottom = BackgroundPanel->Owner().LocalPosition().y - BackgroundPanel->LocalBounds().Size().y / 2;
+    const float over = std::max(0.0f, raysTop - top);
+    const float drop = std::clamp(over, 0.0f, std::max(0.0f, panelBottom - bottom));
+    Utils::SetLocalY(Popup->Window, -drop);
+    Rays->ScaleToFit(Vec2(std::max(kSmallestRays, kRaysDiameter - 2 * (over - drop))));
 }
 
 void PurchaseSuccessScreen::ShowArtwork(const IAPDefinition& def)

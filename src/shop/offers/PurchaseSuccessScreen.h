@@ -22,6 +22,10 @@ public:
     void Show(const IAPDefinition& def);
     void Hide(bool animate);
 
+    /// Above the top of the artwork, and its widest.
+    static constexpr float kRaysY = 75;
+    static constexpr float kRaysDiameter = 300;
+
     Ref<DialogPopup> Popup;
     /// The heading and the artwork.
     Ref<Node> TopParent;
@@ -31,6 +35,7 @@ public:
     Ref<Sprite> IAPSprite_ShopExtra3_Left;
     Ref<Sprite> IAPSprite_ShopExtra3_Right;
     Ref<Sprite> IAPSprite_Shop_LightFX;
+    Ref<Sprite> Rays;
     Ref<IAPOfferList> OfferList;
     Ref<Button> CloseButton;
 
@@ -40,6 +45,7 @@ protected:
 private:
     void FitToList();
     void ShowArtwork(const IAPDefinition& def);
+    void KeepOnScreen();
     void Celebrate(const IAPDefinition& def);
 
     const IAPDefinition* lastShownIAP = nullptr;

@@ -13,7 +13,7 @@ Ref<PurchaseSuccessScreen> BuildPurchaseSuccessScreen(Node& parent)
 
     Node& top = ui::Group(window, "TopParent");
     screen->TopParent = top;
-    ui::Rays(top, {0, 75}, 300);
+    screen->Rays = ui::Rays(top, {0, PurchaseSuccessScreen::kRaysY}, PurchaseSuccessScreen::kRaysDiameter);
     screen->IAPSprite_Shop_LightFX = ui::Picture(top, {0, 0}, "SC_Shop", "offer_light");
     screen->IAPSprite_ShopExtra3_Left = ui::Picture(top, {-122, 0}, "");
     screen->IAPSprite_ShopExtra3_Right = ui::Picture(top, {122, 0}, "");

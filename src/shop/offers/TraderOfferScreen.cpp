@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -9,6 +10,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -27,12 +29,16 @@ namespace Island {
 namespace {
 
 constexpr float kClosedY = -10;
-constexpr float kHighestY = 955;
-constexpr float kRoomForPanels = 834;
-/// The heading and the foot together.
-constexpr float kMargins = 144;
-constexpr float kBelowTraderHeading = -122;
-constexpr float kBelowSpecialHeading = -105;
+/// Both headings are of one height.
+constexpr float kBelowHeading = -91;
+/// Between the last panel and the sheet's lower edge.
+constexpr float kFootPadding = 16;
+/// What the heading, the foot and the lip below it leave of the sheet's rise to the panels.
+constexpr float kBesidePanels = -kBelowHeading + kFootPadding + DialogPullUp::kFootMargin;
+/// Over the top bar, the sheet stops this far below the screen's top.
+constexpr float kTopGap = 5;
+/// From the sheet's upper right corner to the close button's middle.
+constexpr Vec2 kCloseInset{31, -47};
 constexpr float kPanelZ = -0.01f;
 constexpr float kGap = 8;
 /// Two tall panels fit together only with the narrow gap.
@@ -49,8 +55,26 @@ constexpr float kBackdropAlpha = 0.9f;
 /// counts. The burst falls behind the sheet, in front of its backdrop.
 constexpr Vec3 kBurstOffset{0, 220, DialogOpener::kBackdropDepth / 2};
 constexpr Vec3 kPayoutOffset{0, 220, -0.4f};
+/// A sheet that rises close to the screen's top leaves no room above it: the diamonds are counted no higher than
+/// this below the top, on the heading band's free stretch between the boat and the close button.
+constexpr float kPayoutBelowTop = 52;
+constexpr float kPayoutAside = 110;
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
+
+/// Whether every present panel fits in that room, as StackPanels places them.
+bool AllFit(TraderOfferScreen::Panels offers, float room, float gap)
+{
+    float stacked = 0;
+    for (const Ref<IAPOfferPanel>& panel : offers) {
+        if (!panel)
+            continue;
+        if (stacked + panel->PanelHeight > room)
+            return false;
+        stacked += panel->PanelHeight + gap;
+    }
+    return true;
+}
 
 bool BeginsWithTwoTallPanels(TraderOfferScreen::Panels offers)
 {
@@ -68,13 +92,13 @@ void TraderOfferScreen::Awake()
 void TraderOfferScreen::ShowAsTraderOffer(Panels offers, bool forceDiamondsReady)
 {
     ShowHeading(/*ofTrader=*/true);
-    ShowPullUpOffers(offers, kBelowTraderHeading, true, forceDiamondsReady);
+    ShowPullUpOffers(offers, kBelowHeading, true, forceDiamondsReady);
 }
 
 void TraderOfferScreen::ShowAsSpecialOffer(Panels offers, bool forceDiamondsReady, bool allowDiamondTraderCollection)
 {
     ShowHeading(/*ofTrader=*/false);
-    ShowPullUpOffers(offers, kBelowSpecialHeading, allowDiamondTraderCollection, forceDiamondsReady);
+    ShowPullUpOffers(offers, kBelowHeading, allowDiamondTraderCollection, forceDiamondsReady);
 }
 
 void TraderOfferScreen::ShowHeading(bool ofTrader)
@@ -97,19 +121,27 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     if (collecting)
         RefreshCollectionDiamondsPanel(forceDiamondsReady);
 
+    // The sheet stays under the top bar when its panels fit there. When they need more, it rises over the bar, and
+    // being as wide as the screen it hides the bar's counters rather than cutting them. Either way its lip stays in
+    // view above the screen's foot.
     const float foot = DeviceDisplay::SafeAreaYDistance_Bottom;
-    const float highest = std::min(kHighestY, Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top);
     const float collectHeight = collecting ? kCollectPanelHeight : 0;
-    const float room = kRoomForPanels - collectHeight - foot - (kHighestY - highest);
     const float gap = !collecting && BeginsWithTwoTallPanels(offers) ? kNarrowGap : kGap;
-    const float stacked = StackPanels(offers, yOffset, room, gap);
+    const float underBar = DialogPullUp::Room();
+    const bool overBar = !AllFit(offers, underBar - kBesidePanels - collectHeight, gap);
+    const float highest =
+        overBar ? Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top - foot - kTopGap : underBar;
+    const float stacked = StackPanels(offers, yOffset, highest - kBesidePanels - collectHeight, gap);
     CollectDiamondsPanel->SetLocalPosition({0, yOffset - stacked, kPanelZ});
 
     const float content = stacked + collectHeight;
+    const float height = std::min(highest, content + kBesidePanels - (content > 0 ? gap : 0));
+    const float width = DialogPullUp::Width();
+    Background->Get<SlicedSprite>()->SetSize({width, height - DialogPullUp::kFootMargin});
+    HeadingBand->SetSize({width - (ui::kSheetWidth - kContentWidth), HeadingBand->LocalBounds().Size().y});
+    CloseButton->SetLocalPosition({width / 2 - kCloseInset.x, kCloseInset.y, CloseButton->LocalPosition().z});
     Utils::SetLocalY(Background, kClosedY);
-    Tween::MoveLocalY(Background, std::min(highest, content + kMargins + foot),
-                      content > 0 ? kRiseSeconds : kEmptyRiseSeconds)
-        .Ease(Ease::OutBack);
+    Tween::MoveLocalY(Background, foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds).Ease(Ease::OutBack);
     BlockingBackground->SetActive(true);
     LeanFade::Fade(BlockingBackground, 0, kBackdropAlpha, kFadeSeconds);
 }
@@ -158,7 +190,13 @@ void TraderOfferScreen::HandleDiamondsCollected()
     if (!Utils::MarkTraderDiamondsCollected())
         return;
     Utils::worldScreen->TraderBoat->HandleDiamondsCollected();
-    const Vec3 top = Background->WorldPosition();
+    Vec3 top = Background->WorldPosition();
+    const float screenTop = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                            DeviceDisplay::SafeAreaYDistance_Top;
+    if (const float highest = screenTop - kPayoutBelowTop - kPayoutOffset.y; top.y > highest) {
+        top.y = highest;
+        top.x += kPayoutAside;
+    }
     Utils::objectManager->PlayDiamondEffect(Owner().Parent(), top + kBurstOffset, kBurstDiamonds);
     Utils::gameUI->GiveTraderDiamonds(top + kPayoutOffset, Utils::kTraderDiamondsPerDay);
     SaveUtils::Save("Trader Diamonds Collected");

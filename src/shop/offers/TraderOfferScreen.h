@@ -23,6 +23,8 @@ public:
 
     /// With the gap below it.
     static constexpr float kCollectPanelHeight = 250;
+    /// Of the heading's band and of the panels, on a sheet of the usual width.
+    static constexpr float kContentWidth = 496;
 
     bool IsActive() const { return ActiveSelf(); }
 
@@ -36,6 +38,8 @@ public:
     /// The body that slides. Its origin is the middle of its top edge.
     Ref<Node> Background;
     Ref<SlicedSprite> BlockingBackground;
+    /// Spans the sheet, whatever its width.
+    Ref<SlicedSprite> HeadingBand;
     Ref<Node> CloseButton;
     Ref<Node> TraderOfferLabel;
     Ref<Node> SpecialOfferLabel;

@@ -8,24 +8,25 @@
 namespace Island {
 namespace {
 
-constexpr Vec2 kCollectPanelSize{496, TraderOfferScreen::kCollectPanelHeight - 8};
+constexpr Vec2 kCollectPanelSize{TraderOfferScreen::kContentWidth, TraderOfferScreen::kCollectPanelHeight - 8};
 
 void BuildHeadings(TraderOfferScreen& screen, Node& sheet)
 {
-    ui::Patch(sheet, {0, -58}, {496, 92}, Color::Hex(0xa5e9f2));
+    // A low band, so that on a screen of 960 units the panels that a bundle links keep the room that they need.
+    screen.HeadingBand = ui::Patch(sheet, {0, -47}, {TraderOfferScreen::kContentWidth, 70}, Color::Hex(0xa5e9f2));
     // Each language puts the boat somewhere to the right of the middle; its picture floats further out, clear of the
     // longest heading.
     screen.TraderOfferLabel =
-        ui::Label(sheet, {-230, -58}, ui::kTitle.Size(340).Left().Width(250), Term("Shop/TraderOffer"))->Owner();
-    Node& boat = ui::Group(sheet, "TraderBoat", {22, -65});
-    ui::Bob(ui::Picture(boat, {55, 12}, "SC_Shop", "ss_offer_traderboat1", 116), 3);
+        ui::Label(sheet, {-230, -47}, ui::kTitle.Size(340).Left().Width(250), Term("Shop/TraderOffer"))->Owner();
+    Node& boat = ui::Group(sheet, "TraderBoat", {22, -52});
+    ui::Bob(ui::Picture(boat, {55, 8}, "SC_Shop", "ss_offer_traderboat1", 96), 3);
     screen.TraderBoatSprite = boat;
     Utils::gameUI->languageToggle->TraderOfferScreen_TraderBoat = boat;
 
     screen.SpecialOfferLabel =
-        ui::Label(sheet, {0, -56}, ui::kTitle.Size(340).Width(370), Term("Shop/SpecialOffer"))->Owner();
+        ui::Label(sheet, {0, -47}, ui::kTitle.Size(340).Width(370), Term("Shop/SpecialOffer"))->Owner();
+    // Placed by the sheet, at its upper right corner, whatever its width.
     screen.CloseButton = ui::CloseButton(sheet, "TraderOffer_CloseButton")->Owner();
-    screen.CloseButton->SetLocalPosition(screen.CloseButton->LocalPosition() + Vec3(-4, -22, 0));
 }
 
 Ref<OutlinedText> Tally(NodeArg panel, float x, std::string_view icon, Term caption)

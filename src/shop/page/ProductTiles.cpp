@@ -16,6 +16,7 @@ constexpr float kDiamondIconX = -58;
 constexpr float kDiamondCountX = 51;
 /// A wider count grows to the left, and pushes its icon along.
 constexpr float kDiamondCountRoom = 98;
+constexpr Vec2 kPackRoom{190, 92};
 
 } // namespace
 
@@ -87,9 +88,11 @@ Ref<IAPDiamondButton> BuildDiamondTile(Node& parent, Vec2 at, IAPDefinitions::Pr
     ui::Panel(tile, {0, 0}, kSquareTileSize);
     ui::Patch(tile, {0, 33}, {218, 120}, Color::Hex(0xcdeffb));
     ui::Rays(tile, {0, 38}, 116, ui::kWhite);
-    tile->DiamondSprite = ui::Picture(tile, {0, 44}, kArt, fmt::format("shop_pack_{}", type));
+    // The pack stands in the upper part of the well, so that the gems strewn at its foot stay clear of the amount.
+    tile->DiamondSprite = ui::Picture(tile, {0, 54}, kArt, fmt::format("shop_pack_{}", type));
+    tile->DiamondSprite->ScaleToFit(kPackRoom);
     ui::Bob(tile->DiamondSprite, 2);
-    tile->DiamondLabel = ui::Amount(tile, {0, -11}, "icon_diamond_sm", ui::kNumber);
+    tile->DiamondLabel = ui::Amount(tile, {0, -13}, "icon_diamond_sm", ui::kNumber);
     tile->PriceLabel = ui::GreenButton(tile, "IAPDiamondsButton", {0, -62}, "", {190, 54})->Text;
     return tile;
 }

@@ -59,15 +59,20 @@ void BuildLuxuryBoatPanel(BuyLivesScreen& screen, Node& window)
     Node& panel = ui::Panel(window, {0, -300}, {440, 180})->Owner();
     screen.MaxLivesPanel = panel;
     screen.LuxuryRescueBoatSprite = ui::Picture(panel, {-122, 57}, "lives_luxury_boat");
-    ui::Label(panel, {84, 46}, ui::kBody.Box(230, 60), Term("BuyLives/MaxLivesOffer"));
+    screen.MaxLivesPitchLabel =
+        ui::Label(panel, {84, 46}, ui::kBody.Box(230, 60), Term("BuyLives/MaxLivesOffer"))->Owner();
 
     const auto offer =
         ui::YellowButton(panel, "BuyLives_ShowMaxLivesOfferButton", {0, -34}, Term("BuyLives/SeeOffer"), {372, 64});
     offer->Background->SetSprite("yellow_bundle_btn");
     screen.MaxLivesOfferButton = offer->Owner();
 
-    screen.MaxLivesActivatedLabel = ui::Label(panel, {0, -10}, ui::kHeading, Term("BuyLives/Activated"));
-    screen.MaxLivesTimeRemainingLabel = AddCountdown(ui::Label(panel, {0, -48}, ui::kOutlined));
+    // A boat that is running says how long it has left as the pop-up says when the next life comes: words above a
+    // countdown in a pill.
+    screen.MaxLivesActivatedLabel = ui::Label(panel, {84, 22}, ui::kBody.Box(230, 36), Term("BuyLives/Activated"));
+    const ui::Captioned timer = ui::Counter(panel, {92, -22}, "icon_clock", 170);
+    screen.MaxLivesTimerPill = timer.Background->Owner();
+    screen.MaxLivesTimeRemainingLabel = AddCountdown(timer.Text);
 }
 
 } // namespace

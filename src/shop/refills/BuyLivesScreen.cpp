@@ -1,6 +1,6 @@
 #include "shop/refills/BuyLivesScreen.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
@@ -17,12 +17,14 @@
 namespace Island {
 namespace {
 
+/// A running boat needs no button, so its panel is shorter and stands closer to the pop-up.
 struct BoatPanelPlaces {
     float PanelY;
+    float PanelHeight;
     float BoatY;
 };
-constexpr BoatPanelPlaces kBoatOnOffer{-300, 57};
-constexpr BoatPanelPlaces kBoatOwned{-332, 72};
+constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
+constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
 
 float VideoTimerFontSize()
 {
@@ -85,9 +87,13 @@ void BuyLivesScreen::UpdateLuxuryBoatPanel()
     const bool owned = Utils::HasLuxuryRescueBoat();
     const BoatPanelPlaces& places = owned ? kBoatOwned : kBoatOnOffer;
     Utils::SetLocalY(MaxLivesPanel, places.PanelY);
+    const auto panel = MaxLivesPanel->Get<SlicedSprite>();
+    panel->SetSize({panel->LocalBounds().Size().x, places.PanelHeight});
     Utils::SetLocalY(LuxuryRescueBoatSprite, places.BoatY);
     MaxLivesOfferButton->SetActive(!owned);
+    MaxLivesPitchLabel->SetActive(!owned);
     MaxLivesActivatedLabel->SetActive(owned);
+    MaxLivesTimerPill->SetActive(owned);
     MaxLivesTimeRemainingLabel->SetActive(owned);
     if (owned)
         MaxLivesTimeRemainingLabel->SetupTimer(Utils::playerSave->LuxuryBoatExpiryDate);

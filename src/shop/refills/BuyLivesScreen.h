@@ -47,7 +47,10 @@ public:
     Ref<Node> MaxLivesPanel;
     Ref<Node> MaxLivesOfferButton;
     Ref<Sprite> LuxuryRescueBoatSprite;
+    /// The boat's offer, shown only while it is on sale.
+    Ref<Node> MaxLivesPitchLabel;
     Ref<OutlinedText> MaxLivesActivatedLabel;
+    Ref<Node> MaxLivesTimerPill;
     Ref<TimeRemainingLabel> MaxLivesTimeRemainingLabel;
 
 private:

@@ -41,6 +41,8 @@ constexpr float kInFrontOfTarget = 0.02f;
 /// Where the tutorial's hand shows the free purchase.
 constexpr float kFreeHandDelay = 0.5f;
 constexpr float kFreeHandYOffset = -15;
+/// Towards the button's right end, clear of the word in its middle.
+constexpr float kFreeHandXOffset = 116;
 
 } // namespace
 
@@ -88,9 +90,12 @@ void BuyPowerUpScreen::SetupDialog()
         else
             cost->SetLocalisationTerm("Label/Free");
     }
+    // A gift is neither bought nor paid in diamonds: its button says only that it is free.
+    for (const Ref<Node>& part : {BuyLabel, BuyLabel_Shop, PriceIcon, PriceIcon_Shop})
+        part->SetActive(Cost > 0);
     if (Cost > 0)
         return;
-    Utils::tutorialScreen->ShowTutorialTapHand_UI(BuyButton, kFreeHandDelay, kFreeHandYOffset, true);
+    Utils::tutorialScreen->ShowTutorialTapHand_UI(BuyButton, kFreeHandDelay, kFreeHandYOffset, true, kFreeHandXOffset);
 }
 
 void BuyPowerUpScreen::StopCards()

@@ -36,6 +36,11 @@ public:
     Ref<OutlinedText> CostLabel_Shop;
     Ref<Node> BuyButton;
     Ref<Node> BuyButton_Shop;
+    /// The word and the diamond beside the price, which a free purchase leaves out.
+    Ref<Node> BuyLabel;
+    Ref<Node> BuyLabel_Shop;
+    Ref<Node> PriceIcon;
+    Ref<Node> PriceIcon_Shop;
     Ref<Node> CloseButton;
     Ref<Node> CardParent;
     /// From front to back.

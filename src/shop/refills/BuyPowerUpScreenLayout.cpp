@@ -37,10 +37,14 @@ Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
         ui::GreenButton(window, "BuyPowerUpButton", {0, -174}, ui::Price(0, Term("Label/Buy")), ui::kWideButton);
     screen->BuyButton = buy->Owner();
     screen->CostLabel = buy->Price;
+    screen->BuyLabel = buy->Text->Owner();
+    screen->PriceIcon = buy->Icon->Owner();
     const auto buyInShop = ui::GreenButton(window, "BuyPowerUpButton", {0, -174}, ui::Price(0, Term("Label/Buy")),
                                            ui::kWideButton * Vec2(kShopScale, 1));
     screen->BuyButton_Shop = buyInShop->Owner();
     screen->CostLabel_Shop = buyInShop->Price;
+    screen->BuyLabel_Shop = buyInShop->Text->Owner();
+    screen->PriceIcon_Shop = buyInShop->Icon->Owner();
     return screen;
 }
 
