@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/SlicedSprite.h"
+#include "foundation/display/CameraController.h"
 #include "foundation/effects/TextEffect.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
@@ -80,6 +81,12 @@ void Game::UpdateAnimationSpeed(float speed)
 void Game::UpdateCameraPositionAndZoom(bool animate)
 {
     gb->UpdateCameraPositionAndZoom(*CameraController, animate, kZoomToFit);
+}
+
+void Game::KeepBoardAbove(RoomFor holder, std::optional<float> floor)
+{
+    if (CameraController && CameraController->SetBoardFloor(holder, floor) && Utils::IsInGame())
+        UpdateCameraPositionAndZoom(true);
 }
 
 void Game::Utils_MenuRefresh(bool startupRefresh)

@@ -3,6 +3,7 @@
 #include "foundation/Utils.h"
 #include "match/MatchSet.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@ class SlicedSprite;
 namespace Island {
 
 class CameraController;
+enum class RoomFor : std::uint8_t;
 class GameBoard;
 class Power_Dynamite;
 class Power_FlyingSurvivors;
@@ -55,6 +57,9 @@ public:
     bool LevelIsInPlay() const;
     void UpdateAnimationSpeed(float speed);
     void UpdateCameraPositionAndZoom(bool animate);
+    /// While something stands where the board would be, the board keeps above `floor`, in interface units above the
+    /// screen's centre, and moves there at once when that changes; none gives the board back its place.
+    void KeepBoardAbove(RoomFor holder, std::optional<float> floor);
     /// How long a message on `thisEffect` must wait for the board's other messages.
     float GetTextEffectDelay(Ref<TextEffect> thisEffect) const;
 

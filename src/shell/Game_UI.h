@@ -203,7 +203,7 @@ public:
     // Rewards. Positions are in the world.
 
     /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, or over the island
-    /// alone, behind the letterbox and the bars with what they show.
+    /// or a level's board alone, behind the letterbox and the bars with what they show and the texts rising there.
     enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars };
     void ShowConfettiBurst(ConfettiLayer layer);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);

@@ -2,6 +2,7 @@
 
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
+#include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "island_catalogue/TileDetail.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
+#include "match/Game.h"
 #include "progress/RescuedSurvivors.h"
 #include "services/KestruneUtils.h"
 #include "services/settings/InGameOptions.h"
@@ -131,6 +133,8 @@ void Game_UI::HideScreenThatCanShowTheShop()
 void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
 {
     InGameOptions->Minimise(true);
+    if (Utils::game)
+        Utils::game->KeepBoardAbove(RoomFor::Options, std::nullopt);
     DeselectSpecialPowerButtons(playSound);
     if (!hideFullScreensToo)
         return;
@@ -141,6 +145,10 @@ void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
 
 void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
 {
+    // Over the continue offer the dialog stands higher, clear of the Give up button under it, whose lower edge would
+    // otherwise show below the dialog's foot.
+    constexpr float kOverContinueOfferY = 48;
+    Utils::SetLocalY(NotEnoughDiamondsDialog->Window, isContinue ? kOverContinueOfferY : 0);
     NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
                                                            : "Shop/NotEnoughDiamonds");
     NotEnoughDiamondsDialog->Open(true);

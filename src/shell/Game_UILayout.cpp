@@ -108,11 +108,11 @@ void BuildPages(Game_UI& hub, const Bars& bars)
 
     hub.QuitScreen = At(Depth::kPages, BuildQuitScreen(root));
 
-    hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars));
+    hub.CollectionScreen = At(Depth::kPages, BuildCollectionScreen(root, bars, hub.CloudBackgroundScreen));
 
-    hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root));
+    hub.SettingsScreen = At(Depth::kPages, BuildSettingsScreen(root, hub.CloudBackgroundScreen));
 
-    hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars));
+    hub.ShopScreen = At(Depth::kPages, BuildShopScreen(root, bars, hub.CloudBackgroundScreen));
 }
 
 /// Each lies in front of those before it.

@@ -147,5 +147,40 @@ TEST_F(Display, ZoomStepsAddUpOnTheTargetAndStopAtThePlayersLimit)
     EXPECT_FLOAT_EQ(Utils::Device->CurrentZoomModifer(), 0.9f);
 }
 
+TEST_F(Display, AFullBoardKeepsItsFrameInsideTheMarginsAndAboveTheHighestFloor)
+{
+    CameraController& camera = *stage.CameraController;
+    camera.InMapMode = false;
+    // Without a level, the board is the whole grid of nine by nine.
+    constexpr float kGrid = Utils::TileSize * 9;
+    constexpr float kFrame = kGrid + 20;
+    constexpr float kMargin = 12;
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {1080, 2340}}) {
+        Utils::Device->UpdateOrientation(width, height, false);
+        camera.ZoomToFitGameBoard(false, 1);
+        const float zoom = Utils::Device->CurrentZoomModifer();
+        EXPECT_LE(kFrame * zoom, Utils::Device->GameScreenWidth - 2 * kMargin) << width << "x" << height;
+        EXPECT_FLOAT_EQ(camera.BoardLift(), 0);
+    }
+
+    Utils::Device->UpdateOrientation(540, 960, false);
+    camera.SetBoardFloor(RoomFor::Options, -200);
+    EXPECT_TRUE(camera.SetBoardFloor(RoomFor::Guide, -100));
+    EXPECT_FALSE(camera.SetBoardFloor(RoomFor::Guide, -100));
+    camera.ZoomToFitGameBoard(false, 1);
+    const float zoom = Utils::Device->CurrentZoomModifer();
+    // The board's foot stands on the higher floor, and its top rises into the room that the top bar leaves it, whose
+    // counters reach 102 down from the top.
+    const float foot = camera.BoardLift() * zoom - kGrid * zoom / 2;
+    EXPECT_NEAR(foot, -100, 0.01f);
+    EXPECT_GT(foot + kGrid * zoom, Utils::Device->MaxAllowedGameHeight / 2);
+    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - 102);
+
+    camera.SetBoardFloor(RoomFor::Guide, std::nullopt);
+    camera.SetBoardFloor(RoomFor::Options, std::nullopt);
+    camera.ZoomToFitGameBoard(false, 1);
+    EXPECT_FLOAT_EQ(camera.BoardLift(), 0);
+}
+
 } // namespace
 } // namespace Island

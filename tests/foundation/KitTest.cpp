@@ -141,4 +141,56 @@ TEST_F(KitTest, CaptionsStayCentredAndInsideTheirButton)
     }
 }
 
+TEST_F(KitTest, TwinsShowAtTheSizeOfTheOneThatHasToShrinkMost)
+{
+    const auto [short_, other] = Scene::Build([&] {
+        const auto first = ui::GreenButton(popup->Window, "First", {-100, -80}, "Yes", ui::kHalfButton);
+        const auto second = ui::RedButton(popup->Window, "Second", {100, -80}, "No", ui::kHalfButton);
+        ui::SharedSize(popup->Window, {first->Text, second->Text});
+        return std::pair(first->Text, second->Text);
+    });
+    popup->Open(false);
+    const auto sizes = [&, short_ = short_, other = other](const char* text) {
+        other->SetText(text);
+        Testing::StepFrames(1);
+        return std::pair(short_->ParentText->Layout().FontSize, other->ParentText->Layout().FontSize);
+    };
+    const auto [alone, _] = sizes("No");
+    const auto [shrunk, longer] = sizes("No thanks, later");
+    EXPECT_LT(shrunk, 0.9f * alone);
+    EXPECT_NEAR(shrunk, longer, 1);
+    EXPECT_FALSE(other->ParentText->Overflows());
+    EXPECT_EQ(sizes("No").first, alone) << "both grow back";
+}
+
+TEST_F(KitTest, ATitleWidensItsPlateBeforeItsTextShrinks)
+{
+    const auto [plain, closable] = Scene::Build([&] {
+        Node& plainWindow = ui::Panel(popup->Window, {0, 0}, {440, 200})->Owner();
+        Node& closableWindow = ui::Panel(popup->Window, {0, 0}, {440, 200})->Owner();
+        const auto plainTitle = ui::Title(plainWindow, "Short");
+        const auto closableTitle = ui::Title(closableWindow, "Short");
+        ui::CloseButton(closableWindow, "Close");
+        return std::pair(plainTitle, closableTitle);
+    });
+    popup->Open(false);
+    const auto measure = [](const Ref<OutlinedText>& title, const char* text) {
+        title->SetText(text);
+        Testing::StepFrames(1);
+        const float plate = title->Owner().Parent()->Get<SlicedSprite>()->LocalBounds().Size().x;
+        return std::pair(plate, title->ParentText->Layout().FontSize / title->ParentText->Style().FontSize);
+    };
+    const auto [narrow, whole] = measure(plain, "Short");
+    EXPECT_EQ(whole, 1);
+    const auto [wide, stillWhole] = measure(plain, "Somewhat longer title");
+    EXPECT_GT(wide, narrow);
+    EXPECT_EQ(stillWhole, 1) << "the plate had room to grow";
+    const auto [widest, shrunk] = measure(plain, "A very much longer title than any plate holds");
+    EXPECT_LE(widest, 440);
+    EXPECT_LT(shrunk, 1);
+
+    // The corner's close button keeps a title's plate from growing as far.
+    EXPECT_LT(measure(closable, "A very much longer title than any plate holds").first, widest);
+}
+
 } // namespace

@@ -37,6 +37,22 @@ TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
     EXPECT_FALSE(clouds->ActiveSelf());
 }
 
+TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)
+{
+    const auto [clouds, corner] = Scene::Build([&] {
+        const auto clouds = BuildCloudBackgroundScreen(*stage.Interface);
+        return std::pair(clouds, Ref<Node>(AddTitleBarCorner(ui::Page(stage.Interface, "Page"), "UpperRight",
+                                                             CameraAnchor::Point::UpperRight, clouds)));
+    });
+    clouds->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, true,
+                               CloudBackgroundScreen::TitleBarType::Shop, 1, true);
+    Testing::StepFrames(3);
+    EXPECT_GT(corner->LocalPosition().y, 100) << "the bar has hardly begun to come down";
+    EXPECT_NEAR(corner->LocalPosition().y, clouds->TitleBar->LocalPosition().y, 15) << "a frame behind at most";
+    StepSeconds(1);
+    EXPECT_EQ(corner->LocalPosition().y, 0);
+}
+
 class Scrolling : public Testing::OnStage {
 protected:
     /// Drags straight up by so many pixels, a given number each frame, and lets the list come to rest.
@@ -87,6 +103,18 @@ TEST_F(Scrolling, ADragDoesNotClickTheButtonItBeganOn)
     EXPECT_EQ(clicks, 0);
     RestAfterDrag(0, 0, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Scrolling, ADragOnAPageInFrontLeavesTheListBehindIt)
+{
+    const Ref<Node> cover = Scene::Build([&] {
+        Node& cover = ui::Page(stage.Interface, "Cover");
+        ui::Blocker(cover);
+        return Ref<Node>(cover);
+    });
+    EXPECT_EQ(RestAfterDrag(0, 60, 2), 0);
+    cover->SetActive(false);
+    EXPECT_EQ(RestAfterDrag(0, 60, 2), 60);
 }
 
 TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)

@@ -1,17 +1,24 @@
 #include "app/Scenes.h"
+#include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
 #include "level/Rescues.h"
+#include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
 #include "progress/PlayerSave.h"
+#include "services/settings/InGameOptions.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
 #include "shell/hud/ObjectivesPopup.h"
@@ -198,6 +205,44 @@ TEST_F(Hud, ASecondCelebrationKeepsItsBackdrop)
     EXPECT_TRUE(Hub().Background_Blocking_Black->ActiveSelf());
     StepSeconds(2.5f);
     EXPECT_FALSE(Hub().Background_Blocking_Black->ActiveSelf());
+}
+
+TEST_F(Hud, TheBoardMakesRoomForTheOpenOptionsAndForAnArmedPowerUpsBubbleWhichHoldsItsWords)
+{
+    Play(TestLevel::Valuables);
+    const Camera& board = *Utils::game->Camera_Game;
+    const auto lowestCell = [&] {
+        float lowest = Screen::Height();
+        Utils::game->gb->ForEachTile([&](const Tile& tile) {
+            lowest = std::min(lowest,
+                              board.WorldToScreen(Vec2(tile.Owner().WorldPosition()) - Vec2(0, Utils::TileSize / 2)).y);
+        });
+        return lowest;
+    };
+    const float atRest = lowestCell();
+    const Camera& interface = *Utils::Device->UICamera;
+    // The open options drawer, as well.
+    Button& options = *Hub().InGameOptions->Owner().Find("GameNav_Options")->Get<Button>();
+    Hub().Game_UI_ButtonPressedEvent(options);
+    StepSeconds(1.5f);
+    EXPECT_GT(lowestCell(), interface.WorldToScreen(Hub().InGameOptions->OpenTop()).y);
+    Hub().Game_UI_ButtonPressedEvent(options);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(lowestCell(), atRest);
+
+    const SpecialPowerDescription& description = *Hub().SpecialPowerDescription;
+    for (const Ref<SpecialPowerButton>& card : Hub().SpecialPowerButtons) {
+        Hub().SelectSpecialPowerButton(*card);
+        StepSeconds(1.5f);
+        const Rect bubble = description.Bubble->WorldBounds();
+        const Rect words = description.Description->ParentText->WorldBounds();
+        EXPECT_TRUE(bubble.Contains(words)) << EnumName(card->SpecialPowerType);
+        EXPECT_GT(words.Min.y, bubble.Min.y + 8) << "a margin under the last line";
+        EXPECT_GT(lowestCell(), interface.WorldToScreen(bubble.Max).y) << EnumName(card->SpecialPowerType);
+        Hub().SelectSpecialPowerButton(*card);
+        StepSeconds(1.5f);
+        EXPECT_FLOAT_EQ(lowestCell(), atRest);
+    }
 }
 
 TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)

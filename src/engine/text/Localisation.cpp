@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kPreferenceName = "Language";
+/// Set once a person has picked a language; a default that the game picks for them does not set it.
+const std::string kChosenPreferenceName = "LanguageChosen";
 
 // clang-format off
 constexpr Language kLanguages[] = {
@@ -112,6 +114,23 @@ bool SetLanguage(std::string_view name)
     Guarded([] { Preferences::Shared().Flush(); });
     LanguageChanged.Raise();
     return true;
+}
+
+bool ChooseLanguage(std::string_view name)
+{
+    const Language* language = FindLanguage(name);
+    if (!language || !IsAvailable(*language))
+        return false;
+    // Marked first, so that the one write that SetLanguage waits for carries both entries.
+    Preferences::Shared().SetString(kChosenPreferenceName, "1");
+    if (language == &Current())
+        Guarded([] { Preferences::Shared().Flush(); });
+    return SetLanguage(name);
+}
+
+bool LanguageWasChosen()
+{
+    return Preferences::Shared().HasKey(kChosenPreferenceName);
 }
 
 std::string CultureOf(const Language& language)

@@ -47,6 +47,11 @@ const Language& Current();
 /// Answers whether the language is now the current one. A name that FindLanguage does not know, or a language that
 /// is not available, changes nothing.
 bool SetLanguage(std::string_view name);
+/// SetLanguage for a language that the player picked, which is kept from then on over any default (see
+/// LanguageWasChosen). The choice is on disk when this returns.
+bool ChooseLanguage(std::string_view name);
+/// Whether the player has ever picked a language, as opposed to the game having set one for them.
+bool LanguageWasChosen();
 inline Event<> LanguageChanged;
 
 /// The culture that numbers are written in under a language: the device's own when it speaks that language (so a

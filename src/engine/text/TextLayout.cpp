@@ -14,6 +14,7 @@ constexpr float kAscent = 0.965f;
 constexpr float kDescent = 0.235f;
 
 constexpr int kFittingSteps = 7;
+constexpr int kBalancingSteps = 8;
 constexpr float kFittingSlack = 0.01f;
 
 /// A shaped glyph at the full font size, before it has a line. Lengths are in units.
@@ -151,9 +152,10 @@ float LineAdvance(const Line& line, const TextStyle& style)
     return line.Em * (kAscent + kDescent) * style.LineSpacing;
 }
 
-void BreakLines(std::span<const Piece> pieces, const TextStyle& style, float scale, Block& block)
+/// `room`: the width to wrap at, in units on screen; the box's own unless a narrower one is tried.
+void BreakLines(std::span<const Piece> pieces, const TextStyle& style, float scale, Block& block, float room = 0)
 {
-    const float width = Wraps(style) ? style.Box.x / scale : std::numeric_limits<float>::infinity();
+    const float width = Wraps(style) ? (room > 0 ? room : style.Box.x) / scale : std::numeric_limits<float>::infinity();
     block.Lines.clear();
     block.Scale = scale;
     block.Size = Vec2(0);
@@ -170,13 +172,37 @@ void BreakLines(std::span<const Piece> pieces, const TextStyle& style, float sca
         block.Fits &= style.Box[axis] <= 0 || block.Size[axis] <= style.Box[axis] + kFittingSlack;
 }
 
+/// Narrows the wrapping width as far as the lines stay as many and every word stays whole.
+void Balance(std::span<const Piece> pieces, const TextStyle& style, Workspace& work)
+{
+    Block& best = work.Best;
+    if (!style.Balanced || !Wraps(style) || !best.Fits || best.Lines.size() < 2)
+        return;
+    const std::size_t lines = best.Lines.size();
+    Block& trial = work.Trial;
+    float wide = best.Size.x;
+    float narrow = wide / static_cast<float>(lines) / 2;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float room = (narrow + wide) / 2;
+        BreakLines(pieces, style, best.Scale, trial, room);
+        if (trial.Fits && trial.Lines.size() == lines) {
+            std::swap(best, trial);
+            wide = room;
+        } else {
+            narrow = room;
+        }
+    }
+}
+
 /// The largest block that fits, or else the smallest that is allowed.
 const Block& Fit(std::span<const Piece> pieces, const TextStyle& style, Workspace& work)
 {
     Block& best = work.Best;
     BreakLines(pieces, style, 1, best);
-    if (best.Fits || style.SmallestScale >= 1)
+    if (best.Fits || style.SmallestScale >= 1) {
+        Balance(pieces, style, work);
         return best;
+    }
 
     BreakLines(pieces, style, style.SmallestScale, best);
     Block& trial = work.Trial;
@@ -188,6 +214,7 @@ const Block& Fit(std::span<const Piece> pieces, const TextStyle& style, Workspac
         else
             tooLarge = trial.Scale;
     }
+    Balance(pieces, style, work);
     return best;
 }
 

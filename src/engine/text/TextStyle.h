@@ -32,6 +32,9 @@ struct TextStyle {
     float SmallestScale = 1;
     float LineSpacing = 1;
     bool UpperCase = false;
+    /// A wrapped text takes the narrowest width that keeps its number of lines, so that its lines come out even and
+    /// its last line holds more than a lone word where the box allows.
+    bool Balanced = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -28,6 +28,14 @@ constexpr LandscapeZoom kLandscapeZooms[] = {{0.74, 1.1f}, {0.65, 1.05f}, {0.62,
 constexpr float kZoomPerMissingColumn = 0.05f;
 constexpr int kFullBoardColumns = 9;
 constexpr float kBoatRows = 0.5f;
+/// How far the board's frame (the shore under each cell, `BoardShore`) reaches past a cell's side.
+constexpr float kFrameBeyondCells = 10;
+/// Below the safe area's top: the level's top bar, whose counters reach 102 down, and a margin above the board's
+/// frame.
+constexpr float kTopBarReach = 134;
+/// The boat that waits above some boards, with its flag, reaches this much higher than the half row counted for it,
+/// of which a quarter lies above the board.
+constexpr float kBoatBeyondItsRows = 45;
 
 } // namespace
 
@@ -171,9 +179,39 @@ void CameraController::ZoomToFitGameBoard(bool animate, float speed)
 float CameraController::GetZoomModifier() const
 {
     const Utils::BoardExtent board = Utils::GetBoardExtent();
-    const float rows = board.Rows + (board.HasBoat ? kBoatRows : 0);
-    return std::min(Utils::Device->MaxAllowedGameWidth / (Utils::TileSize * board.Columns),
-                    Utils::Device->MaxAllowedGameHeight / (Utils::TileSize * rows));
+    const float height = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0));
+    // The frame reaches past the outer cells' sides, and keeps the screen's margin too.
+    const float width = Utils::TileSize * board.Columns + 2 * kFrameBeyondCells;
+    const float zoom =
+        std::min(Utils::Device->MaxAllowedGameWidth / width, Utils::Device->MaxAllowedGameHeight / height);
+    // Over a floor, the board may reach up to the top bar.
+    const std::optional<float> floor = BoardFloor();
+    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    return floor ? std::min(zoom, (top - *floor) / (height + (board.HasBoat ? kBoatBeyondItsRows : 0))) : zoom;
+}
+
+bool CameraController::SetBoardFloor(RoomFor holder, std::optional<float> floor)
+{
+    return std::exchange(boardFloors.at(static_cast<std::size_t>(holder)), floor) != floor;
+}
+
+std::optional<float> CameraController::BoardFloor() const
+{
+    std::optional<float> highest;
+    for (const std::optional<float>& floor : boardFloors)
+        if (floor && (!highest || *floor > *highest))
+            highest = floor;
+    return highest;
+}
+
+float CameraController::BoardLift() const
+{
+    const std::optional<float> floor = BoardFloor();
+    if (!floor)
+        return 0;
+    const Utils::BoardExtent board = Utils::GetBoardExtent();
+    const float halfHeight = Utils::TileSize * (board.Rows + (board.HasBoat ? kBoatRows : 0)) * endZoomModifier / 2;
+    return std::max(0.0f, *floor + halfHeight) / endZoomModifier;
 }
 
 float CameraController::GetZoomModifier(float baseZoom, float adjustment) const

@@ -3,8 +3,13 @@
 #include "foundation/Prelude.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace Island {
+
+/// What may stand for a while where the board would be, the board making room for it.
+enum class RoomFor : std::uint8_t { Guide, PowerUpBubble, Options, Count };
 
 /// Moves, shakes and zooms the game camera, and on the island turns drags and pinches into scrolling and zoom.
 /// Every `speed` is in animations per second.
@@ -23,6 +28,15 @@ public:
     bool IsScrolling = false;
     /// The bounds apply only on the map.
     bool InMapMode = true;
+    /// In interface units above the screen's centre: while something stands below this line (the guide speaking over
+    /// a level, the bubble over an armed power-up, the open options drawer), the board keeps above it, smaller if it
+    /// must be. False when the floor was there already. The camera follows at its next fit.
+    bool SetBoardFloor(RoomFor holder, std::optional<float> floor);
+    /// The highest of the floors; none leaves the board in the middle.
+    std::optional<float> BoardFloor() const;
+    /// How far below the board's centre the camera looks, in world units, to keep the board above its floor at the
+    /// zoom asked for last.
+    float BoardLift() const;
 
     /// The hard limits of what may be seen.
     float WorldBoundsMinX = 0, WorldBoundsMaxX = 0, WorldBoundsMinY = 0, WorldBoundsMaxY = 0;
@@ -54,6 +68,8 @@ private:
     bool OutsideOfScrollZone() const;
     void SetLastMousePosition(Vec2 position);
     Routine TurnOffScrollingNextFrame();
+
+    std::array<std::optional<float>, static_cast<std::size_t>(RoomFor::Count)> boardFloors{};
 
     Vec3 gameCameraBasePosition{0};
     Vec3 backgroundCameraBasePosition{0};

@@ -154,6 +154,12 @@ bool DeviceDisplay::IsTouchPositionInSafeTouchZone(Vec2 touchPosition) const
     return Rect{border, Screen::Size() - border}.Contains(touchPosition);
 }
 
+float DeviceDisplay::UnitsAboveCentre(const Camera& camera, Vec2 worldPoint) const
+{
+    const Vec2 pixel = camera.WorldToScreen(worldPoint);
+    return (pixel.y - Screen::Height() / 2.0f) * GameScreenHeight / Screen::Height();
+}
+
 float DeviceDisplay::FittingZoom(int width, int height)
 {
     return HeightBinds(width, height) ? static_cast<float>(height) / Utils::NATIVE_SCREEN_HEIGHT

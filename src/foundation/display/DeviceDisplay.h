@@ -21,6 +21,8 @@ public:
     /// The game camera's pixels per unit.
     float CurrentZoomFactor() const { return _baseZoomFactor * _currentZoomModifer; }
     float GetClampedZoom(float zoom, bool isManual) const;
+    /// How high a point of the world, as `camera` sees it, stands above the screen's centre, in interface units.
+    float UnitsAboveCentre(const Camera& camera, Vec2 worldPoint) const;
     float GetMinZoomLevel() const { return MIN_ZOOM_MODIFIER; }
 
     /// The pixels per unit at which the native layout just fits an upright screen.

@@ -13,11 +13,14 @@ namespace {
 
 /// In front of everything on the board, explosions included.
 constexpr float kGameTextDepth = -60;
+/// The texts at the top rise from places just under the top bar, whose panels reach down to y = -102, and behind
+/// them. Their holder stands this much lower, so that each stays clear of the panels for the whole of its rise.
+constexpr float kUnderTopPanels = -62;
 
 constexpr auto kBoardText = ui::kOutlined.Size(240).Box(250, 110).Spacing(0.9f);
 constexpr auto kBanner = ui::kOutlined.Size(400).Width(480);
-// These two leave room for their bounce.
-constexpr auto kCombo = ui::kHeadline.Coloured(ui::kYellow).Width(410);
+// These two leave room for their bounce. A combo's count and a bonus crate rise 50 apart, one above the other.
+constexpr auto kCombo = ui::kHeadline.Size(390).Coloured(ui::kYellow).Width(410);
 constexpr auto kMessage = ui::kOutlined.Size(420).Box(400, 170);
 
 Ref<Sprite> AddSprite(Node& parent, Vec3 at, SpriteCollection collection, const char* name, float size)
@@ -84,7 +87,8 @@ void AddParents(ObjectManager& objects, const Stage& stage)
 
     Node& interface = *stage.Interface;
     objects.Parent_GeneralUI = interface.AddChild("GeneralUI");
-    objects.Parent_UpperCenterUI = AddAnchor(interface, "UpperCenterUI", CameraAnchor::Point::UpperCenter);
+    objects.Parent_UpperCenterUI = AddAnchor(interface, "UpperCenterUIAnchor", CameraAnchor::Point::UpperCenter)
+                                       .AddChild("UpperCenterUI", {0, kUnderTopPanels, 0});
     objects.Parent_UIPerson = interface.AddChild("UIPeople");
     objects.Parent_GameOver = interface.AddChild("GameOverPeople");
 }

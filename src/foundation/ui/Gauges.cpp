@@ -12,6 +12,8 @@ constexpr float kCounterHeight = 36;
 constexpr float kCounterIconSize = 46;
 constexpr float kRibbonHeight = 62;
 constexpr float kRibbonEndWidth = 34;
+/// Between a ribbon's text and the ends of its face.
+constexpr float kRibbonTextMargin = 24;
 
 /// What a row's child covers, in the row's space but around the child.
 Rect ExtentOf(const Node& item)
@@ -99,7 +101,8 @@ Captioned Counter(NodeArg parent, Vec2 at, std::string_view icon, float width, c
 Captioned Ribbon(NodeArg parent, Vec2 at, float width, const Words& words, Tone tone)
 {
     const auto ribbon = Sliced(parent, at, {width, kRibbonHeight}, Toned(tone, "ribbon"));
-    return {ribbon, Label(ribbon, {0, 7}, kOutlined.Size(260).Width(width - 2 * kRibbonEndWidth), words)};
+    return {ribbon,
+            Label(ribbon, {0, 7}, kOutlined.Size(260).Width(width - 2 * (kRibbonEndWidth + kRibbonTextMargin)), words)};
 }
 
 } // namespace Island::ui

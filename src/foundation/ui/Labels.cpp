@@ -11,6 +11,8 @@ constexpr TextLook kShadowLook{.Stroke = 0.07f, .Offset = {0, -0.15f}};
 constexpr float kScreenRoom = 500;
 constexpr float kMarginShare = 0.06f;
 constexpr float kLeastMargin = 4;
+/// Sizes that differ by less than this share are the same.
+constexpr float kSameScale = 0.001f;
 
 /// How wide a text at `x` may grow before it reaches the margin of the panel that it is on.
 float RoomOn(const Node& parent, float x, HorizontalAlign align)
@@ -73,6 +75,61 @@ Ref<OutlinedText> Label(NodeArg parent, Vec2 at, const LabelStyle& style, const 
     if (style.Outline)
         widget->ShadowText->Source = widget->OutlineText->Source = widget->ParentText;
     return widget;
+}
+
+void SameSize::Add(const Ref<OutlinedText>& label)
+{
+    const float size = label->ParentText->Style().FontSize;
+    _members.push_back({label->ParentText, size, size, {}});
+    Refit();
+}
+
+void SameSize::Clear()
+{
+    for (const Member& member : _members) {
+        if (member.Text)
+            member.Text->SetFontSize(member.FontSize);
+    }
+    _members.clear();
+}
+
+void SameSize::Refit()
+{
+    std::erase_if(_members, [](const Member& member) { return !member.Text; });
+    float scale = 1;
+    for (Member& member : _members) {
+        // Someone else set a size of its own: that is the one to start from.
+        if (member.Text->Style().FontSize != member.Applied)
+            member.FontSize = member.Text->Style().FontSize;
+        member.Text->SetFontSize(member.FontSize);
+        member.Shown = member.Text->Text();
+        if (const float fitted = member.Text->Layout().FontSize; !member.Shown.empty() && fitted > 0)
+            scale = std::min(scale, fitted / member.FontSize);
+    }
+    // The one that shrank most keeps its own size, which already shrinks it that far; given the smaller size, it
+    // would shrink further still where even that does not fit.
+    for (Member& member : _members) {
+        const bool shrinksMost = member.Text->Layout().FontSize <= member.FontSize * scale * (1 + kSameScale);
+        member.Applied = shrinksMost ? member.FontSize : member.FontSize * scale;
+        member.Text->SetFontSize(member.Applied);
+    }
+}
+
+void SameSize::Update()
+{
+    const auto changed = [](const Member& member) {
+        return !member.Text || member.Text->Text() != member.Shown || member.Text->Style().FontSize != member.Applied;
+    };
+    if (std::ranges::any_of(_members, changed))
+        Refit();
+}
+
+Ref<SameSize> SharedSize(NodeArg holder, std::initializer_list<Ref<OutlinedText>> labels)
+{
+    const auto group = holder->Add<SameSize>();
+    for (const Ref<OutlinedText>& label : labels)
+        group->Add(label);
+    return group;
 }
 
 Ref<Engine::Label> PlainLabel(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words)

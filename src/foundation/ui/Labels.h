@@ -48,6 +48,8 @@ struct LabelStyle {
     constexpr LabelStyle Width(float units) const { auto s = *this; s.Text.Box.x = units; s.HasOwnWidth = true; return s; }
     constexpr LabelStyle Height(float units) const { auto s = *this; s.Text.Box.y = units; return s; }
     constexpr LabelStyle Wrapped(bool wrap = true) const { auto s = *this; s.Text.Wrap = wrap; return s; }
+    /// See TextStyle::Balanced.
+    constexpr LabelStyle Balanced(bool even = true) const { auto s = *this; s.Text.Balanced = even; return s; }
     // clang-format on
 
     /// Wraps at the width, and shrinks when the lines grow too tall.
@@ -64,13 +66,41 @@ inline constexpr LabelStyle kLargeNumber = kOutlined.Size(520);
 
 // Brown: for cream panels. The body and the note wrap.
 inline constexpr LabelStyle kHeading = LabelStyle().Size(270).Coloured(kBrown);
-inline constexpr LabelStyle kBody = kHeading.Size(220).Wrapped().Spacing(1.08f);
+inline constexpr LabelStyle kBody = kHeading.Size(220).Wrapped().Balanced().Spacing(1.08f);
 inline constexpr LabelStyle kNote = kBody.Size(180).Weight(FontWeight::Bold).Coloured(kLightBrown);
 
 /// Plain white: for dark pills and backdrops.
 inline constexpr LabelStyle kLight = LabelStyle().Size(220);
 
 Ref<OutlinedText> Label(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words = {});
+
+/// Labels that stand together, such as the two buttons of a prompt or the titles of the cards in one list, and so
+/// show at one size: where one has to shrink to fit its room, the others shrink with it. They are fitted again
+/// whenever one of their texts changes, and when the holder comes into view.
+class SameSize : public Component {
+public:
+    void Add(const Ref<OutlinedText>& label);
+    /// Gives each label back its own size, and lets it go.
+    void Clear();
+    void Refit();
+
+protected:
+    void OnEnable() override { Refit(); }
+    void Update() override;
+
+private:
+    struct Member {
+        Ref<Engine::Label> Text;
+        /// Its own size, before the others had a say.
+        float FontSize;
+        float Applied;
+        std::string Shown;
+    };
+    std::vector<Member> _members;
+};
+
+/// Puts a SameSize on `holder`, a node that the labels share or any that lives as long as they do.
+Ref<SameSize> SharedSize(NodeArg holder, std::initializer_list<Ref<OutlinedText>> labels);
 /// A bare label, which has no outline whatever the style says.
 Ref<Engine::Label> PlainLabel(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words = {});
 

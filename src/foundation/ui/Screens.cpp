@@ -3,6 +3,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "foundation/display/Stage.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island::ui {
@@ -14,6 +15,10 @@ constexpr float kTitleHeight = 60;
 constexpr float kWidestTitle = 360;
 /// On each side of a title, for the close button.
 constexpr float kTitleMargin = 62;
+/// On each side of a title in a window without a close button.
+constexpr float kPlainTitleMargin = 20;
+/// The share of a plate's width that a label on it leaves on each side (see ui::Label).
+constexpr float kTitleTextMargin = 0.06f;
 constexpr float kCloseDiameter = 56;
 constexpr Vec2 kCloseInset{27, 10};
 
@@ -24,6 +29,48 @@ Rect AreaOf(const Node& window)
 {
     return window.Get<SlicedSprite>()->LocalBounds();
 }
+
+/// Marks a window whose title has to leave room for a close button on its corner.
+class HasCloseButton : public Component {};
+
+/// Widens a title's plate for a longer text, as far as its window allows, before the text has to shrink.
+class TitleFit : public Component {
+public:
+    TitleFit(Node& window, Ref<SlicedSprite> plate, Ref<OutlinedText> label, float width)
+        : _window(window), _plate(std::move(plate)), _label(std::move(label)), _width(width)
+    {
+    }
+
+    void Refit()
+    {
+        _shown = _label->GetText();
+        // The window, not the plate's parent: a screen may move its title elsewhere.
+        const Node& window = *_window;
+        const float margin = window.Get<HasCloseButton>() ? kTitleMargin : kPlainTitleMargin;
+        TextStyle natural = _label->ParentText->Style();
+        natural.Box = Vec2(0);
+        const float wanted = TextLayout::Of(_shown, natural).Bounds.Size().x / (1 - 2 * kTitleTextMargin);
+        const float width = std::clamp(wanted, _width, std::max(_width, AreaOf(window).Size().x - 2 * margin));
+        _plate->SetSize({width, kTitleHeight});
+        _label->SetWidth(width * (1 - 2 * kTitleTextMargin));
+    }
+
+protected:
+    void OnEnable() override { Refit(); }
+    void Update() override
+    {
+        if (_label->GetText() != _shown)
+            Refit();
+    }
+
+private:
+    Ref<Node> _window;
+    Ref<SlicedSprite> _plate;
+    Ref<OutlinedText> _label;
+    /// What the plate has when its text fits.
+    float _width;
+    std::string _shown;
+};
 
 template <class Opener>
 Ref<Opener> AddOpener(Node& root)
@@ -73,6 +120,19 @@ bool IsPointerOnPageOf(Node& node)
     return page && front && PageOf(front->Owner()) == page;
 }
 
+bool IsPointerOnAnotherPage(Node& node)
+{
+    const Ref<BoxCollider> front = BoxCollider::Front(Input::PointerPosition());
+    if (!front || PageOf(front->Owner()) == PageOf(node))
+        return false;
+    // A dialog on its way out, whose buttons are locked, is as good as gone.
+    for (const Node* step = &front->Owner(); step; step = step->Parent()) {
+        if (const Ref<ButtonLock> lock = step->Get<ButtonLock>(); lock && lock->IsEnabled())
+            return false;
+    }
+    return true;
+}
+
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)
 {
     Node& root = Page(parent, std::move(name));
@@ -103,11 +163,15 @@ Ref<OutlinedText> Title(NodeArg window, const Words& words, Tone tone)
     const Rect area = AreaOf(*window);
     const float width = std::min(area.Size().x - 2 * kTitleMargin, kWidestTitle);
     const auto plate = Plate(window, {area.Centre().x, area.Max.y - 4}, {width, kTitleHeight}, tone);
-    return Label(plate, {0, 4}, kTitle, words);
+    const auto label = Label(plate, {0, 4}, kTitle, words);
+    plate->Owner().Add<TitleFit>(*window, plate, label, width)->Refit();
+    return label;
 }
 
 Ref<ButtonView> CloseButton(NodeArg window, std::string name)
 {
+    if (!window->Get<HasCloseButton>())
+        window->Add<HasCloseButton>();
     return RoundButton(window, std::move(name), AreaOf(*window).Max - kCloseInset, "icon_cross", Tone::Red,
                        kCloseDiameter);
 }
@@ -116,6 +180,7 @@ Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour)
 {
     const auto backdrop = Blocker(parent, "Backdrop").Add<SlicedSprite>(kCollection, "ui_solid", kWholeScreen);
     backdrop->SetColor(colour);
+    MayCover(backdrop, "a backdrop darkens the screens behind its dialog");
     return backdrop;
 }
 

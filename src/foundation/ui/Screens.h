@@ -30,6 +30,9 @@ Node& Page(NodeArg parent, std::string name);
 Ref<Node> PageOf(Node& node);
 /// Whether the pointer is on the node's page with no other page in front, so that a press there would reach it.
 bool IsPointerOnPageOf(Node& node);
+/// Whether a press at the pointer would reach something of a page other than the node's own, such as a popup in
+/// front of it.
+bool IsPointerOnAnotherPage(Node& node);
 
 /// Closed at first. The window's origin is its middle.
 DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);

@@ -145,6 +145,11 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
         pendingTitleBarHide = StartRoutine(HideAfterDelay(TitleBar, seconds));
 }
 
+float CloudBackgroundScreen::TitleBarLift() const
+{
+    return TitleBar->ActiveSelf() ? TitleBar->LocalPosition().y - ShopTitleBarEnd : 0;
+}
+
 void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
 {
     TitleBar->SetActive(titleBar != TitleBarType::None);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Camera.h"
 #include "foundation/Prelude.h"
 
 #include <array>
@@ -32,6 +33,8 @@ public:
     void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
                             bool changeColor);
     void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
+    /// How far above its place the title bar is while it slides in or out; 0 when no bar is shown.
+    float TitleBarLift() const;
 
     DisplayState CurrentState = DisplayState::Closed;
     DisplayState PreviousState = DisplayState::Closed;
@@ -74,6 +77,9 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent);
 
 /// Makes `page` a full-screen menu with a close button on the title bar. Returns the node for its content, which is
 /// cut off under that bar.
-Node& AddCloudPage(Node& page, std::string closeButtonName);
+Node& AddCloudPage(Node& page, std::string closeButtonName, const Ref<CloudBackgroundScreen>& clouds);
+/// A corner of a page's title bar, for its buttons and balances: they slide in and out with the bar.
+Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
+                        const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

@@ -1,6 +1,7 @@
 #include "engine/render/ClipArea.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 
 namespace Island {
@@ -20,13 +21,15 @@ CloudBackgroundScreen::Cloud AddCloud(Node& parent, std::string name, float y, s
     return {slider, sprite->Owner()};
 }
 
-Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std::string_view icon, const char* term)
+/// `room`: the width that the corners of its page leave for the icon and the title.
+Node& AddTitleBar(Node& parent, std::string name, std::string_view picture, std::string_view icon, const char* term,
+                  float room)
 {
     constexpr float kHeight = CloudBackgroundScreen::kTitleBarHeight;
     Node& bar = ui::Group(parent, std::move(name));
     ui::Group(bar, "Band", {0, -kHeight}).Add<SlicedSprite>(kSkyArt, picture, kBarSize)->SetPivot({0.5f, 0});
     // The corners are left to each screen's own buttons and balances.
-    Node& row = ui::Row(bar, {0, 4 - kHeight / 2}, 230, 8);
+    Node& row = ui::Row(bar, {0, 4 - kHeight / 2}, room, 8);
     ui::Picture(row, {0, 0}, kSkyArt, icon);
     ui::Label(row, {0, 0}, ui::kTitle.Size(360), Term(term));
     return bar;
@@ -47,6 +50,18 @@ private:
     Ref<Node> _screenTop;
 };
 
+/// Keeps what stands on a title bar's corner at the bar's height while the bar slides.
+class RideWithTitleBar : public Component {
+public:
+    explicit RideWithTitleBar(Ref<CloudBackgroundScreen> clouds) : _clouds(std::move(clouds)) {}
+
+protected:
+    void Update() override { Utils::SetLocalY(Owner(), _clouds->TitleBarLift()); }
+
+private:
+    Ref<CloudBackgroundScreen> _clouds;
+};
+
 } // namespace
 
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
@@ -56,6 +71,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     screen->SkyBackground = ui::Group(root, "Sky").Add<SlicedSprite>(kSkyArt, "sky", kSkySize);
     // While it is closed, what lies behind it is not drawn, and the pictures there are read meanwhile.
     screen->SkyBackground->SetOpaque(true);
+    ui::MayCover(screen->SkyBackground, "the sky closes over the island and its interface behind a full-screen menu");
 
     Node& clouds = ui::Group(root, "Clouds");
     screen->CloudParent = clouds;
@@ -66,25 +82,40 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
 
     Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
     screen->TitleBar = titleBar;
-    screen->MainBar_Shop = AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop");
-    screen->MainBar_Settings =
-        AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings", "Title/Settings");
-    screen->MainBar_VIP = AddTitleBar(titleBar, "MainBar_VIP", "title_band_vip", "title_icon_vip", "Title/VIPs");
+    ui::MarkTitleBar(titleBar);
+    // The shop's balance on the left leaves less room than the close button alone.
+    constexpr float kBesideBalance = 230;
+    constexpr float kBesideClose = 340;
+    screen->MainBar_Shop =
+        AddTitleBar(titleBar, "MainBar_Shop", "title_band_shop", "title_icon_shop", "Title/Shop", kBesideBalance);
+    screen->MainBar_Settings = AddTitleBar(titleBar, "MainBar_Settings", "title_band_settings", "title_icon_settings",
+                                           "Title/Settings", kBesideClose);
+    screen->MainBar_VIP =
+        AddTitleBar(titleBar, "MainBar_VIP", "title_band_vip", "title_icon_vip", "Title/VIPs", kBesideClose);
 
     screen->ChangeDisplayState(CloudBackgroundScreen::DisplayState::Closed, false,
                                CloudBackgroundScreen::TitleBarType::None, 1, true);
     return screen;
 }
 
-Node& AddCloudPage(Node& page, std::string closeButtonName)
+Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
+                        const Ref<CloudBackgroundScreen>& clouds)
+{
+    Node& anchor = AddAnchor(page, std::move(name), point);
+    Node& corner = ui::Group(anchor, "OnTitleBar");
+    corner.Add<RideWithTitleBar>(clouds);
+    return corner;
+}
+
+Node& AddCloudPage(Node& page, std::string closeButtonName, const Ref<CloudBackgroundScreen>& clouds)
 {
     ui::Blocker(page);
-    Node& corner = AddAnchor(page, "UpperRight", CameraAnchor::Point::UpperRight);
+    Node& corner = AddTitleBarCorner(page, "UpperRight", CameraAnchor::Point::UpperRight, clouds);
     ui::RoundButton(corner, std::move(closeButtonName), {-48, -46}, "icon_cross", ui::Tone::Red);
 
     Node& view = ui::Group(page, "View");
     view.Add<ClipArea>(Rect{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f});
-    view.Add<ClipUnderTitleBar>(corner);
+    view.Add<ClipUnderTitleBar>(*corner.Parent());
     return view;
 }
 

@@ -204,7 +204,8 @@ void PageScroll::HandleTouch()
 void PageScroll::Press()
 {
     UserIsScrolling = false;
-    if (!Utils::Device->IsTouchPositionInSafeTouchZone(Input::PointerPosition()))
+    // A drag belongs to the front-most list: one on a popup over this page leaves the page where it is.
+    if (!Utils::Device->IsTouchPositionInSafeTouchZone(Input::PointerPosition()) || ui::IsPointerOnAnotherPage(Owner()))
         return;
     ClearScrollingData();
     autoScroll = false;

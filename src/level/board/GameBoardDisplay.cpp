@@ -70,8 +70,9 @@ void GameBoard::UpdateCameraPositionAndZoom(CameraController& cameraController, 
 
     const bool hasBoatBelow = GameRules::Rules->WinCondition == Utils::WinCondition::AllFloatingSurvivorsRescued;
     const Vec3 centre = GetBoardCenterPosition();
-    cameraController.Move(centre.x + Owner().LocalPosition().x, centre.y - (hasBoatBelow ? Utils::TileSize / 2 : 0),
-                          animate, kCameraSpeed);
+    cameraController.Move(centre.x + Owner().LocalPosition().x,
+                          centre.y - (hasBoatBelow ? Utils::TileSize / 2 : 0) - cameraController.BoardLift(), animate,
+                          kCameraSpeed);
 }
 
 } // namespace Island

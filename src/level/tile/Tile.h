@@ -10,6 +10,7 @@
 
 namespace Engine {
 class BoxCollider;
+class ClipArea;
 class ParticleSystem;
 class Sprite;
 } // namespace Engine
@@ -242,6 +243,8 @@ public:
     Ref<Node> BounceLayer;
     Ref<Bounce> TopLayerBounce;
     Ref<BoxCollider> buttonCollider;
+    /// On while the tile falls in above its column's top cell, so that it comes out from behind the frame's top edge.
+    Ref<ClipArea> EntryClip;
     Ref<Node> IslandLayer;
     Ref<Sprite> Island_TopLeft;
     Ref<Sprite> Island_TopRight;
@@ -315,6 +318,7 @@ private:
             std::exchange(part, nullptr)->SetActive(false);
     }
 
+    void ClipAboveColumn();
     void DropPartsOfOldKind();
     void UpdateLayers();
     void UpdateTouchBox();

@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/board/GameBoard.h"
@@ -6,6 +7,11 @@
 
 namespace Island {
 namespace {
+
+/// From a cell's centre to the top edge of the frame around it (the shore under the cell, `BoardShore`).
+constexpr float kFrameAboveCell = 47;
+/// Sideways, the clip of a falling tile lets through anything that stands on it.
+constexpr float kClipHalfWidth = 1000;
 
 /// Lower rows are in front, and within a row the higher types.
 Vec3 WithDepth(Vec2 place, int typeID)
@@ -37,6 +43,19 @@ void Tile::UpdatePosition(float counter)
     if (Owner().LocalScale().x != 1)
         Owner().SetLocalScale(1);
     SwappingInProgress = counter < 1;
+    ClipAboveColumn();
+}
+
+void Tile::ClipAboveColumn()
+{
+    // The tile's scale is 1 here, so its own space is the board's moved by its position.
+    const float columnTop = Board().HighestColumnPosition.at(_x);
+    const float y = Owner().LocalPosition().y;
+    const bool isAbove = y > columnTop;
+    if (isAbove)
+        EntryClip->Area = Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, columnTop + kFrameAboveCell - y}};
+    if (EntryClip->IsEnabled() != isAbove)
+        EntryClip->SetEnabled(isAbove);
 }
 
 void Tile::UpdateY(int newY)

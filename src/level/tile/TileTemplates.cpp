@@ -1,6 +1,7 @@
 #include "level/tile/TileTemplates.h"
 
 #include "engine/input/BoxCollider.h"
+#include "engine/render/ClipArea.h"
 #include "foundation/Layers.h"
 #include "foundation/animation/Bounce.h"
 #include "foundation/effects/ObjectManager.h"
@@ -29,6 +30,8 @@ Ref<Tile> BuildTile(Node& parent)
     root.SetLayer(Layers::Tile);
     const auto tile = root.Add<Tile>();
     tile->buttonCollider = root.Add<BoxCollider>(Vec2(Utils::TileSize));
+    tile->EntryClip = root.Add<ClipArea>(Rect{});
+    tile->EntryClip->SetEnabled(false);
     tile->ShowLayer = root.AddChild("ShowLayer");
 
     Node& island = tile->ShowLayer->AddChild("IslandLayer");

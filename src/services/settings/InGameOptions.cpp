@@ -32,6 +32,12 @@ void InGameOptions::Minimise(bool animate)
         SetHeight(MIN_Y);
 }
 
+Vec2 InGameOptions::OpenTop() const
+{
+    // The background stands on its lower edge.
+    return Background->Owner().World().Apply(Vec2(0, animationMaxY * Sprite::kNaturalScale));
+}
+
 void InGameOptions::Refresh()
 {
     MusicOffButton->SetActive(!Utils::settingsSave->EnableMusic);

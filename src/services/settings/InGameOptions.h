@@ -20,6 +20,8 @@ public:
     void Minimise(bool animate);
     /// Shows which options are off.
     void Refresh();
+    /// The point of the world at the top of the drawer once it has opened.
+    Vec2 OpenTop() const;
 
     bool Minimised = true;
 

@@ -12,6 +12,7 @@ class SlicedSprite;
 namespace Island {
 
 class OutlinedText;
+class CloudBackgroundScreen;
 class PageScroll;
 
 /// The page of options, with the credits, the list of languages and the question before a reset.
@@ -66,7 +67,8 @@ public:
     bool ChangeLanguage(Button& languageButton);
     void SetLanguage(std::string_view languageName);
     void SetSelectedLanguageButton(std::string_view buttonName);
-    /// The device's language, which is also noted in the save.
+    /// The device's language, which is also noted in the save. Both defaults leave a language that the player has
+    /// picked as it is.
     void SetDefaultLanguage();
     static void SetDefaultFirstLaunchLanguage();
 
@@ -123,6 +125,6 @@ private:
     float languageZ = 0;
 };
 
-Ref<SettingsScreen> BuildSettingsScreen(Node& parent);
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

@@ -37,7 +37,9 @@ bool SettingsScreen::ChangeLanguage(Button& languageButton)
                                                 Page->ActiveSelf() ? 0 : LanguageScreen->WorldPosition().z - 0.5f);
         return false;
     }
-    SetLanguage(language);
+    // Marked as the player's own, so that the first launch's default, which applies again on every start until the
+    // first save, leaves it alone.
+    Localisation::ChooseLanguage(language);
     SetSelectedLanguageButton(languageButton.Name());
     return true;
 }
@@ -65,12 +67,16 @@ void SettingsScreen::SetSelectedLanguageButtonBasedOnCurrentLanguage()
 
 void SettingsScreen::SetDefaultLanguage()
 {
+    if (Localisation::LanguageWasChosen())
+        return;
     SetLanguage(DeviceLanguage());
     Utils::playerSave->DefaultLanguage = Localisation::Current().Name;
 }
 
 void SettingsScreen::SetDefaultFirstLaunchLanguage()
 {
+    if (Localisation::LanguageWasChosen())
+        return;
     Localisation::SetLanguage(DeviceLanguage());
 }
 

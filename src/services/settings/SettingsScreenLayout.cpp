@@ -1,7 +1,9 @@
 #include "engine/render/ClipArea.h"
 #include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
 #include "services/settings/SettingsScreen.h"
@@ -20,14 +22,14 @@ constexpr float kPairX = 112;
 // The page
 
 SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at, std::string_view icon,
-                                       const char* term)
+                                       const char* term, ui::SameSize& captions)
 {
     constexpr Vec2 kSize{108, 92};
     const auto face = ui::Sliced(panel, at, kSize, SettingsScreen::BUTTON_SPRITE_NAME_ON);
     ui::Pressable(face, std::move(name), kSize);
     ui::Picture(face, {0, 5}, kArt, icon);
     const auto off = ui::Picture(face, {0, 5}, "icon_off_lg", 76);
-    ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term));
+    captions.Add(ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term)));
     return {face, off->Owner()};
 }
 
@@ -35,23 +37,27 @@ void BuildOptions(SettingsScreen& screen, Node& content)
 {
     const auto panel = ui::Panel(content, {0, 24}, {kPanelWidth, 610});
     ui::Title(panel, Term("Settings/Options"));
-    screen.SoundButton = AddOption(panel, "Settings_SoundButton", {-152, 204}, "option_sound", "Settings/Sound");
-    screen.MusicButton = AddOption(panel, "Settings_MusicButton", {0, 204}, "option_music", "Settings/Music");
+    ui::SameSize& captions = *panel->Owner().Add<ui::SameSize>();
+    screen.SoundButton =
+        AddOption(panel, "Settings_SoundButton", {-152, 204}, "option_sound", "Settings/Sound", captions);
+    screen.MusicButton = AddOption(panel, "Settings_MusicButton", {0, 204}, "option_music", "Settings/Music", captions);
     screen.NotificationsButton =
-        AddOption(panel, "Settings_NotificationsButton", {152, 204}, "option_bell", "Settings/Notifications");
-    screen.ShowHintsButton = AddOption(panel, "Settings_ShowHintsButton", {-152, 50}, "option_bulb", "Settings/Hints");
+        AddOption(panel, "Settings_NotificationsButton", {152, 204}, "option_bell", "Settings/Notifications", captions);
+    screen.ShowHintsButton =
+        AddOption(panel, "Settings_ShowHintsButton", {-152, 50}, "option_bulb", "Settings/Hints", captions);
     screen.AccessibilityModeButton =
-        AddOption(panel, "Settings_AccessibilityModeButton", {0, 50}, "option_eye", "Settings/Accessibility");
+        AddOption(panel, "Settings_AccessibilityModeButton", {0, 50}, "option_eye", "Settings/Accessibility", captions);
     screen.BatterySaverButton =
-        AddOption(panel, "Settings_BatterySaverButton", {152, 50}, "option_battery", "Settings/BatterySaver");
+        AddOption(panel, "Settings_BatterySaverButton", {152, 50}, "option_battery", "Settings/BatterySaver", captions);
 
     ui::Divider(panel, {0, -68}, kRowButton.x);
     ui::BlueButton(panel, "Settings_LanguagesButton", {0, -134}, ui::Icon("icon_globe", Term("Settings/Language")),
                    kRowButton);
-    ui::TonedButton(panel, "Settings_ShowAchievements", {-kPairX, -226}, ui::Tone::Purple,
-                    ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
-    ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
-                    ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
+    const auto achievements = ui::TonedButton(panel, "Settings_ShowAchievements", {-kPairX, -226}, ui::Tone::Purple,
+                                              ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
+    const auto leaderboard = ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
+                                             ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
+    ui::SharedSize(panel, {achievements->Text, leaderboard->Text});
 }
 
 void BuildSignIn(SettingsScreen& screen, Node& content)
@@ -88,10 +94,16 @@ void BuildFollowUs(Node& info)
 {
     const auto panel = ui::Panel(info, {0, -598}, {kPanelWidth, 228});
     ui::Title(panel, Term("Settings/FollowUs"));
-    ui::BlueButton(panel, "Settings_FacebookButton", {-kPairX, 32}, Term("Settings/Facebook"), kPairButton);
-    ui::BlueButton(panel, "Settings_TwitterButton", {kPairX, 32}, Term("Settings/Twitter"), kPairButton);
-    ui::BlueButton(panel, "Settings_InstagramButton", {-kPairX, -46}, Term("Settings/Instagram"), kPairButton);
-    ui::BlueButton(panel, "Settings_TiktokButton", {kPairX, -46}, Term("Settings/Tiktok"), kPairButton);
+    ui::SharedSize(
+        panel,
+        {
+            ui::BlueButton(panel, "Settings_FacebookButton", {-kPairX, 32}, Term("Settings/Facebook"), kPairButton)
+                ->Text,
+            ui::BlueButton(panel, "Settings_TwitterButton", {kPairX, 32}, Term("Settings/Twitter"), kPairButton)->Text,
+            ui::BlueButton(panel, "Settings_InstagramButton", {-kPairX, -46}, Term("Settings/Instagram"), kPairButton)
+                ->Text,
+            ui::BlueButton(panel, "Settings_TiktokButton", {kPairX, -46}, Term("Settings/Tiktok"), kPairButton)->Text,
+        });
 }
 
 void BuildSmallPrint(SettingsScreen& screen, Node& info)
@@ -101,8 +113,11 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
     Node& lower = ui::Group(info, "InfoPanel_Lower");
     screen.InfoPanel_Lower = lower;
-    ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
-    ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+    const auto terms =
+        ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
+    const auto privacy =
+        ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+    ui::SharedSize(lower, {terms->Text, privacy->Text});
 
     Node& island = ui::Group(lower, "Island", {0, -1040});
     ui::Picture(island, {0, 0}, "SC_Title", "logo_tile");
@@ -119,11 +134,11 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
 }
 
-void BuildPage(SettingsScreen& screen)
+void BuildPage(SettingsScreen& screen, const Ref<CloudBackgroundScreen>& clouds)
 {
     Node& page = ui::Group(screen, "Page");
     screen.Page = page;
-    Node& view = AddCloudPage(page, "Settings_CloseButton");
+    Node& view = AddCloudPage(page, "Settings_CloseButton", clouds);
     Node& content = ui::Group(view, "SettingsScroll");
     screen.SettingsScroll = content.Add<PageScroll>();
     BuildOptions(screen, content);
@@ -141,6 +156,7 @@ void BuildPage(SettingsScreen& screen)
 struct SubScreen {
     Node& Root;
     Node& Window;
+    Ref<OutlinedText> Title;
 };
 
 SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, const char* title)
@@ -148,9 +164,9 @@ SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, cons
     Node& root = screen.Owner().AddChild(std::move(name), {0, 0, -0.4f});
     ui::Backdrop(root);
     Node& window = ui::Panel(root, {0, 0}, size)->Owner();
-    ui::Title(window, Term(title));
+    const auto heading = ui::Title(window, Term(title));
     root.SetActive(false);
-    return {root, window};
+    return {root, window, heading};
 }
 
 void BuildLanguages(SettingsScreen& screen)
@@ -161,19 +177,64 @@ void BuildLanguages(SettingsScreen& screen)
         {"Portuguese", "Português"}, {"Italian", "Italiano"},     {"Russian", "Русский"},       {"Korean", "한국어"},
         {"Japanese", "日本語"},      {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
     };
-    auto [root, window] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
+    auto [root, window, title] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
     screen.LanguageScreen = root;
     ui::CloseButton(window, "Settings_CloseLanguages");
+    ui::SameSize& names = *window.Add<ui::SameSize>();
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         const auto [language, ownName] = kLanguages[i];
         const float x = i % 2 == 1 ? kPairX : i + 1 < std::size(kLanguages) ? -kPairX : 0;
         const auto face = ui::Sliced(window, {x, 196 - 82 * static_cast<int>(i / 2)}, kPairButton,
                                      SettingsScreen::BUTTON_SPRITE_NAME_OFF);
         ui::Pressable(face, fmt::format("{}{}", SettingsScreen::kLanguageButtonPrefix, language), kPairButton);
-        ui::Label(face, {0, 4}, ui::kOutlined.Size(260), ownName);
+        names.Add(ui::Label(face, {0, 4}, ui::kOutlined.Size(260), ownName));
         screen.LanguageButtons.push_back(face);
     }
 }
+
+/// Lengthens the credits on a taller screen, so that more of them shows at once: the window, its view and the
+/// view's clip grow, and the title and the close button stay on the window's top edge.
+class CreditsFitScreen : public Component {
+public:
+    static constexpr float kHalfView = 290;
+    /// The share of a taller screen's extra height that the credits take.
+    static constexpr float kShareOfExtra = 0.8f;
+
+    Ref<SlicedSprite> Window;
+    Ref<SlicedSprite> View;
+    Ref<ClipArea> Clip;
+    Ref<Node> Top;
+    std::vector<Ref<Node>> OnTopEdge;
+    Ref<PageScroll> Scroll;
+    float Length = 0;
+
+protected:
+    void OnEnable() override
+    {
+        const float grow = 2 * kShareOfExtra * std::max(0.0f, Utils::Device->ExtraDisplayHeight);
+        const float rise = grow / 2 - _applied;
+        _applied = grow / 2;
+        Window->SetSize({Window->Size().x, _windowHeight + grow});
+        View->SetSize({View->Size().x, _viewHeight + grow});
+        Clip->Area.Min.y = -kHalfView - grow / 2;
+        Clip->Area.Max.y = kHalfView + grow / 2;
+        Utils::SetLocalY(Top, grow / 2);
+        for (const Ref<Node>& node : OnTopEdge)
+            Utils::SetLocalY(node, node->LocalPosition().y + rise);
+        Scroll->MaxYPosition = std::max(0.0f, Length - 2 * kHalfView - grow);
+    }
+
+    void Awake() override
+    {
+        _windowHeight = Window->Size().y;
+        _viewHeight = View->Size().y;
+    }
+
+private:
+    float _windowHeight = 0;
+    float _viewHeight = 0;
+    float _applied = 0;
+};
 
 void BuildCredits(SettingsScreen& screen)
 {
@@ -184,42 +245,49 @@ void BuildCredits(SettingsScreen& screen)
         {"Settings/CreditsSound", "OpenAL Soft, Ogg Vorbis\nFluid R3 Mono sound font"},
         {"Settings/CreditsTools", "librsvg, abcMIDI\nFluidSynth, SoX, GoogleTest"},
     };
-    constexpr float kHalfView = 290;
-    auto [root, window] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
+    constexpr float kHalfView = CreditsFitScreen::kHalfView;
+    auto [root, window, title] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
     screen.CreditsScreen = root;
-    ui::CloseButton(window, "Settings_CloseCredits");
+    const auto fit = root.Add<CreditsFitScreen>();
+    fit->Window = window.Get<SlicedSprite>();
+    fit->OnTopEdge = {ui::CloseButton(window, "Settings_CloseCredits")->Owner(), *title->Owner().Parent()};
 
-    Node& view = ui::Inset(window, {0, -12}, {kRowButton.x + 8, 2 * kHalfView + 8})->Owner();
-    Node& clipped = ui::Group(view, "View");
-    clipped.Add<ClipArea>(Rect{{-kRowButton.x / 2, -kHalfView}, {kRowButton.x / 2, kHalfView}});
-    Node& content = ui::Group(clipped, "CreditsScroll");
+    fit->View = ui::Inset(window, {0, -12}, {kRowButton.x + 8, 2 * kHalfView + 8});
+    Node& clipped = ui::Group(fit->View, "View");
+    fit->Clip = clipped.Add<ClipArea>(Rect{{-kRowButton.x / 2, -kHalfView}, {kRowButton.x / 2, kHalfView}});
+    fit->Top = ui::Group(clipped, "Top");
+    Node& content = ui::Group(fit->Top, "CreditsScroll");
     ui::Picture(content, {0, 214}, "SC_Title", "logo_title", 360);
     ui::Label(content, {0, 126}, ui::kHeading.Width(400), Term("Settings/CreditsThanks"));
     float y = 64;
     for (const auto& [heading, names] : kSections) {
-        ui::Ribbon(content, {0, y}, 340, Term(heading), ui::Tone::Orange);
+        ui::Ribbon(content, {0, y}, 400, Term(heading), ui::Tone::Orange);
         y -= ui::Label(content, {0, y - 40}, ui::kBody.Top().Width(400), names)->GetTextHeight() + 88;
     }
     screen.CreditsScroll = content.Add<PageScroll>();
     screen.CreditsScroll->MaxYPosition = -y - kHalfView;
+    fit->Scroll = screen.CreditsScroll;
+    fit->Length = kHalfView - y;
 }
 
 void BuildResetQuestion(SettingsScreen& screen)
 {
-    auto [root, window] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
+    auto [root, window, title] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
     screen.ResetScreen = root;
     ui::Bob(ui::Picture(window, {0, 122}, "icon_warning_lg"));
     ui::Label(window, {0, -20}, ui::kBody.Box(400, 160), Term("Settings/ResetDescription"));
-    ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
-    ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+    const auto yes = ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
+    const auto no =
+        ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+    ui::SharedSize(window, {yes->Text, no->Text});
 }
 
 } // namespace
 
-Ref<SettingsScreen> BuildSettingsScreen(Node& parent)
+Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds)
 {
     const auto screen = ui::Page(parent, "SettingsScreen").Add<SettingsScreen>();
-    BuildPage(*screen);
+    BuildPage(*screen, clouds);
     BuildLanguages(*screen);
     BuildCredits(*screen);
     BuildResetQuestion(*screen);

@@ -57,11 +57,12 @@ void ServiceScreens::AskConsent(std::function<void(bool)> answer)
         ui::Label(screen.Window, {0, -78}, ui::kNote.Box(410, 44), Term("Consent/Later"));
         // The two answers look alike, so that neither is the easy one.
         const auto addAnswer = [&](const char* name, float x, const char* term, bool agreed) {
-            screen.CloseOn(*ui::BlueButton(screen.Window, name, {x, -156}, Term(term), {198, 70})->Button,
-                           [answer, agreed] { answer(agreed); });
+            const auto button = ui::BlueButton(screen.Window, name, {x, -156}, Term(term), {198, 70});
+            screen.CloseOn(*button->Button, [answer, agreed] { answer(agreed); });
+            return button->Text;
         };
-        addAnswer("Consent_RefuseButton", -106, "Consent/Refuse", false);
-        addAnswer("Consent_AgreeButton", 106, "Consent/Agree", true);
+        ui::SharedSize(screen.Window, {addAnswer("Consent_RefuseButton", -106, "Consent/Refuse", false),
+                                       addAnswer("Consent_AgreeButton", 106, "Consent/Agree", true)});
     });
 }
 

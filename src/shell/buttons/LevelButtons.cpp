@@ -1,6 +1,9 @@
 // The bars of a level, its tutorial, and the screens at its end.
 
 #include "engine/input/Button.h"
+#include "engine/scene/Camera.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
@@ -26,6 +29,8 @@ namespace Island::ButtonActions {
 namespace {
 
 constexpr float kQuitCloudSpeed = 2;
+/// Between the open options drawer and the board's cells, leaving the board's frame clear as well.
+constexpr float kOpenOptionsClearance = 20;
 
 bool IsBeingTaught()
 {
@@ -36,8 +41,13 @@ void ToggleOptions(Game_UI& hub)
 {
     const bool opening = hub.InGameOptions->Minimised;
     hub.DeselectAllGameUI();
-    if (opening)
-        hub.InGameOptions->Maximise(!GameRules::IsFirstLevel() && !IsBeingTaught());
+    if (!opening)
+        return;
+    hub.InGameOptions->Maximise(!GameRules::IsFirstLevel() && !IsBeingTaught());
+    // The open drawer is taller than the foot bar: the board makes room above it rather than lie under it.
+    Utils::game->KeepBoardAbove(
+        RoomFor::Options, Utils::Device->UnitsAboveCentre(*Utils::Device->UICamera, hub.InGameOptions->OpenTop()) +
+                              kOpenOptionsClearance);
 }
 
 void AskToQuit(Game_UI& hub)

@@ -62,6 +62,7 @@ void ContinueScreen::ShowWhatIsAtStake()
 
     const auto vip = Utils::gameUI->RescueSurvivorsCounter->GetRescuedVIPDefinition();
     const bool vipAtRisk = vip && !GameRules::IsTouristLevel();
+    FitPanel(vipAtRisk);
     for (const Ref<Node>& picture : {ExtraLife, ExtraTurns, ExtraTime, VIPWarning})
         picture->SetActive(picture == (vipAtRisk ? VIPWarning : gift));
     if (vipAtRisk) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Button;
-}
+class SlicedSprite;
+} // namespace Engine
 
 namespace Island {
 
@@ -24,6 +25,8 @@ public:
     bool IsActive() const { return ActiveSelf(); }
 
     Ref<Node> ContinuePanel;
+    Ref<SlicedSprite> Panel;
+    Ref<SlicedSprite> Well;
     Ref<OutlinedText> GameOverReasonLabel;
     Ref<OutlinedText> ContinueCostLabel;
     Ref<Button> ContinueScreen_ContinueButton;
@@ -37,6 +40,9 @@ public:
 
 private:
     void ShowWhatIsAtStake();
+    /// A VIP at risk needs a taller well than a gift, for its tags to rise over it; the panel grows upwards from its
+    /// foot to hold it (ContinueScreenLayout.cpp).
+    void FitPanel(bool vipAtRisk);
     void EnableButtons(bool enabled);
 };
 

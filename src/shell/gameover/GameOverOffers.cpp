@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Culture.h"
 #include "foundation/animation/LeanFade.h"
@@ -102,6 +103,7 @@ void GameOverScreen::EndEventItemOffer(bool watched)
         watched ? fmt::format("{}  ", Culture::Grouped(Utils::playerSave->EventProgressQueue)) : "+0  ";
     DoubleEventItemsCollectedLabel->SetText(
         count + Utils::GetTranslation(EventDefinitions::GetActiveEventGameOverLocaliseKey()));
+    LeanFade::Fade(DiamondPanelBackground, 0, 1, 0.3f);
     Softly(PopIn(DoubleEventItemsCollectedLabel, 0.3f));
 }
 

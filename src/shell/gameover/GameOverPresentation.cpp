@@ -142,7 +142,7 @@ Routine GameOverScreen::PresentValuables()
     for (int i = 0; i < std::ssize(Valuables); ++i) {
         UpdateRescueCounter(i + 1, true);
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
-        TalliedSurvivors.back()->ActivateAsValuable(Valuables[i], *SurvivorPanel, Standing(positions[i]), award);
+        TalliedSurvivors.back()->ActivateAsValuable(Valuables[i], *SurvivorCrowd, Standing(positions[i]), award);
         GrantBonus(award);
         co_await Seconds(kSecondsPerFigure);
     }
@@ -158,7 +158,7 @@ Routine GameOverScreen::PresentPeople()
         const int award = GameRules::IsTouristLevel() ? Utils::DIAMONDS_FOR_TOURISTS : beyondTarget;
         UpdateRescueCounter(i + 1, true);
         TalliedSurvivors.push_back(Utils::objectManager->GetLargeUIPerson());
-        TalliedSurvivors.back()->Activate(NormalSurvivors[i], *SurvivorPanel, Standing(positions[i]),
+        TalliedSurvivors.back()->Activate(NormalSurvivors[i], *SurvivorCrowd, Standing(positions[i]),
                                           {.ShowWhiteFlash = true, .Pulse = true, .DiamondAward = award});
         GrantBonus(award);
         Play(Sound::MessagePopWithRandomPitch);
@@ -222,6 +222,7 @@ Routine GameOverScreen::PresentDiamonds(float panelY)
 {
     Play(Sound::QuickSwipeLow);
     co_await Seconds(0.05f);
+    FitDiamondPanel(false);
     DiamondCollectedParent->SetActive(true);
     Utils::SetLocalY(DiamondCollectedParent, doublerAdAvailable ? 48 : 0);
     UpdateDiamondsCollectedLabel(GameState::DiamondsEarnt, false);
@@ -238,6 +239,7 @@ Routine GameOverScreen::PresentEventOffer()
     Play(Sound::QuickSwipeLow);
     co_await Seconds(0.05f);
     DiamondCollectedParent->SetActive(false);
+    FitDiamondPanel(true);
     SlideIn(DiamondPanel, -163, 0.5f);
     co_await Seconds(0.5f);
     ShowDoubleEventItemsButton();

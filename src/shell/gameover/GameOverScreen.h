@@ -9,7 +9,8 @@
 
 namespace Engine {
 class ParticleSystem;
-}
+class SlicedSprite;
+} // namespace Engine
 
 namespace Island {
 
@@ -53,6 +54,8 @@ public:
     Ref<TutorialTip> GameOverTip;
 
     Ref<Node> SurvivorPanel;
+    /// On the panel's island: where the tallied figures stand, at the slots that `GetSurvivorPositions` gives.
+    Ref<Node> SurvivorCrowd;
     Ref<OutlinedText> SurvivorsRescuedLabel;
     Ref<OutlinedText> SurvivorsRescuedCountLabel;
     Ref<Sprite> VIPStand;
@@ -61,6 +64,7 @@ public:
     std::vector<Ref<Node>> LightFX;
 
     Ref<Node> DiamondPanel;
+    Ref<SlicedSprite> DiamondPanelBackground;
     Ref<Node> DiamondCollectedParent;
     Ref<Node> DiamondSprite;
     Ref<OutlinedText> DiamondsCollectedCountLabel;
@@ -115,6 +119,9 @@ private:
     Routine PresentVIP(SurvivorDefinition survivor);
     Routine PresentDiamonds(float panelY);
     Routine PresentEventOffer();
+    /// An event's win has no diamonds to count: then the doubler stands alone where the panel would be, and the
+    /// panel comes with the haul that follows it (GameOverScreenLayout.cpp).
+    void FitDiamondPanel(bool eventOfferOnly);
     void MakeRoomForVIP();
     void ShowWonButtons(int scoreBefore);
     void ShowLightFX(bool show);

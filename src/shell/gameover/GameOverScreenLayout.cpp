@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
@@ -20,6 +21,8 @@ constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
 constexpr Vec2 kOfferButton{380, 72};
 /// In front of the figures, which stand at depths of their own.
 constexpr float kOverFigures = -0.3f;
+constexpr float kCrowdScale = 0.8f;
+constexpr float kCrowdY = 6;
 
 ParticleSettings Twinkling(Vec2 area)
 {
@@ -64,6 +67,10 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     screen.SurvivorPanel = panel;
     ui::Rays(panel, {0, 50}, 460, ui::kCream.WithAlpha(0.7f));
     ui::Picture(panel, {0, -30}, kArt, "tally_island");
+    // The slots of a crowd reach further out than the island's grass: the figures stand on a smaller holder, so that
+    // ten or a haul of dozens keep to the grass, between the palms.
+    screen.SurvivorCrowd = panel.AddChild("Crowd", {0, kCrowdY, 0});
+    screen.SurvivorCrowd->SetLocalScale({kCrowdScale, kCrowdScale, 1});
     BuildVIPStand(screen, panel);
 
     Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
@@ -88,10 +95,17 @@ Offer BuildOffer(Node& panel, std::string name, float y, std::string_view prize,
             ui::Picture(button, {156, 4}, prize, prizeSize)};
 }
 
+/// The diamond panel, with the count of diamonds and a doubler, or with an event's doubler alone.
+constexpr Vec2 kDiamondPanel{430, 176};
+constexpr Vec2 kEventOfferPanel{430, 112};
+constexpr float kEventOfferY = 4;
+constexpr float kEventHaulY = -30;
+
 void BuildDiamondPanel(GameOverScreen& screen, Node& root)
 {
     screen.DiamondPanel = root.AddChild("DiamondPanel", {0, 0, kOverFigures});
-    Node& panel = ui::Panel(screen.DiamondPanel, {0, -32}, {430, 176})->Owner();
+    screen.DiamondPanelBackground = ui::Panel(screen.DiamondPanel, {0, -32}, kDiamondPanel);
+    Node& panel = screen.DiamondPanelBackground->Owner();
 
     // The screen places these three by numbers of its own, so each has a parent that puts those where they belong.
     Node& collected = ui::Group(panel, "Collected");
@@ -107,12 +121,12 @@ void BuildDiamondPanel(GameOverScreen& screen, Node& root)
     screen.DoubleDiamondsLabel = diamonds.Words;
     screen.DoubleDiamondsCountLabel = diamonds.Count;
 
-    const Offer items = BuildOffer(panel, "GameOver_DoubleEventItemsButton", 4, "icon_present", 44);
+    const Offer items = BuildOffer(panel, "GameOver_DoubleEventItemsButton", kEventOfferY, "icon_present", 44);
     screen.GameOver_DoubleEventItemsButton = items.Button;
     screen.DoubleEventItemsLabel = items.Words;
     screen.DoubleEventItemsCountLabel = items.Count;
     screen.DoubleEventItemSprite = items.Prize;
-    screen.DoubleEventItemsCollectedLabel = ui::Label(panel, {0, -30}, ui::kHeading.Width(390));
+    screen.DoubleEventItemsCollectedLabel = ui::Label(panel, {0, kEventHaulY}, ui::kHeading.Width(390));
     screen.DoubleEventItemEffect = panel.AddChild("EventItems")
                                        .Add<ParticleSystem>(ParticleSettings{.Collection = ui::kCollection,
                                                                              .Bursts = {{0, 24}},
@@ -144,6 +158,7 @@ void BuildButtons(GameOverScreen& screen, Node& root)
         ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), ui::kHalfButton);
     screen.GameOver_HomeButton_Lost =
         ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), ui::kHalfButton);
+    ui::SharedSize(root, {screen.GameOver_RetryButton_Lost->Text, screen.GameOver_HomeButton_Lost->Text});
     screen.GameOver_RetryAdButton_Lost =
         ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);
     screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(
@@ -172,6 +187,15 @@ void BuildConfetti(GameOverScreen& screen, Node& root)
 }
 
 } // namespace
+
+void GameOverScreen::FitDiamondPanel(bool eventOfferOnly)
+{
+    // The doubler stands on the sky by itself, as the buttons below it do; the panel comes with the haul.
+    DiamondPanelBackground->SetAlpha(eventOfferOnly ? 0 : 1);
+    DiamondPanelBackground->SetSize(eventOfferOnly ? kEventOfferPanel : kDiamondPanel);
+    Utils::SetLocalY(GameOver_DoubleEventItemsButton, eventOfferOnly ? 0 : kEventOfferY);
+    Utils::SetLocalY(DoubleEventItemsCollectedLabel, eventOfferOnly ? 0 : kEventHaulY);
+}
 
 Ref<GameOverScreen> BuildGameOverScreen(Node& parent, Ref<CloudBackgroundScreen> clouds)
 {

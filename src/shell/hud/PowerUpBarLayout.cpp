@@ -56,7 +56,7 @@ Ref<SpecialPowerDescription> BuildDescription(Node& bar)
     description->Bubble = ui::SpeechBubble(root, {0, 0}, {200, kBubbleHeight});
     description->Bubble->SetScale({kBubbleScale, Sprite::kNaturalScale});
     description->Title = ui::Label(root, {0, 36}, ui::kHeading.Size(240).Coloured(ui::kInk).Width(190));
-    description->Description = ui::Label(root, {0, -13}, ui::kBody.Size(180).Spacing(0.95f).Box(190, 64));
+    description->Description = ui::Label(root, {0, -13}, ui::kBody.Size(180).Spacing(0.95f).Width(190));
     root.SetActive(false);
     return description;
 }

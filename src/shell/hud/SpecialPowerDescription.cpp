@@ -1,10 +1,14 @@
 #include "shell/hud/SpecialPowerDescription.h"
 
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/text/Localisation.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/LevelDefinitions.h"
+#include "match/Game.h"
 #include "progress/PlayerSave.h"
 
 namespace Island {
@@ -16,9 +20,20 @@ struct Widths {
     float Text;
 };
 
-constexpr Widths kUsual{400, 190};
+// Wider than the cards' spacing, so that a description takes two lines where it can, with no word alone on the last.
+constexpr Widths kUsual{440, 222};
 /// Only the middle card has room for this one.
-constexpr Widths kWide{520, 246};
+constexpr Widths kWide{560, 290};
+
+/// In units: the bubble's lower edge, with its tail, stays where it is above the cards, and it grows upwards from
+/// there to hold the title and as many lines as the description takes, with even margins.
+constexpr float kBubbleFoot = -56;
+constexpr float kShortestBubble = 112;
+constexpr float kTitleRoom = 44;
+constexpr float kMargin = 14;
+constexpr float kPixelsPerUnit = 2;
+/// The board's cells keep this far above the bubble, which leaves its frame clear too.
+constexpr float kBoardClearance = 24;
 
 } // namespace
 
@@ -28,13 +43,36 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
     const Widths widths = allowed && type == Utils::SpecialPowerType::Shuffle ? kWide : kUsual;
 
     Utils::SetLocalX(this, x);
-    Bubble->SetDimensions({widths.Bubble, Bubble->Dimensions().y});
     Title->SetLocalisationTerm(Utils::GetSpecialNameKey(type));
     Description->SetWidth(widths.Text);
     Description->SetText(
         allowed ? Localisation::Get(Utils::GetSpecialDescriptionKey(type))
                 : Localisation::Get("Special/UnlockLevel", LevelDefinitions::GetPowerUpTutorialLevelNumber(type)));
+
+    const float textHeight = Description->GetTextHeight();
+    const float height = std::max(kShortestBubble, kTitleRoom + textHeight + 2 * kMargin);
+    Bubble->SetDimensions({widths.Bubble, height * kPixelsPerUnit});
+    Utils::SetLocalY(Bubble, kBubbleFoot + height / 2);
+    Utils::SetLocalY(Title, kBubbleFoot + height - kTitleRoom / 2 - kMargin / 2);
+    Utils::SetLocalY(Description, kBubbleFoot + kMargin + textHeight / 2);
     SetActive(true);
+    KeepBoardBelow(TopAboveScreenCentre() + kBoardClearance);
+}
+
+float SpecialPowerDescription::TopAboveScreenCentre() const
+{
+    return Utils::Device->UnitsAboveCentre(*Utils::Device->UICamera, Bubble->WorldBounds().Max);
+}
+
+void SpecialPowerDescription::KeepBoardBelow(std::optional<float> floor)
+{
+    if (Utils::game)
+        Utils::game->KeepBoardAbove(RoomFor::PowerUpBubble, floor);
+}
+
+void SpecialPowerDescription::OnDisable()
+{
+    KeepBoardBelow(std::nullopt);
 }
 
 } // namespace Island

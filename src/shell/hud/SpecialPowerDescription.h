@@ -2,6 +2,8 @@
 
 #include "foundation/Utils.h"
 
+#include <optional>
+
 namespace Engine {
 class SlicedSprite;
 }
@@ -20,6 +22,15 @@ public:
     Ref<OutlinedText> Title;
     Ref<OutlinedText> Description;
     Ref<SlicedSprite> Bubble;
+
+protected:
+    void OnDisable() override;
+
+private:
+    /// In units above the screen's centre.
+    float TopAboveScreenCentre() const;
+    /// While the bubble shows, the board makes room for it rather than lie under it.
+    static void KeepBoardBelow(std::optional<float> floor);
 };
 
 } // namespace Island

@@ -10,6 +10,9 @@ using Prompt::kWidth;
 
 /// From a panel's foot to the middle of its buttons.
 constexpr float kButtonRise = 68;
+/// Of a titled note: from the panel's top edge to the foot of its picture, and that with the room for its button.
+constexpr float kAboveText = 160;
+constexpr float kNoteFrame = kAboveText + 114;
 
 Node& AddPanel(Node& window, float height)
 {
@@ -24,47 +27,60 @@ void AddOK(Node& panel, float height)
 Ref<ui::ButtonView> AddChoice(Node& panel, float height, std::string name, const ui::Caption& caption)
 {
     const float y = kButtonRise - height / 2;
-    ui::RedButton(panel, "MessageBoxCancelButton", {-kPairX, y}, Term("Label/Cancel"), ui::kHalfButton);
-    return ui::GreenButton(panel, std::move(name), {kPairX, y}, caption, ui::kHalfButton);
+    const auto cancel =
+        ui::RedButton(panel, "MessageBoxCancelButton", {-kPairX, y}, Term("Label/Cancel"), ui::kHalfButton);
+    const auto choice = ui::GreenButton(panel, std::move(name), {kPairX, y}, caption, ui::kHalfButton);
+    if (choice->Text)
+        ui::SharedSize(panel, {cancel->Text, choice->Text});
+    return choice;
 }
 
-/// A panel with a medallion on its top edge and a text below it.
-std::pair<Ref<Node>, Ref<OutlinedText>> AddNote(Node& window, float height, std::string_view picture,
-                                                const ui::Words& words = {})
+/// A panel with a title, a picture under it and a text below that.
+std::pair<Ref<Node>, Ref<OutlinedText>> AddTitledNote(Node& window, float height, std::string_view picture, Term title)
 {
+    constexpr float kHeroDrop = 100;
     Node& panel = AddPanel(window, height);
-    Prompt::Hero(panel, {0, height / 2 + 14}, picture);
-    return {panel, ui::Label(panel, {0, 30}, ui::kBody.Size(240).Box(kTextWidth, height - 176), words)};
+    ui::Title(panel, std::move(title));
+    Prompt::Hero(panel, {0, height / 2 - kHeroDrop}, picture);
+    const float textHeight = height - kNoteFrame;
+    const float textY = height / 2 - kAboveText - textHeight / 2;
+    return {panel, ui::Label(panel, {0, textY}, ui::kBody.Size(240).Box(kTextWidth, textHeight))};
 }
 
 void BuildMessages(MessageBox& box, Node& window)
 {
-    const auto addMessage = [&](float height) {
-        const auto note = AddNote(window, height, "hero_bottle");
+    const auto addMessage = [&](float textHeight) {
+        const float height = textHeight + kNoteFrame;
+        const auto note = AddTitledNote(window, height, "hero_bottle", Term("Message/Title"));
         AddOK(*note.first, height);
         return note;
     };
-    std::tie(box.Parent_Message_VerySmall, box.MessageLabel_VerySmall) = addMessage(250);
-    std::tie(box.Parent_Message_Small, box.MessageLabel_Small) = addMessage(290);
-    std::tie(box.Parent_Message_Medium, box.MessageLabel_Medium) = addMessage(380);
+    std::tie(box.Parent_Message_VerySmall, box.MessageLabel_VerySmall) = addMessage(74);
+    std::tie(box.Parent_Message_Small, box.MessageLabel_Small) = addMessage(114);
+    std::tie(box.Parent_Message_Medium, box.MessageLabel_Medium) = addMessage(204);
 }
 
 void BuildQuestions(MessageBox& box, Node& window)
 {
-    const auto addReplacement = [&](float height, std::string button, const ui::Words& words) {
-        const auto note = AddNote(window, height, "hero_tools", words);
+    const auto addReplacement = [&](float textHeight, std::string button, const ui::Words& words) {
+        const float height = textHeight + kNoteFrame;
+        const auto note = AddTitledNote(window, height, "hero_tools", Term("Message/ReplaceTitle"));
+        words.ShowOn(*note.second->ParentText);
         AddChoice(*note.first, height, std::move(button), Term("Label/Replace"));
         return note;
     };
     box.Parent_ReplaceBuilding =
-        addReplacement(320, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuilding")).first;
+        addReplacement(144, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuilding")).first;
     box.Parent_ReplaceBuildingSmall =
-        addReplacement(260, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuildingShort")).first;
+        addReplacement(84, "Message_ReplaceBuildingReplaceButton", Term("Message/ReplaceBuildingShort")).first;
     std::tie(box.Parent_ReplaceDecoration, box.MessageLabel_ReplaceDecoration) =
-        addReplacement(280, "Message_ReplaceDecorationReplaceButton", {});
+        addReplacement(104, "Message_ReplaceDecorationReplaceButton", {});
 
-    box.Parent_UnlockBuilding = AddNote(window, 280, "hero_tools", Term("Message/UnlockBuilding")).first;
-    const auto buy = AddChoice(*box.Parent_UnlockBuilding, 280, "Message_UnlockBuildingBuyButton", {});
+    constexpr float kUnlockHeight = 104 + kNoteFrame;
+    const auto unlock = AddTitledNote(window, kUnlockHeight, "hero_tools", Term("Message/UnlockTitle"));
+    unlock.second->SetLocalisationTerm("Message/UnlockBuilding");
+    box.Parent_UnlockBuilding = unlock.first;
+    const auto buy = AddChoice(*box.Parent_UnlockBuilding, kUnlockHeight, "Message_UnlockBuildingBuyButton", {});
     box.UnlockBuildingCostLabel = ui::Label(buy, {-16, 4}, ui::kNumber.Width(110));
     box.UnlockBuildingDiamondSprite = ui::Picture(buy, {40, 4}, "icon_diamond_sm");
 }

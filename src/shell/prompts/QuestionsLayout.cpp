@@ -26,8 +26,11 @@ Ref<NotificationScreen> BuildNotificationScreen(Node& parent)
     screen->TitleLabel = ui::Label(window, {0, -8}, ui::kHeading.Size(250).Box(kTextWidth, 76));
     screen->PromptLabel =
         ui::Label(window, {0, -76}, ui::kBody.Box(kTextWidth, 52), Term("Prompt/NotificationsQuestion"));
-    ui::RedButton(window, "Notifications_NoButton", {-kPairX, -152}, Term("Prompt/NoThanks"), ui::kHalfButton);
-    ui::GreenButton(window, "Notifications_YesButton", {kPairX, -152}, Term("Prompt/YesPlease"), ui::kHalfButton);
+    const auto no =
+        ui::RedButton(window, "Notifications_NoButton", {-kPairX, -152}, Term("Prompt/NoThanks"), ui::kHalfButton);
+    const auto yes =
+        ui::GreenButton(window, "Notifications_YesButton", {kPairX, -152}, Term("Prompt/YesPlease"), ui::kHalfButton);
+    ui::SharedSize(window, {no->Text, yes->Text});
     screen->OptionsLabel =
         ui::Label(window, {0, -220}, ui::kNote.Box(kTextWidth, 46), Term("Notifications/SettingsOption"));
     return screen;
@@ -53,10 +56,11 @@ Ref<RateMeScreen> BuildRateMeScreen(Node& parent)
     constexpr Vec2 kLesserButton{260, 56};
     Node& answers = ui::Group(content, "Answers", {0, -34});
     ui::GreenButton(answers, "Rate_OKButton", {0, 2}, ui::Icon("icon_star", Term("Prompt/Rate")), ui::kWideButton);
-    screen->NeverButton =
-        ui::RedButton(answers, "Rate_NeverButton", {0, -96}, Term("Prompt/NoThanks"), kLesserButton)->Owner();
-    screen->MaybeLaterButton =
-        ui::BlueButton(answers, "Rate_LaterButton", {0, -174}, Term("Prompt/MaybeLater"), kLesserButton)->Owner();
+    const auto never = ui::RedButton(answers, "Rate_NeverButton", {0, -96}, Term("Prompt/NoThanks"), kLesserButton);
+    const auto later = ui::BlueButton(answers, "Rate_LaterButton", {0, -174}, Term("Prompt/MaybeLater"), kLesserButton);
+    ui::SharedSize(answers, {never->Text, later->Text});
+    screen->NeverButton = never->Owner();
+    screen->MaybeLaterButton = later->Owner();
     return screen;
 }
 

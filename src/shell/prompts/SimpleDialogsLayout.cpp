@@ -5,7 +5,8 @@
 namespace Island {
 namespace {
 
-constexpr float kButtonY = -164;
+constexpr float kHeight = 510;
+constexpr float kButtonY = 68 - kHeight / 2;
 
 struct SimpleDialog {
     Ref<DialogPopup> Dialog;
@@ -15,10 +16,11 @@ struct SimpleDialog {
 
 SimpleDialog Build(Node& parent, std::string name, Term title, std::string_view scene, std::string_view hero)
 {
-    auto [root, dialog, window] = ui::Popup(parent, std::move(name), {Prompt::kWidth, 470});
+    auto [root, dialog, window] = ui::Popup(parent, std::move(name), {Prompt::kWidth, kHeight});
     ui::Title(window, std::move(title));
-    Prompt::Hero(Prompt::Scene(window, {0, 98}, scene), {0, -4}, hero);
-    return {dialog, window, ui::Label(window, {0, -58}, ui::kBody.Box(Prompt::kTextWidth, 108))};
+    Prompt::Hero(Prompt::Scene(window, {0, kHeight / 2 - 130}, scene), {0, -4}, hero);
+    // Between the scene and the buttons, with a margin from each for a text of four lines.
+    return {dialog, window, ui::Label(window, {0, -56}, ui::kBody.Box(Prompt::kTextWidth, 140))};
 }
 
 } // namespace
@@ -60,8 +62,11 @@ void BuildQuitAppScreen(Game_UI& hub, Node& parent)
         Build(parent, "QuitAppScreen", Term("Prompt/QuitAppTitle"), "scene_dusk", "hero_home");
     hub.QuitAppScreen = dialog;
     text->SetLocalisationTerm("Prompt/QuitAppText");
-    ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
-    ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"), ui::kHalfButton);
+    const auto quit =
+        ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
+    const auto stay = ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"),
+                                      ui::kHalfButton);
+    ui::SharedSize(window, {quit->Text, stay->Text});
 }
 
 } // namespace Island

@@ -25,6 +25,7 @@ constexpr float kDestroyAfter = 2;
 void CutSceneLevel1::Show()
 {
     // A scene shown while it hides comes back whole and stays.
+    leaving = false;
     StopAllRoutines();
     Tween::Cancel(Owner());
     SetActive(true);
@@ -46,11 +47,17 @@ void CutSceneLevel1::Hide(bool animate)
 {
     // A scene that is not on screen has nothing to animate, and an inactive one could not run the sequence.
     if (animate && Owner().ActiveInHierarchy()) {
+        leaving = true;
         StartRoutine(AnimatedHide());
         return;
     }
     SetActive(false);
     Owner().Destroy();
+}
+
+bool CutSceneLevel1::IsShowing() const
+{
+    return Owner().ActiveInHierarchy() && !leaving;
 }
 
 Routine CutSceneLevel1::AnimatedHide()

@@ -18,6 +18,8 @@ public:
     /// With `animate` the ship sails off and the scene fades before it is destroyed; without, it goes at once.
     void Hide(bool animate);
     Routine DelayDestroy(float delay);
+    /// On screen, and not on its way off.
+    bool IsShowing() const;
 
     /// The ship's local x as it comes in, at rest, and once it has sailed off.
     static constexpr float kShipEnterX = 160;
@@ -30,6 +32,8 @@ public:
 
 private:
     Routine AnimatedHide();
+
+    bool leaving = false;
 };
 
 /// Builds the scene, hidden, under `parent` at local (0, 0, 1).

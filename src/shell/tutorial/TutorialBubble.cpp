@@ -1,5 +1,6 @@
 #include "shell/tutorial/TutorialBubble.h"
 
+#include "engine/render/Sprite.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -14,7 +15,11 @@ constexpr float kShadowAlpha = 0.2f;
 constexpr float kShadowDrop = 6;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.33f;
-constexpr std::pair<std::string_view, std::string_view> kMarks[] = {{"[b]", "<color=#C85200>"}, {"[/b]", "</color>"}};
+/// A highlighted phrase is read as one: it does not break across lines.
+constexpr std::pair<std::string_view, std::string_view> kMarks[] = {{"[b]", "<nobr><color=#C85200>"},
+                                                                    {"[/b]", "</color></nobr>"}};
+/// How near the tail comes to a corner of its bubble.
+constexpr float kTailInset = 40;
 
 } // namespace
 
@@ -34,6 +39,27 @@ void TutorialBubble::Setup(std::string text)
     Utils::SetLocalY(TextLabel, size.y / 2 + 2);
 }
 
+bool TutorialBubble::IsLowest() const
+{
+    const float y = Owner().LocalPosition().y;
+    for (const Ref<Node>& sibling : Owner().Parent()->Children()) {
+        if (&*sibling != &Owner() && sibling->ActiveSelf() && sibling->LocalPosition().y < y)
+            return false;
+    }
+    return true;
+}
+
+void TutorialBubble::Update()
+{
+    const bool shows = Speaker && IsLowest();
+    Tail->SetActive(shows);
+    if (!shows)
+        return;
+    const float speakerX = Owner().World().Unapply(Speaker->WorldPosition()).x;
+    const float reach = std::max(0.0f, Background->Size().x / 2 - kTailInset);
+    Utils::SetLocalX(Tail, std::clamp(speakerX, -reach, reach));
+}
+
 float TutorialBubble::Height() const
 {
     return Background->Size().y;
@@ -43,6 +69,7 @@ void TutorialBubble::Show()
 {
     SetActive(true);
     LeanFade::Fade(Background, 0, 1, kFadeInSeconds);
+    LeanFade::Fade(Tail, 0, 1, kFadeInSeconds);
     LeanFade::Fade(Shadow, 0, kShadowAlpha, kFadeInSeconds);
     LeanFade::Fade(TextLabel, 0, 1, kFadeInSeconds);
 }
@@ -60,6 +87,7 @@ void TutorialBubble::Hide(bool animate)
 Routine TutorialBubble::FadeOut()
 {
     LeanFade::Fade(Background, 1, 0, kFadeOutSeconds);
+    LeanFade::Fade(Tail, 1, 0, kFadeOutSeconds);
     LeanFade::Fade(Shadow, kShadowAlpha, 0, kFadeOutSeconds);
     LeanFade::Fade(TextLabel, 1, 0, kFadeOutSeconds);
     co_await Seconds(kFadeOutSeconds);
@@ -72,6 +100,7 @@ Ref<TutorialBubble> BuildTutorialBubble(Node& parent)
     const auto bubble = root.Add<TutorialBubble>();
     bubble->Shadow = ui::Patch(root, {0, 0}, {kTextWidth + kPadding, 100}, ui::kInk);
     bubble->Background = ui::Panel(root, {0, 0}, {kTextWidth + kPadding, 100});
+    bubble->Tail = ui::Picture(root, {0, 0}, "ui_panel_tail");
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kBody.Size(230).Width(kTextWidth));
     bubble->Hide(false);
     return bubble;

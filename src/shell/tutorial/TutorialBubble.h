@@ -4,6 +4,7 @@
 
 namespace Engine {
 class SlicedSprite;
+class Sprite;
 } // namespace Engine
 
 namespace Island {
@@ -23,13 +24,21 @@ public:
 
     Ref<OutlinedText> TextLabel;
     Ref<SlicedSprite> Background;
+    /// Points down at the speaker; only the lowest bubble, nearest the speaker, shows it.
+    Ref<Sprite> Tail;
+    /// Who says it: the guide.
+    Ref<Node> Speaker;
     /// The same size as the bubble, and faint.
     Ref<SlicedSprite> Shadow;
     /// From Setup until it has faded out.
     bool IsSetup = false;
 
+protected:
+    void Update() override;
+
 private:
     Routine FadeOut();
+    bool IsLowest() const;
 };
 
 Ref<TutorialBubble> BuildTutorialBubble(Node& parent);

@@ -87,6 +87,8 @@ public:
     bool ResumeLesson();
     /// The guide, its coming speech or a hand.
     bool LessonIsOnShow() const;
+    /// The guide speaks over a level's board, rather than over the island or the opening story.
+    bool SpeaksOverBoard() const;
 
     /// What the hand that shows points at, for a player who does as told: a node of the interface, a board cell
     /// or an island cell.
@@ -144,6 +146,14 @@ private:
     void KeepBubblesOffBoard(float stackTop, bool animate);
     /// Where the bubbles' feet stand, in units above the screen's centre.
     float ScreenHeightOfGuideAnchor() const;
+    /// Where the guide's centre rests, in units above the screen's centre.
+    float GuideRestY() const;
+    /// Over a level, has the board make room above the guide for all the bubbles of a step with these texts.
+    void MakeRoomOverBoard(const std::vector<std::string>& texts);
+    /// The line that the board keeps above, in units above the screen's centre; none gives the board back its place.
+    void SetBoardFloor(std::optional<float> floor);
+    /// A bubble that is neither on show nor set up, made when there is none.
+    Ref<TutorialBubble> FreeBubble();
     void ShowGuide(bool useTouristGuide);
     void HideGuide(bool animate);
     Routine PutGuideAway();

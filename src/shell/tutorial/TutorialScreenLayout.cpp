@@ -22,10 +22,16 @@ using namespace TutorialLayout;
 
 constexpr float GUIDE_OFFSCREEN_X_POSITION = -350;
 constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
-/// Where the guide stands, and its Next button beside it, above the foot of the screen. A taller screen lowers them
-/// by its extra height, so that the bubbles over the guide leave more of the board in view.
+/// Where the guide stands on the island, and its Next button beside it, above the foot of the screen. A taller
+/// screen lowers them by its extra height, so that the bubbles over the guide leave more of the island in view.
 constexpr float kGuideY = -305;
 constexpr Vec2 kNextButtonAt{160, -280};
+/// In a level the guide stands on the buttons at the foot of the screen, the power-up cards with their plus signs
+/// and the options button, which reach this far above the bottom edge of the safe area.
+constexpr float kFootButtonsReach = 150;
+/// The guide's picture reaches this far below its centre, and keeps this much clear of those buttons.
+constexpr float kGuideFeet = 74;
+constexpr float kGuideClearance = 6;
 constexpr float kGuideLeavingSeconds = 0.8f;
 
 float OffscreenX()
@@ -34,6 +40,14 @@ float OffscreenX()
 }
 
 } // namespace
+
+float TutorialScreen::GuideRestY() const
+{
+    if (!SpeaksOverBoard())
+        return kGuideY - Utils::Device->ExtraDisplayHeight;
+    return -Utils::Device->GameScreenHeight / 2 + DeviceDisplay::SafeAreaYDistance_Bottom + kFootButtonsReach +
+           kGuideFeet + kGuideClearance;
+}
 
 // The guide and the Next button
 
@@ -45,8 +59,7 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
     GuideBox->SetActive(true);
     Utils::SetLocalX(GuideBox, OffscreenX());
     // From where it stands, so that a guide shown again does not climb.
-    Utils::SetLocalY(GuideBox,
-                     (IsRecording() ? kGuideY + kRecordingLift : kGuideY) - Utils::Device->ExtraDisplayHeight);
+    Utils::SetLocalY(GuideBox, GuideRestY() + (IsRecording() ? kRecordingLift : 0));
     LeanFade::Fade(Guide, 0, 1, 0.5f);
     Tween::MoveLocalX(GuideBox, GUIDE_ONSCREEN_X_POSITION, 1.1f).Ease(Ease::InOutQuad);
 }
@@ -54,6 +67,7 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
 void TutorialScreen::HideGuide(bool animate)
 {
     guideIsVisible = false;
+    SetBoardFloor(std::nullopt);
     if (!animate) {
         GuideBox->SetActive(false);
         return;
@@ -77,7 +91,7 @@ void TutorialScreen::ShowNextButton(bool showTick)
 {
     NextButtonSprite->SetSprite(showTick ? "icon_tick" : "icon_arrow_right");
     NextButton->SetActive(true);
-    Utils::SetLocalY(NextButton, kNextButtonAt.y - Utils::Device->ExtraDisplayHeight);
+    Utils::SetLocalY(NextButton, GuideRestY() + kNextButtonAt.y - kGuideY);
     LeanFade::Fade(NextButton->Background, 0, 1, 0.33f);
     LeanFade::Fade(NextButtonSprite, 0, 1, 0.33f);
     NextButton->Button->SetEnabled(true);

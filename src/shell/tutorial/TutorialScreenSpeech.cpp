@@ -1,9 +1,11 @@
 // What the guide says: the bubbles of a step, shown one after another, and the bubble that offers a site's buildings.
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
+#include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"
@@ -12,6 +14,7 @@
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "shell/Game_UI.h"
+#include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
 #include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialScreen.h"
@@ -52,19 +55,19 @@ constexpr float kSmallestBubbleScale = 0.5f;
 
 /// The boat that waits above or below some boards reaches this far around its centre.
 constexpr float kBoatReach = 0.75f * Utils::TileSize;
+/// Between the guide's words and the board's cells when the board makes room for them, which leaves room for the
+/// boat below some boards too: the board's fit counts half a row for it.
+constexpr float kFloorClearance = kBoardClearance + kBoatReach - Utils::TileSize / 2;
 
 /// The board in play, from the foot of its lowest row to the top of its highest, with the boat that waits at it, in
 /// units above the screen's centre; nothing when no board is in play.
-std::optional<std::pair<float, float>> BoardRows()
+std::optional<std::pair<float, float>> BoardRows(const TutorialScreen& screen)
 {
-    if (!Utils::IsInGame() || (Utils::worldScreen && Utils::worldScreen->IsActive()))
+    if (!screen.SpeaksOverBoard())
         return std::nullopt;
     const Game& game = *Utils::game;
     const GameBoard& board = *game.gb;
-    const auto height = [&](Vec2 world) {
-        const Vec2 pixel = game.Camera_Game->WorldToScreen(world);
-        return (pixel.y - Screen::Height() / 2.0f) * Utils::Device->GameScreenHeight / Screen::Height();
-    };
+    const auto height = [&](Vec2 world) { return Utils::Device->UnitsAboveCentre(*game.Camera_Game, world); };
     const auto row = [&](float y) {
         return height(board.Owner().World().Apply(Vec2(board.MinActiveX, y) * Utils::TileSize));
     };
@@ -79,14 +82,54 @@ std::optional<std::pair<float, float>> BoardRows()
 
 } // namespace
 
+bool TutorialScreen::SpeaksOverBoard() const
+{
+    return Utils::IsInGame() && !(Utils::worldScreen && Utils::worldScreen->IsActive()) &&
+           !(CutScene && CutScene->IsShowing());
+}
+
+Ref<TutorialBubble> TutorialScreen::FreeBubble()
+{
+    const auto free = std::ranges::find_if(AllBubbles | std::views::reverse,
+                                           [](const auto& bubble) { return !bubble->IsActiveOrSetup(); });
+    return free != std::ranges::end(AllBubbles | std::views::reverse)
+               ? *free
+               : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
+}
+
+void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
+{
+    if (!SpeaksOverBoard() || texts.empty())
+        return;
+    // The bubbles come one by one, but the board moves once, for the whole stack.
+    float stack = -kBubbleGap;
+    for (const std::string& text : texts) {
+        const Ref<TutorialBubble> bubble = FreeBubble();
+        bubble->Setup(text);
+        stack += bubble->Height() + kBubbleGap;
+        bubble->Hide(false);
+    }
+    const float foot = IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY;
+    SetBoardFloor(GuideRestY() + kGuideAnchorAt.y + foot + stack + kFloorClearance);
+}
+
+void TutorialScreen::SetBoardFloor(std::optional<float> floor)
+{
+    if (Utils::game)
+        Utils::game->KeepBoardAbove(RoomFor::Guide, floor);
+}
+
 void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
 {
     Vec2 at = kGuideAnchorAt;
     float scale = 1;
     const float standing = Owner().LocalPosition().y + GuideBox->LocalPosition().y;
-    // Over the guide's head, unless that reaches into the board: then above the board, under the top bar, shrunk to
-    // fit there, or over the top bar when they would have to shrink too far.
-    if (const auto rows = BoardRows(); rows && standing + at.y + stackTop > rows->first) {
+    // Over the guide's head, where the board has made room for them. Should they reach into it all the same: above
+    // the board, under the top bar, shrunk to fit there, or over the top bar when they would have to shrink too far.
+    const CameraController* camera = Utils::game ? Utils::game->CameraController.Get() : nullptr;
+    const std::optional<float> floor = camera ? camera->BoardFloor() : std::nullopt;
+    const bool hasRoom = floor && standing + at.y + stackTop <= *floor;
+    if (const auto rows = BoardRows(*this); rows && !hasRoom && standing + at.y + stackTop > rows->first) {
         const float foot = rows->second + kBoardClearance;
         const float screenTop =
             Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopClearance;
@@ -128,7 +171,13 @@ Routine TutorialScreen::ShowTutorialMessage(TutorialMessage step, MessageSetting
         co_await Seconds(settings.delay);
     if (!guideIsVisible) {
         ShowGuide(settings.useTouristGuide);
+        MakeRoomOverBoard(texts);
         co_await Seconds(1);
+    } else {
+        // From the opening story onto the board, the guide steps up onto the bars at the foot of the screen.
+        if (const float rest = GuideRestY() + (IsRecording() ? kRecordingLift : 0); GuideBox->LocalPosition().y != rest)
+            Tween::MoveLocalY(GuideBox, rest, kRiseSeconds).Ease(Ease::InOutQuad);
+        MakeRoomOverBoard(texts);
     }
     if (settings.useSpotlight && !Spotlight->IsActive()) {
         co_await Seconds(0.25f);
@@ -189,12 +238,8 @@ void TutorialScreen::RushTutorial()
 
 Routine TutorialScreen::ShowTutorialBubble(std::string message)
 {
-    const auto free = std::ranges::find_if(AllBubbles | std::views::reverse,
-                                           [](const auto& bubble) { return !bubble->IsActiveOrSetup(); });
-    const Ref<TutorialBubble> bubble =
-        free != std::ranges::end(AllBubbles | std::views::reverse)
-            ? *free
-            : AllBubbles.emplace_back(Scene::Build([this] { return BuildTutorialBubble(*GuideAnchor); }));
+    const Ref<TutorialBubble> bubble = FreeBubble();
+    bubble->Speaker = Guide->Owner();
     bubble->Hide(false);
     bubble->Owner().SetLocalPosition({0, IsRecording() ? kBubbleFootY + kRecordingLift : kBubbleFootY, 0});
     bubble->Setup(std::move(message));

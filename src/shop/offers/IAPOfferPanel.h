@@ -27,6 +27,7 @@ public:
 
     Ref<Sprite> PanelBackground;
     Ref<OutlinedText> PriceLabel;
+    Ref<OutlinedText> TitleLabel;
     /// Absent from what is always on sale.
     Ref<TimeRemainingLabel> TimerLabel;
     Ref<Button> IAPOfferButton;

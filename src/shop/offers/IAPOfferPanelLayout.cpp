@@ -24,6 +24,8 @@ struct Form {
 };
 
 constexpr float kLineHeight = 40;
+/// A line whose words take two lines, in a form with a single column.
+constexpr float kTwoLineHeight = 58;
 constexpr float kLineGap = 6;
 constexpr float kLineIcon = 38;
 constexpr float kTallestStrip = 220;
@@ -110,7 +112,11 @@ public:
         Node& line = Next(_form.LineWidth);
         const float left = -_form.LineWidth / 2;
         const auto picture = ui::Picture(line, {left + 23, 0}, kOfferIcons, icon, kLineIcon);
-        ui::Label(line, {left + 48, 0}, ui::kLight.Size(size).Left().Box(_form.LineWidth - 58, kLineHeight), words);
+        const auto label =
+            ui::Label(line, {left + 48, 0}, ui::kLight.Size(size).Left().Box(_form.LineWidth - 58, kLineHeight), words);
+        // A long name, such as a building's in German, gets a taller pill rather than two tiny lines.
+        if (_form.Columns == 1 && label->ParentText->Layout().LineCount > 1)
+            Heighten(line, *label);
         if (icon.starts_with(kTicketIconPrefix))
             _panel.TicketSprites.push_back(picture);
         return line;
@@ -129,10 +135,19 @@ public:
     void Overlay() { --_count; }
 
 private:
+    void Heighten(Node& line, OutlinedText& label)
+    {
+        constexpr float kGrowth = kTwoLineHeight - kLineHeight;
+        line.Get<SlicedSprite>()->SetSize({_form.LineWidth, kTwoLineHeight});
+        label.ParentText->SetBox({_form.LineWidth - 58, kTwoLineHeight - 6});
+        Utils::SetLocalY(line, line.LocalPosition().y - kGrowth / 2);
+        _drop += kGrowth;
+    }
+
     Node& Next(float width)
     {
         const int row = _count / _form.Columns;
-        const Vec2 step(_count % _form.Columns * (width + kLineGap), -row * (kLineHeight + kLineGap));
+        const Vec2 step(_count % _form.Columns * (width + kLineGap), -row * (kLineHeight + kLineGap) - _drop);
         ++_count;
         return ui::Pill(_panel, _form.FirstLineAt + step, {width, kLineHeight})->Owner();
     }
@@ -140,6 +155,8 @@ private:
     IAPOfferPanel& _panel;
     const Form& _form;
     int _count = 0;
+    /// How much lower the next line goes for the taller ones above it.
+    float _drop = 0;
 };
 
 /// The lodge's tickets come and go while its panel lives, so it has a line for either case.
@@ -210,7 +227,8 @@ Ref<IAPOfferPanel> BuildOfferPanel(Node& parent, Product type)
     ShopScreenAssets::SetIAPOfferPanelBackgroundSprite(*panel, ShopScreenAssets::BackgroundOf(type));
 
     BuildPicture(*panel, def, *design, form);
-    ui::Label(panel, form.TitleAt, ui::kTitle.Width(form.TitleWidth), Term(def.FullNameLocalisationKey));
+    panel->TitleLabel =
+        ui::Label(panel, form.TitleAt, ui::kTitle.Width(form.TitleWidth), Term(def.FullNameLocalisationKey));
     BuildContents(*panel, def, design->Height);
     BuildFoot(*panel, type, form);
     panel->IAPDetailsButton =

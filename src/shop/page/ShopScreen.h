@@ -12,10 +12,12 @@ class Button;
 
 namespace Island::ui {
 class ButtonView;
-}
+class SameSize;
+} // namespace Island::ui
 
 namespace Island {
 
+class CloudBackgroundScreen;
 struct Bars;
 struct IAPDefinition;
 class DailyVideoPanel;
@@ -96,6 +98,8 @@ public:
 
     /// The scroll together with the balance and the close button.
     Ref<Node> Page;
+    /// The current offers' titles, which show at one size.
+    Ref<ui::SameSize> OfferTitles;
     Ref<PageScroll> ShopPageScroll;
     Ref<DailyVideoPanel> VideoAdPanel;
     Ref<Node> BundlesPanel;
@@ -184,6 +188,6 @@ private:
 };
 
 /// Closed at first.
-Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars);
+Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

@@ -83,9 +83,11 @@ void BuildProducts(ShopScreen& shop, Node& content)
     shop.SeeAllButton_Diamonds = SeeAllButton(diamonds, "Shop_SeeAllButton_Diamonds", -42);
     shop.SeeAllLabel_Bundles = shop.SeeAllButton_Bundles->Text;
     shop.SeeAllLabel_Diamonds = shop.SeeAllButton_Diamonds->Text;
+    ui::SameSize& bundleNames = *bundles.Add<ui::SameSize>();
     for (int i = 0; i < ShopScreen::kTilesPerBlock; ++i) {
         shop.Bundles[i] =
             BuildBundleTile(bundles, {0, -150 - 176.5f * i}, std::string(EnumName(After(Product::Bundle1, i))));
+        bundleNames.Add(shop.Bundles[i]->IAPNameLabel);
         shop.Diamonds[i] = BuildDiamondTile(diamonds, SquareTileAt(i), After(Product::Diamonds1, i));
     }
 }
@@ -94,9 +96,10 @@ void BuildPowerUps(ShopScreen& shop, Node& content)
 {
     Node& block = BuildBlock(content, "PowerUpsPanel", Term("Shop/PowerUps"), ui::Tone::Red, -42);
     shop.PowerUpsPanel = block;
+    ui::SameSize& names = *block.Add<ui::SameSize>();
     for (int i = 0; const Utils::SpecialPowerType type : ShopScreen::kPowerUps) {
         const auto tile = ui::Panel(block, SquareTileAt(i), kSquareTileSize);
-        ui::Label(tile, {0, 78}, ui::kHeading.Size(220).Width(210), Term(Utils::GetSpecialNameKey(type)));
+        names.Add(ui::Label(tile, {0, 78}, ui::kHeading.Size(220).Width(210), Term(Utils::GetSpecialNameKey(type))));
         ui::Rays(tile, {0, 14}, 110);
         ui::Bob(ui::Picture(tile, {0, 16}, Utils::GetSpecialSpriteNameLarge(type)), 3);
         ui::Label(tile, {66, -6}, ui::kNumber, Term("Shop/PowerUpsPerPurchase"));
@@ -128,19 +131,20 @@ void BuildCardStrip(ShopScreen& shop)
 
 } // namespace
 
-Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars)
+Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds)
 {
     Node& root = ui::Page(parent, "ShopScreen");
     const auto shop = root.Add<ShopScreen>();
     Node& page = ui::Group(root, "Page");
     shop->Page = page;
-    Node& view = AddCloudPage(page, "Shop_CloseButton");
+    Node& view = AddCloudPage(page, "Shop_CloseButton", clouds);
 
-    Node& left = AddAnchor(page, "UpperLeft", Point::UpperLeft);
+    Node& left = AddTitleBarCorner(page, "UpperLeft", Point::UpperLeft, clouds);
     const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
     balance.Plus->SetActive(false);
     Utils::gameUI->DiamondLabel_Shop = balance.Label;
 
+    shop->OfferTitles = page.Add<ui::SameSize>();
     Node& content = ui::Group(view, "ShopScroll");
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);

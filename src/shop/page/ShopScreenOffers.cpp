@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Labels.h"
 #include "foundation/widgets/PageScroll.h"
 #include "progress/Lives.h"
 #include "progress/purchases/Purchases.h"
@@ -102,9 +103,11 @@ void ShopScreen::SetupCurrentOffers()
 {
     const auto offers = IAPDefinitions::GetCurrentOffers();
     float stacked = 0;
+    OfferTitles->Clear();
     for (std::size_t i = 0; i < OfferPanels.size(); ++i) {
         CreateOfferPanel(i, i < offers.size() ? offers[i] : nullptr);
         if (const Ref<IAPOfferPanel>& panel = OfferPanels[i]) {
+            OfferTitles->Add(panel->TitleLabel);
             stacked += panel->PanelHeight + kGap;
             if (Sells(panel, Product::LargeMayorsBundle))
                 stacked += kBelowLargeMayorsBundle;

@@ -52,13 +52,13 @@ Ref<VIPCardStack> BuildVIPCardStack(Node& parent, Vec2 at)
     return stack;
 }
 
-Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars)
+Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds)
 {
     Utils::objectManager->MC_RewardBubble.Template = BuildRewardBubble;
 
     Node& root = ui::Page(parent, "CollectionScreen");
     const auto screen = root.Add<CollectionScreen>();
-    Node& view = AddCloudPage(root, "Collection_CloseButton");
+    Node& view = AddCloudPage(root, "Collection_CloseButton", clouds);
     screen->pageScroll = ui::Group(ui::Group(view, "Margin", {0, -22}), "Cards").Add<PageScroll>();
     screen->VIPNotificationBadge = ui::Badge(bars.CollectionButton, Bars::kBadgeCorner, "!").Background->Owner();
     screen->VIPNotificationBadge->SetActive(false);

@@ -4,6 +4,7 @@
 
 namespace Island {
 
+class CloudBackgroundScreen;
 class PageScroll;
 class VIPCardStack;
 struct Bars;
@@ -25,6 +26,6 @@ public:
     std::vector<Ref<VIPCardStack>> VIPCardStacks;
 };
 
-Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars);
+Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds);
 
 } // namespace Island

@@ -35,6 +35,24 @@ TEST(LabelTest, LinesBreakWhereTheScriptAndTheMarkupAllow)
     EXPECT_EQ(GlyphsPerLine("ボートで島へ。", "ボートで島へ"), (Lines{4, 3})) << "no line begins with a full stop";
 }
 
+TEST(LabelTest, ABalancedTextEvensItsLinesAndLeavesNoLoneLastWord)
+{
+    const auto lines = [](std::string_view text, std::string_view ruler, bool balanced) {
+        std::map<float, int, std::greater<>> byBaseline;
+        const TextStyle style{.Box = {WidthOf(ruler) + 1, 0}, .Wrap = true, .Balanced = balanced};
+        for (const PlacedGlyph& glyph : TextLayout::Of(text, style).Glyphs)
+            ++byBaseline[glyph.Origin.y];
+        const auto counts = byBaseline | std::views::values;
+        return std::vector<int>(counts.begin(), counts.end());
+    };
+    using Lines = std::vector<int>;
+    EXPECT_EQ(lines("red green blue pink gray teal", "red green blue pink gray", false), (Lines{20, 4}));
+    EXPECT_EQ(lines("red green blue pink gray teal", "red green blue pink gray", true), (Lines{12, 12}));
+    EXPECT_EQ(lines("one two\nthree", "one two three", true), (Lines{6, 5})) << "a line break stays";
+    EXPECT_EQ(lines("one two three", "one two three", true), (Lines{11})) << "what fits on one line stays on it";
+    EXPECT_EQ(lines("unbreakable word", "unbreakable", true), (Lines{11, 4})) << "no word is cut to even the lines";
+}
+
 TEST(LabelTest, TextShrinksJustEnoughAndSaysWhenThatIsNotEnough)
 {
     const float full = WidthOf("Herausforderung");

@@ -105,6 +105,21 @@ TEST_F(LocalisationTest, OnlyALanguageWithTextsCanBeChosenAndTheChoiceSurvivesAR
     EXPECT_EQ(Localisation::Current().Name, "English");
 }
 
+TEST_F(LocalisationTest, OnlyThePlayersOwnPickIsAChoiceAndItIsOnDiskAtOnce)
+{
+    Preferences::Shared() = Preferences(Assets::DataFolder());
+    EXPECT_TRUE(Localisation::SetLanguage("German"));
+    EXPECT_FALSE(Localisation::LanguageWasChosen()) << "a default set by the game";
+    EXPECT_FALSE(Localisation::ChooseLanguage("Portuguese"));
+    EXPECT_FALSE(Localisation::LanguageWasChosen()) << "a language without texts cannot be picked";
+
+    // Picking the language that is already current writes nothing of the language itself.
+    EXPECT_TRUE(Localisation::ChooseLanguage("German"));
+    Preferences::Shared() = Preferences(Assets::DataFolder());
+    EXPECT_TRUE(Localisation::LanguageWasChosen());
+    EXPECT_EQ(Localisation::Current().Name, "German");
+}
+
 TEST_F(LocalisationTest, FormattingTouchesOnlyThePlaceholdersThatItHasValuesFor)
 {
     EXPECT_EQ(Localisation::Format("{1} of {0}{0}", 5, "{0}"), "{0} of 55");

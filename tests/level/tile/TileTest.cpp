@@ -1,4 +1,5 @@
 #include "engine/input/BoxCollider.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Documents.h"
 #include "level/layers/LayerTemplates.h"
@@ -219,6 +220,26 @@ TEST_F(Tiles, FallsAndSwapsEndInTheCellWithLowerRowsInFront)
     tile.SetupReversePositions(1, 2);
     tile.UpdateSwapPosition(1);
     EXPECT_FLOAT_EQ(tile.Owner().LocalPosition().x, 60);
+}
+
+TEST_F(Tiles, ANewTileShowsOnlyBelowTheFramesTopEdgeUntilItReachesTheTopCell)
+{
+    board->SetupRectangleBoard(0, 8, 0, 4);
+    const Ref<Tile> tile = Utils::objectManager->GetTile();
+    tile->Activate(5, 2, 4, 6 * Utils::TileSize, /*startingTile*/ false, /*setupLocked*/ false);
+    board->AddTile(2, 4, tile);
+    Person_Game& rider = Spawn(*tile);
+    const auto seenAt = [](const Node& node, float below) {
+        return ClipArea::Admits(node, Vec2(node.WorldPosition()) - Vec2(0, below));
+    };
+    EXPECT_FALSE(seenAt(tile->Owner(), 0));
+    EXPECT_FALSE(seenAt(rider.Owner(), 0));
+    // The frame's edge lies between the top cell's centre and the next row's.
+    EXPECT_TRUE(seenAt(tile->Owner(), 1.5f * Utils::TileSize));
+
+    tile->UpdatePosition(1);
+    EXPECT_FALSE(ClipArea::Around(tile->Owner()));
+    EXPECT_FALSE(ClipArea::Around(rider.Owner()));
 }
 
 TEST_F(Tiles, ARecordOfABoardSurvivesADocument)

@@ -1,6 +1,8 @@
 #include "shell/tutorial/TutorialScreen.h"
 
 #include "app/Scenes.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "foundation/ui/Buttons.h"
@@ -66,6 +68,25 @@ TEST_F(Tutorial, SpeaksBubbleAfterBubbleAndThenOffersNext)
     EXPECT_FALSE(NextShows());
     StepSeconds(1.5f);
     EXPECT_TRUE(NextShows());
+}
+
+TEST_F(Tutorial, OnlyTheLowestBubblePointsAtTheGuide)
+{
+    Screen().ShowTutorial(MergeTiles);
+    StepSeconds(4);
+    std::vector<Ref<TutorialBubble>> bubbles;
+    for (const Ref<Node>& child : Screen().GuideAnchor->Children()) {
+        if (const auto bubble = child->Get<TutorialBubble>(); bubble && child->ActiveSelf())
+            bubbles.push_back(bubble);
+    }
+    ASSERT_EQ(bubbles.size(), 2u);
+    std::ranges::sort(bubbles, {}, [](const Ref<TutorialBubble>& bubble) { return bubble->Owner().LocalPosition().y; });
+    EXPECT_TRUE(bubbles[0]->Tail->Owner().ActiveSelf());
+    EXPECT_FALSE(bubbles[1]->Tail->Owner().ActiveSelf());
+    // The guide stands to the left of its bubbles, and the tail leans its way while staying on the bubble.
+    const Ref<TutorialBubble>& lowest = bubbles[0];
+    EXPECT_LT(lowest->Tail->Owner().LocalPosition().x, 0);
+    EXPECT_GT(lowest->Tail->Owner().LocalPosition().x, -lowest->Background->Size().x / 2);
 }
 
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
@@ -243,14 +264,29 @@ const Camera& CameraSeeing(const Node& node)
     throw std::runtime_error("no camera sees " + node.Path());
 }
 
-TEST_F(Tutorial, TheGuideSpeaksWhereItHidesNoCellOfTheBoard)
+/// The buttons of the bars in a level that the player may need while the guide speaks.
+std::vector<Rect> BarButtonPixels()
+{
+    constexpr std::string_view kNames[] = {"GameNav_ObjectiveButton", "Game_SpecialPowerButton",
+                                           "Game_SpecialPowerButton_PlusButton", "GameNav_Options"};
+    std::vector<Rect> buttons;
+    for (const BoxCollider* collider : BoxCollider::All()) {
+        const Node& node = collider->Owner();
+        if (std::ranges::find(kNames, node.Name()) != std::end(kNames))
+            buttons.push_back(PixelsOf(node, collider->Size, CameraSeeing(node)));
+    }
+    return buttons;
+}
+
+TEST_F(Tutorial, TheGuideSpeaksWhereItHidesNoCellOfTheBoardNorAButtonOfTheBars)
 {
     const struct Restore {
         ~Restore() { Engine::Screen::SetSize(540, 960); }
     } restore;
-    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+    Utils::gameUI->ChangeNavBar(Game_UI::NavBarType::Game);
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {1080, 2340}}) {
         Engine::Screen::SetSize(width, height);
-        StepSeconds(0.1f);
+        StepSeconds(1);
         Utils::game->UpdateCameraPositionAndZoom(false);
         // One text, and two, of which the first rises over the second.
         for (const TutorialMessage step : {NewMode_Search1, MergeTiles}) {
@@ -258,23 +294,29 @@ TEST_F(Tutorial, TheGuideSpeaksWhereItHidesNoCellOfTheBoard)
             StepSeconds(5);
             ASSERT_TRUE(NextShows());
             const Game& game = *Utils::game;
-            std::vector<Rect> cells;
+            std::vector<Rect> needed = BarButtonPixels();
+            ASSERT_GE(needed.size(), 5u) << "the three cards, the objective and the options";
             game.gb->ForEachTile([&](const Tile& tile) {
-                cells.push_back(PixelsOf(tile.Owner(), Vec2(Utils::TileSize), *game.Camera_Game));
+                needed.push_back(PixelsOf(tile.Owner(), Vec2(Utils::TileSize), *game.Camera_Game));
             });
+            const auto seen = [](const Node& node, Vec2 size) { return PixelsOf(node, size, CameraSeeing(node)); };
+            const Sprite& guide = *Screen().Guide;
+            std::vector<Rect> guideParts{seen(guide.Owner(), guide.WorldBounds().Size() / guide.Owner().WorldScale().x),
+                                         seen(Screen().NextButton->Owner(), Vec2(84))};
             int bubbles = 0;
             for (const Ref<Node>& child : Screen().GuideAnchor->Children()) {
                 const auto bubble = child->Get<TutorialBubble>();
                 if (!bubble || !child->ActiveSelf())
                     continue;
                 ++bubbles;
-                const Rect said = PixelsOf(bubble->Background->Owner(), bubble->Background->Size(),
-                                           CameraSeeing(bubble->Background->Owner()));
-                EXPECT_TRUE(Rect(Vec2(0), Vec2(width, height)).Contains(said)) << width << "x" << height;
-                for (const Rect& cell : cells)
-                    EXPECT_FALSE(said.Overlaps(cell)) << EnumName(step) << " at " << width << "x" << height;
+                guideParts.push_back(seen(bubble->Background->Owner(), bubble->Background->Size()));
             }
             EXPECT_EQ(bubbles, step == MergeTiles ? 2 : 1);
+            for (const Rect& part : guideParts) {
+                EXPECT_TRUE(Rect(Vec2(0), Vec2(width, height)).Contains(part)) << width << "x" << height;
+                for (const Rect& thing : needed)
+                    EXPECT_FALSE(part.Overlaps(thing)) << EnumName(step) << " at " << width << "x" << height;
+            }
             Screen().CloseAllTutorials(false);
             StepSeconds(1);
         }
