@@ -87,9 +87,12 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     hub.DiamondLabel_Menu = diamonds.Label;
 
     ui::RoundButton(bars.MenuUpperRight, "Menu_SettingsButton", {-42, kBalanceY}, "icon_cog", ui::Tone::Blue, 56);
-    hub.TestMenu_TesterAccessButton = ui::RoundButton(bars.MenuUpperRight, "TestMenu_TesterAccessButton",
-                                                      {-42, kBalanceY - 66}, "icon_wrench", ui::Tone::Purple, 56)
-                                          ->Owner();
+    // Below where a running event's widget hangs, which spans the screen's width on narrow screens.
+    constexpr float kBelowEventWidget = 190;
+    hub.TestMenu_TesterAccessButton =
+        ui::RoundButton(bars.MenuUpperRight, "TestMenu_TesterAccessButton", {-42, kBalanceY - kBelowEventWidget},
+                        "icon_wrench", ui::Tone::Purple, 56)
+            ->Owner();
 
     bars.MenuEvent = AddPlace(AddNavBar(hub, *hub.UpperUI_2, Set::Menu), "UpperLeft", Point::UpperLeft);
     bars.MenuDailyChallenge = AddPlace(AddNavBar(hub, *hub.UpperUI_3, Set::Menu), "UpperLeft", Point::UpperLeft);
