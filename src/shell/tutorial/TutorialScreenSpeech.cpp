@@ -278,7 +278,7 @@ void TutorialScreen::RaiseBubbles(float by)
         return;
     for (const Ref<TutorialBubble>& other : AllBubbles) {
         if (other->IsActiveOrSetup())
-            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::InOutQuad);
+            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::OutCubic);
     }
 }
 
@@ -298,17 +298,12 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
     const float rise = BuildingBubble->Height() + kBubbleGap;
     // The site must stay in sight above all that the guide says.
     float top = foot + BuildingBubble->Height();
-    // The lowest of the guide's words, and where it rises to.
-    Ref<TutorialBubble> lowest;
-    float lowestTo = 0;
     for (const Ref<TutorialBubble>& bubble : AllBubbles) {
-        if (!bubble->IsActiveOrSetup())
-            continue;
-        const float y = bubble->Owner().LocalPosition().y + rise;
-        top = std::max(top, y + bubble->Height());
-        if (!lowest || y < lowestTo)
-            std::tie(lowest, lowestTo) = std::pair{bubble, y};
+        if (bubble->IsActiveOrSetup())
+            top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
     }
+    // The choice is shown before the words have finished their rise. Easing in and out, they would still be where it
+    // opens; easing out only, they are within the gap above it by then, and so never pass behind it.
     RaiseBubbles(rise);
     KeepBubblesOffBoard(top, true);
     co_await Seconds(kBubbleLead);
@@ -316,13 +311,6 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
         co_return;
     if (Utils::worldScreen && Utils::worldScreen->IsActive())
         Utils::worldScreen->FrameBuildingSiteAbove(ScreenHeightOfGuideAnchor() + top);
-    // The words have not quite risen out of its way when it is shown, so it comes up the rest of their way under them,
-    // as the tail of their easing does.
-    const float lag = lowest ? lowestTo - lowest->Owner().LocalPosition().y : 0;
-    if (lag > 0) {
-        BuildingBubble->Owner().SetLocalPosition({0, foot - lag, kChoicesInFront});
-        Tween::MoveLocalY(BuildingBubble, foot, kRiseSeconds - kBubbleLead).Ease(Ease::OutQuad);
-    }
     BuildingBubble->Show();
     Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     if (!Utils::TestMode_AppPreviewMode)
