@@ -28,6 +28,7 @@ class CloudBackgroundScreen;
 class CollectionScreen;
 class ContinueScreen;
 class DailyChallengeScreen;
+class DialogOpener;
 class DialogPopup;
 class EventScreen;
 class GameMode_UI;
@@ -202,10 +203,13 @@ public:
 
     // Rewards. Positions are in the world.
 
-    /// How far forward a burst flies: in front of the dialogs, in front of the letterbox as well, or over the island
-    /// or a level's board alone, behind the letterbox and the bars with what they show and the texts rising there.
-    enum class ConfettiLayer { OverDialogs, OverLetterBox, UnderBars };
+    /// How far forward a burst flies: in front of the letterbox, or over the island or a level's board alone, behind
+    /// the letterbox and the bars with what they show and the texts rising there.
+    enum class ConfettiLayer { OverLetterBox, UnderBars };
     void ShowConfettiBurst(ConfettiLayer layer);
+    /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
+    /// dialog's own words nor over a dialog that opens after it.
+    void ShowConfettiBurstBehind(const DialogOpener& dialog);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
@@ -349,6 +353,7 @@ private:
     void WireTestMenus();
     void WigglePlayButton();
     void CountHiddenTap();
+    void PlayConfettiBursts();
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);

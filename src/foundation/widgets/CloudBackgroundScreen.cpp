@@ -125,29 +125,48 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(!showing);
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 
     pendingTitleBarHide.Stop();
     Tween::Cancel(TitleBar);
+    for (const Ref<Node>& rider : TitleBarRiders)
+        Tween::Cancel(rider);
     if (!animate || wasShowing == showing) {
         SetupTitleBar(titleBar);
-        Utils::SetLocalY(TitleBar, ShopTitleBarEnd);
+        PlaceTitleBar(ShopTitleBarEnd);
         return;
     }
 
+    // The corners of the pages slide by the same tween as the bar, and so stay on it in every frame.
     const float seconds = titleSpeed / speedModifier;
-    Utils::SetLocalY(TitleBar, showing ? ShopTitleBarStart : ShopTitleBarEnd);
-    Tween::MoveLocalY(TitleBar, showing ? ShopTitleBarEnd : ShopTitleBarStart, seconds).Ease(Ease::OutQuad);
+    const float from = showing ? ShopTitleBarStart : ShopTitleBarEnd;
+    const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
+    PlaceTitleBar(from);
+    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad);
+    for (const Ref<Node>& rider : TitleBarRiders)
+        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad);
     if (showing)
         SetupTitleBar(titleBar);
     else
-        pendingTitleBarHide = StartRoutine(HideAfterDelay(TitleBar, seconds));
+        pendingTitleBarHide = StartRoutine(HideTitleBarAfterDelay(seconds));
 }
 
-float CloudBackgroundScreen::TitleBarLift() const
+void CloudBackgroundScreen::PlaceTitleBar(float y)
 {
-    return TitleBar->ActiveSelf() ? TitleBar->LocalPosition().y - ShopTitleBarEnd : 0;
+    Utils::SetLocalY(TitleBar, y);
+    for (const Ref<Node>& rider : TitleBarRiders)
+        Utils::SetLocalY(rider, y - ShopTitleBarEnd);
+}
+
+Routine CloudBackgroundScreen::HideTitleBarAfterDelay(float delay)
+{
+    co_await Seconds(delay);
+    TitleBar->SetActive(false);
+    // A page that shows without the bar has its corners in place.
+    PlaceTitleBar(ShopTitleBarEnd);
 }
 
 void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)

@@ -4,6 +4,7 @@
 #include "foundation/Prelude.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 class SlicedSprite;
@@ -33,8 +34,6 @@ public:
     void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
                             bool changeColor);
     void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
-    /// How far above its place the title bar is while it slides in or out; 0 when no bar is shown.
-    float TitleBarLift() const;
 
     DisplayState CurrentState = DisplayState::Closed;
     DisplayState PreviousState = DisplayState::Closed;
@@ -54,6 +53,11 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
+    /// The top bars behind the pages, switched off at once while a title bar is shown: its page has counters of its
+    /// own, and the sky that fades in over the bars would let both sets show side by side for its first frames.
+    std::vector<Ref<Node>> HiddenUnderTitleBar;
+    /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
+    std::vector<Ref<Node>> TitleBarRiders;
 
 protected:
     void Update() override;
@@ -64,6 +68,9 @@ private:
     void FadeSky(float speedModifier, bool changeColor);
     void SlideClouds(float speedModifier);
     void SetupTitleBar(TitleBarType titleBar);
+    /// The bar, and its riders as far from their rest as the bar is.
+    void PlaceTitleBar(float y);
+    Routine HideTitleBarAfterDelay(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
     /// The clouds' angle on their circles.

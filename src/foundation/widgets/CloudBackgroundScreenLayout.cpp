@@ -50,18 +50,6 @@ private:
     Ref<Node> _screenTop;
 };
 
-/// Keeps what stands on a title bar's corner at the bar's height while the bar slides.
-class RideWithTitleBar : public Component {
-public:
-    explicit RideWithTitleBar(Ref<CloudBackgroundScreen> clouds) : _clouds(std::move(clouds)) {}
-
-protected:
-    void Update() override { Utils::SetLocalY(Owner(), _clouds->TitleBarLift()); }
-
-private:
-    Ref<CloudBackgroundScreen> _clouds;
-};
-
 } // namespace
 
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
@@ -103,9 +91,7 @@ Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
 {
     Node& anchor = AddAnchor(page, std::move(name), point);
     Node& corner = ui::Group(anchor, "OnTitleBar");
-    corner.Add<RideWithTitleBar>(clouds);
-    // Marked as part of the bar, which it is while it rides with it.
-    ui::MarkTitleBar(corner);
+    clouds->TitleBarRiders.push_back(corner);
     return corner;
 }
 

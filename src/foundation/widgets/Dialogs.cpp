@@ -53,6 +53,27 @@ void DialogOpener::PutBackdropBehind(float worldZ)
         Utils::SetWorldZ(Background_Blocking, worldZ + kBackdropDepth);
 }
 
+std::vector<Ref<Node>>& DialogOpener::FlyingOverDialogs()
+{
+    static std::vector<Ref<Node>> flying;
+    return flying;
+}
+
+void DialogOpener::FliesOverDialogs(Node& node)
+{
+    // Those of an interface that has been built anew are gone.
+    std::erase_if(FlyingOverDialogs(), [](const Ref<Node>& flying) { return !flying; });
+    FlyingOverDialogs().push_back(node);
+}
+
+void DialogOpener::SendFlyingBehind(float worldZ)
+{
+    for (const Ref<Node>& node : FlyingOverDialogs()) {
+        if (node && node->ActiveInHierarchy() && node->WorldPosition().z < worldZ)
+            Utils::SetWorldZ(node, worldZ + kBackdropDepth / 2);
+    }
+}
+
 void DialogOpener::FadeBackdrop(float from, float to, float seconds)
 {
     if (!Background_Blocking)
@@ -121,6 +142,7 @@ void DialogPopup::OpenIn(float seconds, bool animate, float overrideZ)
     StopChanging();
     SetActive(true);
     Window->SetActive(true);
+    SendFlyingBehind(overrideZ != 0 ? overrideZ : Owner().WorldPosition().z);
     if (animate) {
         PlayOpeningSound();
         Window->SetLocalScale(minimumScale);
@@ -182,6 +204,7 @@ void DialogPullUp::Open(float height, bool openSlower)
         .Overshoot(slide.Overshoot);
 
     PutBackdropBehind(Owner().WorldPosition().z);
+    SendFlyingBehind(Owner().WorldPosition().z);
     FadeBackdrop(0, kBackdropAlpha, kSheetFadeSeconds);
 }
 

@@ -23,12 +23,20 @@ public:
     /// A pop-up may do without.
     Ref<Drawable> Background_Blocking;
 
+    /// What flies in front of every dialog, such as a celebration's confetti. A dialog that opens while it is still
+    /// in flight takes it between its backdrop and its window, so that it falls around the new dialog rather than over
+    /// its words and buttons.
+    static void FliesOverDialogs(Node& node);
+
 protected:
     /// The part that moves, and is switched off when the dialog is closed.
     virtual Node& Moving() const = 0;
 
     void StopChanging();
     void PutBackdropBehind(float worldZ);
+    /// Takes what flies over the dialogs behind the window of one at `worldZ`.
+    static void SendFlyingBehind(float worldZ);
+    static std::vector<Ref<Node>>& FlyingOverDialogs();
     void FadeBackdrop(float from, float to, float seconds);
     /// Plays the closing sound and locks the buttons until the dialog is switched off, `seconds` later.
     void BeginClosing(float seconds);

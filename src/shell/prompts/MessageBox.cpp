@@ -17,8 +17,8 @@ namespace Island {
 namespace {
 
 constexpr int kDiamondsPerSparkle = 10;
-constexpr Vec3 kDiamondsBurstOffset{0, 0, -0.3f};
-constexpr Vec3 kBundleBurstOffset{0, 65, -0.3f};
+constexpr Vec2 kDiamondsBurstOffset{0, 0};
+constexpr Vec2 kBundleBurstOffset{0, 65};
 constexpr Vec2 kPictureRoom{300, 150};
 
 /// The products' pictures are spread over several collections.
@@ -40,10 +40,13 @@ void ShowGain(OutlinedText& label, int amount)
     label.SetText(fmt::format("+{}", Culture::Grouped(amount)));
 }
 
-void BurstDiamonds(Node& panel, Vec3 offset, int diamonds)
+/// Out of the picture, but from behind the window, with the confetti, so that the gems fly out around the panel
+/// rather than over its words.
+void BurstDiamonds(const DialogPopup& dialog, Node& panel, Vec2 offset, int diamonds)
 {
-    Utils::objectManager->PlayDiamondEffect(Utils::gameUI, panel.WorldPosition() + offset,
-                                            diamonds / kDiamondsPerSparkle);
+    const Vec3 from{Vec2(panel.WorldPosition()) + offset,
+                    dialog.Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2};
+    Utils::objectManager->PlayDiamondEffect(Utils::gameUI, from, diamonds / kDiamondsPerSparkle);
 }
 
 } // namespace
@@ -64,7 +67,7 @@ void MessageBox::OpenPurchase(Node& panel, const IAPDefinition& offer)
 {
     lastShownIAP = offer.ProductType;
     Open(panel);
-    Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverDialogs);
+    Utils::gameUI->ShowConfettiBurstBehind(*dialog);
 }
 
 void MessageBox::ShowVerySmallMessage(std::string_view term, float worldZ)
@@ -114,7 +117,7 @@ void MessageBox::ShowDiamondIAP(const IAPDefinition& offer)
     ShowProductPicture(*DiamondIAPSprite, offer.GetNoCropSpriteName());
     Utils::SetLocalY(DiamondIAPSprite, offer.SpriteYOffeset);
     OpenPurchase(*Parent_DiamondsIAP, offer);
-    BurstDiamonds(*Parent_DiamondsIAP, kDiamondsBurstOffset, offer.Diamonds);
+    BurstDiamonds(*dialog, *Parent_DiamondsIAP, kDiamondsBurstOffset, offer.Diamonds);
 }
 
 void MessageBox::ShowBundleIAP(const IAPDefinition& offer)
@@ -126,7 +129,7 @@ void MessageBox::ShowBundleIAP(const IAPDefinition& offer)
     ShowGain(*BundleMagnetLabel, offer.Magnet);
     ShowProductPicture(*DiamondBundleSprite, offer.GetNoCropSpriteName(), offer.SpriteScale);
     OpenPurchase(*Parent_BundleIAP, offer);
-    BurstDiamonds(*Parent_BundleIAP, kBundleBurstOffset, offer.Diamonds);
+    BurstDiamonds(*dialog, *Parent_BundleIAP, kBundleBurstOffset, offer.Diamonds);
 }
 
 void MessageBox::ShowBuildingIAP(const IAPDefinition& offer)

@@ -7,6 +7,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "island/choosers/BuildingSelectScreen.h"
 #include "island_catalogue/TileDetail.h"
 #include "level/rules/GameRules.h"
@@ -27,7 +28,6 @@ namespace {
 using HomeIslandDefinitions::TileDetail;
 using Sound = SoundManager::EffectType;
 
-constexpr float kConfettiDepth = -2.2f;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
 /// Just behind the letterbox, which is behind the bars.
 constexpr float kConfettiDepthUnderBars = Depth::kLetterbox + 1 - Depth::kConfetti;
@@ -102,11 +102,23 @@ int OpenOrdinaryCrate()
 
 void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
 {
-    const float depth = layer == ConfettiLayer::UnderBars       ? kConfettiDepthUnderBars
-                        : layer == ConfettiLayer::OverLetterBox ? kConfettiDepthOverLetterBox
-                                                                : kConfettiDepth;
-    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+    const float depth = layer == ConfettiLayer::UnderBars ? kConfettiDepthUnderBars : kConfettiDepthOverLetterBox;
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
         Utils::SetLocalZ(burst, depth);
+    PlayConfettiBursts();
+}
+
+void Game_UI::ShowConfettiBurstBehind(const DialogOpener& dialog)
+{
+    const float depth = dialog.Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2;
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
+        Utils::SetWorldZ(burst, depth);
+    PlayConfettiBursts();
+}
+
+void Game_UI::PlayConfettiBursts()
+{
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
         burst->SetActive(true);
         burst->Play();
     }

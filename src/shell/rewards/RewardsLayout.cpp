@@ -5,6 +5,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/Dialogs.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/rewards/CollectedItem.h"
@@ -70,6 +71,8 @@ void BuildRewardEffects(Game_UI& hub)
     Node& confetti = hub.Owner().AddChild("Confetti", {0, 0, Depth::kConfetti});
     hub.LeftConfettiBurst = BuildConfettiCannon(AddAnchor(confetti, "Left", CameraAnchor::Point::MiddleLeft), 68);
     hub.RightConfettiBurst = BuildConfettiCannon(AddAnchor(confetti, "Right", CameraAnchor::Point::MiddleRight), 112);
+    for (const Ref<ParticleSystem>& burst : {hub.LeftConfettiBurst, hub.RightConfettiBurst})
+        DialogOpener::FliesOverDialogs(burst->Owner());
 }
 
 } // namespace Island

@@ -20,7 +20,7 @@ namespace {
 using Product = IAPDefinitions::ProductType;
 using Category = IAPDefinitions::ProductCategory;
 
-constexpr Vec3 kBurstOffset{0, 50, -0.3f};
+constexpr Vec2 kBurstOffset{0, 50};
 constexpr int kDiamondsPerSparkle = 10;
 constexpr float kSecondsBeforeEventScreen = 0.3f;
 constexpr float kSecondsBeforeNextPurchase = 0.5f;
@@ -164,7 +164,9 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
 {
     ObjectManager& effects = *Utils::objectManager;
     Node& parent = *Owner().Parent();
-    const Vec3 at = BackgroundPanel->Owner().WorldPosition() + kBurstOffset;
+    // From behind the window, with the confetti, so that what bursts out flies around the panel, not over its words.
+    const Vec3 at{Vec2(BackgroundPanel->Owner().WorldPosition()) + kBurstOffset,
+                  Popup->Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2};
     if (def.Diamonds > 0)
         effects.PlayDiamondEffect(parent, at, def.Diamonds / kDiamondsPerSparkle);
     // The tickets are given once the news is open.
@@ -179,7 +181,7 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
 
     if (def.Category != Category::Cosmetic)
         Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
-    Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
+    Utils::gameUI->ShowConfettiBurstBehind(*Popup);
 }
 
 void PurchaseSuccessScreen::Hide(bool animate)
