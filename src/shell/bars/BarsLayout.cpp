@@ -79,7 +79,9 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     bars.LifeTimerLabel = bars.Lives.Label;
     bars.Lives.Label = ui::Label(bars.Lives.Button, {-56, 2}, ui::kOutlined.Size(220).Width(36));
 
-    const BalanceButton diamonds = BuildDiamondBalance(left, "Menu_BuyDiamondsButton", {250, kBalanceY});
+    // Midway between the lives and the population, so that a wider screen leaves no gap on one side only.
+    Node& centre = AddPlace(bar, "UpperCenter", Point::UpperCenter);
+    const BalanceButton diamonds = BuildDiamondBalance(centre, "Menu_BuyDiamondsButton", {-20, kBalanceY});
     hub.Menu_BuyDiamondsButton = diamonds.Button;
     hub.Menu_BuyDiamondsButton_PlusSprite = diamonds.Plus;
     hub.DiamondLabel_Menu = diamonds.Label;
