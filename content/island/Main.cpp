@@ -110,7 +110,7 @@ private:
                 const auto [steps, distance] = Measure(cell, inside);
                 if (steps <= 1)
                     levels[cell.X][cell.Y] = level;
-                else if (distance <= 1 + Swell(cell, level))
+                else if (distance <= 1 + Swell(cell, level) || IsOuterRowOfOpenSea(cell, level, steps))
                     swells.push_back(cell);
             }
             const auto joins = [&](Pair cell) {
@@ -125,11 +125,35 @@ private:
     }
 
     /// The view goes past the grid's first and last rows, where the open sea is deepest, so the bands come down to it
-    /// row by row there. Beside the first and last columns, which the view does not pass, they fall a step to it.
+    /// a step a cell, across a corner too. The open sea begins a row or two beyond the grid's end, so that the outer
+    /// band, which reaches out to it wherever it may, does not end there in a straight edge. The view stops at the
+    /// middle of the first and last columns, so the bands need not come down beside them.
     static int DeepestAllowed(Pair cell)
     {
         constexpr int kLast = kIslandGridSize - 1;
-        return std::min(std::min(cell.Y, kLast - cell.Y), 1 + std::min(cell.X, kLast - cell.X));
+        int steps = kIslandGridSize;
+        for (int x = 0; x < kIslandGridSize; ++x) {
+            const int across = std::abs(x - cell.X);
+            steps = std::min({steps, std::max(across, cell.Y + OpenSeaBeyond(x, false)),
+                              std::max(across, kLast - cell.Y + OpenSeaBeyond(x, true))});
+        }
+        return steps - 1;
+    }
+
+    /// In how many rows beyond the grid's north or south end the open sea begins above or below a column: one or two,
+    /// in turns a few columns wide.
+    static int OpenSeaBeyond(int column, bool north)
+    {
+        const float x = static_cast<float>(column);
+        const float end = north ? 1.0f : 0.0f;
+        return std::sin(1.05f * x + 2.3f * end) + 0.35f * std::sin(0.37f * x + 1.1f + 1.7f * end) > -0.6f ? 2 : 1;
+    }
+
+    /// The outer band reaches out into the grid's first and last rows wherever the open sea lets it, not only where it
+    /// swells, so that the open sea's turns show there.
+    static bool IsOuterRowOfOpenSea(Pair cell, int level, int steps)
+    {
+        return level == 1 && steps <= 2 && (cell.Y == 0 || cell.Y == kIslandGridSize - 1) && DeepestAllowed(cell) >= 1;
     }
 
     /// The steps to the nearest of the cells, counting a diagonal as one, and the straight distance to the nearest.

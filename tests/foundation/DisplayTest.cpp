@@ -1,3 +1,4 @@
+#include "engine/render/SlicedSprite.h"
 #include "foundation/Utils.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -94,6 +95,31 @@ TEST_F(Display, ShowingTheLetterboxCancelsAHideUnderWay)
     device.HideLetterBox(true);
     StepSeconds(1);
     EXPECT_FALSE(device.Letterbox_Parent->ActiveSelf());
+}
+
+TEST_F(Display, BarsFadedBackInAsTheySlideAwayComeBackOnlyOnceGone)
+{
+    DeviceDisplay& device = *Utils::Device;
+    const auto alpha = [&] { return device.Letterbox_Top->Get<SlicedSprite>()->Alpha(); };
+    for (const bool fadesFirst : {false, true}) {
+        device.ShowLetterBox(false);
+        device.FadeLetterBox(0, 0);
+        StepSeconds(0.1f);
+        if (fadesFirst)
+            device.FadeLetterBox(1, 0.3f);
+        StepSeconds(0.05f);
+        device.HideLetterBox(true);
+        if (!fadesFirst)
+            device.FadeLetterBox(1, 0.3f);
+        const float before = alpha();
+        StepSeconds(0.2f);
+        EXPECT_TRUE(device.Letterbox_Parent->ActiveSelf()) << fadesFirst;
+        EXPECT_EQ(alpha(), before) << fadesFirst;
+        EXPECT_LT(alpha(), 0.5f) << fadesFirst;
+        StepSeconds(1);
+        EXPECT_FALSE(device.Letterbox_Parent->ActiveSelf()) << fadesFirst;
+        EXPECT_EQ(alpha(), 1) << fadesFirst;
+    }
 }
 
 TEST_F(Display, AShakeEndsWhereTheMoveUnderItEnds)

@@ -90,11 +90,13 @@ bool IsBuilding(const Cell& cell)
     return cell.TileType == TileType::BasicBuilding || cell.TileType == TileType::SpecialBuilding;
 }
 
+/// The view stops at the middle of the grid's first and last columns, so what lies beside them is never seen.
 bool ShoresStep(const Chart& chart)
 {
     return chart.All([&](const Cell& cell) {
         for (int around = 0; around < 9; ++around) {
-            if (chart.At({cell.Location.X + around % 3 - 1, cell.Location.Y + around / 3 - 1}).TypeID < cell.TypeID - 1)
+            const Pair next{cell.Location.X + around % 3 - 1, cell.Location.Y + around / 3 - 1};
+            if (next.X >= 0 && next.X < kIslandGridSize && chart.At(next).TypeID < cell.TypeID - 1)
                 return false;
         }
         return true;

@@ -288,6 +288,9 @@ void DeviceDisplay::HideLetterBox(bool animate)
     Letterbox_Parent->SetActive(slides);
     if (slides) {
         StopLetterBox();
+        // A fade back in that is still under way would show the bars again as they leave.
+        for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom})
+            LeanFade::RemoveAllFadesForGameObject(bar->Get<SlicedSprite>());
         for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom})
             Tween::MoveLocalY(bar, 0, kLetterBoxSeconds).Ease(Ease::InOutQuad);
         _pendingLetterBoxHide = StartRoutine(SwitchLetterBoxOffAfterSliding());
@@ -297,10 +300,23 @@ void DeviceDisplay::HideLetterBox(bool animate)
 
 void DeviceDisplay::FadeLetterBox(float alpha, float seconds)
 {
+    // Bars that slide away, or have gone, stay as faded as they are until they are off the screen; they come back
+    // whole.
+    const bool sliding = !LetterboxActive && Letterbox_Parent->ActiveSelf();
     for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom}) {
         const auto sprite = bar->Get<SlicedSprite>();
         LeanFade::RemoveAllFadesForGameObject(sprite);
-        LeanFade::Fade(sprite, sprite->Alpha(), alpha, seconds);
+        if (!sliding || alpha < sprite->Alpha())
+            LeanFade::Fade(sprite, sprite->Alpha(), alpha, LetterboxActive ? seconds : 0);
+    }
+}
+
+void DeviceDisplay::RestoreLetterBoxAlpha()
+{
+    for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom}) {
+        const auto sprite = bar->Get<SlicedSprite>();
+        LeanFade::RemoveAllFadesForGameObject(sprite);
+        sprite->SetAlpha(1);
     }
 }
 
@@ -315,6 +331,7 @@ Routine DeviceDisplay::SwitchLetterBoxOffAfterSliding()
 {
     co_await Seconds(kLetterBoxSeconds);
     Letterbox_Parent->SetActive(false);
+    RestoreLetterBoxAlpha();
 }
 
 } // namespace Island

@@ -51,7 +51,8 @@ public:
     void ShowLetterBox(bool animate);
     void HideLetterBox(bool animate);
     /// A presentation that dims the whole screen fades the bars out, so that its dim has no seams at their edges, and
-    /// back in as it closes. They stay where they are.
+    /// back in as it closes. They stay where they are; bars that slide away meanwhile come back in only once they are
+    /// gone.
     void FadeLetterBox(float alpha, float seconds);
     void ShowWatermark() { LogoWatermark->SetActive(true); }
     void HideWatermark() { LogoWatermark->SetActive(false); }
@@ -117,6 +118,7 @@ private:
     void SetUpSafeAreaGuides();
     void StopLetterBox();
     Routine SwitchLetterBoxOffAfterSliding();
+    void RestoreLetterBoxAlpha();
 
     float _baseZoomFactor = 1;
     float _currentZoomModifer = 1;

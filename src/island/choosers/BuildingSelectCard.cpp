@@ -93,9 +93,13 @@ void BuildingSelectCard::SetAlpha(float alpha)
     SelectButton->SetEnabled(alpha >= 1);
 }
 
-void BuildingSelectCard::SetNameAlpha(float alpha)
+void BuildingSelectCard::SetEdgeAlpha(float alpha)
 {
-    BuildingNameLabel->SetAlpha(alpha);
+    for (const auto& label : {BuildingNameLabel, NewLabel, NotAllowedLabel, CostLabel})
+        label->SetAlpha(alpha);
+    for (const auto& sprite : {SelectButtonSprite, DiamondSprite})
+        sprite->SetAlpha(alpha);
+    SelectButton->SetEnabled(alpha >= 1);
 }
 
 void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face, const std::string& decorationPicture)

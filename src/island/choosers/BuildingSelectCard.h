@@ -28,8 +28,9 @@ public:
     void SetYOffset(float offset);
     /// The button takes presses only at full alpha.
     void SetAlpha(float alpha);
-    /// Of the name alone: a card that peeks in at the screen's edge shows no half of a name.
-    void SetNameAlpha(float alpha);
+    /// Of the words and the button: a card that peeks in at the screen's edge shows no half of a name or a button, and
+    /// takes no press there.
+    void SetEdgeAlpha(float alpha);
 
     Ref<Node> ParentTransform;
     /// The pictures stand on it, and it shrinks for those that would outgrow the card.

@@ -18,7 +18,7 @@ namespace {
 constexpr int kCentreCard = 2;
 constexpr float kCentreGrowth = 0.25f;
 constexpr float kCardHalfWidth = 106;
-/// How far past the screen's edge a card goes while its name fades out.
+/// How far past the screen's edge a card goes while its words and button fade out.
 constexpr float kNameFadeDistance = 24;
 /// How far the first and last card go past the centre, and how near a card must be to fall back to it.
 constexpr float kSlack = 25;
@@ -155,10 +155,10 @@ void HorizontalSlider::MoveCards(float distance)
         Recycle(*card);
         const float away = std::min(std::abs(X(card)) / itemDistance, 1.0f);
         card->Owner().SetLocalScale(1 + Mathfx::EaseInAndOut(kCentreGrowth, 0, away));
-        // A card that the screen's edge cuts shows no half of a name: it comes in as the card does.
+        // A card that the screen's edge cuts shows no half of a name or a button: they come in as the card does.
         const float past =
             std::abs(X(card)) + kCardHalfWidth * card->Owner().LocalScale().x - Utils::Device->GameScreenWidth / 2;
-        card->SetNameAlpha(std::clamp(1 - past / kNameFadeDistance, 0.0f, 1.0f));
+        card->SetEdgeAlpha(std::clamp(1 - past / kNameFadeDistance, 0.0f, 1.0f));
     }
 }
 

@@ -17,7 +17,9 @@ namespace {
 constexpr float kPuppetScale = 0.75f;
 /// Feet tread a little below a cell's centre.
 constexpr Vec2 pathYOffset{0, -10};
-constexpr Vec3 kMissionBubbleAt{0, 54, -0.001f};
+/// In front of the islanders, their speech bubbles and the gulls that circle above them, so that nothing on the island
+/// passes over a mission's count.
+constexpr Vec3 kMissionBubbleAt{0, 54, -8};
 /// Nearer its goal than this, a walker would be indoors before the thought is over.
 constexpr float kThinkingDistance = 120;
 

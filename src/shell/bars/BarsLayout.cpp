@@ -79,15 +79,20 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     bars.LifeTimerLabel = bars.Lives.Label;
     bars.Lives.Label = ui::Label(bars.Lives.Button, {-56, 2}, ui::kOutlined.Size(220).Width(36));
 
-    const BalanceButton diamonds = BuildDiamondBalance(left, "Menu_BuyDiamondsButton", {250, kBalanceY});
+    // Midway between the lives and the population, so that a wider screen leaves no gap on one side only.
+    Node& centre = AddPlace(bar, "UpperCenter", Point::UpperCenter);
+    const BalanceButton diamonds = BuildDiamondBalance(centre, "Menu_BuyDiamondsButton", {-20, kBalanceY});
     hub.Menu_BuyDiamondsButton = diamonds.Button;
     hub.Menu_BuyDiamondsButton_PlusSprite = diamonds.Plus;
     hub.DiamondLabel_Menu = diamonds.Label;
 
     ui::RoundButton(bars.MenuUpperRight, "Menu_SettingsButton", {-42, kBalanceY}, "icon_cog", ui::Tone::Blue, 56);
-    hub.TestMenu_TesterAccessButton = ui::RoundButton(bars.MenuUpperRight, "TestMenu_TesterAccessButton",
-                                                      {-42, kBalanceY - 66}, "icon_wrench", ui::Tone::Purple, 56)
-                                          ->Owner();
+    // Below where a running event's widget hangs, which spans the screen's width on narrow screens.
+    constexpr float kBelowEventWidget = 190;
+    hub.TestMenu_TesterAccessButton =
+        ui::RoundButton(bars.MenuUpperRight, "TestMenu_TesterAccessButton", {-42, kBalanceY - kBelowEventWidget},
+                        "icon_wrench", ui::Tone::Purple, 56)
+            ->Owner();
 
     bars.MenuEvent = AddPlace(AddNavBar(hub, *hub.UpperUI_2, Set::Menu), "UpperLeft", Point::UpperLeft);
     bars.MenuDailyChallenge = AddPlace(AddNavBar(hub, *hub.UpperUI_3, Set::Menu), "UpperLeft", Point::UpperLeft);

@@ -18,9 +18,11 @@ constexpr float kIconGap = 32;
 
 Ref<ProgressCounter> AddGoal(Node& window, float y, CounterType type, const char* term)
 {
+    // The bar keeps low enough in its card that the counter's icon, which stands taller than the bar, stays clear of a
+    // heading of two lines.
     const auto card = ui::Card(window, {0, y}, {428, 132});
-    ui::Label(card, {0, 37}, ui::kBody.Size(210).Box(400, 46).Spacing(0.9f), Term(term));
-    return BuildProgressCounter(card, {0, -18}, type, IslandProgressScreen::kBarSize);
+    ui::Label(card, {0, 40}, ui::kBody.Size(210).Box(400, 46).Spacing(0.9f), Term(term));
+    return BuildProgressCounter(card, {0, -25}, type, IslandProgressScreen::kBarSize);
 }
 
 } // namespace

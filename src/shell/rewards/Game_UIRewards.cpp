@@ -203,8 +203,10 @@ void Game_UI::GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource sour
     if (amount <= 0)
         return;
     Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
-    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
-                                            diamondEffectAmount);
+    // The burst flies out behind the bars, so that it passes under their counters rather than over them.
+    Vec3 burst = worldPosition + kDiamondShowerOffset;
+    burst.z = Owner().WorldPosition().z + Depth::kLetterbox + 1;
+    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), burst, diamondEffectAmount);
     Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, amount);
     Utils::soundManager->PlaySound(Sound::GetReward);
 }

@@ -278,7 +278,7 @@ void TutorialScreen::RaiseBubbles(float by)
         return;
     for (const Ref<TutorialBubble>& other : AllBubbles) {
         if (other->IsActiveOrSetup())
-            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::InOutQuad);
+            Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::OutCubic);
     }
 }
 
@@ -302,6 +302,8 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
         if (bubble->IsActiveOrSetup())
             top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
     }
+    // The choice is shown before the words have finished their rise. Easing in and out, they would still be where it
+    // opens; easing out only, they are within the gap above it by then, and so never pass behind it.
     RaiseBubbles(rise);
     KeepBubblesOffBoard(top, true);
     co_await Seconds(kBubbleLead);

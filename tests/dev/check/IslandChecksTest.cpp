@@ -77,6 +77,13 @@ TEST_F(IslandChecks, EveryRuleOfTheStagesRefusesALayoutThatBreaksIt)
              At(cells, {2, 2}).TypeID = 4;
          },
          "stage 9: the shore falls by more than a step"},
+        // The view goes past the grid's first and last rows, but not past its first and last columns.
+        {9,
+         [](auto& cells) {
+             At(cells, {14, 0}).TypeID = 2;
+             At(cells, {14, 1}).TypeID = 2;
+         },
+         "stage 9: the shore falls by more than a step"},
         {8, [](auto& cells) { std::swap(cells.front(), cells.back()); },
          "stage 8: its cells are not listed from the landing outwards, the order in which they drop in"},
         {2,
