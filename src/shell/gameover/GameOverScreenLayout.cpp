@@ -21,8 +21,10 @@ constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
 constexpr Vec2 kOfferButton{380, 72};
 /// In front of the figures, which stand at depths of their own.
 constexpr float kOverFigures = -0.3f;
-constexpr float kCrowdScale = 0.8f;
-constexpr float kCrowdY = 6;
+/// The slots of a big haul run from the back row's 25 down to -100, its rows ever closer the more it holds: so small
+/// and so low, the back row stands on the grass's far rim and the front row at its near edge.
+constexpr float kCrowdScale = 0.72f;
+constexpr float kCrowdY = 0;
 
 ParticleSettings Twinkling(Vec2 area)
 {
