@@ -1,5 +1,6 @@
 #include "dev/Follow.h"
 #include "dev/Intro.h"
+#include "dev/Known.h"
 #include "dev/Monkey.h"
 #include "dev/Player.h"
 #include "dev/Prompts.h"
@@ -14,6 +15,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
 #include "platform/Links.h"
+
+#include <cstdlib>
+#include <set>
 
 namespace Dev {
 
@@ -60,10 +64,35 @@ void Await(const Line& line, float seconds)
         throw Failure(fmt::format("{} is {}", name, Values::Read(name)));
 }
 
-void Fit()
+/// Set to "report", `fit` prints every finding and fails on none, so that a list of known ones can be written.
+constexpr const char* kFitSwitch = "VORRABEL_FIT";
+
+bool FitOnlyReports()
 {
-    if (const std::vector<std::string> unfit = Survey::UnfitLabels(); !unfit.empty())
-        throw Failure(fmt::format("{} unfit:\n  {}", Localisation::Current().Name, Strings::Join(unfit, "\n  ")));
+    const char* value = std::getenv(kFitSwitch);
+    return value && std::string_view(value) == "report";
+}
+
+void Fit(const Line& line)
+{
+    // A known finding is told once a run, where the list first lets it pass.
+    static std::set<std::string> told;
+    const bool onlyReport = FitOnlyReports();
+    std::vector<std::string> unknown;
+    for (const Survey::Finding& finding : Survey::Findings()) {
+        if (onlyReport)
+            fmt::print("{}: finding: [{}x{} {}] {}\n", line.Place, Screen::Width(), Screen::Height(),
+                       Localisation::Current().Code, finding.Printed());
+        else if (const Known::Entry* entry = Known::Lists(finding)) {
+            if (told.insert(finding.Line).second)
+                fmt::print("{}: known: {}  # {} ({})\n", line.Place, finding.Line, entry->Defect, entry->Place);
+        } else {
+            unknown.push_back(finding.Printed());
+        }
+    }
+    if (!unknown.empty())
+        throw Failure(fmt::format("{} at {}x{}:\n  {}", Localisation::Current().Name, Screen::Width(), Screen::Height(),
+                                  Strings::Join(unknown, "\n  ")));
 }
 
 void PressIfThere(const Line& line)
@@ -133,7 +162,7 @@ constexpr Command kCommands[] = {
     {"expect", "NAME VALUE",     [](const Line& l) { Await(l, 0); }},
     {"until",  "NAME VALUE [S]", [](const Line& l) { Await(l, l.ArgumentCount() > 2 ? l.Number(2) : Player::kPatienceSeconds); }},
     {"shot",   "FILE.png",       Shot},
-    {"fit",    "",               [](const Line&) { Fit(); }},
+    {"fit",    "",               Fit},
 };
 // clang-format on
 

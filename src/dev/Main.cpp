@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     command("script", "Starts the game as a player would and runs a script",
             [&] { return Dev::RunScript(options, file); })
         ->footer("Script lines:\n" + Dev::DescribeCommands() +
-                 "  restart [S]\n  kill [S]\n  launch OPTION VALUE\n  include FILE")
+                 "  restart [S]\n  kill [S]\n  launch OPTION VALUE\n  include FILE\n  known FILE")
         ->add_option("FILE", file, "The script, or - for standard input")
         ->required();
 

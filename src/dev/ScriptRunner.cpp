@@ -1,5 +1,6 @@
 #include "dev/ChildProcess.h"
 #include "dev/Driver.h"
+#include "dev/Known.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
 #include "engine/core/Clock.h"
@@ -27,7 +28,8 @@ std::string ReadScript(const std::filesystem::path& file)
     throw Failure("cannot read " + file.string());
 }
 
-/// Puts the lines of the other file in the place of each `include FILE`.
+/// Puts the lines of the other file in the place of each `include FILE`, and reads each `known FILE` at once, so that
+/// every run of the script, also after a restart, has its list. Both are found beside the script that names them.
 std::vector<Line> Load(const std::filesystem::path& file, int depth = 0)
 {
     if (depth > kDeepestInclude)
@@ -36,6 +38,8 @@ std::vector<Line> Load(const std::filesystem::path& file, int depth = 0)
     for (const Line& line : ParseScript(ReadScript(file), file.string())) {
         if (line.Command() == "include")
             std::ranges::move(Load(file.parent_path() / line.Text(0), depth + 1), std::back_inserter(lines));
+        else if (line.Command() == "known")
+            Known::Load(file.parent_path() / line.Text(0));
         else
             lines.push_back(line);
     }

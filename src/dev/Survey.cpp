@@ -4,14 +4,51 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Overlaps.h"
+#include "foundation/ui/Screens.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
+#include "island/choosers/HorizontalSlider.h"
+#include "level/board/GameBoard.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+
+#include <array>
+#include <bit>
+#include <map>
 
 namespace Dev::Survey {
 
 using namespace Engine;
+using namespace Island;
 
 namespace {
+
+/// Below this alpha a drawable is as good as unseen, and hides nothing.
+constexpr float kUnseenAlpha = 0.05f;
+/// A picture's pixel with less alpha lets what lies behind show through.
+constexpr float kSeeThroughAlpha = 0.5f;
+/// Overlaps thinner than this, in units, are edges that touch: a glyph's side bearing, a panel's soft rim.
+constexpr float kTouching = 2;
+/// Points of a picture looked at over an overlap, each way.
+constexpr int kSamples = 8;
+/// A text or a button may reach this far past an edge, in pixels, before it counts as cut.
+constexpr float kEdgeSlack = 1;
+/// How far from its rest a title bar may be, in units, and still count as in place.
+constexpr float kBarAtRest = 0.5f;
+/// The share of a tile beyond the board's cells that is still on it: its rounded rim.
+constexpr float kTileRim = 0.1f;
 
 template <class T>
 std::vector<Ref<T>> InCreationOrder(std::vector<Ref<T>> components)
@@ -52,6 +89,639 @@ bool IsInView(const Drawable& drawable)
            std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
                return camera->Sees(node.GetLayer()) && camera->VisibleArea().Overlaps(bounds);
            });
+}
+
+bool IsWithin(const Node& node, const Node& ancestor)
+{
+    return &node == &ancestor || node.IsDescendantOf(ancestor);
+}
+
+bool IsEmpty(const Rect& area)
+{
+    return area.Max.x - area.Min.x < kTouching || area.Max.y - area.Min.y < kTouching;
+}
+
+Rect Clipped(const Rect& area, const Node& node)
+{
+    const std::optional<Rect> clip = ClipArea::Around(node);
+    return clip ? area.Intersection(*clip) : area;
+}
+
+// Names
+
+/// The page, pop-up or sheet that a node is on, or else the topmost node above it: the HUD, the board, the island.
+Node& ScreenOf(const Node& node)
+{
+    auto& walked = const_cast<Node&>(node);
+    if (const Ref<Node> page = ui::PageOf(walked))
+        return *page;
+    Node* top = &walked;
+    while (top->Parent() && top->Parent()->Parent())
+        top = top->Parent();
+    return *top;
+}
+
+/// The names from below `screen` down to the node, or from the node's own screen when that is another.
+std::string PathFrom(const Node& screen, const Node& node)
+{
+    const Node& from = IsWithin(node, screen) ? screen : ScreenOf(node);
+    std::vector<std::string_view> names;
+    for (const Node* step = &node; step && step != &from; step = step->Parent())
+        names.push_back(step->Name());
+    if (&from != &screen || names.empty())
+        names.push_back(from.Name());
+    std::ranges::reverse(names);
+    return Strings::Join(std::vector<std::string>(names.begin(), names.end()), "/");
+}
+
+std::string NameOf(const Drawable& drawable, const Node& screen)
+{
+    const std::string path = PathFrom(screen, drawable.Owner());
+    if (const auto* label = dynamic_cast<const Label*>(&drawable))
+        return label->TermKey().empty() ? fmt::format("label {}", path)
+                                        : fmt::format("label {} \"{}\"", path, label->TermKey());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
+        return fmt::format("sprite {} \"{}\"", path, sprite->SpriteName());
+    if (dynamic_cast<const ParticleSystem*>(&drawable))
+        return fmt::format("particles {}", path);
+    return fmt::format("drawing {}", path);
+}
+
+std::string Figures(const Rect& area)
+{
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", area.Min.x, area.Min.y, area.Max.x, area.Max.y);
+}
+
+// What is drawn, and in which order
+
+/// The same order as the renderer's within one camera's view: from back to front, by depth and then by creation.
+std::uint64_t DrawOrderOf(const Drawable& drawable)
+{
+    constexpr std::uint32_t kSign = 1u << 31;
+    const auto nearness = std::bit_cast<std::uint32_t>(0.0f - drawable.Owner().WorldPosition().z);
+    const std::uint32_t ordered = nearness & kSign ? ~nearness : nearness | kSign;
+    return std::uint64_t{ordered} << 32 | static_cast<std::uint32_t>(drawable.CreationOrder());
+}
+
+/// What one camera draws, from back to front, without what a cover in front hides as the renderer leaves it out.
+struct View {
+    const Camera* Seer = nullptr;
+    std::vector<Drawable*> Drawn;
+};
+
+std::vector<View> Views()
+{
+    std::vector<View> views;
+    for (const Camera* camera : Camera::All()) {
+        View view{camera, {}};
+        const Rect area = camera->VisibleArea();
+        for (Drawable* drawable : Drawable::All()) {
+            if (camera->Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
+                drawable->WorldBounds().Overlaps(area))
+                view.Drawn.push_back(drawable);
+        }
+        std::ranges::sort(view.Drawn, {}, [](const Drawable* drawable) { return DrawOrderOf(*drawable); });
+        // A camera that fills the screen with its background wipes what those before it drew.
+        if (camera->Background)
+            views.clear();
+        views.push_back(std::move(view));
+    }
+    for (std::size_t v = views.size(); v-- > 0;) {
+        auto& drawn = views[v].Drawn;
+        const Rect area = views[v].Seer->VisibleArea();
+        const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), [&](Drawable* d) { return d->Hides(area); });
+        if (cover != drawn.rend()) {
+            drawn.erase(drawn.begin(), std::prev(cover.base()));
+            views.erase(views.begin(), views.begin() + static_cast<std::ptrdiff_t>(v));
+            break;
+        }
+    }
+    return views;
+}
+
+// How much of a picture is paint
+
+/// The alpha of every pixel of a picture, read once a run.
+const Image& PixelsOf(const SpriteFrame& frame)
+{
+    static std::map<const SpriteFrame*, Image> read;
+    auto [place, isNew] = read.try_emplace(&frame);
+    // A picture that cannot be read counts as opaque all over.
+    if (isNew) {
+        try {
+            place->second = frame.ReadImage();
+        } catch (const std::exception&) {
+            place->second = {};
+        }
+    }
+    return place->second;
+}
+
+/// Where a point of a drawn slice comes from in the picture, along one axis: the borders keep their pixels and the
+/// middle stretches, as SlicedSprite draws it.
+float SlicedSource(float at, float from, float to, int firstBorder, int lastBorder, int length)
+{
+    const float borders = static_cast<float>(firstBorder + lastBorder);
+    const float room = to - from;
+    if (room < borders) {
+        const float meeting = from + room * firstBorder / std::max(borders, 1.0f);
+        return at < meeting ? (at - from) / std::max(meeting - from, 1e-3f) * firstBorder
+                            : length - (to - at) / std::max(to - meeting, 1e-3f) * lastBorder;
+    }
+    if (at < from + firstBorder)
+        return at - from;
+    if (at > to - lastBorder)
+        return length - (to - at);
+    const float middle = std::max(length - firstBorder - lastBorder, 1);
+    return firstBorder + (at - from - firstBorder) / std::max(room - borders, 1e-3f) * middle;
+}
+
+/// The sprite's alpha at a point of the world: its colour's times its picture's there. 0 outside the picture.
+float PaintAt(const Sprite& sprite, Vec2 world)
+{
+    const SpriteFrame* frame = sprite.CurrentFrame();
+    if (!frame || sprite.Scale().x == 0 || sprite.Scale().y == 0)
+        return 0;
+    const Vec2 pixel = Vec2(sprite.Owner().World().Unapply(Vec3(world, 0))) / sprite.Scale();
+    const Rect bounds = sprite.LocalBounds();
+    const Vec2 corner = bounds.Min / sprite.Scale();
+    const Vec2 other = bounds.Max / sprite.Scale();
+    const Rect area{glm::min(corner, other), glm::max(corner, other)};
+    if (!area.Contains(pixel))
+        return 0;
+    const Vec2 share = (pixel - area.Min) / area.Size();
+    if (!sprite.ClipPart().Contains(share))
+        return 0;
+    const Image& image = PixelsOf(*frame);
+    if (image.Width == 0 || image.Height == 0)
+        return sprite.Alpha();
+    Vec2 source = {pixel.x - area.Min.x, area.Max.y - pixel.y};
+    if (dynamic_cast<const SlicedSprite*>(&sprite)) {
+        const SpriteFrame::Edges border = frame->Border;
+        source = {SlicedSource(pixel.x, area.Min.x, area.Max.x, border.Left, border.Right, image.Width),
+                  image.Height -
+                      SlicedSource(pixel.y, area.Min.y, area.Max.y, border.Bottom, border.Top, image.Height)};
+    }
+    const int x = std::clamp(FloorToInt(source.x), 0, image.Width - 1);
+    const int y = std::clamp(FloorToInt(source.y), 0, image.Height - 1);
+    return image.At(x, y).a * sprite.Alpha();
+}
+
+Rect GlyphArea(const Label& label);
+
+/// Whether a part of what is looked at shows at a point of the world, with enough paint to be seen.
+bool ShowsAt(const Drawable& drawable, Vec2 point)
+{
+    if (!ClipArea::Admits(drawable.Owner(), point))
+        return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
+        return PaintAt(*sprite, point) >= kSeeThroughAlpha;
+    const auto* label = dynamic_cast<const Label*>(&drawable);
+    return label && GlyphArea(*label).Contains(point);
+}
+
+/// The places, in the world, where a drawable in front may put paint: a sprite's overlap, looked at point by point;
+/// a text's glyphs; each particle that is opaque enough.
+std::vector<Rect> PaintedAreas(const Drawable& drawable, const Rect& overlap)
+{
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable)) {
+        std::vector<Rect> specks;
+        const Transform& world = particles->Owner().World();
+        for (const ParticleSystem::Speck& speck : particles->Specks()) {
+            if (speck.Alpha >= kSeeThroughAlpha)
+                specks.push_back(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
+        }
+        return specks;
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&drawable))
+        return {overlap.Intersection(GlyphArea(*label))};
+    return {overlap};
+}
+
+/// Whether the drawable paints over a point where one of `parts` shows, somewhere in `area` (in the world). Both sides
+/// are looked at on a grid of points: where a round button's corner or a panel's rim lets the background through,
+/// nothing is hidden.
+bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable* const> parts)
+{
+    if (drawable.Alpha() < kUnseenAlpha)
+        return false;
+    const Rect overlap = Clipped(area.Intersection(drawable.WorldBounds()), drawable.Owner());
+    if (IsEmpty(overlap))
+        return false;
+    // Drawings of their own, such as the sea or the editor's windows, are left out: their paint cannot be told.
+    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
+    if (!sprite && !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const ParticleSystem*>(&drawable))
+        return false;
+    for (const Rect& painted : PaintedAreas(drawable, overlap)) {
+        if (IsEmpty(painted))
+            continue;
+        const Vec2 step = painted.Size() / static_cast<float>(kSamples);
+        for (int i = 0; i < kSamples; ++i) {
+            for (int j = 0; j < kSamples; ++j) {
+                const Vec2 point = painted.Min + step * Vec2(i + 0.5f, j + 0.5f);
+                if ((!sprite || ShowsAt(*sprite, point)) &&
+                    std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, point); }))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Who belongs with whom
+
+/// A widget has no more parts than this that draw: a button's face, icon and words and a badge; a counter's pill,
+/// icon and number.
+constexpr int kWidgetParts = 5;
+
+/// How many buttons and drawing parts a node holds, itself and below; a text's outline and shadow are its own.
+std::pair<int, int> ButtonsAndParts(const Node& node)
+{
+    int parts = 0;
+    for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>())
+        parts += dynamic_cast<const LabelCopy*>(drawable.Get()) ? 0 : 1;
+    return {static_cast<int>(node.GetAllInChildren<Button>().size()), parts};
+}
+
+/// The node of the widget that a node is part of. That is the button it is on, else the node itself; grown to each
+/// parent in turn while that is a bare group, no page, with one button at most and few parts: so that a caption
+/// beside its button, a counter's icon or an option's picture and name belong together.
+const Node& WidgetOf(const Node& node)
+{
+    const Node* widget = &node;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Get<Button>()) {
+            widget = step;
+            break;
+        }
+    }
+    for (Node* parent = widget->Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+        if (parent->Get<Drawable>() || ui::PageOf(*parent) == parent)
+            break;
+        const auto [buttons, parts] = ButtonsAndParts(*parent);
+        if (buttons > 1 || parts > kWidgetParts)
+            break;
+        widget = parent;
+    }
+    return *widget;
+}
+
+/// Whether `cover` is on its way across `subject`: a tween moves it, or a node between it and what the two share.
+/// A reward that rises out of a counter is no part of the counter while it flies; a button that pulses or bobs on
+/// another stays a part of it.
+bool FliesOver(const Node& cover, const Node& subject)
+{
+    for (const Node* step = &cover; step && !IsWithin(subject, *step); step = step->Parent()) {
+        if (step->Get<Button>())
+            return false;
+        if (Tween::IsTweening(const_cast<Node&>(*step)))
+            return true;
+    }
+    return false;
+}
+
+bool BelongTogether(const Node& cover, const Node& subject)
+{
+    return (IsWithin(subject, WidgetOf(cover)) || IsWithin(cover, WidgetOf(subject))) && !FliesOver(cover, subject);
+}
+
+/// The reason why what `cover` draws may lie over `node`, when its layout says so.
+const std::string* IntendedOver(const Node& cover, const Node& node)
+{
+    for (const Node* step = &cover; step; step = step->Parent()) {
+        if (const Ref<ui::IntendedOverlap> overlap = step->Get<ui::IntendedOverlap>()) {
+            if (const std::string* reason = overlap->ReasonOver(node))
+                return reason;
+        }
+    }
+    return nullptr;
+}
+
+// What may be covered or cut
+
+/// A visible label or a pressable button, by the area it shows, and where it is drawn in its camera's view.
+struct Subject {
+    const Node* Owner;
+    std::string Name;
+    Rect Area;
+    /// The drawable whose place in the drawing order is the subject's: the label, or a button's frontmost part.
+    const Drawable* Place;
+    /// For a label on a button, the button: that speaks for it, but for what flies out of the button itself.
+    const Node* OnButton = nullptr;
+    /// What shows of it: the label, or the parts of the button.
+    std::vector<const Drawable*> Parts;
+    /// What must stay on the screen: the label's glyphs, or where the button takes a press. A button's glow may
+    /// reach beyond.
+    Rect Solid;
+};
+
+/// The ems of the glyphs that are rasterised to find their ink: enough to tell a unit apart on the largest title.
+constexpr float kInkEm = 64;
+
+/// The ink of a glyph around its origin, in ems, from its rasterised shape; read once a run.
+const Rect& InkOf(Font& face, std::uint32_t glyph)
+{
+    static std::map<std::pair<const Font*, std::uint32_t>, Rect> read;
+    const auto [place, isNew] = read.try_emplace({&face, glyph});
+    if (isNew) {
+        const GlyphBitmap bitmap = face.Rasterise(glyph, {.Em = kInkEm});
+        place->second =
+            Rect{Vec2(bitmap.Left, bitmap.Top - bitmap.Height), Vec2(bitmap.Left + bitmap.Width, bitmap.Top)};
+        place->second = {place->second.Min / kInkEm, place->second.Max / kInkEm};
+    }
+    return place->second;
+}
+
+/// Where a label's glyphs put ink, in the world: tighter than its lines' boxes, which leave room above for accents
+/// and below for descenders.
+Rect GlyphArea(const Label& label)
+{
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : label.Layout().Glyphs) {
+        if (!glyph.Face)
+            continue;
+        const Rect shape = InkOf(*glyph.Face, glyph.Id);
+        const Rect placed{glyph.Origin + shape.Min * glyph.Em, glyph.Origin + shape.Max * glyph.Em};
+        if (placed.Size().x <= 0 || placed.Size().y <= 0)
+            continue;
+        ink = ink ? Rect{glm::min(ink->Min, placed.Min), glm::max(ink->Max, placed.Max)} : placed;
+    }
+    const Rect world = ink ? Drawable::BoundsAfter(label.Owner().World(), *ink) : label.WorldBounds();
+    return Clipped(world, label.Owner());
+}
+
+std::vector<Subject> Subjects(const View& view)
+{
+    std::vector<Subject> subjects;
+    for (const Drawable* drawable : view.Drawn) {
+        const auto* label = dynamic_cast<const Label*>(drawable);
+        if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
+            ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
+            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label, nullptr, {label}, GlyphArea(*label)});
+    }
+    // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
+    // now is still meant to be seen.
+    for (const Ref<Button>& button : ActiveButtons()) {
+        if (!button->IsActiveAndEnabled())
+            continue;
+        // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
+        // button is no part of it.
+        Subject subject{&button->Owner(), {}, {}, nullptr};
+        for (const Drawable* drawable : view.Drawn) {
+            if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
+                dynamic_cast<const ParticleSystem*>(drawable) || !IsWithin(drawable->Owner(), button->Owner()) ||
+                FliesOver(drawable->Owner(), button->Owner()))
+                continue;
+            const Rect bounds = drawable->WorldBounds();
+            subject.Area = subject.Place
+                               ? Rect{glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)}
+                               : bounds;
+            subject.Place = drawable;
+            subject.Parts.push_back(drawable);
+        }
+        if (!subject.Place)
+            continue;
+        subject.Area = Clipped(subject.Area, button->Owner());
+        const Ref<BoxCollider> collider = button->Owner().Get<BoxCollider>();
+        subject.Solid =
+            Clipped(Drawable::BoundsAfter(button->Owner().World(), Rect::Around(collider->Centre, collider->Size)),
+                    button->Owner());
+        subjects.push_back(std::move(subject));
+    }
+    // A button speaks for the label on it.
+    for (Subject& subject : subjects) {
+        if (subject.Place != subject.Owner->Get<Label>().Get())
+            continue;
+        for (const Subject& button : subjects) {
+            if (button.Owner != subject.Owner && button.Owner->Get<Button>() && IsWithin(*subject.Owner, *button.Owner))
+                subject.OnButton = button.Owner;
+        }
+    }
+    for (Subject& subject : subjects) {
+        const Node& screen = ScreenOf(*subject.Owner);
+        subject.Name = subject.Owner->Get<Button>() ? fmt::format("button {}", PathFrom(screen, *subject.Owner))
+                                                    : NameOf(*subject.Place, screen);
+    }
+    return subjects;
+}
+
+std::string Prefix(const Node& node, std::string_view kind)
+{
+    return fmt::format("{}: {}: ", ScreenOf(node).Name(), kind);
+}
+
+// The kinds of finding
+
+/// A drawable that darkens the whole view on purpose, as a dialog's backdrop or a menu's sky does, stacks the group it
+/// is in over all else. What it darkens is out of play from there on, and whatever is drawn in front may lie over it.
+bool PutsOutOfPlay(const Drawable& cover, const Node& subject, const Rect& view)
+{
+    const Node* group = cover.Owner().Parent();
+    return cover.WorldBounds().Contains(view) && IntendedOver(cover.Owner(), subject) && group &&
+           !IsWithin(subject, *group);
+}
+
+std::vector<Finding> Covered()
+{
+    std::vector<Finding> found;
+    for (const View& view : Views()) {
+        const Rect area = view.Seer->VisibleArea();
+        for (const Subject& subject : Subjects(view)) {
+            const auto behind = std::ranges::find(view.Drawn, subject.Place);
+            const Node& screen = ScreenOf(*subject.Owner);
+            for (auto cover = std::next(behind); cover != view.Drawn.end(); ++cover) {
+                const Drawable& front = **cover;
+                if (PutsOutOfPlay(front, *subject.Owner, area))
+                    break;
+                if (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton))
+                    continue;
+                if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
+                    IntendedOver(front.Owner(), *subject.Owner) || !Hides(front, subject.Area, subject.Parts))
+                    continue;
+                found.push_back({Prefix(*subject.Owner, "covered") +
+                                     fmt::format("{} under {}", subject.Name, NameOf(front, screen)),
+                                 Figures(subject.Area.Intersection(front.WorldBounds()))});
+            }
+        }
+    }
+    return found;
+}
+
+/// The cameras whose view stays put on the screen: the interface's. Elsewhere the world is meant to scroll past the
+/// edges. Every camera when the game has set up none.
+std::vector<const Camera*> InterfaceCameras()
+{
+    if (Utils::Device && Utils::Device->UICamera)
+        return {Utils::Device->UICamera.Get()};
+    const auto all = Camera::All();
+    return {all.begin(), all.end()};
+}
+
+/// Whether the node is on its way somewhere, or on a list that scrolls past the edges of the screen.
+bool IsPassing(const Node& node)
+{
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (Tween::IsTweening(const_cast<Node&>(*step)) || step->Get<PageScroll>() || step->Get<HorizontalSlider>())
+            return true;
+    }
+    return false;
+}
+
+/// The part of the screen, in pixels, that no notch or system bar covers: the screen's own safe area, less the insets
+/// that the display has measured or made up for testing (`TestMode_UseTestSafeAreas`).
+Rect SafeRoom(const Camera& camera)
+{
+    Rect room = Screen::SafeArea();
+    if (DeviceDisplay::SafeAreaInitialised &&
+        DeviceDisplay::SafeAreaYPosition_Top > DeviceDisplay::SafeAreaYPosition_Bottom) {
+        const float middle = Screen::Height() / 2.0f;
+        room.Min.y = std::max(room.Min.y, middle + DeviceDisplay::SafeAreaYPosition_Bottom * camera.ZoomFactor());
+        room.Max.y = std::min(room.Max.y, middle + DeviceDisplay::SafeAreaYPosition_Top * camera.ZoomFactor());
+    }
+    return room;
+}
+
+/// The edge of `room` that `area` (both in pixels) crosses, or none.
+std::optional<std::string_view> EdgeCrossed(const Rect& area, const Rect& room)
+{
+    if (area.Max.y > room.Max.y + kEdgeSlack)
+        return "top";
+    if (area.Min.y < room.Min.y - kEdgeSlack)
+        return "bottom";
+    if (area.Min.x < room.Min.x - kEdgeSlack)
+        return "left";
+    if (area.Max.x > room.Max.x + kEdgeSlack)
+        return "right";
+    return std::nullopt;
+}
+
+std::vector<Finding> Cut()
+{
+    std::vector<Finding> found;
+    const std::vector<const Camera*> cameras = InterfaceCameras();
+    for (const View& view : Views()) {
+        if (std::ranges::find(cameras, view.Seer) == cameras.end())
+            continue;
+        for (const Subject& subject : Subjects(view)) {
+            if (subject.OnButton || IsPassing(*subject.Owner))
+                continue;
+            const Rect pixels{view.Seer->WorldToScreen(subject.Solid.Min), view.Seer->WorldToScreen(subject.Solid.Max)};
+            const Rect screen{Vec2(0), Screen::Size()};
+            const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
+            const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
+            if (safe)
+                found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
+                                                                             edge ? "screen's" : "safe area's", *safe),
+                                 Figures(pixels)});
+        }
+    }
+    return found;
+}
+
+/// Where the bar's pictures are now, and where they will be at rest, in the world; and the place in the drawing order
+/// of the frontmost of them.
+struct BarAreas {
+    Rect Now;
+    Rect AtRest;
+    std::uint64_t DrawOrder = 0;
+};
+
+std::optional<BarAreas> AreasOf(const ui::TitleBarRest& bar)
+{
+    std::optional<BarAreas> areas;
+    for (const Ref<Sprite>& sprite : bar.Owner().GetAllInChildren<Sprite>()) {
+        if (!sprite->IsActiveAndEnabled() || sprite->Alpha() < kUnseenAlpha)
+            continue;
+        const Rect own = sprite->WorldBounds();
+        if (!areas)
+            areas = BarAreas{own, own, DrawOrderOf(*sprite)};
+        areas->Now = {glm::min(areas->Now.Min, own.Min), glm::max(areas->Now.Max, own.Max)};
+        areas->DrawOrder = std::max(areas->DrawOrder, DrawOrderOf(*sprite));
+    }
+    if (!areas)
+        return std::nullopt;
+    const Node* parent = bar.Owner().Parent();
+    const Vec3 shift = bar.Rest - bar.Owner().LocalPosition();
+    const Vec2 worldShift = parent ? Vec2(parent->World().Apply(shift) - parent->World().Apply(Vec3(0))) : Vec2(shift);
+    areas->AtRest = {areas->Now.Min + worldShift, areas->Now.Max + worldShift};
+    return areas;
+}
+
+float DistanceFromRest(const ui::TitleBarRest& bar)
+{
+    return glm::length(Vec2(bar.Rest - bar.Owner().LocalPosition()));
+}
+
+/// Buttons and texts that stand on a title bar at rest, in front of it, while the bar is elsewhere: they show in
+/// place before the frame that they belong on. The bar may be out of sight altogether.
+std::vector<Finding> BeforeItsBar()
+{
+    std::vector<Finding> found;
+    const std::vector<View> views = Views();
+    for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
+        if (!bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
+            continue;
+        const std::optional<BarAreas> areas = AreasOf(*bar);
+        if (!areas)
+            continue;
+        for (const View& view : views) {
+            if (!view.Seer->Sees(bar->Owner().GetLayer()))
+                continue;
+            for (const Subject& subject : Subjects(view)) {
+                if (subject.OnButton || IsWithin(*subject.Owner, bar->Owner()) ||
+                    DrawOrderOf(*subject.Place) < areas->DrawOrder || !subject.Area.Overlaps(areas->AtRest) ||
+                    areas->Now.Contains(subject.Area))
+                    continue;
+                found.push_back({Prefix(*subject.Owner, "before its bar") +
+                                     fmt::format("{} in place while {} slides in", subject.Name,
+                                                 PathFrom(ScreenOf(*subject.Owner), bar->Owner())),
+                                 fmt::format("bar {:.0f} units from its rest", DistanceFromRest(*bar))});
+            }
+        }
+    }
+    return found;
+}
+
+/// Whether a square of the tile's size around `at`, in the board's space, lies on cells of the board.
+bool IsOnBoard(const GameBoard& board, Vec2 at, float half)
+{
+    const std::array<Vec2, 4> corners{at + Vec2(-half, -half), at + Vec2(half, -half), at + Vec2(-half, half),
+                                      at + Vec2(half, half)};
+    return std::ranges::all_of(corners, [&](Vec2 corner) {
+        const Vec2 cell = glm::round(corner / Utils::TileSize);
+        return board.TileExistsAt(RoundToInt(cell.x), RoundToInt(cell.y));
+    });
+}
+
+std::vector<Finding> OffTheBoard()
+{
+    std::vector<Finding> found;
+    if (!Utils::game || !Utils::game->gb || !Utils::game->gb->Owner().ActiveInHierarchy())
+        return found;
+    const GameBoard& board = *Utils::game->gb;
+    const Node& frame = board.Owner();
+    const auto check = [&](const Node& node, std::string_view what, float half) {
+        const bool drawn = std::ranges::any_of(node.GetAllInChildren<Drawable>(), [](const Ref<Drawable>& drawable) {
+            return drawable->IsActiveAndEnabled() && drawable->Alpha() >= kUnseenAlpha && IsInView(*drawable);
+        });
+        if (!drawn)
+            return;
+        const Vec2 at = frame.World().Unapply(node.WorldPosition());
+        if (!IsOnBoard(board, at, half))
+            found.push_back({Prefix(node, "off the board") + fmt::format("{} {}", what, PathFrom(ScreenOf(node), node)),
+                             fmt::format("at {:.0f},{:.0f} of the board", at.x, at.y)});
+    };
+    const float rim = Utils::TileSize * (0.5f - kTileRim);
+    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+        if (tile->IsActiveAndEnabled())
+            check(tile->Owner(), "tile", rim);
+    }
+    return found;
+}
+
+std::string Words(const Label& label)
+{
+    return label.TermKey().empty() ? Strings::Replace(label.Text(), "\n", " ") : label.TermKey();
 }
 
 } // namespace
@@ -96,21 +766,35 @@ std::vector<Ref<Label>> VisibleLabels()
     return InCreationOrder(std::move(labels));
 }
 
-std::vector<std::string> UnfitLabels()
+std::vector<Finding> UnfitLabels()
 {
-    std::vector<std::string> unfit;
+    std::vector<Finding> unfit;
     for (const Ref<Label>& label : VisibleLabels()) {
         const TextLayout& layout = label->Layout();
-        const std::string what =
-            label->TermKey().empty() ? Strings::Replace(label->Text(), "\n", " ") : label->TermKey();
+        const std::string name = NameOf(*label, ScreenOf(label->Owner()));
         if (layout.Overflows)
             unfit.push_back(
-                fmt::format("\"{}\" leaves its box of {} by {}", what, label->Style().Box.x, label->Style().Box.y));
+                {Prefix(label->Owner(), "unfit") + name + " leaves its box",
+                 fmt::format("\"{}\", box {} by {}", Words(*label), label->Style().Box.x, label->Style().Box.y)});
         else if (layout.FontSize < kSmallestReadableFontSize)
-            unfit.push_back(
-                fmt::format("\"{}\" shrinks to size {:.0f} of {:.0f}", what, layout.FontSize, label->Style().FontSize));
+            unfit.push_back({Prefix(label->Owner(), "unfit") + name + " shrinks too far",
+                             fmt::format("\"{}\", size {:.0f} of {:.0f}", Words(*label), layout.FontSize,
+                                         label->Style().FontSize)});
     }
     return unfit;
+}
+
+std::vector<Finding> Findings()
+{
+    std::vector<Finding> all;
+    for (auto kind : {UnfitLabels, Covered, Cut, OffTheBoard, BeforeItsBar}) {
+        for (Finding& finding : kind()) {
+            // The same pair may be seen by several cameras, or the same fault through several parts.
+            if (std::ranges::find(all, finding.Line, &Finding::Line) == all.end())
+                all.push_back(std::move(finding));
+        }
+    }
+    return all;
 }
 
 } // namespace Dev::Survey

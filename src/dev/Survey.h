@@ -26,7 +26,30 @@ std::vector<Engine::Ref<Engine::Label>> VisibleLabels();
 
 /// Below this a shrunk text is too small to read on a phone: an em of 12 units, about 1.5 mm on a 6-inch screen.
 inline constexpr float kSmallestReadableFontSize = 120;
-/// One line for each visible label that leaves its box even at its smallest, or shrinks below a readable size.
-std::vector<std::string> UnfitLabels();
+
+/// Something on the screen that a player would see as wrong. Its line is one of
+///
+///     SCREEN: unfit: LABEL leaves its box              SCREEN: unfit: LABEL shrinks too far
+///     SCREEN: covered: SUBJECT under OBJECT            SCREEN: cut: SUBJECT by the screen's|safe area's EDGE edge
+///     SCREEN: off the board: tile PATH                 SCREEN: before its bar: SUBJECT in place while PATH slides in
+///
+/// SCREEN is the name of the innermost page, pop-up or sheet of what is found (ui::PageOf), or else of the topmost node
+/// above it. A SUBJECT is `label PATH ["TERM"]` or `button PATH`; an OBJECT is one of those, `sprite PATH "PICTURE"` or
+/// `particles PATH`. A PATH runs from below SCREEN down to the node, or begins with the name of the object's own screen
+/// when that is another. EDGE is top, bottom, left or right. docs/TOOLS.md says what each kind means.
+struct Finding {
+    /// Named by nodes, terms and pictures only, so that it reads the same in every frame that shows the fault: what a
+    /// list of known findings matches.
+    std::string Line;
+    /// Figures that may differ from frame to frame or from shape to shape, shown after the line in brackets.
+    std::string Detail;
+
+    std::string Printed() const { return Detail.empty() ? Line : Line + "  [" + Detail + "]"; }
+};
+
+/// Every finding on the screen now, in a fixed order: by kind, then by the order in which the objects were made.
+std::vector<Finding> Findings();
+/// Only the labels that leave their box even at their smallest, or shrink below a readable size.
+std::vector<Finding> UnfitLabels();
 
 } // namespace Dev::Survey

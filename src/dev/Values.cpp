@@ -40,6 +40,14 @@ std::string LabelTexts(Path)
     return Strings::Join(texts, "\n");
 }
 
+std::string PrintedFindings(const std::vector<Survey::Finding>& findings)
+{
+    std::vector<std::string> lines;
+    for (const Survey::Finding& finding : findings)
+        lines.push_back(finding.Printed());
+    return Strings::Join(lines, "\n");
+}
+
 int WholeNumber(Text value)
 {
     if (const std::optional<int> number = Strings::ParseInt(value))
@@ -99,7 +107,8 @@ struct Value {
 constexpr Value kValues[] = {
     {"buttons",   [](Path) { return Strings::Join(Survey::PressableButtons(), "\n"); }},
     {"labels",    LabelTexts},
-    {"unfit",     [](Path) { return Strings::Join(Survey::UnfitLabels(), "\n"); }},
+    {"unfit",     [](Path) { return PrintedFindings(Survey::UnfitLabels()); }},
+    {"findings",  [](Path) { return PrintedFindings(Survey::Findings()); }},
     {"link",      [](Path) { return lastLink; }},
     {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},
     {"option.",   [](Path name) { return Overrides::Get(name); }, SetOption},

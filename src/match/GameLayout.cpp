@@ -8,6 +8,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/effects/TextEffect.h"
+#include "foundation/ui/Overlaps.h"
 #include "level/board/GameBoard.h"
 #include "match/Game.h"
 #include "match/powers/PowerUpLayout.h"
@@ -58,6 +59,7 @@ Ref<Game> BuildGame(const Stage& stage)
     Node& flash = stage.World->AddChild("FlashScreen", {0, 0, kFlashDepth});
     game->FlashScreen = flash.Add<SlicedSprite>("SC_UI", "ui_solid", kFlashSize, Tint::Glow);
     game->FlashScreen->SetColor(kFlashLight);
+    ui::MayCover(flash, "a flash of light washes over the whole board for a moment");
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
     BuildMessages(*game, overlay);
     return game;

@@ -237,7 +237,7 @@ void ParticleSystem::Prefetch() const
         frame->Prefetch();
 }
 
-void ParticleSystem::DrawParticle(QuadBatch& batch, const Particle& particle) const
+std::pair<Transform, Color> ParticleSystem::PlacementOf(const Particle& particle) const
 {
     const float age = AgeOf(particle);
     const float life = age / particle.Lifetime;
@@ -255,7 +255,25 @@ void ParticleSystem::DrawParticle(QuadBatch& batch, const Particle& particle) co
 
     Color color = particle.Paint * Lerp(Color::White(), Settings.EndColor, life) * GetColor();
     color.a *= ValueAt(Settings.AlphaOverLife, life);
+    return {placement, color};
+}
 
+std::vector<ParticleSystem::Speck> ParticleSystem::Specks() const
+{
+    std::vector<Speck> specks;
+    for (const Particle& particle : _particles) {
+        if (AgeOf(particle) >= particle.Lifetime)
+            continue;
+        const auto [placement, color] = PlacementOf(particle);
+        specks.push_back({Drawable::BoundsAfter(placement, particle.Frame->Area()), color.a});
+    }
+    return specks;
+}
+
+void ParticleSystem::DrawParticle(QuadBatch& batch, const Particle& particle) const
+{
+    const auto [placement, color] = PlacementOf(particle);
+    const SpriteFrame& frame = *particle.Frame;
     const Rect area = frame.Area();
     const QuadBatch::Corners corners{placement.Apply(area.Min), placement.Apply(Vec2(area.Max.x, area.Min.y)),
                                      placement.Apply(area.Max), placement.Apply(Vec2(area.Min.x, area.Max.y))};

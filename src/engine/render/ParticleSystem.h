@@ -32,6 +32,14 @@ public:
     void Draw(QuadBatch& batch) override;
     void Prefetch() const override;
 
+    /// A particle as it is painted now: the upright rectangle around its picture, in the node's own space.
+    struct Speck {
+        Rect Area;
+        float Alpha;
+    };
+    /// For tools that look at the picture; worked out when asked.
+    std::vector<Speck> Specks() const;
+
     /// May be changed at any time, except for the sprites. How a particle began stays as it was.
     ParticleSettings Settings;
 
@@ -69,6 +77,8 @@ private:
     float Pick(Between range) { return _random.Range(range.Min, range.Max); }
     float AgeOf(const Particle& particle) const { return static_cast<float>(_now - particle.Birth); }
     Motion MotionOf(const Particle& particle) const;
+    /// Where the particle's picture goes, and in what colour.
+    std::pair<Transform, Color> PlacementOf(const Particle& particle) const;
     void DrawParticle(QuadBatch& batch, const Particle& particle) const;
 
     std::vector<const SpriteFrame*> _frames;

@@ -39,6 +39,7 @@ public:
 
     /// Shows only a part, in fractions of the whole from its lower left: `{{0, 0}, {0.3f, 1}}` is a bar 30 % full.
     void SetClip(const Rect& part) { _clip = part; }
+    const Rect& ClipPart() const { return _clip; }
 
     /// Promises that the picture has no pixel that lets anything through. While the sprite then fills a camera's
     /// view at full alpha, what lies behind it is not drawn.

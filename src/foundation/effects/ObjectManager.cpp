@@ -1,6 +1,7 @@
 #include "foundation/effects/ObjectManager.h"
 
 #include "engine/render/Sprite.h"
+#include "foundation/ui/Overlaps.h"
 
 namespace Island {
 
@@ -22,6 +23,7 @@ Ref<Node> ObjectManager::ShowShopNotificationBadge(NodeArg parent, Vec3 localPos
     badge.SetLocalScale(1);
     badge.SetActive(true);
     badge.Get<Sprite>()->SetSprite(SC_Shop, "badge_red_v2");
+    ui::MayCover(badge, parent, "a badge marks news on the corner of what it is put on");
     return badge;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "foundation/display/Stage.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island::ui {
@@ -179,6 +180,7 @@ Ref<SlicedSprite> Backdrop(NodeArg parent, Color colour)
 {
     const auto backdrop = Blocker(parent, "Backdrop").Add<SlicedSprite>(kCollection, "ui_solid", kWholeScreen);
     backdrop->SetColor(colour);
+    MayCover(backdrop, "a backdrop darkens the screens behind its dialog");
     return backdrop;
 }
 

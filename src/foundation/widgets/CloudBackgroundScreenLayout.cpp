@@ -71,6 +71,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     screen->SkyBackground = ui::Group(root, "Sky").Add<SlicedSprite>(kSkyArt, "sky", kSkySize);
     // While it is closed, what lies behind it is not drawn, and the pictures there are read meanwhile.
     screen->SkyBackground->SetOpaque(true);
+    ui::MayCover(screen->SkyBackground, "the sky closes over the island and its interface behind a full-screen menu");
 
     Node& clouds = ui::Group(root, "Clouds");
     screen->CloudParent = clouds;
@@ -81,6 +82,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
 
     Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
     screen->TitleBar = titleBar;
+    ui::MarkTitleBar(titleBar);
     // The shop's balance on the left leaves less room than the close button alone.
     constexpr float kBesideBalance = 230;
     constexpr float kBesideClose = 340;

@@ -49,6 +49,7 @@ Ref<UISpotlight> BuildSpotlight(Node& parent)
     const auto cone = ui::Picture(parent, {0, 0}, "chooser_spotlight");
     cone->SetScale({4, 8});
     cone->SetActive(false);
+    ui::MayCover(cone, "a cone of light behind the chooser's dialog");
     const auto spotlight = cone->Owner().Add<UISpotlight>();
     spotlight->Spotlight = cone;
     return spotlight;

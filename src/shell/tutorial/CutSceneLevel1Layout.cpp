@@ -36,6 +36,7 @@ Ref<CutSceneLevel1> BuildCutSceneLevel1(Node& parent)
     Node& root = ui::Group(parent, "CutSceneLevel1");
     Utils::SetLocalZ(root, 1);
     const auto scene = root.Add<CutSceneLevel1>();
+    ui::MayCover(root, "the opening story fills the screen in front of the level that it leads into");
 
     for (const auto& [name, y] : {std::pair{"cutscene_sky", kHorizonY + kBackdropHeight / 2},
                                   std::pair{"cutscene_sea", kHorizonY - kBackdropHeight / 2}}) {

@@ -1,5 +1,6 @@
 // The hands of the tutorial: a swap or a tap on the board, a tap on the island and a tap on the interface.
 
+#include "foundation/ui/Overlaps.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
@@ -161,6 +162,7 @@ Routine TutorialScreen::TapHand_UI(Ref<Node> uiElement, float delay, float yOffs
         PlaceHand(*TutorialHand_UI, *uiElement->Parent(), uiElement->LocalPosition() + lift);
     else
         PlaceHand(*TutorialHand_UI, *uiElement, lift);
+    ui::MayCover(*TutorialHand_UI, uiElement, "the lesson's hand lies on what it tells the player to press");
     TutorialHand_UI->ShowTapAnimation(false, kInterfaceTapStart);
     pointing = {.Element = uiElement};
 }

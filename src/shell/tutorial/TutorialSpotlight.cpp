@@ -103,6 +103,7 @@ Ref<TutorialSpotlight> BuildTutorialSpotlight(Node& parent)
 {
     Node& root = ui::Group(parent, "TutorialSpotlight");
     const auto spotlight = root.Add<TutorialSpotlight>();
+    ui::MayCover(root, "the dark around the guide's spotlight turns the eye to what it lights");
     Node& pulsing = ui::Group(root, "Pulse");
     spotlight->Parent = pulsing;
     const auto hole = ui::Picture(pulsing, {0, 0}, "tutorial_spotlight");

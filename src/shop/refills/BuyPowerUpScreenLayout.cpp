@@ -25,8 +25,10 @@ Ref<BuyPowerUpScreen> BuildBuyPowerUpScreen(Node& parent)
     ui::Rays(well, {-40, 0}, 220);
     screen->CardParent = ui::Group(well, "Cards", {-72, 0});
     screen->CardParent->SetLocalScale(1.4f);
-    for (auto& card : screen->Cards)
+    for (auto& card : screen->Cards) {
         card = BuildPowerUpCard(screen->CardParent, {0, 0});
+        ui::MayCover(card, screen->CardParent, "the cards are fanned out in a stack, each over the one behind it");
+    }
     ui::Bob(ui::Label(well, {122, 0}, ui::kLargeNumber.Width(100), fmt::format("×{}", screen->Cards.size())));
 
     screen->DescriptionLabel = ui::Label(window, {0, -76}, ui::kBody.Box(370, 76));

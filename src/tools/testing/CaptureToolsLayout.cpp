@@ -30,6 +30,7 @@ Ref<Node> AddMask(Node& parent, std::string name, float side, float x, float loc
     mask.AddChild("Band", {side * kMaskSize.x / 2, 0, 0})
         .Add<SlicedSprite>(ui::kCollection, "ui_solid", kMaskSize)
         ->SetColor(ui::kNight);
+    ui::MayCover(mask, "a store picture's mask blacks out what lies beyond its format");
     return mask;
 }
 

@@ -1,0 +1,45 @@
+#include "foundation/ui/Overlaps.h"
+
+namespace Island::ui {
+namespace {
+
+IntendedOverlap& OverlapsOf(Node& node)
+{
+    const Ref<IntendedOverlap> own = node.Get<IntendedOverlap>();
+    return own ? *own : *node.Add<IntendedOverlap>();
+}
+
+} // namespace
+
+const std::string* IntendedOverlap::ReasonOver(const Node& node) const
+{
+    for (const Allowance& allowance : Allowances) {
+        if (allowance.OverAnything ||
+            (allowance.Over && (&node == allowance.Over.Get() || node.IsDescendantOf(*allowance.Over))))
+            return &allowance.Reason;
+    }
+    return nullptr;
+}
+
+void MayCover(NodeArg node, std::string reason)
+{
+    OverlapsOf(*node).Allowances.push_back({.OverAnything = true, .Reason = std::move(reason)});
+}
+
+void MayCover(NodeArg node, NodeArg over, std::string reason)
+{
+    // A pooled node is marked again each time it is placed: the new place replaces the old one.
+    auto& allowances = OverlapsOf(*node).Allowances;
+    const auto same = std::ranges::find(allowances, reason, &IntendedOverlap::Allowance::Reason);
+    if (same != allowances.end())
+        same->Over = &*over;
+    else
+        allowances.push_back({.Over = &*over, .Reason = std::move(reason)});
+}
+
+void MarkTitleBar(NodeArg bar)
+{
+    bar->Add<TitleBarRest>(bar->LocalPosition());
+}
+
+} // namespace Island::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+/// Marks that tell the layout survey of the driver what a layout means, where it cannot see it. They only store what
+/// they are told: nothing reads them while the game plays.
+namespace Island::ui {
+
+/// Drawn over other things on purpose: what the node and its descendants draw may lie over what is in `Scope`s, or
+/// over anything at all.
+class IntendedOverlap : public Component {
+public:
+    struct Allowance {
+        /// Empty for anything that lies behind.
+        Ref<Node> Over;
+        bool OverAnything = false;
+        std::string Reason;
+    };
+
+    /// Whether what the node draws may lie over `node`, and why; null when it may not.
+    const std::string* ReasonOver(const Node& node) const;
+
+    std::vector<Allowance> Allowances;
+};
+
+/// What `node` draws may lie over anything behind it, such as a backdrop that darkens the screens behind its own.
+void MayCover(NodeArg node, std::string reason);
+/// What `node` draws may lie over what `over` and its descendants draw, such as a badge on its button.
+void MayCover(NodeArg node, NodeArg over, std::string reason);
+
+/// The bar across the top of a full-screen menu, which slides in as the menu opens. It remembers where it rests.
+class TitleBarRest : public Component {
+public:
+    explicit TitleBarRest(Vec3 rest) : Rest(rest) {}
+
+    /// The node's local position once it has slid in.
+    Vec3 Rest;
+};
+
+/// Marks a title bar, which rests where it is now.
+void MarkTitleBar(NodeArg bar);
+
+} // namespace Island::ui

@@ -1,0 +1,285 @@
+#include "dev/Survey.h"
+
+#include "dev/Driver.h"
+#include "dev/Known.h"
+#include "dev/Player.h"
+#include "dev/Script.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
+#include "engine/storage/Files.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/display/Stage.h"
+#include "foundation/ui/Kit.h"
+#include "level/board/GameBoard.h"
+#include "level/tile/Tile.h"
+#include "match/Game.h"
+#include "support/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Island;
+using Testing::StepFrames;
+using Testing::StepSeconds;
+using Lines = std::vector<std::string>;
+
+/// The lines of one kind of finding on the screen now.
+std::vector<std::string> Found(std::string_view kind)
+{
+    std::vector<std::string> lines;
+    for (const Dev::Survey::Finding& finding : Dev::Survey::Findings()) {
+        if (finding.Line.find(fmt::format(": {}: ", kind)) != std::string::npos)
+            lines.push_back(finding.Line);
+    }
+    return lines;
+}
+
+/// A page on the interface, on which each test builds a small layout.
+class SurveyTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen::SetSize(540, 960);
+        Scene::Load([this](Node& root) { page = ui::Page(*BuildStage(root).Interface, "Page"); });
+    }
+
+    void TearDown() override { Dev::Known::Clear(); }
+
+    Ref<Node> page;
+};
+
+TEST_F(SurveyTest, ALabelIsCoveredOnlyByPaintOfAnotherWidgetInFront)
+{
+    /// A disc 128 units across, placed by the bounds of the words.
+    struct Case {
+        const char* What;
+        Vec2 (*CoverAt)(const Rect& words);
+        float CoverAlpha;
+        bool Covered;
+    };
+    const Case cases[] = {
+        {"on it", [](const Rect& words) { return words.Centre(); }, 1, true},
+        {"beside it", [](const Rect& words) { return words.Centre() + Vec2(0, 200); }, 1, false},
+        {"all but unseen", [](const Rect& words) { return words.Centre(); }, 0.01f, false},
+        // The disc's box reaches 15 units over the words' corner, where the disc is clear.
+        {"its corner only", [](const Rect& words) { return words.Min - Vec2(64 - 15); }, 1, false},
+        {"its edge", [](const Rect& words) { return Vec2(words.Min.x - 64 + 15, words.Centre().y); }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto words = ui::Label(page, {0, 0}, ui::kTitle.Width(0), "Covered words");
+        const auto disc = ui::Picture(page, {0, 0}, "ui_disc");
+        disc->SetScale(0.5f);
+        disc->SetAlpha(c.CoverAlpha);
+        // At the depth of the words, and made after them: in front.
+        disc->Owner().SetWorldPosition(
+            Vec3(c.CoverAt(words->ParentText->WorldBounds()), words->Owner().WorldPosition().z));
+        StepFrames(1);
+        if (c.Covered)
+            EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Label/Text under sprite Picture \"ui_disc\""}));
+        else
+            EXPECT_EQ(Found("covered"), Lines{});
+        words->Owner().Destroy();
+        disc->Owner().Destroy();
+    }
+}
+
+TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
+{
+    const auto button = ui::GreenButton(page, "Page_Button", {0, 0}, "Press");
+    // A badge on the button's corner is a part of it.
+    ui::Picture(button, {110, 30}, "ui_disc", 40);
+    const auto words = ui::Label(page, {0, 300}, ui::kTitle, "Words");
+    const auto sticker = ui::Picture(page, {0, 300}, "ui_disc");
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Label/Text under sprite Picture \"ui_disc\""}));
+
+    ui::MayCover(sticker, words, "the sticker is meant to lie on the words");
+    EXPECT_EQ(Found("covered"), Lines{});
+}
+
+TEST_F(SurveyTest, AButtonIsCoveredOnlyWhereItsOwnPartsPaint)
+{
+    const auto button = ui::RoundButton(page, "Page_RoundButton", {0, 0}, "icon_cross", ui::Tone::Blue, 100);
+    const Rect face = button->Background->WorldBounds();
+    // A square on the corner of the round button's box, where the button lets the background through.
+    const auto square = ui::Sliced(page, {0, 0}, {16, 16}, "ui_solid");
+    square->Owner().SetWorldPosition(Vec3(face.Max - Vec2(6), button->Owner().WorldPosition().z));
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    square->Owner().SetWorldPosition(Vec3(face.Centre() + Vec2(30, 0), button->Owner().WorldPosition().z));
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: button Page_RoundButton under sprite Panel \"ui_solid\""}));
+}
+
+TEST_F(SurveyTest, ARewardFlyingOutOfItsCounterIsNoPartOfIt)
+{
+    Node& counter = ui::Group(page, "Counter");
+    ui::Label(counter, {0, 0}, ui::kNumber, "90/100");
+    Node& reward = ui::Group(counter, "Reward");
+    ui::Label(reward, {0, 0}, ui::kNumber, "+20");
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    Tween::MoveLocalY(reward, 60, 1);
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"),
+              (Lines{"Page: covered: label Counter/Label/Text under label Counter/Reward/Label/Text"}));
+}
+
+TEST_F(SurveyTest, ADialogsBackdropPutsWhatIsBehindItOutOfPlayButConfettiOverItsTitleIsFound)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Behind");
+    auto [root, dialog, window] = ui::Popup(*page->Parent(), "Popup", {420, 300});
+    ui::Title(window, "Front");
+    dialog->Open(false);
+    StepSeconds(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    Node& confetti = page->Parent()->AddChild("Confetti", {0, 150, -10});
+    const auto burst = confetti.Add<ParticleSystem>(ParticleSettings{.Collection = ui::kCollection,
+                                                                     .Sprites = {"ui_solid"},
+                                                                     .Bursts = {{0, 40}},
+                                                                     .Lifetime = 5,
+                                                                     .Size = 30,
+                                                                     .Area = {200, 60}});
+    burst->Play();
+    StepSeconds(0.1f);
+    const Lines found = Found("covered");
+    EXPECT_NE(
+        std::ranges::find(found, "Popup: covered: label Window/Panel/Label/Text under particles Interface/Confetti"),
+        found.end());
+}
+
+TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Middle");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), Lines{});
+
+    ui::Label(page, {280, 0}, ui::kTitle.Width(0), "Right");
+    ui::RedButton(page, "Page_LowButton", {0, -470}, "Low");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the screen's right edge",
+                                   "Page: cut: button Page_LowButton by the screen's bottom edge"}));
+
+    Scene::Clear();
+    SetUp();
+    Screen::SetSafeArea({{0, 0}, {540, 900}});
+    ui::Label(page, {0, 450}, ui::kTitle, "Under the notch");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the safe area's top edge"}));
+
+    Screen::SetSafeArea({{0, 0}, {540, 960}});
+
+    // The insets that the display makes up for a phone with a notch count too.
+    Scene::Clear();
+    SetUp();
+    Utils::Device->SetSafeAreas(true);
+    ui::Label(page, {0, 465}, ui::kTitle, "Under the notch");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the safe area's top edge"}));
+    Utils::Device->UndoSetSafeAreas();
+}
+
+TEST_F(SurveyTest, AButtonInPlaceBeforeItsTitleBarHasSlidIn)
+{
+    Node& top = AddAnchor(*page, "Top", CameraAnchor::Point::UpperCenter);
+    Node& bar = ui::Group(top, "TitleBar");
+    ui::Sliced(bar, {0, -50}, {600, 100}, "ui_panel");
+    ui::MarkTitleBar(bar);
+    ui::RoundButton(top, "Page_CloseButton", {220, -50}, "icon_cross");
+    StepFrames(1);
+    EXPECT_EQ(Found("before its bar"), Lines{});
+
+    bar.SetLocalPosition({0, 150, 0});
+    StepFrames(1);
+    EXPECT_EQ(Found("before its bar"),
+              (Lines{"Page: before its bar: button Top/Page_CloseButton in place while Top/TitleBar slides in"}));
+}
+
+TEST(SurveyBoard, ATileDrawnOutsideTheBoardsFrame)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    for (const Dev::Line& line : Dev::ParseScript("begin\nlevel 0 3\nwait 3", "board"))
+        Dev::Execute(line);
+    EXPECT_EQ(Found("off the board"), Lines{});
+
+    GameBoard& board = *Utils::game->gb;
+    Ref<Tile> tile;
+    for (int x = board.MinActiveX; x <= board.MaxActiveX && !tile; ++x)
+        tile = board.GetTile(x, board.MaxActiveY);
+    ASSERT_TRUE(tile);
+    tile->Owner().SetLocalPosition(tile->Owner().LocalPosition() + Vec3(0, 2 * Utils::TileSize, 0));
+    const std::vector<std::string> found = Found("off the board");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find(": off the board: tile "), std::string::npos) << found[0];
+}
+
+TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)
+{
+    struct Case {
+        const char* Pattern;
+        const char* Text;
+        bool Matches;
+    };
+    const Case cases[] = {
+        {"Shop: covered: *", "Shop: covered: label A under sprite B", true},
+        {"*under particles */Confetti/*", "Shop: covered: label A under particles Game_UI/Confetti/Left", true},
+        {"Option?/Button", "Option4/Button", true},
+        {"Option?/Button", "Option10/Button", false},
+        {"Shop: covered", "Shop: covered: label A", false},
+        {"*x960", "720x960", true},
+        {"*x960", "720x1260", false},
+        {"**a*", "banana", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Dev::Known::Matches(c.Pattern, c.Text), c.Matches) << c.Pattern << " / " << c.Text;
+}
+
+TEST(KnownFindings, EachLineNamesItsDefectAndMayBeLimitedToShapesAndLanguages)
+{
+    const auto entries = Dev::Known::Parse(R"(# a comment
+
+Shop: covered: * # confetti over the shop
+[*x960 ja] Shop: cut: * # the title runs off a short screen in Japanese
+)",
+                                           "known.txt");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Shape, "*");
+    EXPECT_EQ(entries[0].Defect, "confetti over the shop");
+    EXPECT_EQ(entries[1].Shape, "*x960");
+    EXPECT_EQ(entries[1].Language, "ja");
+    EXPECT_EQ(entries[1].Pattern, "Shop: cut: *");
+    EXPECT_EQ(entries[1].Place, "known.txt:4");
+
+    for (const char* wrong : {"Shop: covered: *", "Shop: covered: * # ", "[ja] Shop: cut # why", "[*x960 ja # why"})
+        EXPECT_THROW(Dev::Known::Parse(wrong, "known.txt"), Dev::Failure) << wrong;
+}
+
+TEST_F(SurveyTest, FitFailsOnlyOnFindingsThatTheKnownListLeavesOut)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    ui::Picture(page, {0, 0}, "ui_disc");
+    StepFrames(1);
+    const auto fit = [] { Dev::Execute(Dev::ParseScript("fit", "fit").front()); };
+    EXPECT_THROW(fit(), Dev::Failure);
+
+    const TemporaryFolder folder;
+    const std::filesystem::path list = folder.Path() / "known.txt";
+    Files::WriteAtomically(list, "[* de] Page: covered: label Label/Text under * # only in German\n");
+    Dev::Known::Load(list);
+    EXPECT_THROW(fit(), Dev::Failure);
+    Files::WriteAtomically(list, "[540x* *] Page: covered: label Label/Text under * # the disc lies on the words\n");
+    Dev::Known::Load(list);
+    EXPECT_NO_THROW(fit());
+}
+
+} // namespace
