@@ -557,11 +557,20 @@ std::vector<const Camera*> InterfaceCameras()
     return {all.begin(), all.end()};
 }
 
-/// Whether the node is on its way somewhere, or on a list that scrolls past the edges of the screen.
+float DistanceFromRest(const ui::TitleBarRest& bar)
+{
+    return glm::length(Vec2(bar.Rest - bar.Owner().LocalPosition()));
+}
+
+/// Whether the node is on its way somewhere, on a title bar that is still sliding in or out, or on a list that
+/// scrolls past the edges of the screen.
 bool IsPassing(const Node& node)
 {
     for (const Node* step = &node; step; step = step->Parent()) {
         if (Tween::IsTweening(const_cast<Node&>(*step)) || step->Get<PageScroll>() || step->Get<HorizontalSlider>())
+            return true;
+        if (const Ref<ui::TitleBarRest> bar = step->Get<ui::TitleBarRest>();
+            bar && DistanceFromRest(*bar) >= kBarAtRest)
             return true;
     }
     return false;
@@ -645,11 +654,6 @@ std::optional<BarAreas> AreasOf(const ui::TitleBarRest& bar)
     const Vec2 worldShift = parent ? Vec2(parent->World().Apply(shift) - parent->World().Apply(Vec3(0))) : Vec2(shift);
     areas->AtRest = {areas->Now.Min + worldShift, areas->Now.Max + worldShift};
     return areas;
-}
-
-float DistanceFromRest(const ui::TitleBarRest& bar)
-{
-    return glm::length(Vec2(bar.Rest - bar.Owner().LocalPosition()));
 }
 
 /// Buttons and texts that stand on a title bar at rest, in front of it, while the bar is elsewhere: they show in

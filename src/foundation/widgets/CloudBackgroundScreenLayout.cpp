@@ -104,6 +104,8 @@ Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
     Node& anchor = AddAnchor(page, std::move(name), point);
     Node& corner = ui::Group(anchor, "OnTitleBar");
     corner.Add<RideWithTitleBar>(clouds);
+    // Marked as part of the bar, which it is while it rides with it.
+    ui::MarkTitleBar(corner);
     return corner;
 }
 

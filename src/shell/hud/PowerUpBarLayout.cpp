@@ -32,9 +32,11 @@ Ref<SpecialPowerButton> DressCard(Node& root, Node& face)
     return card;
 }
 
-Ref<SpecialPowerButton> BuildBarCard(Node& bar)
+/// `slot` counts from 1, left to right. The card stands in a holder named after it, so that a script can press the one
+/// that it means, as the card itself takes its button's name.
+Ref<SpecialPowerButton> BuildBarCard(Node& bar, int slot)
 {
-    Node& root = ui::Group(bar, "Card");
+    Node& root = ui::Group(ui::Group(bar, fmt::format("Card{}", slot)), "Card");
     Node& face = ui::Group(root, "Face");
     const auto halo = ui::Sliced(face, {0, 0}, kPowerUpCardSize + 44.0f, "powerup_card_selected");
     halo->SetActive(false);
@@ -73,7 +75,7 @@ Ref<SpecialPowerButton> BuildPowerUpCard(NodeArg parent, Vec2 at)
 void BuildPowerUpBar(Game_UI& hub)
 {
     Node& bar = *hub.SpecialButtonsParent;
-    hub.SpecialPowerButtons = {BuildBarCard(bar), BuildBarCard(bar), BuildBarCard(bar)};
+    hub.SpecialPowerButtons = {BuildBarCard(bar, 1), BuildBarCard(bar, 2), BuildBarCard(bar, 3)};
     hub.SpecialPowerDescription = BuildDescription(bar);
 }
 
