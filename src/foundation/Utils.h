@@ -67,6 +67,9 @@ inline constexpr int NATIVE_SCREEN_WIDTH = 540;
 inline constexpr int NATIVE_SCREEN_HEIGHT = 960;
 /// The edge of a board cell in world units.
 inline constexpr float TileSize = 60;
+/// Over each column's top cell the board's frame reaches this much higher than around its other cells, so that what
+/// stands on the top row (survivors on high land, huts, coral) keeps inside it.
+inline constexpr float BoardFrameHeadroom = 22;
 inline constexpr Color Color_DisabledTextGrey = Color::Grey(0.913f);
 
 // Core levels at which something changes

@@ -187,7 +187,8 @@ float CameraController::GetZoomModifier() const
     // Over a floor, the board may reach up to the top bar.
     const std::optional<float> floor = BoardFloor();
     const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
-    return floor ? std::min(zoom, (top - *floor) / (height + (board.HasBoat ? kBoatBeyondItsRows : 0))) : zoom;
+    const float above = board.HasBoat ? kBoatBeyondItsRows : Utils::BoardFrameHeadroom;
+    return floor ? std::min(zoom, (top - *floor) / (height + above)) : zoom;
 }
 
 bool CameraController::SetBoardFloor(RoomFor holder, std::optional<float> floor)

@@ -116,6 +116,11 @@ public:
     {
         for (const SpriteFrame* layer : {Picture("BoardShore"), Picture("BoardCell")}) {
             for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
+                // The headroom: the top cell's patch again, raised.
+                if (_board.ColumnHasActiveTile(x))
+                    Stamp(batch, layer,
+                          {x * Utils::TileSize, _board.HighestColumnPosition.at(x) + Utils::BoardFrameHeadroom}, 1,
+                          Alpha());
                 for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
                     if (_board.TileExistsAt(x, y))
                         Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha());

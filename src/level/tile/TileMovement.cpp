@@ -8,8 +8,9 @@
 namespace Island {
 namespace {
 
-/// From a cell's centre to the top edge of the frame around it (the shore under the cell, `BoardShore`).
-constexpr float kFrameAboveCell = 47;
+/// From the centre of a column's top cell to the top edge of the frame around it (the shore under the cell,
+/// `BoardShore`, and the headroom above it).
+constexpr float kFrameAboveCell = 47 + Utils::BoardFrameHeadroom;
 /// Sideways, the clip of a falling tile lets through anything that stands on it.
 constexpr float kClipHalfWidth = 1000;
 

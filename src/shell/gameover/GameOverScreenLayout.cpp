@@ -21,8 +21,10 @@ constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
 constexpr Vec2 kOfferButton{380, 72};
 /// In front of the figures, which stand at depths of their own.
 constexpr float kOverFigures = -0.3f;
-constexpr float kCrowdScale = 0.8f;
-constexpr float kCrowdY = 6;
+/// The slots of a big haul run from the back row's 25 down to -100, its rows ever closer the more it holds: so small
+/// and so low, the back row stands on the grass's far rim and the front row at its near edge.
+constexpr float kCrowdScale = 0.72f;
+constexpr float kCrowdY = 0;
 
 ParticleSettings Twinkling(Vec2 area)
 {
@@ -154,10 +156,13 @@ void BuildButtons(GameOverScreen& screen, Node& root)
     screen.GameOver_LeaderboardButton_ScoreLabel =
         ui::Label(screen.GameOver_LeaderboardButton, {0, 4}, ui::kOutlined.Width(70));
 
+    // The pair rests 200 apart and comes in from the sides with an overshoot towards the middle: narrower than half
+    // buttons, they keep a gap between them all the way.
+    constexpr Vec2 kLostButton{172, ui::kHalfButton.y};
     screen.GameOver_RetryButton_Lost =
-        ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), ui::kHalfButton);
+        ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), kLostButton);
     screen.GameOver_HomeButton_Lost =
-        ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), ui::kHalfButton);
+        ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), kLostButton);
     ui::SharedSize(root, {screen.GameOver_RetryButton_Lost->Text, screen.GameOver_HomeButton_Lost->Text});
     screen.GameOver_RetryAdButton_Lost =
         ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);

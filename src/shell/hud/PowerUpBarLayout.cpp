@@ -53,7 +53,8 @@ Ref<SpecialPowerButton> BuildBarCard(Node& bar, int slot)
 
 Ref<SpecialPowerDescription> BuildDescription(Node& bar)
 {
-    Node& root = bar.AddChild("SpecialPowerDescription", {0, 132, -0.2f});
+    // High enough that the tail's tip stops short of the armed card's halo, which it points at.
+    Node& root = bar.AddChild("SpecialPowerDescription", {0, 148, -0.2f});
     const auto description = root.Add<SpecialPowerDescription>();
     description->Bubble = ui::SpeechBubble(root, {0, 0}, {200, kBubbleHeight});
     description->Bubble->SetScale({kBubbleScale, Sprite::kNaturalScale});
