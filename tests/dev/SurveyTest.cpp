@@ -282,4 +282,34 @@ TEST_F(SurveyTest, FitFailsOnlyOnFindingsThatTheKnownListLeavesOut)
     EXPECT_NO_THROW(fit());
 }
 
+TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    ui::Picture(page, {0, 0}, "ui_disc");
+    StepFrames(1);
+    const TemporaryFolder folder;
+    const std::filesystem::path list = folder.Path() / "known.txt";
+    const std::filesystem::path used = folder.Path() / "used.txt";
+    Files::WriteAtomically(list, "Page: covered: label Label/Text under * # the disc lies on the words\n"
+                                 "\n"
+                                 "Page: cut: * # mended\n");
+    EXPECT_FALSE(Dev::Known::Unused(list, used, {"first"})) << "no run recorded anything";
+
+    setenv("VORRABEL_FIT_USED", used.c_str(), 1);
+    setenv("VORRABEL_FIT_RUN", "first", 1);
+    Dev::Known::Load(list);
+    Dev::Execute(Dev::ParseScript("fit", "fit").front());
+    Dev::Execute(Dev::ParseScript("fit", "fit").front());
+    unsetenv("VORRABEL_FIT_USED");
+    unsetenv("VORRABEL_FIT_RUN");
+
+    EXPECT_FALSE(Dev::Known::Unused(list, used, {"first", "second"})) << "a run did not take part";
+    const auto unused = Dev::Known::Unused(list, used, {"first"});
+    ASSERT_TRUE(unused);
+    ASSERT_EQ(unused->size(), 1U);
+    const std::string place = std::filesystem::weakly_canonical(list).string();
+    EXPECT_EQ(unused->front().Place, place + ":3");
+    EXPECT_EQ(Files::Read(used), "ran first\nused " + place + ":1\n") << "each use is told once a run";
+}
+
 } // namespace
