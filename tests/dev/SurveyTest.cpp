@@ -4,6 +4,7 @@
 #include "dev/Known.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
+#include "dev/Values.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Screen.h"
@@ -280,6 +281,16 @@ TEST_F(SurveyTest, FitFailsOnlyOnFindingsThatTheKnownListLeavesOut)
     Files::WriteAtomically(list, "[540x* *] Page: covered: label Label/Text under * # the disc lies on the words\n");
     Dev::Known::Load(list);
     EXPECT_NO_THROW(fit());
+}
+
+TEST_F(SurveyTest, PrintUnfitTellsEveryKindOfFinding)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    ui::Picture(page, {0, 0}, "ui_disc");
+    StepFrames(1);
+    const std::string printed = Dev::Values::Read("unfit");
+    EXPECT_NE(printed.find("Page: covered: label Label/Text under"), std::string::npos) << printed;
+    EXPECT_EQ(printed, Dev::Values::Read("findings"));
 }
 
 TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
