@@ -13,6 +13,8 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/PageScroll.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
@@ -187,6 +189,27 @@ TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)
     StepFrames(1);
     EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Label/Text by the safe area's top edge"}));
     Utils::Device->UndoSetSafeAreas();
+}
+
+TEST_F(SurveyTest, AnItemOfAListAtRestIsCutByTheEdgeButNotWhileTheListScrollsOrCanScrollItIntoView)
+{
+    // At the end of its range, so that nothing brings the label further into view.
+    const Ref<PageScroll> list = ui::Group(page, "List").Add<PageScroll>();
+    list->MaxYPosition = 0;
+    ui::Label(list->Owner(), {0, -470}, ui::kTitle, "Low");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label List/Label/Text by the screen's bottom edge"}));
+
+    list->AutoScrollToPosition(-40, 0.5f);
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), Lines{}) << "while it scrolls";
+
+    // A long list at rest whose last row that shows is cut until it is scrolled on.
+    list->ClearScrollingData();
+    list->MaxYPosition = 400;
+    Utils::SetLocalY(list.Get(), 0);
+    StepFrames(2);
+    EXPECT_EQ(Found("cut"), Lines{}) << "a scroll brings it into view";
 }
 
 TEST_F(SurveyTest, AButtonInPlaceBeforeItsTitleBarHasSlidIn)
