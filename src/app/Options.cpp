@@ -27,6 +27,20 @@ std::pair<int, int> ParseSize(const std::string& text)
     return {side(0), side(1)};
 }
 
+/// "TOP,BOTTOM", the pixels that a notch and a home bar take off the screen's safe area.
+std::pair<int, int> ParseInsets(const std::string& text)
+{
+    const std::vector<std::string> sides = Strings::Split(text, ',');
+    const auto side = [&](std::size_t index) {
+        const int pixels = sides.size() == 2 ? Strings::ParseInt(sides[index]).value_or(-1) : -1;
+        if (pixels < 0 || pixels > kLargestSide)
+            throw CLI::ValidationError(
+                fmt::format("expected TOP,BOTTOM, each from 0 to {}, not \"{}\"", kLargestSide, text));
+        return pixels;
+    };
+    return {side(0), side(1)};
+}
+
 DateTime ParseDate(const std::string& text)
 {
     if (const std::optional<DateTime> date = DateTime::ParseIso(text))
@@ -61,6 +75,8 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--data-dir", "DIR", "Where saves are kept", [](Options& o, Text text) { o.DataFolder = text; }},
     {"--size", "WxH", "The screen's size in pixels", [](Options& o, Text text) { o.Size = ParseSize(text); }},
+    {"--insets", "TOP,BOTTOM", "Pixels that a notch and a home bar keep from the screen's safe area",
+     [](Options& o, Text text) { o.Insets = ParseInsets(text); }},
     {"--seed", "N", "The seed of all random numbers", [](Options& o, Text text) { o.Seed = ParseSeed(text); }},
     {"--date", "2025-10-03T12:00", "The local time that the clock runs on from",
      [](Options& o, Text text) { o.Date = ParseDate(text); }},

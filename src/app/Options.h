@@ -26,6 +26,8 @@ struct Options {
 
     std::filesystem::path DataFolder;
     std::optional<std::pair<int, int>> Size;
+    /// Top and bottom, in pixels.
+    std::optional<std::pair<int, int>> Insets;
     std::optional<std::uint64_t> Seed;
     std::optional<Engine::DateTime> Date;
     std::string Link;

@@ -48,6 +48,10 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
 
     if (options.Size)
         Screen::SetSize(options.Size->first, options.Size->second);
+    if (options.Insets)
+        Screen::SetSafeArea(
+            {{0, static_cast<float>(options.Insets->second)},
+             {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height() - options.Insets->first)}});
     if (options.Seed)
         Random::SetMasterSeed(*options.Seed);
     if (options.Date)

@@ -6,6 +6,10 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Localisation.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
 namespace Dev::Known {
 
 using namespace Engine;
@@ -13,8 +17,26 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view kDefectMark = " # ";
+/// Names a file to which each run appends "ran RUN" as it loads a list, and the place of each entry that it uses.
+constexpr const char* kUsedSwitch = "VORRABEL_FIT_USED";
+/// The run's name in that file.
+constexpr const char* kRunSwitch = "VORRABEL_FIT_RUN";
 
 std::vector<Entry> entries;
+std::set<std::string> recorded;
+
+/// Appends one line at a time: the tour's runs share the file from processes of their own.
+void Record(const std::string& line)
+{
+    const char* used = std::getenv(kUsedSwitch);
+    if (!used || !*used || !recorded.insert(line).second)
+        return;
+    if (std::FILE* file = std::fopen(used, "a")) {
+        const std::string written = line + "\n";
+        std::fwrite(written.data(), 1, written.size(), file);
+        std::fclose(file);
+    }
+}
 
 Entry ParseLine(std::string_view line, const std::string& place)
 {
@@ -83,12 +105,16 @@ void Load(const std::filesystem::path& file)
     const std::optional<std::string> text = Files::Read(file);
     if (!text)
         throw Failure("cannot read " + file.string());
-    std::ranges::move(Parse(*text, file.string()), std::back_inserter(entries));
+    // By its full path, so that the uses of a list that scripts in other folders name are told as one.
+    std::ranges::move(Parse(*text, std::filesystem::weakly_canonical(file).string()), std::back_inserter(entries));
+    const char* run = std::getenv(kRunSwitch);
+    Record(fmt::format("ran {}", run ? run : ""));
 }
 
 void Clear()
 {
     entries.clear();
+    recorded.clear();
 }
 
 const Entry* Lists(const Survey::Finding& finding)
@@ -98,7 +124,31 @@ const Entry* Lists(const Survey::Finding& finding)
     const auto listed = std::ranges::find_if(entries, [&](const Entry& entry) {
         return Matches(entry.Shape, shape) && Matches(entry.Language, language) && Matches(entry.Pattern, finding.Line);
     });
-    return listed == entries.end() ? nullptr : &*listed;
+    if (listed == entries.end())
+        return nullptr;
+    Record("used " + listed->Place);
+    return &*listed;
+}
+
+std::optional<std::vector<Entry>> Unused(const std::filesystem::path& list, const std::filesystem::path& used,
+                                         const std::vector<std::string>& runs)
+{
+    const std::optional<std::string> recordedText = Files::Read(used);
+    if (!recordedText)
+        return std::nullopt;
+    std::set<std::string, std::less<>> lines;
+    for (const std::string& line : Strings::Split(*recordedText, '\n'))
+        lines.insert(line);
+    if (!std::ranges::all_of(runs, [&](const std::string& run) { return lines.contains("ran " + run); }))
+        return std::nullopt;
+    const std::optional<std::string> text = Files::Read(list);
+    if (!text)
+        throw Failure("cannot read " + list.string());
+    std::vector<Entry> unused;
+    for (Entry& entry : Parse(*text, std::filesystem::weakly_canonical(list).string()))
+        if (!lines.contains("used " + entry.Place))
+            unused.push_back(std::move(entry));
+    return unused;
 }
 
 } // namespace Dev::Known

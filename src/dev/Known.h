@@ -3,6 +3,7 @@
 #include "dev/Survey.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ void Load(const std::filesystem::path& file);
 void Clear();
 
 /// The entry that lists the finding on the screen as it is now, or null.
+///
+/// Where the environment names a file in VORRABEL_FIT_USED, each run appends to it "ran NAME" as it loads a list, with
+/// NAME from VORRABEL_FIT_RUN, and "used PLACE" for each entry that it finds in use, once a run.
 const Entry* Lists(const Survey::Finding& finding);
+
+/// The entries of the list that no run used, by what the runs appended to the file `used`; nothing when some of the
+/// runs named did not take part, as their uses are then missing.
+std::optional<std::vector<Entry>> Unused(const std::filesystem::path& list, const std::filesystem::path& used,
+                                         const std::vector<std::string>& runs);
 
 } // namespace Dev::Known

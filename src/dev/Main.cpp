@@ -1,5 +1,6 @@
 #include "dev/Driver.h"
 #include "dev/Kills.h"
+#include "dev/Known.h"
 #include "dev/Parallel.h"
 #include "dev/Script.h"
 #include "dev/board/Soak.h"
@@ -7,6 +8,7 @@
 #include "level/rules/TestLevels.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
 int main(int argc, char** argv)
@@ -54,6 +56,25 @@ int main(int argc, char** argv)
     rate->add_flag("--write", request.Write, "Stores the ratings in the packs");
 
     command("check", "Checks all content against the catalogues", [&] { return Dev::RunChecks(options); });
+
+    // What CTest is told to count as a skip.
+    constexpr int kSkipped = 77;
+    std::string list, used;
+    std::vector<std::string> runs;
+    CLI::App* unused = command("unused", "Fails on each entry of a list of known findings that no run used", [&] {
+        const std::optional<std::vector<Dev::Known::Entry>> found = Dev::Known::Unused(list, used, runs);
+        if (!found) {
+            fmt::print("skipped: not every run that reads {} recorded its uses in {}\n", list, used);
+            return kSkipped;
+        }
+        for (const Dev::Known::Entry& entry : *found)
+            fmt::print("{}: no finding uses this entry any more: [{} {}] {} # {}\n", entry.Place, entry.Shape,
+                       entry.Language, entry.Pattern, entry.Defect);
+        return found->empty() ? 0 : 1;
+    });
+    unused->add_option("LIST", list, "The list")->required();
+    unused->add_option("USED", used, "The file to which the runs appended their uses")->required();
+    unused->add_option("RUNS", runs, "The names of all the runs that read the list");
 
     int group = Island::LevelDefinitions::kTestGroup;
     int plays = 100;

@@ -19,6 +19,7 @@
 #include "foundation/ui/Screens.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
+#include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
@@ -562,16 +563,46 @@ float DistanceFromRest(const ui::TitleBarRest& bar)
     return glm::length(Vec2(bar.Rest - bar.Owner().LocalPosition()));
 }
 
+/// Whether the list's item at `item` may stand where it does: anywhere while the list moves, as it scrolls past the
+/// edges of the screen, and at rest only a card of a slider that is not the centred one, which peeks in from the side.
+/// (A list at rest that can still scroll its item into view is for `ScrollsIntoView`.)
+bool MayCrossTheEdge(const Node& list, const Node* item)
+{
+    if (const Ref<PageScroll> scroll = list.Get<PageScroll>(); scroll && scroll->IsMoving())
+        return true;
+    if (const Ref<HorizontalSlider> slider = list.Get<HorizontalSlider>()) {
+        const HorizontalSlider::Card centred = slider->GetCentredCard();
+        return slider->IsMoving() || !centred || &centred->Owner() != item;
+    }
+    return false;
+}
+
 /// Whether the node is on its way somewhere, on a title bar that is still sliding in or out, or on a list that
 /// scrolls past the edges of the screen.
 bool IsPassing(const Node& node)
 {
-    for (const Node* step = &node; step; step = step->Parent()) {
-        if (Tween::IsTweening(const_cast<Node&>(*step)) || step->Get<PageScroll>() || step->Get<HorizontalSlider>())
+    for (const Node *step = &node, *below = nullptr; step; below = step, step = step->Parent()) {
+        if (Tween::IsTweening(const_cast<Node&>(*step)) || MayCrossTheEdge(*step, below))
             return true;
         if (const Ref<ui::TitleBarRest> bar = step->Get<ui::TitleBarRest>();
             bar && DistanceFromRest(*bar) >= kBarAtRest)
             return true;
+    }
+    return false;
+}
+
+/// Whether a list at rest that holds the node can still scroll it clear of that edge, as the last row that shows of a
+/// long page is cut by the screen's foot until the page is scrolled on.
+bool ScrollsIntoView(const Node& node, std::string_view edge)
+{
+    constexpr float kAtItsEnd = 1;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (const Ref<PageScroll> list = step->Get<PageScroll>()) {
+            const float y = step->LocalPosition().y;
+            if ((edge == "bottom" && y < list->MaxYPosition - kAtItsEnd) ||
+                (edge == "top" && y > list->MinYPosition + kAtItsEnd))
+                return true;
+        }
     }
     return false;
 }
@@ -618,7 +649,7 @@ std::vector<Finding> Cut()
             const Rect screen{Vec2(0), Screen::Size()};
             const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
             const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
-            if (safe)
+            if (safe && !ScrollsIntoView(*subject.Owner, *safe))
                 found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
                                                                              edge ? "screen's" : "safe area's", *safe),
                                  Figures(pixels)});

@@ -107,7 +107,7 @@ struct Value {
 constexpr Value kValues[] = {
     {"buttons",   [](Path) { return Strings::Join(Survey::PressableButtons(), "\n"); }},
     {"labels",    LabelTexts},
-    {"unfit",     [](Path) { return PrintedFindings(Survey::UnfitLabels()); }},
+    {"unfit",     [](Path) { return PrintedFindings(Survey::Findings()); }},
     {"findings",  [](Path) { return PrintedFindings(Survey::Findings()); }},
     {"link",      [](Path) { return lastLink; }},
     {"language",  [](Path) { return std::string(Localisation::Current().Name); }, SetLanguage},

@@ -4,6 +4,7 @@
 #include "dev/Known.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
+#include "dev/Values.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Screen.h"
@@ -12,6 +13,8 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/PageScroll.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
@@ -188,6 +191,27 @@ TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)
     Utils::Device->UndoSetSafeAreas();
 }
 
+TEST_F(SurveyTest, AnItemOfAListAtRestIsCutByTheEdgeButNotWhileTheListScrollsOrCanScrollItIntoView)
+{
+    // At the end of its range, so that nothing brings the label further into view.
+    const Ref<PageScroll> list = ui::Group(page, "List").Add<PageScroll>();
+    list->MaxYPosition = 0;
+    ui::Label(list->Owner(), {0, -470}, ui::kTitle, "Low");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label List/Label/Text by the screen's bottom edge"}));
+
+    list->AutoScrollToPosition(-40, 0.5f);
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), Lines{}) << "while it scrolls";
+
+    // A long list at rest whose last row that shows is cut until it is scrolled on.
+    list->ClearScrollingData();
+    list->MaxYPosition = 400;
+    Utils::SetLocalY(list.Get(), 0);
+    StepFrames(2);
+    EXPECT_EQ(Found("cut"), Lines{}) << "a scroll brings it into view";
+}
+
 TEST_F(SurveyTest, AButtonInPlaceBeforeItsTitleBarHasSlidIn)
 {
     Node& top = AddAnchor(*page, "Top", CameraAnchor::Point::UpperCenter);
@@ -280,6 +304,46 @@ TEST_F(SurveyTest, FitFailsOnlyOnFindingsThatTheKnownListLeavesOut)
     Files::WriteAtomically(list, "[540x* *] Page: covered: label Label/Text under * # the disc lies on the words\n");
     Dev::Known::Load(list);
     EXPECT_NO_THROW(fit());
+}
+
+TEST_F(SurveyTest, PrintUnfitTellsEveryKindOfFinding)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    ui::Picture(page, {0, 0}, "ui_disc");
+    StepFrames(1);
+    const std::string printed = Dev::Values::Read("unfit");
+    EXPECT_NE(printed.find("Page: covered: label Label/Text under"), std::string::npos) << printed;
+    EXPECT_EQ(printed, Dev::Values::Read("findings"));
+}
+
+TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    ui::Picture(page, {0, 0}, "ui_disc");
+    StepFrames(1);
+    const TemporaryFolder folder;
+    const std::filesystem::path list = folder.Path() / "known.txt";
+    const std::filesystem::path used = folder.Path() / "used.txt";
+    Files::WriteAtomically(list, "Page: covered: label Label/Text under * # the disc lies on the words\n"
+                                 "\n"
+                                 "Page: cut: * # mended\n");
+    EXPECT_FALSE(Dev::Known::Unused(list, used, {"first"})) << "no run recorded anything";
+
+    setenv("VORRABEL_FIT_USED", used.c_str(), 1);
+    setenv("VORRABEL_FIT_RUN", "first", 1);
+    Dev::Known::Load(list);
+    Dev::Execute(Dev::ParseScript("fit", "fit").front());
+    Dev::Execute(Dev::ParseScript("fit", "fit").front());
+    unsetenv("VORRABEL_FIT_USED");
+    unsetenv("VORRABEL_FIT_RUN");
+
+    EXPECT_FALSE(Dev::Known::Unused(list, used, {"first", "second"})) << "a run did not take part";
+    const auto unused = Dev::Known::Unused(list, used, {"first"});
+    ASSERT_TRUE(unused);
+    ASSERT_EQ(unused->size(), 1U);
+    const std::string place = std::filesystem::weakly_canonical(list).string();
+    EXPECT_EQ(unused->front().Place, place + ":3");
+    EXPECT_EQ(Files::Read(used), "ran first\nused " + place + ":1\n") << "each use is told once a run";
 }
 
 } // namespace

@@ -13,6 +13,11 @@ class PageScroll : public Component {
 public:
     bool UsingSnapping() const { return AutoScrollToPositionStopDistance > 0; }
     bool IsScrolling() const { return UserIsScrolling || glide; }
+    /// Moved in this frame, or is held, gliding or on its way somewhere.
+    bool IsMoving() const
+    {
+        return moved || UserIsScrolling || glide || easedScroll || autoScroll || autoScrollFromBottomToTopCounter;
+    }
 
     /// Back to the start.
     void Reset();

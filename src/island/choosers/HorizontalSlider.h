@@ -25,6 +25,8 @@ public:
     void MoveCards(float distance);
     /// Empty for an empty list.
     Card GetCentredCard() const;
+    /// Held, flung or snapping.
+    bool IsMoving() const { return scrolling || slipperyScrolling || autoScrollCard; }
 
     std::array<Card, 6> Cards;
 
