@@ -210,7 +210,7 @@ public:
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
-    void ShowConfettiBurstBehind(const DialogOpener& dialog);
+    void ShowConfettiBurstBehind(DialogOpener& dialog);
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);

@@ -70,10 +70,10 @@ public:
 
     void ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
     void ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer);
-    void PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
-    void PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);
-    void PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition);
-    void PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition);
+    Ref<ParticleSystem> PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
+    Ref<ParticleSystem> PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);
+    Ref<ParticleSystem> PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition);
+    Ref<ParticleSystem> PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition);
 
     // Particles of the board. A position is local: to the parent where there is one, else to the board.
 

@@ -79,25 +79,26 @@ void ObjectManager::ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUIL
     StyleSparkles(PlayInWorld(MC_TextSparkleBurst, Parent_GeneralUI, worldPosition)->Owner(), scale, isUILayer);
 }
 
-void ObjectManager::PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount)
+Ref<ParticleSystem> ObjectManager::PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount)
 {
-    PlayInWorld(MC_PE_Diamonds, parent, worldPosition)->Settings.Bursts.front() = {kDiamondBurstTime,
-                                                                                   DiamondBurstSize(amount)};
+    const Ref<ParticleSystem> effect = PlayInWorld(MC_PE_Diamonds, parent, worldPosition);
+    effect->Settings.Bursts.front() = {kDiamondBurstTime, DiamondBurstSize(amount)};
+    return effect;
 }
 
-void ObjectManager::PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition)
+Ref<ParticleSystem> ObjectManager::PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition)
 {
-    PlayInWorld(MC_PE_EventTickets_Blue, parent, worldPosition);
+    return PlayInWorld(MC_PE_EventTickets_Blue, parent, worldPosition);
 }
 
-void ObjectManager::PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition)
+Ref<ParticleSystem> ObjectManager::PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition)
 {
-    PlayInWorld(MC_PE_EventTickets_Orange, parent, worldPosition);
+    return PlayInWorld(MC_PE_EventTickets_Orange, parent, worldPosition);
 }
 
-void ObjectManager::PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition)
+Ref<ParticleSystem> ObjectManager::PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition)
 {
-    PlayInWorld(MC_PE_UnlimitedLives, parent, worldPosition);
+    return PlayInWorld(MC_PE_UnlimitedLives, parent, worldPosition);
 }
 
 void ObjectManager::PlayDynamiteEffect(Vec3 position)

@@ -1,6 +1,7 @@
 #include "foundation/widgets/Dialogs.h"
 
 #include "engine/input/Button.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/LeanFade.h"
@@ -72,9 +73,36 @@ void DialogOpener::FliesOverDialogs(Node& node)
 
 void DialogOpener::SendFlyingBehind(float worldZ)
 {
+    _behindWindow = worldZ + kBackdropDepth / 2;
     for (const Ref<Node>& node : FlyingOverDialogs()) {
-        if (node && node->ActiveInHierarchy() && node->WorldPosition().z < worldZ)
-            Utils::SetWorldZ(node, worldZ + kBackdropDepth / 2);
+        if (!node || !node->ActiveInHierarchy() || node->WorldPosition().z >= worldZ)
+            continue;
+        Utils::SetWorldZ(node, _behindWindow);
+        if (const Ref<ParticleSystem> burst = node->Get<ParticleSystem>())
+            EndsWithIt(burst);
+    }
+}
+
+float DialogOpener::BehindWindow() const
+{
+    return _behindWindow != 0 ? _behindWindow : Owner().WorldPosition().z + kBackdropDepth / 2;
+}
+
+void DialogOpener::EndsWithIt(const Ref<ParticleSystem>& burst)
+{
+    std::erase_if(_bursts, [](const Burst& other) { return !other.System; });
+    if (burst)
+        _bursts.push_back({burst, burst->Owner().WorldPosition().z});
+}
+
+void DialogOpener::EndBursts()
+{
+    constexpr float kSameDepth = 1e-4f;
+    for (const Burst& burst : std::exchange(_bursts, {})) {
+        if (burst.System && std::abs(burst.System->Owner().WorldPosition().z - burst.WorldZ) < kSameDepth) {
+            burst.System->Stop();
+            burst.System->Clear();
+        }
     }
 }
 
@@ -89,6 +117,7 @@ void DialogOpener::FadeBackdrop(float from, float to, float seconds)
 void DialogOpener::BeginClosing(float seconds)
 {
     StopChanging();
+    EndBursts();
     SetClosing(true);
     Play(SoundManager::EffectType::Close);
     StartRoutine(DeactiveAfterDelay(seconds));
@@ -97,6 +126,7 @@ void DialogOpener::BeginClosing(float seconds)
 void DialogOpener::SwitchOff()
 {
     StopChanging();
+    EndBursts();
     Moving().SetActive(false);
     if (Background_Blocking) {
         Background_Blocking->SetActive(false);

@@ -5,6 +5,7 @@
 namespace Engine {
 class ButtonLock;
 class Drawable;
+class ParticleSystem;
 } // namespace Engine
 
 namespace Island {
@@ -28,14 +29,20 @@ public:
     /// its words and buttons.
     static void FliesOverDialogs(Node& node);
 
+    /// Ends `burst`, which flies between this dialog's backdrop and its window, as soon as the dialog begins to close:
+    /// once the window has gone, it would fall over what lies behind, such as the shop's bundles and the menu bar.
+    void EndsWithIt(const Ref<ParticleSystem>& burst);
+    /// The world z between the backdrop and the window.
+    float BehindWindow() const;
+
 protected:
     /// The part that moves, and is switched off when the dialog is closed.
     virtual Node& Moving() const = 0;
 
     void StopChanging();
     void PutBackdropBehind(float worldZ);
-    /// Takes what flies over the dialogs behind the window of one at `worldZ`.
-    static void SendFlyingBehind(float worldZ);
+    /// Takes what flies over the dialogs behind the window of one at `worldZ`, to end when this one closes.
+    void SendFlyingBehind(float worldZ);
     static std::vector<Ref<Node>>& FlyingOverDialogs();
     void FadeBackdrop(float from, float to, float seconds);
     /// Plays the closing sound and locks the buttons until the dialog is switched off, `seconds` later.
@@ -48,7 +55,15 @@ protected:
 private:
     Routine DeactiveAfterDelay(float delay);
     void SetClosing(bool closing);
+    void EndBursts();
 
+    struct Burst {
+        Ref<ParticleSystem> System;
+        /// Where it was put; a pooled burst that has since moved is another's.
+        float WorldZ;
+    };
+    std::vector<Burst> _bursts;
+    float _behindWindow = 0;
     bool _closing = false;
     Ref<ButtonLock> _lock;
 };

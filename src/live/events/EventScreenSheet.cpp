@@ -38,6 +38,10 @@ constexpr float kDropBeforeFirstTier = 8;
 
 constexpr int kTicketsPerPurchase = 3;
 constexpr float kTicketFlightSeconds = 1.5f;
+/// Over the picture's left side, above the ticket count and clear of the countdown below the picture's middle.
+constexpr Vec2 kTicketFromBanner{-150, -10};
+constexpr Vec2 kSparklesFromTicket{0, 10};
+constexpr float kTicketSparkleScale = 1;
 
 bool VideoIsAvailable()
 {
@@ -212,11 +216,14 @@ void EventScreen::RewardEventTicket(int ticketCount, bool wasBought)
     Utils::soundManager->PlaySound(Sound::GetReward);
     StartRoutine(Utils::soundManager->PlaySoundWithDelay(Sound::Thud, kTicketFlightSeconds - 0.05f));
 
-    const Vec3 camera = Utils::Device->UICamera->Owner().WorldPosition();
+    // From the event's picture, beside its countdown, rather than from the screen's middle, where the ticket and its
+    // sparkles would cover the sheet's bar, its count and its buttons.
+    // The sparkles burst from behind the ticket and its "+1".
+    const Vec2 from = Vec2(Banner->Owner().WorldPosition()) + kTicketFromBanner;
     const float z = TicketCountLabel->Owner().WorldPosition().z;
-    Utils::objectManager->GetCollectedItem()->ActivateAsEventTickets(
-        TicketCountLabel, {camera.x - 25, camera.y + 10, z - 1.2f}, ticketCount, GetEventTicketSpriteName_Single());
-    Utils::objectManager->ShowSparkleBurst({0, camera.y + 20, z - 1.3f}, 1.75f, true);
+    Utils::objectManager->GetCollectedItem()->ActivateAsEventTickets(TicketCountLabel, {from, z - 1.2f}, ticketCount,
+                                                                     GetEventTicketSpriteName_Single());
+    Utils::objectManager->ShowSparkleBurst({from + kSparklesFromTicket, z - 1.1f}, kTicketSparkleScale, true);
     RefreshButtons();
 }
 

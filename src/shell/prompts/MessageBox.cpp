@@ -42,11 +42,10 @@ void ShowGain(OutlinedText& label, int amount)
 
 /// Out of the picture, but from behind the window, with the confetti, so that the gems fly out around the panel
 /// rather than over its words.
-void BurstDiamonds(const DialogPopup& dialog, Node& panel, Vec2 offset, int diamonds)
+void BurstDiamonds(DialogPopup& dialog, Node& panel, Vec2 offset, int diamonds)
 {
-    const Vec3 from{Vec2(panel.WorldPosition()) + offset,
-                    dialog.Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2};
-    Utils::objectManager->PlayDiamondEffect(Utils::gameUI, from, diamonds / kDiamondsPerSparkle);
+    const Vec3 from{Vec2(panel.WorldPosition()) + offset, dialog.BehindWindow()};
+    dialog.EndsWithIt(Utils::objectManager->PlayDiamondEffect(Utils::gameUI, from, diamonds / kDiamondsPerSparkle));
 }
 
 } // namespace

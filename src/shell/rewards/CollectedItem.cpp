@@ -56,8 +56,10 @@ void CollectedItem::ActivateAsLargeDiamonds(NodeArg parent, Vec3 interfacePositi
 void CollectedItem::ActivateAsEventTickets(NodeArg parent, Vec3 interfacePosition, int tickets,
                                            std::string_view ticketSpriteName)
 {
+    // It rises in the event's picture, so it swells only as far as the picture holds it, clear of the sheet's
+    // counts and buttons.
     ShowAmount("SC_EventExtra", ticketSpriteName, -2, tickets);
-    Launch(*parent, interfacePosition, {0.75f, 0.75f, 2.25f, 2.75f, 1.51f});
+    Launch(*parent, interfacePosition, {0.75f, 0.75f, 1.25f, 1.5f, 1.51f});
 }
 
 void CollectedItem::ActivateAsValuable(TileCrate::Contents valuableType, NodeArg parent, Vec3 worldPosition)

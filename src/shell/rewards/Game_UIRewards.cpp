@@ -112,12 +112,13 @@ void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
     PlayConfettiBursts();
 }
 
-void Game_UI::ShowConfettiBurstBehind(const DialogOpener& dialog)
+void Game_UI::ShowConfettiBurstBehind(DialogOpener& dialog)
 {
-    const float depth = dialog.Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2;
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
-        Utils::SetWorldZ(burst, depth);
+        Utils::SetWorldZ(burst, dialog.BehindWindow());
     PlayConfettiBursts();
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
+        dialog.EndsWithIt(burst);
 }
 
 void Game_UI::PlayConfettiBursts()

@@ -186,19 +186,19 @@ void PurchaseSuccessScreen::Celebrate(const IAPDefinition& def)
     ObjectManager& effects = *Utils::objectManager;
     Node& parent = *Owner().Parent();
     // From behind the window, with the confetti, so that what bursts out flies around the panel, not over its words.
-    const Vec3 at{Vec2(BackgroundPanel->Owner().WorldPosition()) + kBurstOffset,
-                  Popup->Owner().WorldPosition().z + DialogOpener::kBackdropDepth / 2};
+    // They end as it closes.
+    const Vec3 at{Vec2(BackgroundPanel->Owner().WorldPosition()) + kBurstOffset, Popup->BehindWindow()};
     if (def.Diamonds > 0)
-        effects.PlayDiamondEffect(parent, at, def.Diamonds / kDiamondsPerSparkle);
+        Popup->EndsWithIt(effects.PlayDiamondEffect(parent, at, def.Diamonds / kDiamondsPerSparkle));
     // The tickets are given once the news is open.
     if (def.UnlimitedEventTickets.Get() && !Utils::HasUnlimitedEventTickets()) {
         if (EventDefinitions::GetActiveEventType() == EventDefinitions::EventType::PenguinRescue)
-            effects.PlayEventTicketEffect_Orange(parent, at);
+            Popup->EndsWithIt(effects.PlayEventTicketEffect_Orange(parent, at));
         else
-            effects.PlayEventTicketEffect_Blue(parent, at);
+            Popup->EndsWithIt(effects.PlayEventTicketEffect_Blue(parent, at));
     }
     if (def.UnlimitedLivesHours > 0)
-        effects.PlayUnlimitedLivesEffect(parent, at);
+        Popup->EndsWithIt(effects.PlayUnlimitedLivesEffect(parent, at));
 
     if (def.Category != Category::Cosmetic)
         Utils::soundManager->PlaySound(SoundManager::EffectType::Gold);
