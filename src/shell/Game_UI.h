@@ -211,8 +211,11 @@ public:
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
     void ShowConfettiBurstBehind(DialogOpener& dialog);
-    void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition);
-    void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount);
+    /// The reward is the player's at once; `showAfter` seconds put off only its effects, such as until the panel that
+    /// gives it has gone.
+    void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition, float showAfter = 0);
+    void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount,
+                             float showAfter = 0);
     void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
     void GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source);
     void GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock);

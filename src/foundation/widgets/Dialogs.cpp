@@ -12,7 +12,7 @@
 namespace Island {
 namespace {
 
-constexpr float kPopSeconds = 0.2f;
+constexpr float kPopSeconds = DialogPopup::kShrinkSeconds;
 constexpr float kSlowPopSeconds = 0.6f;
 constexpr float kPopOvershoot = 0.75f;
 constexpr float kShrinkOvershoot = 0.6f;

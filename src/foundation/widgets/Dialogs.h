@@ -71,6 +71,9 @@ private:
 /// A window that pops open from a small size. See ui::Popup.
 class DialogPopup : public DialogOpener {
 public:
+    /// How long an animated Close takes to shrink the window away.
+    static constexpr float kShrinkSeconds = 0.2f;
+
     bool IsActive() const { return ActiveSelf() && Window->ActiveSelf(); }
 
     /// `overrideZ`, unless 0, is the world z that the backdrop goes behind, in place of the dialog's own.

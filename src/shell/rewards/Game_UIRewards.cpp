@@ -73,6 +73,12 @@ Routine CelebrateDecorationsLater(Ref<Game_UI> hub, std::vector<TileDetail> unlo
     hub->GiveReward_DecorationFullCelebration(unlocks, tutorialDetail, nextUnlocks);
 }
 
+Routine ShowLater(float seconds, std::function<void()> show)
+{
+    co_await Seconds(seconds);
+    show();
+}
+
 std::vector<TileDetail> ListOf(TileDetail detail)
 {
     return detail == TileDetail::None ? std::vector<TileDetail>() : std::vector{detail};
@@ -130,23 +136,36 @@ void Game_UI::PlayConfettiBursts()
     Utils::soundManager->PlaySound(Sound::ConfettiBurst);
 }
 
-void Game_UI::GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition)
+void Game_UI::GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition, float showAfter)
 {
     if (type == Utils::SpecialPowerType::None)
         return;
     Utils::playerSave->AddPowerUps(type, count);
     Utils::soundManager->PlaySound(Sound::GetReward);
-    Utils::objectManager->ShowLargeGetRewardEffect_Item(worldPosition, *Owner().Parent(), type, count);
+    const auto show = [=, this] {
+        Utils::objectManager->ShowLargeGetRewardEffect_Item(worldPosition, *Owner().Parent(), type, count);
+    };
+    if (showAfter > 0)
+        StartRoutine(ShowLater(showAfter, show));
+    else
+        show();
 }
 
-void Game_UI::GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount)
+void Game_UI::GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount,
+                                  float showAfter)
 {
     if (amount <= 0)
         return;
     Utils::AddDiamonds(amount, source, 0);
-    Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
-                                            diamondEffectAmount);
-    Utils::objectManager->ShowLargeGetRewardEffect_Diamonds(worldPosition, *Owner().Parent(), amount);
+    const auto show = [=, this] {
+        Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), worldPosition + kDiamondShowerOffset,
+                                                diamondEffectAmount);
+        Utils::objectManager->ShowLargeGetRewardEffect_Diamonds(worldPosition, *Owner().Parent(), amount);
+    };
+    if (showAfter > 0)
+        StartRoutine(ShowLater(showAfter, show));
+    else
+        show();
     Utils::soundManager->PlaySound(Sound::GetReward);
 }
 

@@ -38,10 +38,13 @@ bool CanBeCollected(const std::shared_ptr<Mission>& mission)
 
 void PayReward(const Mission& mission, Vec3 from)
 {
+    // The reward rises from the middle of the panel, so it shows once the panel has shrunk away rather than over it.
+    constexpr float kShowAfter = DialogPopup::kShrinkSeconds;
     if (mission.ItemReward != Power::None)
-        Utils::gameUI->GiveReward_Powerup(mission.ItemReward, mission.ItemRewardCount, from);
+        Utils::gameUI->GiveReward_Powerup(mission.ItemReward, mission.ItemRewardCount, from, kShowAfter);
     else if (mission.DiamondReward > 0)
-        Utils::gameUI->GiveReward_Diamonds(mission.DiamondReward, Utils::DiamondSource::Mission, from, kFlyingDiamonds);
+        Utils::gameUI->GiveReward_Diamonds(mission.DiamondReward, Utils::DiamondSource::Mission, from, kFlyingDiamonds,
+                                           kShowAfter);
 }
 
 } // namespace
