@@ -89,7 +89,12 @@ void TapCell(Pair cell)
 void TapMissionBubble(int missionIndex)
 {
     const WorldScreen& island = LoadedIsland();
-    const auto mission = Utils::playerSave->ActiveMissions.at(missionIndex);
+    const auto& missions = Utils::playerSave->ActiveMissions;
+    if (missions.empty())
+        throw Failure("the island has no mission bubble");
+    if (missionIndex < 0 || missionIndex >= std::ssize(missions))
+        throw Failure(fmt::format("there is no mission {}: the island has {}", missionIndex, missions.size()));
+    const auto mission = missions[missionIndex];
     for (const Ref<MissionBubble>& bubble : Utils::gameUI->MissionScreen->AllMissionBubbles) {
         if (bubble->CurrentMission != mission)
             continue;
