@@ -9,8 +9,8 @@
 #include <regex>
 #include <sstream>
 
-// A translation carries the same terms as English, each with the same placeholders and tags, and only characters
-// that the fonts can draw.
+// A translation carries the same terms as English, each with the same placeholders and tags (but for those that keep
+// its words whole), and only characters that the fonts can draw.
 namespace Dev {
 namespace {
 
@@ -28,6 +28,15 @@ std::vector<std::string> Pieces(const std::string& text, const std::regex& patte
 
 const std::regex kPlaceholder(R"(\{\d+\})");
 const std::regex kTag(R"(<[^<>]*>|\[/?b\])");
+
+/// The tags of a text, less those that keep words whole on a line, which each language places where its own words
+/// need them.
+std::vector<std::string> Tags(const std::string& text)
+{
+    std::vector<std::string> tags = Pieces(text, kTag);
+    std::erase_if(tags, [](const std::string& tag) { return tag == "<nobr>" || tag == "</nobr>"; });
+    return tags;
+}
 
 std::string Undrawable(std::string_view text)
 {
@@ -53,7 +62,7 @@ void CheckLanguage(const Localisation::Language& language, const Localisation::T
             problems.Add("{} \"{}\" is empty", language.Name, term);
         if (Pieces(text, kPlaceholder) != Pieces(source, kPlaceholder))
             problems.Add("{} \"{}\" has other placeholders than English", language.Name, term);
-        if (Pieces(text, kTag) != Pieces(source, kTag))
+        if (Tags(text) != Tags(source))
             problems.Add("{} \"{}\" has other tags than English", language.Name, term);
     }
     for (const auto& [term, text] : own) {

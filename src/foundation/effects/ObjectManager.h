@@ -18,6 +18,7 @@ class Person_LargeUI;
 class Person_Map;
 class Person_UI;
 class RewardBubble;
+class TextEffect;
 class Tile;
 class TileCrate;
 class TilePropeller;
@@ -173,6 +174,10 @@ public:
     ManagedCollectionPool MC_MissionBubble{Parent_MapUI};
     ManagedCollectionPool MC_RewardBubble{Parent_MapUI};
     ManagedCollectionPool MC_UICameraSprite{Parent_GeneralUI};
+
+private:
+    /// The combo's count that is still rising, which the next count takes the place of.
+    Ref<TextEffect> risingComboCount;
 };
 
 } // namespace Island

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Vec3 kUpperCentreText{0, -150, 0};
 constexpr Vec3 kComboText{0, -125, -0.9f};
-constexpr Vec3 kFreeCrateText{0, -175, -1};
+/// Far enough below the combo's count that the two keep apart as they pop in, each a little bigger for a moment.
+constexpr Vec3 kFreeCrateText{0, -185, -1};
 /// Puts each text of a combo in front of the one before it.
 constexpr float kDepthPerCombo = -0.001f;
 constexpr float kScreenMargin = 8;
@@ -31,10 +32,13 @@ TextEffect& TakeUnder(ManagedCollectionPool& pool, Node& parent)
     return effect;
 }
 
-void ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
+TextEffect* ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
 {
-    if (!IsSuppressedBy(Utils::TestMode_ForceComboTextOff))
-        Take(pool).ShowTextOnly(position, std::move(text), bounce, 0, false);
+    if (IsSuppressedBy(Utils::TestMode_ForceComboTextOff))
+        return nullptr;
+    TextEffect& effect = Take(pool);
+    effect.ShowTextOnly(position, std::move(text), bounce, 0, false);
+    return &effect;
 }
 
 /// A text over one of the board's outer columns would otherwise be cut off.
@@ -75,7 +79,12 @@ void ObjectManager::ShowTextEffect_UpperCenterUI(std::string text)
 
 void ObjectManager::ShowTextEffect_ComboMultiplier(std::string text, int number)
 {
-    ShowAtTop(MC_TextEffect_Combo, kComboText + Vec3(0, 0, kDepthPerCombo * number), std::move(text), true);
+    // The counts of a chain come faster than they rise out of each other's way, and there is no room for them to
+    // stack under the top bar: each new count stands in for the one before, which goes at once.
+    if (risingComboCount && risingComboCount->ActiveSelf())
+        risingComboCount->Hide();
+    risingComboCount =
+        ShowAtTop(MC_TextEffect_Combo, kComboText + Vec3(0, 0, kDepthPerCombo * number), std::move(text), true);
 }
 
 void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)

@@ -26,6 +26,7 @@ constexpr float kTailInset = 40;
 void TutorialBubble::Setup(std::string text)
 {
     IsSetup = true;
+    leaving = false;
     for (const auto& [mark, tag] : kMarks)
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
             text.replace(at, mark.size(), tag);
@@ -77,10 +78,12 @@ void TutorialBubble::Show()
 void TutorialBubble::Hide(bool animate)
 {
     if (animate && Owner().ActiveInHierarchy()) {
+        leaving = true;
         StartRoutine(FadeOut());
         return;
     }
     IsSetup = false;
+    leaving = false;
     SetActive(false);
 }
 

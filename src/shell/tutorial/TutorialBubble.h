@@ -20,6 +20,8 @@ public:
     void Hide(bool animate);
     bool IsActive() const { return ActiveSelf(); }
     bool IsActiveOrSetup() const { return IsSetup || IsActive(); }
+    /// Part of what the guide is saying now: set up, and not fading out after words that it has done with.
+    bool IsSpeaking() const { return IsSetup && !leaving; }
     float Height() const;
 
     Ref<OutlinedText> TextLabel;
@@ -38,6 +40,7 @@ protected:
 
 private:
     Routine FadeOut();
+    bool leaving = false;
     bool IsLowest() const;
 };
 

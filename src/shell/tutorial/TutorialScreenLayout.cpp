@@ -33,6 +33,11 @@ constexpr float kFootButtonsReach = 150;
 constexpr float kGuideFeet = 74;
 constexpr float kGuideClearance = 6;
 constexpr float kGuideLeavingSeconds = 0.8f;
+/// The guide's depth in its screen, in front of the spotlight and the unlocked card.
+constexpr float kGuideZ = -1;
+/// Leaving, the guide steps back behind the power-up bar, which a lesson brings forward in front of the screen, so
+/// that it passes behind the description of the card that it has just had tapped rather than over it.
+constexpr float kGuideLeavingZ = -0.25f;
 
 float OffscreenX()
 {
@@ -57,6 +62,7 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
     Tween::Cancel(GuideBox);
     LeanFade::RemoveAllFadesForGameObject(Guide);
     GuideBox->SetActive(true);
+    Utils::SetLocalZ(GuideBox, kGuideZ);
     Utils::SetLocalX(GuideBox, OffscreenX());
     // From where it stands, so that a guide shown again does not climb.
     Utils::SetLocalY(GuideBox, GuideRestY() + (IsRecording() ? kRecordingLift : 0));
@@ -75,6 +81,7 @@ void TutorialScreen::HideGuide(bool animate)
     if (Spotlight->IsActive())
         Spotlight->Hide(true);
     Tween::Cancel(GuideBox);
+    Utils::SetLocalZ(GuideBox, kGuideLeavingZ);
     LeanFade::Fade(Guide, 1, 0, kGuideLeavingSeconds);
     Tween::MoveLocalX(GuideBox, OffscreenX(), kGuideLeavingSeconds).Ease(Ease::InOutQuad);
     StartRoutine(PutGuideAway());
@@ -144,7 +151,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->UnlockScreen = BuildTutorialUnlock(root);
     Utils::SetLocalZ(screen->UnlockScreen, -0.5f);
     screen->GuideBox = ui::Group(root, "GuideBox", {GUIDE_OFFSCREEN_X_POSITION, kGuideY});
-    Utils::SetLocalZ(screen->GuideBox, -1);
+    Utils::SetLocalZ(screen->GuideBox, kGuideZ);
     screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
     screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", kGuideAnchorAt);
     screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);

@@ -245,8 +245,10 @@ Routine TutorialScreen::ShowTutorialBubble(std::string message)
     bubble->Setup(std::move(message));
     float top = bubble->Owner().LocalPosition().y + bubble->Height();
     bool alone = true;
+    // The words of a step that is over fade where they are: stacked over, they would take the room that the board
+    // has made for this step's, and push these over the board or the top bar.
     for (const Ref<TutorialBubble>& other : AllBubbles) {
-        if (other == bubble || !other->IsActiveOrSetup())
+        if (other == bubble || !other->IsSpeaking())
             continue;
         const float y = other->Owner().LocalPosition().y + bubble->Height() + kBubbleGap;
         Tween::MoveLocalY(other, y, kRiseSeconds).Ease(Ease::InOutQuad);
@@ -277,7 +279,7 @@ void TutorialScreen::RaiseBubbles(float by)
     if (by == 0)
         return;
     for (const Ref<TutorialBubble>& other : AllBubbles) {
-        if (other->IsActiveOrSetup())
+        if (other->IsSpeaking())
             Tween::MoveLocalY(other, other->Owner().LocalPosition().y + by, kRiseSeconds).Ease(Ease::OutCubic);
     }
 }
@@ -299,7 +301,7 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
     // The site must stay in sight above all that the guide says.
     float top = foot + BuildingBubble->Height();
     for (const Ref<TutorialBubble>& bubble : AllBubbles) {
-        if (bubble->IsActiveOrSetup())
+        if (bubble->IsSpeaking())
             top = std::max(top, bubble->Owner().LocalPosition().y + rise + bubble->Height());
     }
     // The choice is shown before the words have finished their rise. Easing in and out, they would still be where it

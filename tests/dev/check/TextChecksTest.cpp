@@ -33,8 +33,9 @@ TEST(TextChecks, ATranslationMustMatchEnglishTermForTermAndBeDrawable)
     };
     EXPECT_EQ(problems.Found(), expected) << "and a language without a folder is no problem";
 
-    write("fr/Menu.json", R"({"Menu/Level": "Niveau {1} sur {0}", "Menu/Tip": "<size=-20>[b]Touche[/b]</size> ici",
-                             "Menu/Play": "Jouer"})");
+    // A language may keep its own words whole where English needs nothing of the kind.
+    write("fr/Menu.json", R"({"Menu/Level": "Niveau {1} sur {0}",
+                             "Menu/Tip": "<size=-20>[b]Touche[/b]</size> <nobr>ici</nobr>", "Menu/Play": "Jouer"})");
     Localisation::Reload();
     Problems lacking;
     CheckTexts(lacking);
