@@ -106,6 +106,9 @@ public:
     void HideNavBar() { ChangeNavBar(NavBarType::None); }
     void ShowMapUIBar() { ChangeNavBar(NavBarType::Map); }
     void ShowGameTopUI(bool show, bool animate);
+    /// A sheet that slides up over the menu holds the menu's foot bar below the screen from its opening until it has
+    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it.
+    void HoldMenuFootBack(bool hold);
 
     /// Brings in the menu bar and, except at launch, the most pressing announcement.
     void ShowMenuUI(bool firstLaunch = false, bool returningFromGame = false, float delayChangingNavBar = 0);
@@ -375,6 +378,8 @@ private:
     /// The clouds have not yet parted on this attempt.
     bool levelAwaitsOpening = false;
     RoutineHandle barsMovingIn;
+    /// How many sheets hold the menu's foot bar back.
+    int menuFootHolds = 0;
 };
 
 } // namespace Island

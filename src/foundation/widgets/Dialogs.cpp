@@ -8,6 +8,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "shell/Game_UI.h"
 
 namespace Island {
 namespace {
@@ -132,6 +133,7 @@ void DialogOpener::SwitchOff()
         Background_Blocking->SetActive(false);
         Background_Blocking->SetAlpha(0);
     }
+    Gone();
 }
 
 void DialogOpener::PlayOpeningSound() const
@@ -240,6 +242,8 @@ void DialogPullUp::Open(float height, bool openSlower)
     SetActive(true);
     Dialog->SetActive(true);
     PlayOpeningSound();
+    if (!std::exchange(_holdsFootBar, true) && Utils::gameUI)
+        Utils::gameUI->HoldMenuFootBack(true);
     if (const auto panel = Dialog->Get<SlicedSprite>())
         panel->SetSize({Width(), height - kFootMargin});
     for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
@@ -257,6 +261,12 @@ void DialogPullUp::Open(float height, bool openSlower)
     PutBackdropBehind(Owner().WorldPosition().z);
     SendFlyingBehind(Owner().WorldPosition().z);
     FadeBackdrop(0, kBackdropAlpha, kSheetFadeSeconds);
+}
+
+void DialogPullUp::Gone()
+{
+    if (std::exchange(_holdsFootBar, false) && Utils::gameUI)
+        Utils::gameUI->HoldMenuFootBack(false);
 }
 
 void DialogPullUp::Close(bool animate)

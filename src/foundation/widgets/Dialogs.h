@@ -48,6 +48,8 @@ protected:
     /// Plays the closing sound and locks the buttons until the dialog is switched off, `seconds` later.
     void BeginClosing(float seconds);
     void SwitchOff();
+    /// Once the dialog has been switched off.
+    virtual void Gone() {}
     void PlayOpeningSound() const;
 
     void OnDisable() override;
@@ -131,6 +133,10 @@ public:
 
 private:
     Node& Moving() const override { return *Dialog; }
+    void Gone() override;
+
+    /// From its opening until it is switched off, the sheet holds the menu's foot bar back.
+    bool _holdsFootBar = false;
 };
 
 } // namespace Island

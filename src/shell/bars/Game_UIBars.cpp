@@ -131,7 +131,7 @@ Routine Game_UI::MoveUIIn(NavBarType next, float delay)
         Tween::Cancel(LowerUI);
         Utils::SetLocalY(LowerUI, DeviceDisplay::SafeAreaYDistance_Bottom);
         RaiseCards(*this);
-    } else {
+    } else if (next != NavBarType::Menu || menuFootHolds == 0) {
         Slide(LowerUI, DeviceDisplay::SafeAreaYDistance_Bottom, Ease::OutCirc);
     }
 
@@ -151,6 +151,17 @@ void Game_UI::ShowGameTopUI(bool show, bool animate)
         else
             Utils::SetLocalY(widget, show ? kGameTopY : kGameTopY + UpperUIOffScreenPositionY);
     }
+}
+
+void Game_UI::HoldMenuFootBack(bool hold)
+{
+    menuFootHolds = std::max(0, menuFootHolds + (hold ? 1 : -1));
+    if (CurrentNavBarType != NavBarType::Menu || (hold ? menuFootHolds != 1 : menuFootHolds != 0))
+        return;
+    if (hold)
+        Slide(LowerUI, LowerUIOffScreenPositionY, Ease::InCirc);
+    else
+        Slide(LowerUI, DeviceDisplay::SafeAreaYDistance_Bottom, Ease::OutCirc);
 }
 
 void Game_UI::UpdateLevelNumberLabel()
