@@ -24,7 +24,12 @@ constexpr double kFastCooldownMinutes = 0.25;
 constexpr float kPressedScale = 0.95f;
 constexpr float kInFrontOfBalance = 1.2f;
 constexpr Vec3 kFlightOffset{0, 10, 0};
-constexpr Vec3 kShowerOffset{0, 50, 1};
+constexpr Vec3 kShowerOffset{0, 50, 0};
+/// The panel's gem, left of its words and button, from which the diamonds rise: their flight to the balance then keeps
+/// to the left, clear of the shop's title.
+constexpr Vec3 kGemOffset{-186, -62, 0};
+/// The shower bursts behind the panel, so that it falls around its words and button.
+constexpr float kBehindPanel = 0.05f;
 constexpr int kShowerDiamonds = 74;
 
 bool UsesFastRewards()
@@ -100,11 +105,14 @@ void DailyVideoPanel::Reward()
     Utils::playerSave->WatchedLastDailyReward = true;
     Utils::AddDiamonds(RewardAmount(), Utils::DiamondSource::VideoAd, CollectedItem::kDiamondsSeconds);
 
-    Vec3 from = Owner().WorldPosition();
+    const Vec3 gem = Owner().WorldPosition() + kGemOffset;
+    Vec3 from = gem;
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
+    Vec3 shower = gem + kShowerOffset;
+    shower.z = Owner().WorldPosition().z + kBehindPanel;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
-    objects.PlayDiamondEffect(EffectsParent, from + kShowerOffset, kShowerDiamonds);
+    objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);
     SaveUtils::Save("Daily Reward Collected");
     Refresh();
 }

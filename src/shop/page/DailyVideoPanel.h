@@ -32,7 +32,7 @@ public:
     Ref<OutlinedText> DailyRewardNoAdLabel;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
-    /// The shop's parent, which holds the burst of diamonds.
+    /// The shop's list, which holds the burst of diamonds: it scrolls with the list and is cut under the title bar.
     Ref<Node> EffectsParent;
 
 protected:

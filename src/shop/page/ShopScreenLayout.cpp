@@ -149,7 +149,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
-    shop->VideoAdPanel->EffectsParent = parent;
+    shop->VideoAdPanel->EffectsParent = content;
     BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);

@@ -6,6 +6,7 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "progress/PlayerSave.h"
 #include "shell/Game_UI.h"
 #include "shop/refills/BuyLivesScreen.h"
@@ -78,6 +79,10 @@ Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
     SetActive(true);
     SparkleEffect->Owner().SetWorldPosition(start - Vec3(0, 5, 0));
     Utils::SetLocalZ(SparkleEffect, UIHeart->LocalPosition().z - 0.02f);
+    // While the pop-up that the hearts come out of shrinks away, the sparkles twinkle behind its window rather than
+    // over its buttons.
+    if (const Ref<DialogPopup>& popup = Utils::gameUI->BuyLivesScreen->popupDialog; popup && popup->IsActive())
+        Utils::SetWorldZ(SparkleEffect, popup->BehindWindow());
     SparkleEffect->SetActive(true);
     SparkleEffect->Play();
 
