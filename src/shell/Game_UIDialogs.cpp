@@ -52,6 +52,15 @@ bool ShopIsOpen(const Game_UI& hub)
     return hub.ShopScreen->IsActive();
 }
 
+/// How long the shop's title bar takes to slide away.
+constexpr float kShopTitleBarSeconds = 0.5f;
+
+Routine ReopenCalendarAfterShop()
+{
+    co_await Seconds(kShopTitleBarSeconds);
+    Utils::gameUI->DailyChallengeScreen->Show(false, true);
+}
+
 void ReopenAfterShop(Game_UI& hub, GameScreen screen)
 {
     switch (screen) {
@@ -61,7 +70,8 @@ void ReopenAfterShop(Game_UI& hub, GameScreen screen)
         break;
     case GameScreen::BuildingSelectScreen: hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop(); break;
     case GameScreen::DecorationSelectScreen: hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop(); break;
-    case GameScreen::DailyChallengeScreen: hub.DailyChallengeScreen->Show(false, true); break;
+    // The calendar rises to just below the top bar, so it waits for the shop's title bar to slide away first.
+    case GameScreen::DailyChallengeScreen: hub.StartRoutine(ReopenCalendarAfterShop()); break;
     case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
     case GameScreen::None: break;
     }

@@ -49,12 +49,15 @@ float HalfHeight()
     return Utils::Device->GameScreenHeight / 2;
 }
 
-void SlideIn(Node& node, float from, float to)
+/// The shop's title bar slides away over the balance's place in this time, when the shop closes over the list.
+constexpr float kShopTitleBarSeconds = 0.5f;
+
+void SlideIn(Node& node, float from, float to, float delay = 0)
 {
     Tween::Cancel(node);
     node.SetActive(true);
     Utils::SetLocalY(node, from);
-    Tween::MoveLocalY(node, to, kSlideInSeconds).Ease(Ease::OutBack).Overshoot(1);
+    Tween::MoveLocalY(node, to, kSlideInSeconds).Ease(Ease::OutBack).Overshoot(1).Delay(delay);
 }
 
 } // namespace
@@ -87,13 +90,14 @@ void DecorationScreen::FitWindow()
     ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
 }
 
-void DecorationScreen::ShowFrame()
+void DecorationScreen::ShowFrame(float balanceDelay)
 {
     ListWindow->Owner().SetActive(true);
     decorationScroll->SetActive(true);
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
             DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
-    SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top);
+    SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,
+            balanceDelay);
     Background_Blocking->SetActive(true);
     LeanFade::Fade(Background_Blocking, 0, kBackdropAlpha, kBackdropSeconds);
 }
@@ -119,7 +123,7 @@ void DecorationScreen::HideToShowShop()
 
 void DecorationScreen::ReopenScreenAfterShop()
 {
-    ShowFrame();
+    ShowFrame(kShopTitleBarSeconds);
 }
 
 /// The rows keep their size and columns and are cut off at the window's edges. A list that fits is centred in the

@@ -55,7 +55,8 @@ private:
     void ShowVisibleCards();
     Ref<BuildingSelectCard> CardFor(int index);
     void Place(BuildingSelectCard& card, int index, float height);
-    void ShowFrame();
+    /// `balanceDelay`: how long the diamond bar waits before it slides in.
+    void ShowFrame(float balanceDelay = 0);
 
     Ref<MapTile> SelectedTile;
     std::vector<DecorationScreenOption> options;

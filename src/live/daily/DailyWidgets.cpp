@@ -18,6 +18,9 @@ namespace {
 using RewardType = PlayerReward::RewardType;
 
 constexpr float kSelectedTilt = 15;
+/// The selected day's picture has a wider rim than the others, and comes to rest this much smaller, so that it keeps
+/// within its own cell rather than reaching over the next day's.
+constexpr float kSelectedScale = 0.9f;
 constexpr float kSelectSeconds = 0.1f;
 
 constexpr float kPrizeY = 52;
@@ -56,11 +59,11 @@ void DailyDateButton::UpdateButton()
 
     Node& face = ButtonSprite->Owner();
     Tween::Cancel(face);
-    face.SetLocalScale(Selected ? 0.8f : 1);
+    face.SetLocalScale(Selected ? 0.8f * kSelectedScale : 1);
     face.SetLocalRotation(Selected ? kSelectedTilt : 0);
     Utils::SetLocalZ(this, Selected ? -0.2f : -0.1f);
     if (Selected) {
-        Tween::Scale(face, 1, kSelectSeconds).Ease(Ease::OutBack).Overshoot(1);
+        Tween::Scale(face, kSelectedScale, kSelectSeconds).Ease(Ease::OutBack).Overshoot(1);
         Tween::Rotate(face, 0, kSelectSeconds).Ease(Ease::OutBack).Overshoot(1);
     }
 }
