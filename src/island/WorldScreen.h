@@ -2,6 +2,7 @@
 
 #include "foundation/Pair.h"
 #include "foundation/Utils.h"
+#include "island_catalogue/IslandStages.h"
 #include "island_catalogue/TileDetail.h"
 #include "level/layers/TileCrate.h"
 #include "survivors/SurvivorType.h"
@@ -47,7 +48,7 @@ public:
     static constexpr int MAP_SIZE_X = 31;
     static constexpr int MAP_SIZE_Y = 31;
     /// The rows that the camera may see, with the open sea above and below the grid.
-    static constexpr int VISUAL_MAP_SIZE_Y = 45;
+    static constexpr int VISUAL_MAP_SIZE_Y = MAP_SIZE_Y + 2 * HomeIslandDefinitions::kSeaRowsBeyondGrid;
     static constexpr float MAP_TILE_SIZE = 60;
     /// A cell above this level is land.
     static constexpr int MAX_WATER_LEVEL = 3;
@@ -89,7 +90,7 @@ public:
     /// Empty off the grid, and before the first SetupMap.
     Ref<MapTile> GetMapTile(int x, int y) const;
     Ref<MapTile> GetMapTile(Pair cell) const { return GetMapTile(cell.X, cell.Y); }
-    /// The cell's level, or kNoLand.
+    /// The cell's level, also of the sea beyond the grid's ends, or kNoLand.
     int GetMapTileType(int x, int y) const;
     Ref<MapTile> GetPrimaryResidenceTile() const { return GetMapTile(kPrimaryResidenceCell); }
     Ref<MapTile> GetMayorsHouseTile() const { return MayorsHouse; }
@@ -290,8 +291,14 @@ private:
     void StartSeagull(Seagull& gull, bool randomDelay);
     void Seagulls_FinishedAnimation(Seagull& gull) { StartSeagull(gull, true); }
 
+    /// Empty but in the rows beyond the grid's north and south ends.
+    Ref<MapTile> GetSeaBeyondGrid(int x, int y) const;
+
     /// By column, then by row from the south.
     std::array<std::array<Ref<MapTile>, MAP_SIZE_Y>, MAP_SIZE_X> Map;
+    /// Cells of water only, that carry the sea's bands on past the grid's ends: by column, then by row from the
+    /// southernmost, with the rows beyond the north end after those beyond the south end.
+    std::array<std::array<Ref<MapTile>, VISUAL_MAP_SIZE_Y - MAP_SIZE_Y>, MAP_SIZE_X> seaBeyondGrid;
     bool isAlreadySetup = false;
     /// Around the centres of the land's cells. It only grows until the next Reset.
     std::optional<Rect> raisedIslandBox;

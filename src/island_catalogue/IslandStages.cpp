@@ -40,11 +40,21 @@ void ClearIfUnknown(Enum& value, Pair cell)
     value = Enum::None;
 }
 
+bool IsPlainWater(const HomeIslandTileDefinition& tile)
+{
+    return IsBeyondGrid(tile.Location) && tile.TypeID > 0 && tile.TypeID <= kShallowestWater &&
+           tile.PathType == PathType::None && tile.TileType == TileType::None && tile.TileDetail == TileDetail::None;
+}
+
 void Repair(HomeIslandDefinition& stage)
 {
     const auto dropped = std::erase_if(stage.IslandTiles, [](const auto& tile) { return !IsOnGrid(tile.Location); });
     if (dropped > 0)
         ReportProblem(fmt::format("stage {} has {} cells off the grid", stage.StageNumber, dropped));
+    const auto spoilt = std::erase_if(stage.SeaBeyondGrid, [](const auto& tile) { return !IsPlainWater(tile); });
+    if (spoilt > 0)
+        ReportProblem(
+            fmt::format("stage {} has {} cells beyond the grid that are not its sea", stage.StageNumber, spoilt));
     for (HomeIslandTileDefinition& tile : stage.IslandTiles) {
         ClearIfUnknown(tile.PathType, tile.Location);
         ClearIfUnknown(tile.TileType, tile.Location);
@@ -53,6 +63,13 @@ void Repair(HomeIslandDefinition& stage)
 }
 
 } // namespace
+
+bool IsBeyondGrid(Pair cell)
+{
+    const bool north = cell.Y >= kIslandGridSize && cell.Y < kIslandGridSize + kSeaRowsBeyondGrid;
+    const bool south = cell.Y < 0 && cell.Y >= -kSeaRowsBeyondGrid;
+    return cell.X >= 0 && cell.X < kIslandGridSize && (north || south);
+}
 
 std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber)
 {

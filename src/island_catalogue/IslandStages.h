@@ -26,10 +26,16 @@ struct HomeIslandDefinition {
     int GroupNumber = -1;
     int StageNumber = -1;
     std::vector<HomeIslandTileDefinition> IslandTiles;
+    /// The water beyond the grid's north and south ends, where the view still reaches: levels only.
+    std::vector<HomeIslandTileDefinition> SeaBeyondGrid;
 
-    void Reset() { IslandTiles.clear(); }
+    void Reset()
+    {
+        IslandTiles.clear();
+        SeaBeyondGrid.clear();
+    }
 
-    ENGINE_RECORD(HomeIslandDefinition, GroupNumber, StageNumber, IslandTiles);
+    ENGINE_RECORD(HomeIslandDefinition, GroupNumber, StageNumber, IslandTiles, SeaBeyondGrid);
 };
 
 /// The document of the title screen's island.
@@ -40,11 +46,19 @@ struct HomeIslandDefinitionExport {
 };
 
 /// Layouts are read anew on every call, from the documents in `assets/island`. A cell off the grid is left out and a
-/// kind, path or item that does not exist becomes `None`, so what is loaded is safe to index with.
+/// kind, path or item that does not exist becomes `None`, so what is loaded is safe to index with. The sea beyond the
+/// grid keeps only water in the rows beyond its ends.
 namespace HomeIslandDefinitions {
 
 /// The island's cells run from 0 to one less than this in both directions.
 constexpr int kIslandGridSize = 31;
+/// The view reaches so many rows beyond the grid's north and south ends, where there is only sea.
+constexpr int kSeaRowsBeyondGrid = 7;
+/// The shallowest water, beside the beach; a level above it is land.
+constexpr int kShallowestWater = 3;
+
+/// In one of the rows beyond the grid's north or south end, over one of its columns.
+bool IsBeyondGrid(Pair cell);
 
 /// The layout of that stage, or of the nearest one below it that has one; stage 0 never stands in for another.
 std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber);

@@ -37,6 +37,22 @@ TEST(IslandStages, CellsAreReadWithDefaultsAndMadeSafe)
     EXPECT_EQ(tiles[1].TileType, TileType::None);
 }
 
+TEST(IslandStages, TheSeaBeyondTheGridKeepsOnlyWaterInTheRowsThatTheViewReaches)
+{
+    const Testing::StandInAssets assets;
+    assets.Write("island/Island_Stage_1.json", R"({"SeaBeyondGrid": [
+        {"Location": {"X": 4, "Y": 31}, "TypeID": 3}, {"Location": {"X": 30, "Y": -7}, "TypeID": 1},
+        {"Location": {"X": 4, "Y": 38}, "TypeID": 1}, {"Location": {"X": 4, "Y": -8}, "TypeID": 1},
+        {"Location": {"X": 31, "Y": 32}, "TypeID": 1}, {"Location": {"X": 4, "Y": 30}, "TypeID": 1},
+        {"Location": {"X": 5, "Y": 32}, "TypeID": 4}, {"Location": {"X": 6, "Y": 32}},
+        {"Location": {"X": 7, "Y": 32}, "TypeID": 1, "TileType": 2}]})");
+
+    const auto sea = GetIslandDefinition(1).value().SeaBeyondGrid;
+    ASSERT_EQ(sea.size(), 2u);
+    EXPECT_EQ(sea[0].GetCoords(), "4,31");
+    EXPECT_EQ(sea[1].GetCoords(), "30,-7");
+}
+
 TEST(IslandStages, TheTitleIslandFallsBackToStageZero)
 {
     const Testing::StandInAssets assets;

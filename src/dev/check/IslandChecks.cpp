@@ -29,13 +29,15 @@ constexpr TileDetail kHouses[] = {TileDetail::Residential1_1, TileDetail::Reside
 constexpr TileDetail kOtherItems[] = {TileDetail::None, TileDetail::Tree1, TileDetail::Tree3, TileDetail::Tree4,
                                       TileDetail::TreesMixed};
 
-/// A stage's cells by place. Those that it does not list are open sea.
+/// A stage's cells by place, with the sea beyond the grid's ends. Those that it does not list are open sea.
 class Chart {
 public:
     explicit Chart(const HomeIslandDefinition& stage) : Number(stage.StageNumber), Listed(stage.IslandTiles)
     {
-        for (const Cell& cell : stage.IslandTiles)
-            Cells[cell.Location] = cell;
+        for (const auto* cells : {&stage.IslandTiles, &stage.SeaBeyondGrid}) {
+            for (const Cell& cell : *cells)
+                Cells[cell.Location] = cell;
+        }
     }
 
     Cell At(Pair place) const { return Cells.contains(place) ? Cells.at(place) : Cell{.Location = place}; }

@@ -1,3 +1,4 @@
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/util/SceneUtils.h"
@@ -33,10 +34,10 @@ void AddOnce(WorldScreen::Tiles& tiles, MapTile& tile)
         tiles.emplace_back(tile);
 }
 
+/// The view reaches the middle of the sea's outermost rows.
 void SetWorldBounds(CameraController& camera)
 {
-    constexpr int kOpenSeaRows = (WorldScreen::VISUAL_MAP_SIZE_Y - WorldScreen::MAP_SIZE_Y) / 2;
-    constexpr float kOpenSea = kOpenSeaRows * WorldScreen::MAP_TILE_SIZE;
+    constexpr float kOpenSea = kSeaRowsBeyondGrid * WorldScreen::MAP_TILE_SIZE;
     camera.WorldBoundsMinX = 0;
     camera.WorldBoundsMaxX = (WorldScreen::MAP_SIZE_X - 1) * WorldScreen::MAP_TILE_SIZE;
     camera.WorldBoundsMinY = -kOpenSea;
@@ -81,11 +82,22 @@ void WorldScreen::SetupMap(bool useSpecialTitleMap)
 
 void WorldScreen::CreateCells()
 {
+    const auto build = [this](int x, int y) {
+        const Ref<MapTile> tile = BuildMapTile(*IslandParent);
+        tile->Owner().SetLocalPosition({x * MAP_TILE_SIZE, y * MAP_TILE_SIZE, Utils::GetZFromY(y)});
+        tile->Setup(x, y);
+        return tile;
+    };
     for (int x = 0; x < MAP_SIZE_X; ++x) {
-        for (int y = 0; y < MAP_SIZE_Y; ++y) {
-            const Ref<MapTile> tile = Map[x][y] = BuildMapTile(*IslandParent);
-            tile->Owner().SetLocalPosition({x * MAP_TILE_SIZE, y * MAP_TILE_SIZE, Utils::GetZFromY(y)});
-            tile->Setup(x, y);
+        for (int y = 0; y < MAP_SIZE_Y; ++y)
+            Map[x][y] = build(x, y);
+        for (std::size_t row = 0; row < seaBeyondGrid[x].size(); ++row) {
+            const int y = static_cast<int>(row) < kSeaRowsBeyondGrid
+                              ? static_cast<int>(row) - kSeaRowsBeyondGrid
+                              : static_cast<int>(row) + MAP_SIZE_Y - kSeaRowsBeyondGrid;
+            const Ref<MapTile> sea = seaBeyondGrid[x][row] = build(x, y);
+            // Open water, where no tap goes.
+            sea->Collider->SetEnabled(false);
         }
     }
 }
@@ -102,6 +114,12 @@ void WorldScreen::Reset()
     chattingPeople.clear();
     ClearTileLists();
     for (const auto& column : Map) {
+        for (const Ref<MapTile>& tile : column) {
+            if (tile)
+                tile->Reset();
+        }
+    }
+    for (const auto& column : seaBeyondGrid) {
         for (const Ref<MapTile>& tile : column) {
             if (tile)
                 tile->Reset();
@@ -125,6 +143,13 @@ void WorldScreen::ApplyStage(const HomeIslandDefinition& stage, bool isSetup)
     for (const HomeIslandTileDefinition& cell : stage.IslandTiles) {
         if (const Ref<MapTile> tile = GetMapTile(cell.Location))
             dropInDelay = UpgradeTile(*tile, cell, isSetup, dropInDelay);
+    }
+    // Water is drawn at once, with nothing to drop in or remember.
+    for (const HomeIslandTileDefinition& cell : stage.SeaBeyondGrid) {
+        bool landChanged = false;
+        bool detailChanged = false;
+        if (const Ref<MapTile> tile = GetSeaBeyondGrid(cell.Location.X, cell.Location.Y))
+            tile->UpgradeTile(cell, isSetup, landChanged, detailChanged, 0);
     }
     if (!DockNew) {
         Utils::Log("The island has no dock");
@@ -180,13 +205,17 @@ void WorldScreen::UpdateIslandMinMax()
 
 void WorldScreen::UpdateMapCorners()
 {
+    const auto update = [this](MapTile& tile) {
+        std::array<int, kNeighbours.size()> levels;
+        std::ranges::transform(kNeighbours, levels.begin(),
+                               [&](Pair step) { return GetMapTileType(tile.X + step.X, tile.Y + step.Y); });
+        tile.UpdateCorners(levels);
+    };
     for (int x = 0; x < MAP_SIZE_X; ++x) {
-        for (int y = 0; y < MAP_SIZE_Y; ++y) {
-            std::array<int, kNeighbours.size()> levels;
-            std::ranges::transform(kNeighbours, levels.begin(),
-                                   [&](Pair step) { return GetMapTileType(x + step.X, y + step.Y); });
-            Map[x][y]->UpdateCorners(levels);
-        }
+        for (int y = 0; y < MAP_SIZE_Y; ++y)
+            update(*Map[x][y]);
+        for (const Ref<MapTile>& sea : seaBeyondGrid[x])
+            update(*sea);
     }
 }
 
@@ -229,10 +258,19 @@ Ref<MapTile> WorldScreen::GetMapTile(int x, int y) const
     return x >= 0 && x < MAP_SIZE_X && y >= 0 && y < MAP_SIZE_Y ? Map[x][y] : nullptr;
 }
 
+Ref<MapTile> WorldScreen::GetSeaBeyondGrid(int x, int y) const
+{
+    if (!IsBeyondGrid({x, y}))
+        return nullptr;
+    const int row = y < 0 ? y + kSeaRowsBeyondGrid : y - MAP_SIZE_Y + kSeaRowsBeyondGrid;
+    return seaBeyondGrid[x][row];
+}
+
 int WorldScreen::GetMapTileType(int x, int y) const
 {
     const Ref<MapTile> tile = GetMapTile(x, y);
-    return tile ? tile->LandID : kNoLand;
+    const Ref<MapTile> sea = tile ? tile : GetSeaBeyondGrid(x, y);
+    return sea ? sea->LandID : kNoLand;
 }
 
 Ref<MapTile> WorldScreen::GetVIPsMapBuilding(SurvivorType vipType) const

@@ -153,6 +153,17 @@ TEST_F(IslandChecks, EveryRuleOfTheStagesRefusesALayoutThatBreaksIt)
     }
 }
 
+TEST_F(IslandChecks, TheSeaBeyondTheGridsEndsCarriesItsBandsOn)
+{
+    HomeIslandDefinition layout = LoadStageFromJson(FileOf(50)).value();
+    ASSERT_FALSE(layout.SeaBeyondGrid.empty());
+    layout.SeaBeyondGrid.clear();
+    Files::WriteAtomically(Assets::Source(fmt::format("island/{}.json", FileOf(50))), ToJson(layout));
+    const std::vector<std::string> found = Check();
+    EXPECT_NE(std::ranges::find(found, "stage 50: the shore falls by more than a step"), found.end())
+        << testing::PrintToString(found);
+}
+
 TEST_F(IslandChecks, AStageThatIsMissingOrMisnumberedAndATitleIslandWithoutADockAreRefused)
 {
     std::filesystem::remove(Assets::Source("island/Island_Stage_7.json"));
