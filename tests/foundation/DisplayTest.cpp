@@ -38,8 +38,11 @@ TEST_F(Display, TheSafeAreaShiftsAnchorsOnceAndCanBeUndone)
     device.SetSafeAreas(false);
     EXPECT_EQ(top.LocalPosition().y, 585 - 30);
     EXPECT_EQ(bottom.LocalPosition().y, -585 + 20);
+    // The top inset is 40 units, of which the bars' margin keeps the last 10.
+    EXPECT_EQ(device.TopAnchorsWithinInset(), 10);
     device.UndoSetSafeAreas();
     EXPECT_EQ(top.LocalPosition().y, 585);
+    EXPECT_EQ(device.TopAnchorsWithinInset(), 0);
 }
 
 TEST_F(Display, TheMadeUpSafeAreaIsAPhonesNotchAndHomeBarWhateverTheScreensPixels)

@@ -236,6 +236,14 @@ void DeviceDisplay::RestoreSafeAreas(const SafeAreaInsets& insets)
     SafeAreaInitialised = insets.Initialised;
 }
 
+float DeviceDisplay::TopAnchorsWithinInset() const
+{
+    if (!SafeAreaInitialised || SafeAreaYPosition_Top <= SafeAreaYPosition_Bottom)
+        return 0;
+    const float inset = std::ceil(DeviceScreenHeight / _baseZoomFactor / 2 - SafeAreaYPosition_Top);
+    return std::max(0.0f, inset - std::max(SafeAreaYDistance_Top, 0.0f));
+}
+
 void DeviceDisplay::MeasureInsets(bool force)
 {
     const Band safe = SafeBand(force, ScreenRatio, static_cast<float>(DeviceScreenHeight));

@@ -47,6 +47,9 @@ public:
     static SafeAreaInsets SafeAreas();
     /// After `UndoSetSafeAreas`: brings back insets taken earlier, and shifts the anchors by them again.
     void RestoreSafeAreas(const SafeAreaInsets& insets);
+    /// How far into the top inset the upper anchors stand, in units, leaving it to the bars' own margin: 0 when there
+    /// is no inset, or one too small to share.
+    float TopAnchorsWithinInset() const;
 
     void ShowLetterBox(bool animate);
     void HideLetterBox(bool animate);

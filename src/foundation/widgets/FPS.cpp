@@ -1,14 +1,24 @@
 #include "foundation/widgets/FPS.h"
 
 #include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Labels.h"
+#include "foundation/util/SceneUtils.h"
 
 namespace Island {
 namespace {
 
 /// Readings per second.
 constexpr float updateRate = 4;
+/// Below the corner of the safe area, in units.
+constexpr Vec2 kFromCorner{14, -9};
+
+/// The corner's anchor may stand within a notch by the margin that the bars keep; the readout stays below it.
+void KeepBelowNotch(OutlinedText& label)
+{
+    Utils::SetLocalY(label.Owner(), kFromCorner.y - Utils::Device->TopAnchorsWithinInset());
+}
 
 } // namespace
 
@@ -31,6 +41,7 @@ void FPS::Start()
 {
     FPS_Label->SetText("60");
     FPS_Label->Owner().Parent()->SetActive(Utils::TestMode);
+    KeepBelowNotch(*FPS_Label);
 }
 
 void FPS::Update()
@@ -41,8 +52,10 @@ void FPS::Update()
         return;
     fps = std::exchange(frameCount, 0) / dt;
     dt -= 1 / updateRate;
-    if (FPS_Label->IsActiveAndEnabled())
+    if (FPS_Label->IsActiveAndEnabled()) {
         FPS_Label->SetText(GetFPS());
+        KeepBelowNotch(*FPS_Label);
+    }
 }
 
 Ref<FPS> BuildFPS(Node& interface)
@@ -51,7 +64,7 @@ Ref<FPS> BuildFPS(Node& interface)
     Node& root = interface.AddChild("FPS", {0, 0, kFrontZ});
     const auto meter = root.Add<FPS>();
     meter->FPS_Label =
-        ui::Label(AddAnchor(root, "Corner", CameraAnchor::Point::UpperLeft), {14, -9}, ui::kOutlined.Size(130));
+        ui::Label(AddAnchor(root, "Corner", CameraAnchor::Point::UpperLeft), kFromCorner, ui::kOutlined.Size(130));
     return meter;
 }
 

@@ -23,7 +23,7 @@ using Clouds = CloudBackgroundScreen::DisplayState;
 using TitleBar = CloudBackgroundScreen::TitleBarType;
 
 /// How far the page scrolls without its two optional parts.
-constexpr float Scroll_MAX_Y = 1038;
+constexpr float Scroll_MAX_Y = 1038 + SettingsScreen::kSmallPrintStep;
 constexpr float kSignInHeight = 145;
 constexpr float kConsentHeight = 89;
 constexpr float kInfoPanelY = -300;

@@ -19,6 +19,8 @@ class PageScroll;
 /// Its buttons reach it through the hub's dispatcher.
 class SettingsScreen : public Component {
 public:
+    /// How much lower the foot of the page stands for the terms and the privacy policy, one over the other.
+    static constexpr float kSmallPrintStep = 86;
     static constexpr std::string_view LANG_ENGLISH = "English";
     static constexpr std::string_view LANG_FRENCH = "French";
     static constexpr std::string_view LANG_GERMAN = "German";

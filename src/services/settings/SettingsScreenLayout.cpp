@@ -18,6 +18,8 @@ constexpr float kPanelWidth = 492;
 constexpr Vec2 kRowButton{436, 70};
 constexpr Vec2 kPairButton{212, 66};
 constexpr float kPairX = 112;
+/// The rows of the terms and the privacy policy.
+constexpr Vec2 kSmallPrintButton = kRowButton;
 
 // The page
 
@@ -113,24 +115,28 @@ void BuildSmallPrint(SettingsScreen& screen, Node& info)
             ->Owner();
     Node& lower = ui::Group(info, "InfoPanel_Lower");
     screen.InfoPanel_Lower = lower;
+    // The terms and the privacy policy each have a row of their own, as the privacy options above them do: side by
+    // side, a long name such as the Japanese privacy policy's shrank both to a size too small to read well.
     const auto terms =
-        ui::BlueButton(lower, "Settings_TOSButton", {-kPairX, -852}, Term("Settings/Terms"), kPairButton);
-    const auto privacy =
-        ui::BlueButton(lower, "Settings_PrivacyButton", {kPairX, -852}, Term("Settings/Privacy"), kPairButton);
+        ui::BlueButton(lower, "Settings_TOSButton", {0, -852}, Term("Settings/Terms"), kSmallPrintButton);
+    const auto privacy = ui::BlueButton(lower, "Settings_PrivacyButton", {0, -852 - SettingsScreen::kSmallPrintStep},
+                                        Term("Settings/Privacy"), kSmallPrintButton);
     ui::SharedSize(lower, {terms->Text, privacy->Text});
 
-    Node& island = ui::Group(lower, "Island", {0, -1040});
+    Node& island = ui::Group(lower, "Island", {0, -1040 - SettingsScreen::kSmallPrintStep});
     ui::Picture(island, {0, 0}, "SC_Title", "logo_tile");
     ui::Picture(island, {-6, 0}, "SC_Title", "logo_character");
     island.SetLocalScale(0.75f);
     ui::Bob(island);
-    screen.VersionLabel = ui::Label(lower, {0, -1138}, ui::kOutlined.Size(200));
-    screen.InstallIDLabel = ui::Label(lower, {0, -1168}, ui::kOutlined.Size(200));
+    screen.VersionLabel = ui::Label(lower, {0, -1138 - SettingsScreen::kSmallPrintStep}, ui::kOutlined.Size(200));
+    screen.InstallIDLabel = ui::Label(lower, {0, -1168 - SettingsScreen::kSmallPrintStep}, ui::kOutlined.Size(200));
     // Quick taps on the version open the makers' test menu.
     if (Utils::Config_AllowTestActions)
-        ui::Pressable(ui::Group(lower, "VersionTaps", {0, -1153}), "TestMenuHiddenButton", {320, 64});
+        ui::Pressable(ui::Group(lower, "VersionTaps", {0, -1153 - SettingsScreen::kSmallPrintStep}),
+                      "TestMenuHiddenButton", {320, 64});
     screen.ResetProgressButton =
-        ui::RedButton(lower, "Settings_ResetProgressButton", {0, -1236}, Term("Settings/ResetProgress"), {280, 62})
+        ui::RedButton(lower, "Settings_ResetProgressButton", {0, -1236 - SettingsScreen::kSmallPrintStep},
+                      Term("Settings/ResetProgress"), {280, 62})
             ->Owner();
 }
 

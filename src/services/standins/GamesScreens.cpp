@@ -1,11 +1,14 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Kit.h"
 #include "services/AchievementDefinitions.h"
 #include "services/standins/PagedList.h"
 #include "services/standins/ServiceScreens.h"
 #include "services/standins/StandInScreen.h"
+#include "shell/prompts/PromptLayout.h"
 
 namespace Island {
 namespace {
@@ -86,16 +89,42 @@ void ServiceScreens::ShowAchievements(const std::map<std::string, int>& percenta
 
 void ServiceScreens::ShowLeaderboard(const std::vector<Score>& scores, int ownProfile, std::function<void()> closed)
 {
-    StandInScreen::Open("Leaderboard", {496, 640}, "Settings/Leaderboard", [&](StandInScreen& screen) {
+    constexpr float kScoreRow = 66;
+    constexpr float kListTop = 120;
+    constexpr float kWellY = -40;
+    constexpr float kWellMargin = 16;
+    constexpr float kSceneHeight = 180;
+    constexpr float kNoScoresHeight = 100;
+    // A taller screen gives the list whole rows more, from the same share of its extra height as the credits take.
+    constexpr float kShareOfExtra = 0.8f;
+    const float extra = 2 * kShareOfExtra * std::max(0.0f, Utils::Device->ExtraDisplayHeight);
+    const int rowsPerPage = 4 + static_cast<int>(extra / kScoreRow);
+    const float grow = kScoreRow * static_cast<float>(rowsPerPage - 4);
+    const Vec2 well{kRowWidth + 16, 336 + grow};
+    const float wellTop = kWellY + well.y / 2;
+    StandInScreen::Open("Leaderboard", {496, 640 + grow}, "Settings/Leaderboard", [&](StandInScreen& screen) {
         screen.AddCloseButton("Leaderboard_CloseButton", closed);
-        ui::Rays(screen.Window, {0, 206}, 150);
-        ui::Bob(ui::Picture(screen.Window, {0, 206}, "icon_trophy_lg"));
-        ui::Inset(screen.Window, {0, -40}, {kRowWidth + 16, 336});
-        if (scores.empty())
-            ui::Label(screen.Window, {0, -40}, ui::kBody.Box(380, 140), Term("StandIn/NoScores"));
-        BuildPagedList(*screen.Window, 120, 66, 4, static_cast<int>(scores.size()), [&](Node& row, int index) {
+        ui::Rays(screen.Window, {0, 206 + grow / 2}, 150);
+        ui::Bob(ui::Picture(screen.Window, {0, 206 + grow / 2}, "icon_trophy_lg"));
+        ui::Inset(screen.Window, {0, kWellY}, well);
+        const auto count = static_cast<int>(scores.size());
+        BuildPagedList(*screen.Window, kListTop + grow / 2, kScoreRow, rowsPerPage, count, [&](Node& row, int index) {
             FillScore(row, index + 1, scores[index], scores[index].Profile == ownProfile);
         });
+        // What the rows leave of the well shows the podium, and, with no scores, says how to win a place on it.
+        const float rowsBottom = kListTop + grow / 2 - kScoreRow * static_cast<float>(std::min(count, rowsPerPage));
+        const float free = rowsBottom - (kWellY - well.y / 2);
+        const auto podium = [&](float y) {
+            Prompt::Hero(Prompt::Scene(screen.Window, {0, y}, "scene_day"), {0, -4}, "hero_podium");
+        };
+        if (count == 0) {
+            const float gap = (well.y - kSceneHeight - kNoScoresHeight) / 3;
+            podium(wellTop - gap - kSceneHeight / 2);
+            ui::Label(screen.Window, {0, kWellY - well.y / 2 + gap + kNoScoresHeight / 2},
+                      ui::kBody.Box(380, kNoScoresHeight), Term("StandIn/NoScores"));
+        } else if (count < rowsPerPage && free >= kSceneHeight + 2 * kWellMargin) {
+            podium(rowsBottom - free / 2);
+        }
     });
 }
 

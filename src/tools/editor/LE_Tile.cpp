@@ -9,14 +9,14 @@ namespace {
 
 using namespace GameRules;
 
-constexpr int kBeach = 4;
-constexpr float kStepUpToBeach = 3;
-constexpr float kStepAboveBeach = 5;
 constexpr std::string_view kDebris = "-2";
 constexpr std::string_view kCoral = "-3";
 constexpr int kDebrisDefaultHealth = 4;
 constexpr int kCoralDefaultHealth = 2;
 constexpr float kUndecidedCoralAlpha = 0.65f;
+/// How far below its anchor the terrain's art draws the face of each height, over the lip that shows the height on
+/// the board. The editor lifts the face by as much, so that it fills its own cell.
+constexpr float kFaceBelowAnchor[] = {0, 0.5f, 1, 1.5f, 2, 4, 6, 8, 10, 12};
 
 /// The decimal run at the start of the text; 0 when there is none.
 int LeadingNumber(std::string_view text)
@@ -56,6 +56,26 @@ constexpr std::string_view kDebrisByHealth[] = {"crate_state4_cover", "crate_sta
                                                 "crate_state1"};
 constexpr std::string_view kCoralColours[] = {"coral_blue_", "coral_blue_", "coral_pink_", "coral_yellow_"};
 
+/// Half the room that a cell leaves to what stands on it, in units.
+constexpr float kHalfRoom = Utils::TileSize / 2 - 2;
+
+/// Draws the picture as it is drawn on the board, around `at`, but shrinks it when it is larger than the cell and moves
+/// it as little as keeps it inside, so that it never lies over a neighbouring cell.
+void KeepInCell(Sprite& sprite, Vec2 at)
+{
+    sprite.SetScale(Sprite::kNaturalScale);
+    if (const Vec2 size = sprite.Size(); size.x > 2 * kHalfRoom || size.y > 2 * kHalfRoom)
+        sprite.ScaleToFit(Vec2(2 * kHalfRoom));
+    const Rect bounds = sprite.LocalBounds();
+    const auto inside = [](float from, float to) {
+        return std::max(0.0f, -kHalfRoom - from) - std::max(0.0f, to - kHalfRoom);
+    };
+    const Vec2 shift{inside(at.x + bounds.Min.x, at.x + bounds.Max.x),
+                     inside(at.y + bounds.Min.y, at.y + bounds.Max.y)};
+    Node& node = sprite.Owner();
+    node.SetLocalPosition({at + shift, node.LocalPosition().z});
+}
+
 const Detail* DetailOf(int typeID)
 {
     const auto found = std::ranges::find(kDetails, typeID, &Detail::TypeID);
@@ -87,28 +107,36 @@ void LE_Tile::SetMineCount(int count)
 {
     _mineCount = count;
     MineSprite->Owner().SetActive(count > 0);
-    if (count > 0)
+    if (count > 0) {
         MineSprite->SetSprite(fmt::format("barrel_water_{}", count));
+        KeepInCell(*MineSprite, kMinesAt);
+    }
 }
 
 void LE_Tile::SetCoverHealth(int health)
 {
     _coverHealth = health;
     CoverSprite->Owner().SetActive(health > 0);
-    if (health > 0)
+    if (health > 0) {
         CoverSprite->SetSprite(fmt::format("TEMP_tilecover_{}", health));
+        KeepInCell(*CoverSprite, {0, 0});
+    }
 }
 
 void LE_Tile::SetHasSurvivor(bool has)
 {
     _hasSurvivor = has;
     Survivor->SetActive(has);
+    if (has)
+        KeepInCell(*Survivor->Get<Sprite>(), kSurvivorAt);
 }
 
 void LE_Tile::SetHasShelter(bool has)
 {
     _hasShelter = has;
     Shelter->SetActive(has);
+    if (has)
+        KeepInCell(*Shelter->Get<Sprite>(), kShelterAt);
 }
 
 void LE_Tile::Setup(int x, int y)
@@ -186,7 +214,6 @@ void LE_Tile::DrawKind()
     TileParent->SetLocalPosition({0, 0, 0});
     Sprite& sprite = *TileDetail;
     sprite.Owner().SetActive(true);
-    sprite.Owner().SetLocalPosition({0, detail->Height, sprite.Owner().LocalPosition().z});
     sprite.SetColor(Color::Black());
     if (typeID == LAYERID_DEBRIS) {
         if (Health >= 1 && Health <= 4)
@@ -199,6 +226,7 @@ void LE_Tile::DrawKind()
     } else {
         sprite.SetSprite(detail->Sprite);
     }
+    KeepInCell(sprite, {0, detail->Height});
 }
 
 void LE_Tile::SetTileExtra(std::string_view entryName)
@@ -253,8 +281,7 @@ float LE_Tile::GetYHeight(int typeID)
 {
     if (typeID < 0 || typeID > 9)
         return 0;
-    return typeID <= kBeach ? kStepUpToBeach * static_cast<float>(typeID)
-                            : kStepUpToBeach * kBeach + kStepAboveBeach * static_cast<float>(typeID - kBeach);
+    return kFaceBelowAnchor[typeID];
 }
 
 } // namespace Island

@@ -43,8 +43,13 @@ public:
     /// The layout token. Empty for an empty cell, whatever extras it has.
     std::string SavableType() const;
 
-    /// How high a kind is drawn, in units.
+    /// How high above the cell's centre the art of a kind is drawn, in units: as high as puts its face in the cell.
     static float GetYHeight(int typeID);
+
+    /// Where the extras stand on the cell, from its centre, in units.
+    static constexpr Vec2 kShelterAt{12, 6};
+    static constexpr Vec2 kSurvivorAt{-10, -4};
+    static constexpr Vec2 kMinesAt{14, -14};
 
     // The picture, set by the template.
     Ref<Button> ButtonScript;

@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -113,13 +114,16 @@ Ref<LE_Tile> BuildEditorTile(Node& parent)
     const auto slot = root.AddChild("Slot", {0, 0, 0.01f}).Add<SlicedSprite>("SC_UI", "ui_solid", Vec2(56));
     slot->SetColor(kCellSlot.WithAlpha(kCellSlotAlpha));
 
-    tile->TileParent = root.AddChild("TileParent");
+    // The terrain's raised face and its lip are cut to the cell, so that a high cell never reaches over the one above.
+    Node& art = root.AddChild("Art");
+    art.Add<ClipArea>(Rect{-Vec2(Utils::TileSize / 2), Vec2(Utils::TileSize / 2)});
+    tile->TileParent = art.AddChild("TileParent");
     const auto [tr, tl, br, bl] = AddCorners(*tile->TileParent);
     tile->TR = tr, tile->TL = tl, tile->BR = br, tile->BL = bl;
     tile->TileDetail = AddSprite(root, "TileDetail", {0, 0, -0.001f});
-    tile->Shelter = AddSprite(root, "Shelter", {12, 6, -0.002f}, "hut_single")->Owner();
-    tile->Survivor = AddSprite(root, "Survivor", {-10, -4, -0.003f}, "editor_survivor")->Owner();
-    tile->MineSprite = AddSprite(root, "MineSprite", {14, -14, -0.004f});
+    tile->Shelter = AddSprite(root, "Shelter", {LE_Tile::kShelterAt, -0.002f}, "hut_single")->Owner();
+    tile->Survivor = AddSprite(root, "Survivor", {LE_Tile::kSurvivorAt, -0.003f}, "editor_survivor")->Owner();
+    tile->MineSprite = AddSprite(root, "MineSprite", {LE_Tile::kMinesAt, -0.004f});
     tile->CoverSprite = AddSprite(root, "CoverSprite", {0, 0, -0.0045f});
     return tile;
 }
