@@ -11,6 +11,9 @@ inline constexpr float kBars = 36;
 /// Things that fly to a counter on a bar.
 inline constexpr float kOverBars = 33;
 inline constexpr float kTutorial = 19.5f;
+/// A power-up card's description, just in front of the tutorial's screen whatever the bar's depth: the guide leaves as
+/// its lesson's card is taken, and passes behind the words that the card brings up.
+inline constexpr float kPowerUpDescription = kTutorial - 0.3f;
 /// Where the end of a level waits while the shop is open.
 inline constexpr float kBehindClouds = 19;
 inline constexpr float kClouds = 18;

@@ -1,5 +1,6 @@
 #include "foundation/animation/IdleMotion.h"
 #include "foundation/ui/Kit.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/HudLayout.h"
 #include "shell/hud/SpecialPowerButton.h"
@@ -12,6 +13,9 @@ constexpr Vec2 kPlusTouchSize{48, 48};
 /// Units per pixel of the bubble's picture: a little above natural, which leaves its text a margin.
 constexpr float kBubbleScale = 0.58f;
 constexpr float kBubbleHeight = 112;
+/// The description stands this high above the bar: high enough that the tail's tip stops short of the armed card's
+/// halo, which it points at.
+constexpr float kDescriptionY = 148;
 
 /// What all cards share, drawn on `face`.
 Ref<SpecialPowerButton> DressCard(Node& root, Node& face)
@@ -51,10 +55,13 @@ Ref<SpecialPowerButton> BuildBarCard(Node& bar, int slot)
     return card;
 }
 
+/// The description stands over the bar in the bar's holder, which lies at the bars' depth, rather than on the bar: so
+/// it keeps a depth of its own when a lesson brings the bar forward and the card's press takes it back. The holder's x
+/// is the bar's, so a card's x is the description's too.
 Ref<SpecialPowerDescription> BuildDescription(Node& bar)
 {
-    // High enough that the tail's tip stops short of the armed card's halo, which it points at.
-    Node& root = bar.AddChild("SpecialPowerDescription", {0, 148, -0.2f});
+    Node& root = bar.Parent()->AddChild("SpecialPowerDescription", {0, bar.LocalPosition().y + kDescriptionY,
+                                                                    Depth::kPowerUpDescription - Depth::kBars});
     const auto description = root.Add<SpecialPowerDescription>();
     description->Bubble = ui::SpeechBubble(root, {0, 0}, {200, kBubbleHeight});
     description->Bubble->SetScale({kBubbleScale, Sprite::kNaturalScale});

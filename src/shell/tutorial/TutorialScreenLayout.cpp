@@ -23,7 +23,9 @@ using namespace TutorialLayout;
 constexpr float GUIDE_OFFSCREEN_X_POSITION = -350;
 constexpr float GUIDE_ONSCREEN_X_POSITION = -190;
 /// Where the guide stands on the island, and its Next button beside it, above the foot of the screen. A taller
-/// screen lowers them by its extra height, so that the bubbles over the guide leave more of the island in view.
+/// screen lowers them by its extra height, so that the bubbles over the guide leave more of the island in view; a
+/// phone's home bar lifts them by its height, as it lifts the bars at the foot, so that the guide does not stand where
+/// their buttons are.
 constexpr float kGuideY = -305;
 constexpr Vec2 kNextButtonAt{160, -280};
 /// In a level the guide stands on the buttons at the foot of the screen, the power-up cards with their plus signs
@@ -49,7 +51,7 @@ float OffscreenX()
 float TutorialScreen::GuideRestY() const
 {
     if (!SpeaksOverBoard())
-        return kGuideY - Utils::Device->ExtraDisplayHeight;
+        return kGuideY - Utils::Device->ExtraDisplayHeight + std::max(DeviceDisplay::SafeAreaYDistance_Bottom, 0.0f);
     return -Utils::Device->GameScreenHeight / 2 + DeviceDisplay::SafeAreaYDistance_Bottom + kFootButtonsReach +
            kGuideFeet + kGuideClearance;
 }

@@ -28,6 +28,7 @@ constexpr float kSecondsUntilRelease = 5.5f;
 constexpr float kHandDelay = 0.5f;
 constexpr float kHandYOffset = -10;
 constexpr float kCardScale = 1.6f;
+constexpr float kTitleZ = -0.1f;
 
 } // namespace
 
@@ -92,6 +93,8 @@ Ref<TutorialUnlock> BuildTutorialUnlock(Node& parent)
     unlock->UnlockFlash = ui::Patch(card, {0, 0}, kPowerUpCardSize, ui::kWhite);
     Utils::SetLocalZ(unlock->UnlockFlash, -0.5f);
     unlock->UnlockLabel = ui::Label(root, {0, -120}, ui::kTitle.Size(360));
+    // In front of the burst and the sparkles, which twinkle around the card and behind its title's words.
+    Utils::SetLocalZ(unlock->UnlockLabel, kTitleZ);
     unlock->UnlockEffect = Effects::SparkleBurst(root);
     unlock->SparkleEffect = ui::Group(root, "Sparkles")
                                 .Add<ParticleSystem>(ParticleSettings{.Collection = Effects::kCollection,

@@ -4,6 +4,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -147,6 +148,9 @@ void BuyPowerUpScreen::FlyCardsTo(Node& target)
         Node& card = Cards[i]->Owner();
         Utils::SetLocalZ(card, card.LocalPosition().z - behind);
         card.SetParent(*target.Parent());
+        ui::MayCover(card, *target.Parent(),
+                     "the bought cards fly in a stack into their power-up's card and shrink away on it");
+        ui::MayCover(card, Owner(), "the bought cards lift off the pop-up as it closes under them");
         Tween::MoveLocalX(card, to.x, 0.5f).Ease(Ease::InOutQuad).Delay(delay);
         Tween::MoveLocalY(card, to.y, kFlightSeconds).Ease(Ease::InOutQuad).Delay(delay);
         Tween::Scale(card, 0, kFlightSeconds).Ease(Ease::InBack).Delay(delay);
