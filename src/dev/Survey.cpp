@@ -50,6 +50,9 @@ constexpr float kEdgeSlack = 1;
 constexpr float kBarAtRest = 0.5f;
 /// The share of a tile beyond the board's cells that is still on it: its rounded rim.
 constexpr float kTileRim = 0.1f;
+/// How far, in units, the edge of what a clip leaves may miss the line it was set to, after the trip to the world's
+/// space and back.
+constexpr float kClipRounding = 0.01f;
 
 template <class T>
 std::vector<Ref<T>> InCreationOrder(std::vector<Ref<T>> components)
@@ -717,15 +720,31 @@ std::vector<Finding> BeforeItsBar()
     return found;
 }
 
-/// Whether a square of the tile's size around `at`, in the board's space, lies on cells of the board.
-bool IsOnBoard(const GameBoard& board, Vec2 at, float half)
+/// Whether a point in the board's space lies on its frame: on a cell, or over a column's highest cell as far as the
+/// frame's top edge, where new tiles come in from behind it.
+bool IsOnFrame(const GameBoard& board, Vec2 point)
 {
-    const std::array<Vec2, 4> corners{at + Vec2(-half, -half), at + Vec2(half, -half), at + Vec2(-half, half),
-                                      at + Vec2(half, half)};
-    return std::ranges::all_of(corners, [&](Vec2 corner) {
-        const Vec2 cell = glm::round(corner / Utils::TileSize);
-        return board.TileExistsAt(RoundToInt(cell.x), RoundToInt(cell.y));
-    });
+    const int x = RoundToInt(point.x / Utils::TileSize);
+    if (board.TileExistsAt(x, RoundToInt(point.y / Utils::TileSize)))
+        return true;
+    return x >= 0 && x < GameRules::MAX_GRID_SIZE && board.ColumnHasActiveTile(x) &&
+           point.y >= board.HighestColumnPosition.at(x) && point.y <= board.FrameTopOver(x) + kClipRounding;
+}
+
+/// What shows of a tile: a square of `half` each way around its place, less what a clip around it cuts off, in the
+/// board's space. Nothing when it is all cut off.
+std::optional<Rect> ShownPart(const Node& tile, const Node& frame, float half)
+{
+    const Vec2 at = frame.World().Unapply(tile.WorldPosition());
+    Rect shown{at - half, at + half};
+    if (const std::optional<Rect> clip = ClipArea::Around(tile)) {
+        const Vec2 min = frame.World().Unapply(Vec3(clip->Min, 0));
+        const Vec2 max = frame.World().Unapply(Vec3(clip->Max, 0));
+        shown = shown.Intersection({glm::min(min, max), glm::max(min, max)});
+    }
+    if (shown.Max.x <= shown.Min.x || shown.Max.y <= shown.Min.y)
+        return std::nullopt;
+    return shown;
 }
 
 std::vector<Finding> OffTheBoard()
@@ -739,12 +758,16 @@ std::vector<Finding> OffTheBoard()
         const bool drawn = std::ranges::any_of(node.GetAllInChildren<Drawable>(), [](const Ref<Drawable>& drawable) {
             return drawable->IsActiveAndEnabled() && drawable->Alpha() >= kUnseenAlpha && IsInView(*drawable);
         });
-        if (!drawn)
+        const std::optional<Rect> shown = drawn ? ShownPart(node, frame, half) : std::nullopt;
+        if (!shown)
             return;
-        const Vec2 at = frame.World().Unapply(node.WorldPosition());
-        if (!IsOnBoard(board, at, half))
+        const std::array<Vec2, 4> corners{shown->Min, shown->Max, Vec2(shown->Min.x, shown->Max.y),
+                                          Vec2(shown->Max.x, shown->Min.y)};
+        if (!std::ranges::all_of(corners, [&](Vec2 corner) { return IsOnFrame(board, corner); })) {
+            const Vec2 at = frame.World().Unapply(node.WorldPosition());
             found.push_back({Prefix(node, "off the board") + fmt::format("{} {}", what, PathFrom(ScreenOf(node), node)),
                              fmt::format("at {:.0f},{:.0f} of the board", at.x, at.y)});
+        }
     };
     const float rim = Utils::TileSize * (0.5f - kTileRim);
     for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {

@@ -228,7 +228,7 @@ TEST_F(SurveyTest, AButtonInPlaceBeforeItsTitleBarHasSlidIn)
               (Lines{"Page: before its bar: button Top/Page_CloseButton in place while Top/TitleBar slides in"}));
 }
 
-TEST(SurveyBoard, ATileDrawnOutsideTheBoardsFrame)
+TEST(SurveyBoard, ATileIsOffTheBoardWhereWhatShowsOfItLiesBeyondTheFrame)
 {
     Dev::HeadlessSession session({});
     session.Launch();
@@ -241,10 +241,38 @@ TEST(SurveyBoard, ATileDrawnOutsideTheBoardsFrame)
     for (int x = board.MinActiveX; x <= board.MaxActiveX && !tile; ++x)
         tile = board.GetTile(x, board.MaxActiveY);
     ASSERT_TRUE(tile);
-    tile->Owner().SetLocalPosition(tile->Owner().LocalPosition() + Vec3(0, 2 * Utils::TileSize, 0));
-    const std::vector<std::string> found = Found("off the board");
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_NE(found[0].find(": off the board: tile "), std::string::npos) << found[0];
+    ASSERT_EQ(tile->X(), board.MinActiveX);
+    const Vec3 cell = tile->Owner().LocalPosition();
+
+    // The frame reaches 69 units above the centre of a column's top cell. A tile that falls in is clipped there.
+    struct Case {
+        const char* What;
+        Vec2 Offset;
+        bool FallingIn;
+        bool Off;
+    };
+    const Case cases[] = {
+        {"two cells up, drawn whole", {0, 2 * Utils::TileSize}, false, true},
+        {"a cell up, drawn whole", {0, Utils::TileSize}, false, true},
+        {"a cell up, coming in from behind the frame", {0, Utils::TileSize}, true, false},
+        {"two cells up, hidden behind the frame", {0, 2 * Utils::TileSize}, true, false},
+        {"half a cell out of the side, coming in", {-Utils::TileSize / 2, Utils::TileSize}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        tile->UpdatePosition(1);
+        tile->Owner().SetLocalPosition(cell + Vec3(0, c.Offset.y, 0));
+        if (c.FallingIn) {
+            tile->UpdateY(tile->Y());
+            tile->UpdatePosition(0);
+        }
+        tile->Owner().SetLocalPosition(tile->Owner().LocalPosition() + Vec3(c.Offset.x, 0, 0));
+        const std::vector<std::string> found = Found("off the board");
+        ASSERT_EQ(found.size(), c.Off ? 1u : 0u);
+        if (c.Off) {
+            EXPECT_NE(found[0].find(": off the board: tile "), std::string::npos) << found[0];
+        }
+    }
 }
 
 TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)

@@ -176,8 +176,16 @@ public:
     ManagedCollectionPool MC_UICameraSprite{Parent_GeneralUI};
 
 private:
+    /// A text at the top, under the top bar; none while test mode turns the combo's texts off.
+    TextEffect* ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce);
+    /// Moves the board's rising texts down where they would pass under the top bar, the texts at the top or an older
+    /// one of their own.
+    void SpaceBoardTexts();
+
     /// The combo's count that is still rising, which the next count takes the place of.
     Ref<TextEffect> risingComboCount;
+    /// The board's texts, in the order in which they were shown; some may have gone since.
+    std::vector<Ref<TextEffect>> risingBoardTexts;
 };
 
 } // namespace Island

@@ -1,4 +1,5 @@
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
@@ -14,6 +15,14 @@ constexpr Vec3 kFreeCrateText{0, -185, -1};
 /// Puts each text of a combo in front of the one before it.
 constexpr float kDepthPerCombo = -0.001f;
 constexpr float kScreenMargin = 8;
+/// Below the middle of the screen's top edge, the top bar's panels reach this far down (see HudLayout.h).
+constexpr float kTopPanelsReach = 102;
+/// The room that a board's text keeps from what it stays clear of, in pixels.
+constexpr float kTextGap = 4;
+/// A board's text is moved down past at most this many others.
+constexpr int kMostMoves = 8;
+/// A text that has faded further has all but gone, and others may pass over it.
+constexpr float kFadedOut = 0.5f;
 
 bool IsSuppressedBy(bool forcedOff)
 {
@@ -25,6 +34,40 @@ TextEffect& Take(ManagedCollectionPool& pool)
     return *pool.GetAvailable().Get<TextEffect>();
 }
 
+Rect Grown(Rect area, float by)
+{
+    return {area.Min - by, area.Max + by};
+}
+
+/// What a text covers on the screen now, in pixels.
+Rect OnScreen(const TextEffect& effect, const Camera& camera)
+{
+    const Rect bounds = effect.TextOnlyLabel->ParentText->WorldBounds();
+    const Vec2 min = camera.WorldToScreen(bounds.Min);
+    const Vec2 max = camera.WorldToScreen(bounds.Max);
+    return {glm::min(min, max), glm::max(min, max)};
+}
+
+/// What a text covers on the screen from now until it has risen as far as it goes, in pixels.
+Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
+{
+    Rect area = OnScreen(effect, camera);
+    const Node* parent = effect.Owner().Parent();
+    const float unit = parent ? glm::length(parent->World().Up) : 1;
+    area.Max.y += effect.RiseLeft() * unit * camera.ZoomFactor();
+    return area;
+}
+
+/// The top bar's panels, and everything above them, in pixels. `upperCentre` hangs from the middle of the screen's
+/// top edge.
+Rect TopPanelsOnScreen(const Node& upperCentre, const Camera& camera)
+{
+    const Node& edge = upperCentre.Parent() ? *upperCentre.Parent() : upperCentre;
+    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -kTopPanelsReach))).y;
+    const Vec2 screen = Screen::Size();
+    return {{0, bottom}, {screen.x, std::max(bottom, screen.y)}};
+}
+
 TextEffect& TakeUnder(ManagedCollectionPool& pool, Node& parent)
 {
     TextEffect& effect = Take(pool);
@@ -32,14 +75,19 @@ TextEffect& TakeUnder(ManagedCollectionPool& pool, Node& parent)
     return effect;
 }
 
-TextEffect* ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
+} // namespace
+
+TextEffect* ObjectManager::ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
 {
     if (IsSuppressedBy(Utils::TestMode_ForceComboTextOff))
         return nullptr;
     TextEffect& effect = Take(pool);
     effect.ShowTextOnly(position, std::move(text), bounce, 0, false);
+    SpaceBoardTexts();
     return &effect;
 }
+
+namespace {
 
 /// A text over one of the board's outer columns would otherwise be cut off.
 void KeepOnScreen(TextEffect& effect)
@@ -57,9 +105,57 @@ void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text)
 {
     if (IsSuppressedBy(Utils::TestMode_ForceTextOff))
         return;
-    TextEffect& effect = Take(MC_TextEffect_Game);
-    effect.ShowTextOnly({position, 0}, std::move(text), false, 0, false);
-    KeepOnScreen(effect);
+    const Ref<TextEffect> effect = MC_TextEffect_Game.GetAvailable().Get<TextEffect>();
+    effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
+    KeepOnScreen(*effect);
+    // The pool hands out a text again once it has gone, so it is put at the end of the list afresh.
+    std::erase(risingBoardTexts, effect);
+    risingBoardTexts.push_back(effect);
+    SpaceBoardTexts();
+}
+
+void ObjectManager::SpaceBoardTexts()
+{
+    // A text rises from the place that the game gives it, over its tile. Where that would take it under the top bar,
+    // under the combo's texts, which the interface draws over the board, or over an older text that still rises, it
+    // starts lower, below them: each stacks clear of those before it, as the combo's count and "BONUS CRATE!" do.
+    std::erase_if(risingBoardTexts, [](const Ref<TextEffect>& effect) { return !effect || !effect->IsRisingText(); });
+    if (risingBoardTexts.empty() || !Utils::Device->GameCamera || !Utils::Device->UICamera)
+        return;
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
+    for (ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
+        for (const Ref<Node>& node : pool->GetAllActive()) {
+            if (const Ref<TextEffect> effect = node->Get<TextEffect>();
+                effect && effect->IsRisingText() && effect->Opacity() >= kFadedOut)
+                atTop.push_back(Grown(SweptOnScreen(*effect, interface), kTextGap));
+        }
+    }
+    // Board texts all rise alike, so one that is clear of an older one now stays clear of it.
+    std::vector<Rect> older;
+    for (const Ref<TextEffect>& effect : risingBoardTexts) {
+        for (int move = 0; move < kMostMoves; ++move) {
+            const Rect now = OnScreen(*effect, board);
+            const Rect swept = SweptOnScreen(*effect, board);
+            float drop = 0;
+            for (const Rect& top : atTop) {
+                if (top.Overlaps(swept))
+                    drop = std::max(drop, swept.Max.y - top.Min.y);
+            }
+            for (const Rect& other : older) {
+                if (other.Overlaps(now))
+                    drop = std::max(drop, now.Max.y - other.Min.y);
+            }
+            if (drop <= 0)
+                break;
+            Vec3 place = effect->Owner().WorldPosition();
+            place.y -= drop / board.ZoomFactor();
+            effect->Owner().SetWorldPosition(place);
+        }
+        if (effect->Opacity() >= kFadedOut)
+            older.push_back(Grown(OnScreen(*effect, board), kTextGap));
+    }
 }
 
 void ObjectManager::ShowDiamondTextEffect(Vec2 position, int value)

@@ -87,6 +87,16 @@ float TextEffect::TimeUntilFinished() const
     return ActiveSelf() ? showDelayCounter + waitCounter + fadeCounter : 0;
 }
 
+bool TextEffect::IsRisingText() const
+{
+    return ActiveSelf() && effectType == EffectType::TextOnly && showDelayCounter <= 0;
+}
+
+float TextEffect::RiseLeft() const
+{
+    return verticalSpeed * (std::max(waitCounter, 0.0f) + std::max(fadeCounter, 0.0f) / fadeSpeed);
+}
+
 TextEffect::Parts TextEffect::PartsOf(EffectType type) const
 {
     switch (type) {

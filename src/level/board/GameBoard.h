@@ -100,6 +100,9 @@ public:
     bool RowHasActiveTile(int row) const;
     /// The column's highest active row, or 0.
     int GetMaxActiveYAdjustedForMissingTiles(int x) const;
+    /// The local y of the frame's top edge over column x: the shore around its highest cell, raised by the headroom.
+    /// New tiles come in from behind it.
+    float FrameTopOver(int x) const;
 
     /// Makes the bounds enclose nothing.
     void ResetAcitveMinMax();

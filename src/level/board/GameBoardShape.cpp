@@ -6,6 +6,8 @@ namespace {
 using GameRules::MAX_GRID_SIZE;
 
 constexpr int kLast = MAX_GRID_SIZE - 1;
+/// From a cell's centre to the outer edge of the shore drawn around it (`BoardShore`).
+constexpr float kShoreBeyondCentre = 47;
 
 /// The first index, walking in from one edge of the grid, at which `isActive` holds.
 template <class Predicate>
@@ -33,6 +35,11 @@ bool GameBoard::RowHasActiveTile(int row) const
 int GameBoard::GetMaxActiveYAdjustedForMissingTiles(int x) const
 {
     return FirstFromEdge(kLast, [&](int y) { return y <= MaxActiveY && ActiveTiles.at(x)[y]; }).value_or(0);
+}
+
+float GameBoard::FrameTopOver(int x) const
+{
+    return HighestColumnPosition.at(x) + kShoreBeyondCentre + Utils::BoardFrameHeadroom;
 }
 
 void GameBoard::ResetAcitveMinMax()

@@ -8,9 +8,6 @@
 namespace Island {
 namespace {
 
-/// From the centre of a column's top cell to the top edge of the frame around it (the shore under the cell,
-/// `BoardShore`, and the headroom above it).
-constexpr float kFrameAboveCell = 47 + Utils::BoardFrameHeadroom;
 /// Sideways, the clip of a falling tile lets through anything that stands on it.
 constexpr float kClipHalfWidth = 1000;
 
@@ -54,7 +51,7 @@ void Tile::ClipAboveColumn()
     const float y = Owner().LocalPosition().y;
     const bool isAbove = y > columnTop;
     if (isAbove)
-        EntryClip->Area = Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, columnTop + kFrameAboveCell - y}};
+        EntryClip->Area = Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, Board().FrameTopOver(_x) - y}};
     if (EntryClip->IsEnabled() != isAbove)
         EntryClip->SetEnabled(isAbove);
 }

@@ -29,7 +29,7 @@ public:
     Ref<OutlinedText> ObjectiveLabel;
     Ref<Sprite> ObjectiveSprite;
     Ref<Node> HardLevelTab;
-    /// These two are children of the main panel, and slide out from behind it.
+    /// These two lie within the main panel, and slide out from behind it.
     Ref<Node> LevelLimitsPanel;
     Ref<Node> LevelAlertsPanel;
     Ref<OutlinedText> LimitsLabel;

@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "foundation/animation/IdleMotion.h"
 #include "foundation/ui/Kit.h"
 #include "shell/hud/HudLayout.h"
@@ -8,18 +9,26 @@ namespace {
 
 constexpr const char* kFrame = "panel_bg_yellow_tile";
 constexpr Vec2 kStripSize{430, 80};
+constexpr Vec2 kMainAt{0, 62};
+constexpr Vec2 kMainSize{476, 324};
+/// Sideways the strips' clip lets everything through.
+constexpr float kClipHalfWidth = 1000;
 constexpr Vec2 kTabAt{0, 222};
 constexpr Vec2 kTabSize{270, 58};
 
 void AddStrips(ObjectivesPopup& popup, Node& panel)
 {
-    // The warning lies behind the limit, and both behind the main panel.
-    popup.LevelAlertsPanel = ui::Group(panel, "LevelAlertsPanel");
+    // The warning lies behind the limit, and both behind the main panel, out of which they slide. Nothing of them is
+    // drawn above the main panel's bottom edge, so their words come out from behind it rather than lie under it.
+    Node& strips = ui::Group(panel, "Strips");
+    const float mainBottom = kMainAt.y - kMainSize.y / 2;
+    strips.Add<ClipArea>(Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, mainBottom}});
+    popup.LevelAlertsPanel = ui::Group(strips, "LevelAlertsPanel");
     popup.MainBackground3 = ui::Sliced(popup.LevelAlertsPanel, {0, 0}, kStripSize, kFrame);
     popup.AlertSprite = ui::Picture(popup.LevelAlertsPanel, {0, 4}, "");
     popup.AlertLabel = ui::Label(popup.LevelAlertsPanel, {0, 4}, ui::kOutlined.Size(220).Box(315, 58).Spacing(0.9f));
 
-    popup.LevelLimitsPanel = ui::Group(panel, "LevelLimitsPanel");
+    popup.LevelLimitsPanel = ui::Group(strips, "LevelLimitsPanel");
     popup.MainBackground2 = ui::Sliced(popup.LevelLimitsPanel, {0, 0}, kStripSize, kFrame);
     popup.LimitSprite = ui::Picture(popup.LevelLimitsPanel, {0, 4}, "");
     popup.LimitsLabel = ui::Label(popup.LevelLimitsPanel, {0, 4}, ui::kOutlined.Size(340).Width(315));
@@ -27,7 +36,7 @@ void AddStrips(ObjectivesPopup& popup, Node& panel)
 
 void AddObjective(ObjectivesPopup& popup, Node& panel)
 {
-    popup.MainBackground1 = ui::Sliced(panel, {0, 62}, {476, 324}, kFrame);
+    popup.MainBackground1 = ui::Sliced(panel, kMainAt, kMainSize, kFrame);
     ui::Card(panel, {0, 62}, {444, 286});
     ui::Picture(panel, {0, 111}, "objective_seascape");
     ui::Rays(panel, {0, 106}, 190, ui::kWhite);

@@ -1,6 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/EffectsLayout.h"
 #include "foundation/effects/ObjectManager.h"
@@ -155,6 +158,51 @@ TEST_F(PooledEffects, TextsAreSuppressedOnlyInTestModeAndStayOnScreen)
     ASSERT_EQ(objects->MC_TextEffect_Game.Count(), 1);
     const auto shown = objects->MC_TextEffect_Game.GetAllActive().at(0)->Get<TextEffect>();
     EXPECT_NEAR(shown->TextOnlyLabel->ParentText->WorldBounds().Max.x, 265, 5);
+}
+
+/// Where a text shows on the screen, in pixels.
+Rect OnScreen(const TextEffect& effect, const Camera& camera)
+{
+    const Rect bounds = effect.TextOnlyLabel->ParentText->WorldBounds();
+    return {camera.WorldToScreen(bounds.Min), camera.WorldToScreen(bounds.Max)};
+}
+
+TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAroundIt)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    const auto shownLast = [&] {
+        const auto all = objects->MC_TextEffect_Game.GetAllActive();
+        return all.back()->Get<TextEffect>();
+    };
+    // How far a board's text still rises, in pixels.
+    const float rise = 2 * 15 * board.ZoomFactor();
+
+    objects->ShowTextEffect_Game({0, 0}, "Alone");
+    const auto alone = shownLast();
+    EXPECT_EQ(Vec2(alone->Owner().WorldPosition()), Vec2(0)) << "nothing is in its way";
+
+    objects->ShowTextEffect_Game({0, 0}, "Over the first");
+    const auto second = shownLast();
+    EXPECT_LE(OnScreen(*second, board).Max.y, OnScreen(*alone, board).Min.y) << "it stacks below the older one";
+
+    // A text given a place under the bonus crate's starts below it, far enough that it never rises into it.
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    const auto crate = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    const Rect crateArea = OnScreen(*crate, interface);
+    objects->ShowTextEffect_Game(board.ScreenToWorld(crateArea.Centre()), "Under the crate");
+    const auto under = shownLast();
+    EXPECT_LE(OnScreen(*under, board).Max.y + rise, crateArea.Min.y);
+
+    // One already rising where a count comes is moved out of its way.
+    StepSeconds(3);
+    ASSERT_TRUE(objects->MC_TextEffect_Game.GetAllActive().empty());
+    objects->ShowTextEffect_Game(board.ScreenToWorld(crateArea.Centre()), "Before the count");
+    const auto before = shownLast();
+    EXPECT_EQ(Vec2(before->Owner().WorldPosition()), board.ScreenToWorld(crateArea.Centre()));
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const auto count = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
 TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
