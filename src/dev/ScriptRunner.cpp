@@ -49,8 +49,13 @@ std::vector<Line> Load(const std::filesystem::path& file, int depth = 0)
 /// Takes the leading `launch OPTION VALUE` lines, which stand for options of the command line, off the script.
 Lines TakeLaunchOptions(Lines lines, App::Options& options)
 {
-    for (; !lines.empty() && lines.front().Command() == "launch"; lines = lines.subspan(1))
-        options.Take(lines.front().Text(0), lines.front().Text(1));
+    for (; !lines.empty() && lines.front().Command() == "launch"; lines = lines.subspan(1)) {
+        const Line& line = lines.front();
+        // One option a line: a second one on the same line would otherwise be dropped without a word.
+        if (line.ArgumentCount() != 2)
+            throw Failure(line.Place + ": expected launch OPTION VALUE, one option a line");
+        options.Take(line.Text(0), line.Text(1));
+    }
     return lines;
 }
 
