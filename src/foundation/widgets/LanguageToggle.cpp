@@ -16,23 +16,23 @@ struct Placement {
 
 // clang-format off
 constexpr Placement kPlacements[] = {
-    {"en", {-37, 33}, { 73, -11},  22,  99},
-    {"fr", {-37, 33}, { 60, -32},  50, 119},
-    {"de", {-37, 33}, {102, -32},  77, 119},
-    {"es", {-37, 56}, { 94, -11},  50, 119},
-    {"pt", {-37, 33}, { 65, -11},  50, 119},
-    {"it", {-37, 33}, { 84, -11},  50, 119},
-    {"ru", {-37, 56}, { 80, -11},  50, 119},
-    {"ko", {-22, 30}, {110,  11},  42,  89},
-    {"ja", {-37, 33}, {111, -14},  50, 109},
-    {"id", {-37, 58}, { 55, -30},  50, 109},
-    {"vi", {-37, 55}, { 75, -10},  50, 109},
+    {"en", {0, 16}, {0, -18},  22,  99},
+    {"fr", {0, 16}, {0, -18},  50, 119},
+    {"de", {0, 16}, {0, -18},  77, 119},
+    {"es", {0, 16}, {0, -18},  50, 119},
+    {"pt", {0, 16}, {0, -18},  50, 119},
+    {"it", {0, 16}, {0, -18},  50, 119},
+    {"ru", {0, 16}, {0, -18},  50, 119},
+    {"ko", {0, 16}, {0, -18},  42,  89},
+    {"ja", {0, 16}, {0, -18},  50, 109},
+    {"id", {0, 16}, {0, -18},  50, 109},
+    {"vi", {0, 16}, {0, -18},  50, 109},
 };
 // clang-format on
 // The trader's boat sits between her sheet's heading, which shrinks to end by x 20, and the close button, so it stays
 // between x 22 and 77.
-// The VIP of the continue screen stands to the left of its two lines, holding out what some VIPs carry, so the second
-// line of Portuguese, Russian, Indonesian and Vietnamese begins a little right of the first, clear of it.
+// The continue screen's two VIP lines are centred one under the other, as one block beside the VIP, in every
+// language.
 constexpr float kTraderBoatY = -52;
 /// Where the ticket sits in a language that has no row of its own.
 constexpr float kEventTicketX = 119;

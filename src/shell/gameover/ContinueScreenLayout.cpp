@@ -19,6 +19,9 @@ constexpr float kWellY = -12;
 /// The title's plate sits this far under the panel's top.
 constexpr float kTitleDrop = 4;
 constexpr float kFigureScale = 0.88f;
+/// The room right of the figure, from just past its hand to the well's right side, over the well's foot.
+constexpr Vec2 kWordsCentre{82, 100};
+constexpr float kWordsWidth = 220;
 
 Node& BuildGift(Node& well, std::string name, std::string_view icon, const char* term)
 {
@@ -42,12 +45,13 @@ void BuildVIPWarning(ContinueScreen& screen, Node& well, LanguageToggle& languag
     screen.VIP = BuildPerson_LargeUI(spot);
     screen.VIPTextEffects = BuildVIPTextEffects(spot.AddChild("Above", {0, 128, -0.1f}), 56);
 
-    // The language places these two, beside the figure.
-    Node& words = ui::Group(warning, "Words", {0, 98});
+    // One block of two centred lines beside the figure, halfway up it: the warning and, in the tags' yellow, whom it
+    // is about. The language places the two lines within it.
+    Node& words = ui::Group(warning, "Words", kWordsCentre);
     languageToggle.ContinueScreen_VIPLabel1 =
-        ui::Label(words, {0, 0}, ui::kHeading.Size(240).Left().Width(220), Term("GameOver/DontLose"))->Owner();
+        ui::Label(words, {0, 0}, ui::kHeading.Size(240).Width(kWordsWidth), Term("GameOver/DontLose"))->Owner();
     languageToggle.ContinueScreen_VIPLabel2 =
-        ui::Label(ui::Group(words, "Lower", {-10, -24}), {0, 0}, ui::kNumber.Coloured(ui::kYellow).Width(170),
+        ui::Label(words, {0, 0}, ui::kOutlined.Size(280).Coloured(ui::kYellow).Width(kWordsWidth),
                   Term("GameOver/YourVIP"))
             ->Owner();
 }

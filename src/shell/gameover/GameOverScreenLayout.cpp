@@ -26,6 +26,39 @@ constexpr float kOverFigures = -0.3f;
 constexpr float kCrowdScale = 0.72f;
 constexpr float kCrowdY = 0;
 
+/// Keeps a big haul a crowd rather than a wall. The more a crowd holds, the closer its rows stand, until a figure
+/// shows no more than its top over the one in front of it: such a figure is left undrawn, so the rows that show stand
+/// far enough apart to read, whatever the count. Nearest first, in the crowd's own units.
+class CrowdThinning : public Component {
+protected:
+    void Update() override
+    {
+        figures.clear();
+        for (const Ref<Node>& child : Owner().Children())
+            if (child->ActiveSelf())
+                figures.push_back(child);
+        std::ranges::stable_sort(figures, {}, [](const Ref<Node>& figure) { return figure->LocalPosition().y; });
+        shown.clear();
+        for (const Ref<Node>& figure : figures) {
+            const Vec2 place = figure->LocalPosition();
+            const bool hidden = std::ranges::any_of(shown, [place](Vec2 before) {
+                return std::abs(place.x - before.x) < kHiddenWidth && place.y - before.y < kShownDepth;
+            });
+            figure->SetLocalScale(hidden ? 0 : 1);
+            if (!hidden)
+                shown.push_back(place);
+        }
+    }
+
+private:
+    /// A figure this much higher than one in front of it shows its face over it.
+    static constexpr float kShownDepth = 26;
+    /// Figures this far apart side by side both show.
+    static constexpr float kHiddenWidth = 24;
+    std::vector<Ref<Node>> figures;
+    std::vector<Vec2> shown;
+};
+
 ParticleSettings Twinkling(Vec2 area)
 {
     return {.Sprites = {"fx_sparkle"},
@@ -73,6 +106,7 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     // ten or a haul of dozens keep to the grass, between the palms.
     screen.SurvivorCrowd = panel.AddChild("Crowd", {0, kCrowdY, 0});
     screen.SurvivorCrowd->SetLocalScale({kCrowdScale, kCrowdScale, 1});
+    screen.SurvivorCrowd->Add<CrowdThinning>();
     BuildVIPStand(screen, panel);
 
     Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
