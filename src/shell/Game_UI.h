@@ -74,6 +74,8 @@ public:
 
     static constexpr float UpperUIOffScreenPositionY = 310;
     static constexpr float LowerUIOffScreenPositionY = -164;
+    /// How long the bars take to slide in or away.
+    static constexpr float kBarSlideSeconds = 0.5f;
     /// The local y of the level's rescue counter and diamond balance.
     static constexpr float kGameTopY = -50;
     /// For how long the menu says that an event is coming, before it counts down to it.

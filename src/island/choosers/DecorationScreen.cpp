@@ -79,7 +79,8 @@ void DecorationScreen::Show(Ref<MapTile> tile)
     FitWindow();
     SetupOptions();
     ShowVisibleCards();
-    ShowFrame();
+    // The list's balance stands where the island's own balance is, so it waits for the island's bars to go.
+    ShowFrame(Game_UI::kBarSlideSeconds);
 }
 
 /// The list shows between the diamond bar and the close button, whatever the screen's shape.

@@ -18,7 +18,6 @@
 namespace Island {
 namespace {
 
-constexpr float kSlideSeconds = 0.5f;
 /// From one set of bars starting to leave until the next starts to come.
 constexpr float kSwitchSeconds = 0.55f;
 /// How much further each top bar goes than the one above it.
@@ -39,7 +38,7 @@ bool InScreenshotMode()
 void Slide(NodeArg bar, float y, Ease ease)
 {
     Tween::Cancel(bar);
-    Tween::MoveLocalY(bar, y, kSlideSeconds).Ease(ease);
+    Tween::MoveLocalY(bar, y, Game_UI::kBarSlideSeconds).Ease(ease);
 }
 
 /// One by one, and then their plus signs.
@@ -147,7 +146,7 @@ void Game_UI::ShowGameTopUI(bool show, bool animate)
 {
     for (const NodeArg widget : {NodeArg(RescueSurvivorsCounter), NodeArg(DiamondCountParent)}) {
         if (show && animate)
-            Tween::MoveLocalY(widget, kGameTopY, kSlideSeconds).Ease(Ease::InOutQuad);
+            Tween::MoveLocalY(widget, kGameTopY, kBarSlideSeconds).Ease(Ease::InOutQuad);
         else
             Utils::SetLocalY(widget, show ? kGameTopY : kGameTopY + UpperUIOffScreenPositionY);
     }
