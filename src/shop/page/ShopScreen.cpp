@@ -99,6 +99,7 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
             SetupMaxLivesOffer();
         }
         SetupUnlimitedLivesOffer();
+        MatchOfferTitles(/*withLivesOffers=*/true);
         SetupSeeAllButtons();
         BuyAgainPanel->SetActive(false);
     }
