@@ -214,7 +214,8 @@ TEST_F(OfferScreens, TheTitlesOfTheOffersInAListShareOneSize)
             EXPECT_NEAR(size, titles.front().second, 0.5f)
                 << where << ": " << panel << " beside " << titles.front().first;
     };
-    for (const char* language : {"Russian", "Italian", "German", "Japanese"}) {
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        const std::string_view language = each.Name;
         ASSERT_TRUE(Localisation::SetLanguage(language));
         save.CurrentOffer = ProductType::LargeMayorsBundle;
         save.CurrentOffer2 = ProductType::SpecialMediumBundle_Badge;
