@@ -158,6 +158,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     BuildFoot(*shop, content);
 
     BuildCardStrip(*shop);
+    ui::MayCover(view, shop->ShopPowerUpCardsParent, "the power-up cards sink behind the page as their pop-up closes");
     shop->TraderOfferScreen = BuildTraderOfferScreen(root);
     shop->OfferDetailsScreen = BuildOfferDetailsScreen(root);
 
