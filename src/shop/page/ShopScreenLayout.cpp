@@ -55,7 +55,7 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     // the card's left edge, and the words start far enough from it for them to pass clear.
     ui::Rays(card, {-196, 4}, 108);
     ui::Bob(ui::Picture(card, {-196, 4}, "icon_diamonds_lg", 84), 3);
-    ui::Label(card, {-28, 30}, ui::kHeading.Size(230).Width(184), Term("Shop/FreeDiamonds"));
+    ui::Label(card, {-24, 30}, ui::kHeading.Size(230).Width(176), Term("Shop/FreeDiamonds"));
     panel->RewardAmountLabel = ui::Label(card, {-28, -12}, ui::kNumber.Size(380).Coloured(ui::kYellow).Width(180));
     panel->TimerSprite = ui::Picture(card, {-104, -12}, "icon_clock_sm")->Owner();
     panel->DailyRewardTimer = AddCountdown(ui::Label(card, {-80, -12}, ui::kHeading.Size(240).Left().Width(142)));
