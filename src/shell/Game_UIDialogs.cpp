@@ -58,6 +58,10 @@ constexpr float kShopTitleBarSeconds = 0.5f;
 Routine ReopenCalendarAfterShop()
 {
     co_await Seconds(kShopTitleBarSeconds);
+    // Meanwhile the player may have gone on to something else, such as another screen or a level.
+    const Game_UI& hub = *Utils::gameUI;
+    if (hub.IsADialogOpen() || hub.IsLoadingLevel() || Utils::IsInGame())
+        co_return;
     Utils::gameUI->DailyChallengeScreen->Show(false, true);
 }
 

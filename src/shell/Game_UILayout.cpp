@@ -100,7 +100,7 @@ void BuildPages(Game_UI& hub, const Bars& bars)
     At(Depth::kTutorial, BuildTutorialScreen(root));
 
     hub.CloudBackgroundScreen = At(Depth::kClouds, BuildCloudBackgroundScreen(root));
-    hub.CloudBackgroundScreen->HiddenUnderTitleBar = {hub.UpperUI, hub.UpperUI_2, hub.UpperUI_3};
+    hub.CloudBackgroundScreen->HiddenUnderTitleBar = {hub.UpperUI, hub.UpperUI_2, hub.UpperUI_3, hub.LowerUI};
 
     hub.ObjectivesPopup = At(Depth::kPages, BuildObjectivesPopup(root));
 

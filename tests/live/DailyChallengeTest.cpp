@@ -7,6 +7,7 @@
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -96,6 +97,38 @@ TEST(DailyChallenge, ChargesOnlyForALevelThatLoadsAndRecordsInTheMonthPlayed)
     screen.RecordDailyChallengeProgress(DateTime(2026, 2, 5), 0);
     EXPECT_EQ(ProgressOf(DateTime(2026, 2, 5)).GetProgressForDay(5), 1);
     EXPECT_EQ(ProgressOf(DateTime::Now()).GetTotalCompleted(), 0);
+}
+
+// Short of diamonds for a day, the player goes to the shop, and the calendar comes back once the shop's title bar has
+// slid away: unless the player has gone on to something else in that moment, over which it would open.
+TEST(DailyChallenge, ComesBackAfterTheShopUnlessThePlayerHasGoneOn)
+{
+    DailyChallengeScreen& screen = OpenCalendar();
+    Game_UI& hub = *Utils::gameUI;
+    struct Case {
+        const char* Meanwhile;
+        void (*Act)(Game_UI&);
+        bool ComesBack;
+    };
+    const Case cases[] = {
+        {"nothing", [](Game_UI&) {}, true},
+        {"the shop again", [](Game_UI& ui) { ui.ShowShopScreen(true); }, false},
+        {"the lives", [](Game_UI& ui) { ui.BuyLivesScreen->Show(true, false, true); }, false},
+    };
+    for (const Case& meanwhile : cases) {
+        screen.Show(false, false);
+        Testing::StepSeconds(1);
+        screen.Hide(false, false);
+        hub.ShowShopScreen(true, false, true, ShopPage::Diamonds, Game_UI::GameScreen::DailyChallengeScreen);
+        Testing::StepSeconds(1);
+        hub.ShowShopScreen(false);
+        Testing::StepSeconds(0.1f);
+        meanwhile.Act(hub);
+        Testing::StepSeconds(1);
+        EXPECT_EQ(screen.IsActive(), meanwhile.ComesBack) << meanwhile.Meanwhile;
+        hub.CloseAllMenuScreensAndDialogs();
+        Testing::StepSeconds(1);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -19,6 +20,7 @@
 #include "shop/offers/Offers.h"
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/ShopScreen.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -189,6 +191,54 @@ TEST_F(OfferScreens, CountsAreWrittenInTheCultureOnScreen)
     const auto item = Scene::Build([] { return BuildBundleItem(Utils::gameUI->Owner(), {0, 0}); });
     item->Setup(Utils::SpecialPowerType::Rocket, 1500);
     EXPECT_EQ(item->ItemCount->GetText(), "1.500");
+}
+
+// The offers on the shop's page, the lives' among them, are one list, whose titles show at one size, however much
+// the longest of them has to shrink in a language; so are those on the trader's sheet.
+TEST_F(OfferScreens, TheTitlesOfTheOffersInAListShareOneSize)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    PlayerSave& save = *Utils::playerSave;
+    const auto sizes = [](Node& list) {
+        std::vector<std::pair<std::string, float>> found;
+        for (const Ref<IAPOfferPanel>& panel : list.GetAllInChildren<IAPOfferPanel>()) {
+            if (panel->Owner().ActiveInHierarchy())
+                found.emplace_back(panel->Owner().Name(), panel->TitleLabel->ParentText->Layout().FontSize);
+        }
+        return found;
+    };
+    const auto expectOneSize = [](const std::vector<std::pair<std::string, float>>& titles, std::string_view where) {
+        for (const auto& [panel, size] : titles)
+            EXPECT_NEAR(size, titles.front().second, 0.5f)
+                << where << ": " << panel << " beside " << titles.front().first;
+    };
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        const std::string_view language = each.Name;
+        ASSERT_TRUE(Localisation::SetLanguage(language));
+        save.CurrentOffer = ProductType::LargeMayorsBundle;
+        save.CurrentOffer2 = ProductType::SpecialMediumBundle_Badge;
+        save.CurrentOffer3 = ProductType::SpecialSmallBundle;
+        save.CurrentOfferGivenDate = DateTime::UtcNow();
+        save.CurrentOfferExpireDate = DateTime::UtcNow().AddDays(1);
+        Game_UI& hub = *Utils::gameUI;
+        hub.ShowShopScreen(true);
+        StepSeconds(1);
+        const auto onPage = sizes(*hub.ShopScreen->Page);
+        EXPECT_EQ(onPage.size(), 5u) << language << ": three offers, the boat and the unlimited lives";
+        expectOneSize(onPage, language);
+
+        hub.ShowShopScreen(false);
+        StepSeconds(1);
+        hub.ShopScreen->ShowTraderOfferScreen(false);
+        StepSeconds(1);
+        const auto onSheet = sizes(hub.ShopScreen->TraderOfferScreen->Owner());
+        EXPECT_EQ(onSheet.size(), 3u) << language;
+        expectOneSize(onSheet, language);
+        hub.ShopScreen->HideTraderOfferScreen(false);
+        StepSeconds(1);
+    }
 }
 
 } // namespace

@@ -53,8 +53,9 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
-    /// The top bars behind the pages, switched off at once while a title bar is shown: its page has counters of its
-    /// own, and the sky that fades in over the bars would let both sets show side by side for its first frames.
+    /// The bars behind the pages, switched off at once while a title bar is shown: its page has counters of its own,
+    /// and the sky that fades in over the bars would let both sets show side by side, and the foot bar through the
+    /// gaps of the page's lists, for its first frames.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;

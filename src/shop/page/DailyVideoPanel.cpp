@@ -27,7 +27,7 @@ constexpr Vec3 kFlightOffset{0, 10, 0};
 constexpr Vec3 kShowerOffset{0, 50, 0};
 /// The panel's gem, left of its words and button, from which the diamonds rise: their flight to the balance then keeps
 /// to the left, clear of the shop's title.
-constexpr Vec3 kGemOffset{-186, -62, 0};
+constexpr Vec3 kGemOffset{-196, -62, 0};
 /// The shower bursts behind the panel, so that it falls around its words and button.
 constexpr float kBehindPanel = 0.05f;
 constexpr int kShowerDiamonds = 74;

@@ -54,6 +54,9 @@ constexpr float kCardsShownY = 90;
 constexpr float kCardsSeconds = 0.4f;
 constexpr float kCardsDelay = 0.2f;
 constexpr Vec3 kCardHighlightAt{0, 4, 0.0001f};
+/// Once the pop-up that they stand in front of closes, the cards sink behind the page rather than in front of what
+/// lies at its foot, which they would cover undimmed until they have gone.
+constexpr float kCardsBehindPageZ = 0.5f;
 
 } // namespace
 
@@ -66,6 +69,7 @@ void ShopScreen::Awake()
     }
     RefreshPrices();
     WireButtons(Owner());
+    cardsZ = ShopPowerUpCardsParent->LocalPosition().z;
     IAPDefinitions::CurrentOfferChanged.Subscribe(this, [this] { RefreshAllShopBadges(false); });
 }
 
@@ -99,6 +103,7 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
             SetupMaxLivesOffer();
         }
         SetupUnlimitedLivesOffer();
+        MatchOfferTitles(/*withLivesOffers=*/true);
         SetupSeeAllButtons();
         BuyAgainPanel->SetActive(false);
     }
@@ -259,6 +264,7 @@ void ShopScreen::ShowPowerupCards(Utils::SpecialPowerType selectedType)
 
     _pendingCardsHide.Stop();
     Tween::Cancel(ShopPowerUpCardsParent);
+    Utils::SetLocalZ(ShopPowerUpCardsParent, cardsZ);
     Utils::SetLocalY(ShopPowerUpCardsParent, kCardsHiddenY);
     Tween::MoveLocalY(ShopPowerUpCardsParent, DeviceDisplay::SafeAreaYDistance_Bottom + kCardsShownY, kCardsSeconds)
         .Ease(Ease::OutCirc)
@@ -278,6 +284,7 @@ void ShopScreen::HidePowerupCards(bool animate, float delay)
 Routine ShopScreen::LowerPowerupCards(float delay)
 {
     co_await Seconds(delay);
+    Utils::SetLocalZ(ShopPowerUpCardsParent, kCardsBehindPageZ);
     Tween::MoveLocalY(ShopPowerUpCardsParent, kCardsHiddenY, kCardsSeconds).Ease(Ease::InCirc);
     co_await Seconds(kCardsSeconds);
     ShopPowerUpCardsParent->SetActive(false);

@@ -98,7 +98,8 @@ public:
 
     /// The scroll together with the balance and the close button.
     Ref<Node> Page;
-    /// The current offers' titles, which show at one size.
+    /// The titles of the offers on show, which show at one size: on the page those of the lives as well, on the
+    /// sheet those on it.
     Ref<ui::SameSize> OfferTitles;
     Ref<PageScroll> ShopPageScroll;
     Ref<DailyVideoPanel> VideoAdPanel;
@@ -160,6 +161,8 @@ private:
     void SetupCurrentOffers();
     void SetupMaxLivesOffer();
     void SetupUnlimitedLivesOffer();
+    /// Gives the titles of the offer panels that are shown one size.
+    void MatchOfferTitles(bool withLivesOffers);
     void HideOfferPanels();
     void MoveOfferPanelToShop();
     Ref<IAPOfferPanel> FindOfferPanel(ProductType type) const;
@@ -185,6 +188,8 @@ private:
     /// A tracked panel counts as seen once it is scrolled above this height.
     float checkBadge_MinimumY = -300;
     RoutineHandle _pendingCardsHide;
+    /// Where the cards stand while they are shown, in front of the power-up pop-up.
+    float cardsZ = 0;
 };
 
 /// Closed at first.

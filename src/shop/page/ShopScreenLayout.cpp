@@ -51,13 +51,15 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
 {
     const auto panel = ui::Group(content, "VideoAdPanel", {0, ShopScreen::kOfferStackBase}).Add<DailyVideoPanel>();
     const auto card = ui::Panel(panel, {0, -66}, {496, 124});
-    ui::Rays(card, {-186, 4}, 108);
-    ui::Bob(ui::Picture(card, {-186, 4}, "icon_diamonds_lg", 84), 3);
-    ui::Label(card, {-34, 30}, ui::kHeading.Size(230).Width(196), Term("Shop/FreeDiamonds"));
-    panel->RewardAmountLabel = ui::Label(card, {-34, -12}, ui::kNumber.Size(380).Coloured(ui::kYellow).Width(180));
-    panel->TimerSprite = ui::Picture(card, {-112, -12}, "icon_clock_sm")->Owner();
-    panel->DailyRewardTimer = AddCountdown(ui::Label(card, {-88, -12}, ui::kHeading.Size(240).Left().Width(150)));
-    panel->DailyRewardNoAdLabel = ui::Label(card, {-88, -12}, ui::kNote.Left().Box(150, 46), Term("Shop/NoVideo"));
+    // The diamonds that the video pays rise out of the gem and swell on their way to the balance: the gem keeps to
+    // the card's left edge, and the words start far enough from it for them to pass clear.
+    ui::Rays(card, {-196, 4}, 108);
+    ui::Bob(ui::Picture(card, {-196, 4}, "icon_diamonds_lg", 84), 3);
+    ui::Label(card, {-24, 30}, ui::kHeading.Size(230).Width(176), Term("Shop/FreeDiamonds"));
+    panel->RewardAmountLabel = ui::Label(card, {-28, -12}, ui::kNumber.Size(380).Coloured(ui::kYellow).Width(180));
+    panel->TimerSprite = ui::Picture(card, {-104, -12}, "icon_clock_sm")->Owner();
+    panel->DailyRewardTimer = AddCountdown(ui::Label(card, {-80, -12}, ui::kHeading.Size(240).Left().Width(142)));
+    panel->DailyRewardNoAdLabel = ui::Label(card, {-80, -12}, ui::kNote.Left().Box(142, 46), Term("Shop/NoVideo"));
     panel->DailyRewardButton = ui::YellowButton(card, "Shop_DailyRewardVideoButton", {152, 2},
                                                 ui::Icon("icon_video", Term("Shop/Watch")), {164, 68});
     panel->DailyRewardButtonLabel = panel->DailyRewardButton->Text;
@@ -156,6 +158,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     BuildFoot(*shop, content);
 
     BuildCardStrip(*shop);
+    ui::MayCover(view, shop->ShopPowerUpCardsParent, "the power-up cards sink behind the page as their pop-up closes");
     shop->TraderOfferScreen = BuildTraderOfferScreen(root);
     shop->OfferDetailsScreen = BuildOfferDetailsScreen(root);
 

@@ -103,11 +103,9 @@ void ShopScreen::SetupCurrentOffers()
 {
     const auto offers = IAPDefinitions::GetCurrentOffers();
     float stacked = 0;
-    OfferTitles->Clear();
     for (std::size_t i = 0; i < OfferPanels.size(); ++i) {
         CreateOfferPanel(i, i < offers.size() ? offers[i] : nullptr);
         if (const Ref<IAPOfferPanel>& panel = OfferPanels[i]) {
-            OfferTitles->Add(panel->TitleLabel);
             stacked += panel->PanelHeight + kGap;
             if (Sells(panel, Product::LargeMayorsBundle))
                 stacked += kBelowLargeMayorsBundle;
@@ -115,6 +113,20 @@ void ShopScreen::SetupCurrentOffers()
     }
     const float limit = stacked > 0 ? kTopLimitWithOffers - stacked : kTopLimit;
     ShopPageScroll->MinYPosition = Utils::Device->ExtraDisplayHeight + limit - DeviceDisplay::SafeAreaYDistance_Top;
+}
+
+void ShopScreen::MatchOfferTitles(bool withLivesOffers)
+{
+    OfferTitles->Clear();
+    const auto add = [this](const Ref<IAPOfferPanel>& panel) {
+        if (panel && panel->ActiveSelf())
+            OfferTitles->Add(panel->TitleLabel);
+    };
+    std::ranges::for_each(OfferPanels, add);
+    if (withLivesOffers) {
+        add(MaxLivesOfferPanel);
+        add(UnlimitedLivesPanel);
+    }
 }
 
 void ShopScreen::SetupMaxLivesOffer()
@@ -205,6 +217,7 @@ void ShopScreen::EnterSheetMode()
     StopAllRoutines();
     SetActive(true);
     LaunchedMidGame = false;
+    MatchOfferTitles(/*withLivesOffers=*/false);
     RefreshPrices();
     ShopPageScroll->SetLocked(true);
     Page->SetActive(false);
