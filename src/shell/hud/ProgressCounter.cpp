@@ -161,6 +161,21 @@ void ProgressCounter::Show()
     for (const FadeTarget part :
          std::initializer_list<FadeTarget>{ProgressBar, ProgressBackground, ProgressLabel, IconSprite})
         LeanFade::Fade(part, 0, 1, kFadeInSeconds);
+    StartRoutine(RideTheBar());
+}
+
+Routine ProgressCounter::RideTheBar()
+{
+    // The counter rests in the letterbox's top bar, which may still be sliding down as it fades in: until the bar is
+    // in place the counter keeps to it, rather than stand over the island below an empty bar.
+    const DeviceDisplay& device = *Utils::Device;
+    const float rest = kShownY - DeviceDisplay::SafeAreaYDistance_Top;
+    const float barRest = -(DeviceDisplay::LetterBoxHeight + DeviceDisplay::SafeAreaYDistance_Top);
+    while (device.LetterboxActive && device.Letterbox_Top && Tween::IsTweening(*device.Letterbox_Top)) {
+        Utils::SetLocalY(this, rest + device.Letterbox_Top->LocalPosition().y - barRest);
+        co_await NextFrame();
+    }
+    Utils::SetLocalY(this, rest);
 }
 
 void ProgressCounter::Hide(bool animate)
