@@ -697,7 +697,7 @@ std::vector<Finding> BeforeItsBar()
     std::vector<Finding> found;
     const std::vector<View> views = Views();
     for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
-        if (!bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
+        if (!bar->IsEnabled() || !bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
             continue;
         const std::optional<BarAreas> areas = AreasOf(*bar);
         if (!areas)

@@ -73,6 +73,23 @@ TEST_F(KitTest, AClosingDialogIsActiveButTakesNoPress)
     EXPECT_TRUE(CanPress(pageButton));
 }
 
+TEST_F(KitTest, AClosingPopupsBackdropGoesAsItsWindowShrinks)
+{
+    popup->Open(false);
+    popup->Close(true);
+    const auto& backdrop = popup->Background_Blocking;
+    const float smallest = popup->minimumScale.x;
+    // A frame behind the window at most; a backdrop that thinned evenly would be far lighter.
+    for (const float seconds : {0.05f, 0.05f, 0.05f}) {
+        StepSeconds(seconds);
+        const float left = std::clamp((popup->Window->LocalScale().x - smallest) / (1 - smallest), 0.0f, 1.0f);
+        EXPECT_NEAR(backdrop->Alpha(), 0.9f * left, 0.15f) << "window at " << popup->Window->LocalScale().x;
+    }
+    StepSeconds(0.1f);
+    EXPECT_FALSE(popup->IsActive() || backdrop->ActiveSelf());
+    EXPECT_EQ(backdrop->Alpha(), 0);
+}
+
 TEST_F(KitTest, OpeningCancelsWhatAClosingHadStillToDo)
 {
     popup->Open(false);

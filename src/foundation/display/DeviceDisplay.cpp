@@ -5,7 +5,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
+
+#include <optional>
 
 namespace Island {
 namespace {
@@ -27,6 +30,18 @@ constexpr float kLetterBoxSeconds = 1;
 constexpr float kTrailerZoomFactor = 3.2f;
 /// On a screen taller than this the background is enlarged a little, so that it still covers it.
 constexpr float kBackgroundHeight = 1580;
+
+/// Tells the layout survey where the top bar comes to rest, so that what rests in it (the return's counter) is seen to
+/// come with it. On its way out it rests nowhere.
+void MarkTopBar(Node& bar, std::optional<float> restY)
+{
+    Ref<ui::TitleBarRest> mark = bar.Get<ui::TitleBarRest>();
+    if (!mark)
+        mark = bar.Add<ui::TitleBarRest>(bar.LocalPosition());
+    mark->SetEnabled(restY.has_value());
+    if (restY)
+        mark->Rest.y = *restY;
+}
 
 bool IsLandscapeVideo()
 {
@@ -279,6 +294,7 @@ void DeviceDisplay::ShowLetterBox(bool animate)
     Letterbox_Parent->SetActive(true);
     const std::pair<Ref<Node>, float> bars[] = {{Letterbox_Top, -(LetterBoxHeight + SafeAreaYDistance_Top)},
                                                 {Letterbox_Bottom, LetterBoxHeight + SafeAreaYDistance_Bottom}};
+    MarkTopBar(*Letterbox_Top, bars[0].second);
     for (const auto& [bar, y] : bars) {
         if (animate && !LetterboxActive)
             Tween::MoveLocalY(bar, y, kLetterBoxSeconds).Ease(Ease::InOutQuad);
@@ -296,6 +312,7 @@ void DeviceDisplay::HideLetterBox(bool animate)
     Letterbox_Parent->SetActive(slides);
     if (slides) {
         StopLetterBox();
+        MarkTopBar(*Letterbox_Top, std::nullopt);
         // A fade back in that is still under way would show the bars again as they leave.
         for (const Ref<Node>& bar : {Letterbox_Top, Letterbox_Bottom})
             LeanFade::RemoveAllFadesForGameObject(bar->Get<SlicedSprite>());

@@ -29,6 +29,7 @@ void MayCover(NodeArg node, std::string reason);
 void MayCover(NodeArg node, NodeArg over, std::string reason);
 
 /// The bar across the top of a full-screen menu, which slides in as the menu opens. It remembers where it rests.
+/// Switched off, it marks a bar on its way out, which has nowhere to rest.
 class TitleBarRest : public Component {
 public:
     explicit TitleBarRest(Vec3 rest) : Rest(rest) {}

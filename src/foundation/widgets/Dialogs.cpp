@@ -196,8 +196,25 @@ void DialogPopup::OpenIn(float seconds, bool animate, float overrideZ)
 
 void DialogPopup::Close(bool animate)
 {
-    if (ShrinkAway(animate, kPopSeconds))
-        FadeBackdrop(Background_Blocking_Alpha, 0, kPopSeconds);
+    if (!ShrinkAway(animate, kPopSeconds) || !Background_Blocking)
+        return;
+    // The shrink eases in, so that the window stays nearly whole for most of it: a backdrop that thinned evenly would
+    // leave it standing undimmed over what lies behind. The backdrop goes as the window does, in the same time.
+    Background_Blocking->SetActive(true);
+    Background_Blocking->SetAlpha(Background_Blocking_Alpha);
+    StartRoutine(ThinBackdropWithWindow());
+}
+
+Routine DialogPopup::ThinBackdropWithWindow()
+{
+    const float range = 1 - minimumScale.x;
+    for (;;) {
+        const float left = range > 0 ? std::clamp((Window->LocalScale().x - minimumScale.x) / range, 0.0f, 1.0f) : 0;
+        Background_Blocking->SetAlpha(Background_Blocking_Alpha * left);
+        if (left <= 0)
+            co_return;
+        co_await NextFrame();
+    }
 }
 
 void DialogPopup::CloseWithBlockingBackgroundSlower(bool animate)

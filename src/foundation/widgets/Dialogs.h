@@ -95,6 +95,8 @@ private:
     void OpenIn(float seconds, bool animate, float overrideZ);
     /// Whether an animated closing has begun; if not, the dialog is closed already.
     bool ShrinkAway(bool animate, float secondsUntilOff);
+    /// Keeps the backdrop as dark as the shrinking window is large, down to nothing as it reaches its smallest.
+    Routine ThinBackdropWithWindow();
 };
 
 /// Keeps a node of a sheet, such as its close button, at the sheet's upper right corner, whatever width the sheet is

@@ -142,6 +142,8 @@ private:
     std::optional<Choice> _choice;
     /// Closing a chooser leads back to the building's dialog.
     bool allowInfo = true;
+    /// Where the info dialog's close button comes to rest on it, for the kind of building shown.
+    float infoCloseButtonY = -392;
     bool letterBoxVeiled = false;
 };
 

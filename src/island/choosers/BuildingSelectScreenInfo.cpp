@@ -61,6 +61,30 @@ constexpr float kClearance = 8;
 constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
+constexpr float kCloseButtonRadius = 34;
+/// How far the menu's bars reach in from the safe area's edges: the play button at the foot, the balances at the top.
+constexpr float kFootBarReach = 122;
+constexpr float kTopBarReach = 70;
+
+struct Placing {
+    float Lift = 0;
+    float Scale = 1;
+};
+
+/// Where the dialog rests. On a short screen the menu's foot bar reaches up over the close button's place below the
+/// dialog, which would stand on the play button's "Level" there: the whole dialog is lifted instead, and shrunk as far
+/// as it must be to keep its picture below the top bar, so that the button keeps its place on the dialog.
+Placing ClearOfTheFootBar(float closeButtonY)
+{
+    const float half = Utils::Device->GameScreenHeight / 2;
+    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach + kClearance;
+    const float foot = closeButtonY - kCloseButtonRadius;
+    if (foot >= floor)
+        return {};
+    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    const float scale = std::clamp((ceiling - floor) / (kPictureReach - foot), kSmallestScale, 1.0f);
+    return {floor - foot * scale, scale};
+}
 
 void SetSpan(SlicedSprite& panel, float y, float height)
 {
@@ -96,8 +120,6 @@ void BuildingSelectScreen::ShowBuildingInfoDialog(Ref<MapTile> tile)
 
     Begin(tile, true, TileDetail::None);
     Tween::Cancel(BuildingInfoDialog);
-    Utils::SetLocalY(BuildingInfoDialog, 0);
-    BuildingInfoDialog->Owner().SetLocalScale(1);
     BuildingSelectorDialog->Close(false);
     DecorationScreen->Hide(false);
     ReShowBuildingInfoDialog();
@@ -125,8 +147,11 @@ void BuildingSelectScreen::LiftBuildingInfoAbove(float coveredUpTo)
     // Where rising would take the picture off the screen, the dialog also shrinks, as far as the reward needs.
     const float scale = std::clamp((top - clearFrom) / (kPictureReach - rewardFoot), kSmallestScale, 1.0f);
     const float lift = std::clamp(clearFrom - rewardFoot * scale, 0.0f, std::max(0.0f, top - kPictureReach * scale));
-    Tween::MoveLocalY(BuildingInfoDialog, lift, kLiftSeconds).Ease(Ease::InOutQuad);
-    Tween::Scale(BuildingInfoDialog, scale, kLiftSeconds).Ease(Ease::InOutQuad);
+    // Uncovered, it goes back to its resting place.
+    const Placing rest = ClearOfTheFootBar(infoCloseButtonY);
+    const Placing placing = lift > 0 ? Placing{lift, scale} : rest;
+    Tween::MoveLocalY(BuildingInfoDialog, placing.Lift, kLiftSeconds).Ease(Ease::InOutQuad);
+    Tween::Scale(BuildingInfoDialog, placing.Scale, kLiftSeconds).Ease(Ease::InOutQuad);
 }
 
 void BuildingSelectScreen::HideBuildingInfoDialog()
@@ -198,6 +223,10 @@ void BuildingSelectScreen::ArrangeInfo(Reward reward)
     Utils::SetLocalY(BuildingInfoChangeButton, heights.ChangeButton);
     SetSpan(*BuildingInfoPanel, heights.Panel, heights.PanelSize);
     SetSpan(*InfoBackground, heights.Background, heights.BackgroundSize);
+    infoCloseButtonY = heights.CloseButton;
+    const Placing placing = ClearOfTheFootBar(infoCloseButtonY);
+    Utils::SetLocalY(BuildingInfoDialog, placing.Lift);
+    BuildingInfoDialog->Owner().SetLocalScale(placing.Scale);
     StartRoutine(FlyIn(heights.Building, heights.CloseButton));
 }
 
@@ -230,9 +259,13 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
         Utils::SetLocalY(node, from);
         Tween::MoveLocalY(node, to, kFlySeconds).Ease(Ease::OutQuad);
     };
+    // From beyond the screen's edges, wherever the dialog rests.
+    const Node& dialog = BuildingInfoDialog->Owner();
     const float edge = Utils::Device->GameScreenHeight / 2;
-    fly(BuildingInfoSprite, edge + kBuildingStart, buildingY);
-    fly(BuildingInfoCloseButton, -edge - kCloseButtonStart, closeButtonY);
+    const float lift = dialog.LocalPosition().y;
+    const float scale = dialog.LocalScale().y;
+    fly(BuildingInfoSprite, (edge + kBuildingStart - lift) / scale, buildingY);
+    fly(BuildingInfoCloseButton, (-edge - kCloseButtonStart - lift) / scale, closeButtonY);
     co_await Seconds(kFlySeconds);
     EndFlyIn();
 }
