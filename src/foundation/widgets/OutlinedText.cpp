@@ -24,8 +24,10 @@ void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
 {
     if (pulse && Owner().ActiveInHierarchy()) {
         AnimationUtils::UpBounceText(this);
+        // The burst shines from behind the count's plate, and so behind the buttons and counts beside it, which
+        // stand at the plate's depth: it rims the plate without veiling the new number or its neighbours.
         if (Utils::objectManager)
-            Utils::objectManager->ShowTextSparkleBurst(this, 1, true, true);
+            Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
     } else {
         Owner().SetLocalScale(1);
     }

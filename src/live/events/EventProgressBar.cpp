@@ -153,9 +153,9 @@ void EventProgressBar::ShowBonusCount(int amount)
     Tween::Scale(BonusAwardParent, 1, 0.15f).Ease(Ease::OutBack);
     Tween::MoveLocalY(BonusAwardParent, kBonusEndY, kBonusHoldSeconds + kBonusFadeSeconds);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Pickup);
-    // Small, so that it stays in the stretch that the points rise from.
-    Utils::objectManager->ShowSparkleBurst(BonusAwardParent->WorldPosition() - Vec3(0, 0, 0.3f), kBonusSparkleScale,
-                                           true);
+    // Small, so that it stays in the stretch that the points rise from; it rises with them, over the bar and behind
+    // their digits, and lies on the widget as they do.
+    Utils::objectManager->ShowTextSparkleBurst(BonusAwardParent, kBonusSparkleScale, true, true);
     StartRoutine(LeanFade::FadeWithDelay(BonusAwardLabel, 1, 0, kBonusFadeSeconds, kBonusHoldSeconds));
 }
 

@@ -19,6 +19,8 @@ constexpr const char* kArt = "SC_Events";
 /// Until an event says which it is.
 constexpr const char* kAnyIcon = "icon_present";
 constexpr float kBarWidth = EventProgressBar::MAX_BAR_LENGTH / 2;
+/// The points stand in front of the sparkles that burst with them, which lie a little in front of the bar.
+constexpr float kPointsOverSparkles = -0.15f;
 
 ParticleSettings Glitter()
 {
@@ -77,6 +79,8 @@ void BuildHomeWidget(EventScreen& screen, const Bars& bars)
     // of both: there is no room there for an icon of their own.
     bar->BonusAwardParent = ui::Group(bar, "Bonus", {-117, 0});
     bar->BonusAwardLabel = ui::Label(bar->BonusAwardParent, {0, 0}, ui::kOutlined.Size(340).Width(0));
+    // In front of the sparkles that burst over the bar with them.
+    Utils::SetLocalZ(bar->BonusAwardLabel, kPointsOverSparkles);
     // The whole widget is one button, so the points rise over it whatever their place; they stand clear of its count.
     ui::MayCover(bar->BonusAwardParent, widget,
                  "a level's points rise out of the event's bar, on the widget that counts them");

@@ -21,6 +21,8 @@ constexpr auto kTitle = ui::kHeadline.Size(520).Width(490);
 constexpr Vec2 kOfferButton{380, 72};
 /// In front of the figures, which stand at depths of their own.
 constexpr float kOverFigures = -0.3f;
+/// The titles: in front of the bonus diamonds, behind the rescue line.
+constexpr float kTitleDepth = -0.25f;
 /// The slots of a big haul run from the back row's 25 down to -100, its rows ever closer the more it holds: so small
 /// and so low, the back row stands on the grass's far rim and the front row at its near edge.
 constexpr float kCrowdScale = 0.72f;
@@ -77,6 +79,10 @@ void BuildTitles(GameOverScreen& screen, Node& root)
     screen.TitleSparkle = Effects::Build(screen.LevelCompletedLabel->Owner(), "TitleSparkle", {Twinkling({440, 80})});
     screen.LevelLostLabel = ui::Label(root, {0, 0}, kTitle);
     ui::Bob(ui::Picture(screen.LevelLostLabel, {0, 150}, kArt, "empty_raft"));
+    // In front of the bonus diamonds, which leap out of the diamond panel over the island, and still behind the
+    // rescue line, which the title's twinkles reach.
+    for (const Ref<OutlinedText>& title : {screen.LevelCompletedLabel, screen.LevelLostLabel})
+        Utils::SetLocalZ(title, kTitleDepth);
 }
 
 void BuildVIPStand(GameOverScreen& screen, Node& panel)
@@ -202,6 +208,12 @@ void BuildButtons(GameOverScreen& screen, Node& root)
         ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);
     screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(
         root, "GameOver_RetryDiamondsButton", {0, 0}, ui::Price(Utils::DAILY_CHALLENGE_COST, retry), ui::kWideButton);
+
+    // In front of the bonus diamonds, which fall behind the diamond panel and on past it.
+    for (const auto& button : {screen.GameOver_HomeButton_Won, screen.GameOver_LeaderboardButton,
+                               screen.GameOver_RetryButton_Lost, screen.GameOver_HomeButton_Lost,
+                               screen.GameOver_RetryAdButton_Lost, screen.GameOver_RetryDiamondsButton_Lost})
+        Utils::SetLocalZ(button, kOverFigures);
 }
 
 void BuildConfetti(GameOverScreen& screen, Node& root)

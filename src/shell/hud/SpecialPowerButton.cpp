@@ -193,7 +193,8 @@ Routine SpecialPowerButton::SinglePulse(float delay, int countAdjustment)
     Tween::Scale(this, kPulseScale, kPulseSeconds).Ease(Ease::InOutQuad);
     Tween::Scale(this, 1, kPulseSeconds).Ease(Ease::InOutQuad).Delay(kPulseSeconds);
     co_await Seconds(kPulseSeconds);
-    Utils::objectManager->ShowTextSparkleBurst(this, 1, true, true);
+    // From behind the card, so that the glow rims it and leaves its count, its plus and the next card clear.
+    Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
 }
 
 Routine SpecialPowerButton::PopInPlusButton(float delay)

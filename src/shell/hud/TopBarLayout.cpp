@@ -78,6 +78,7 @@ Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre)
     counter->Background = plate->Owner();
     counter->Icon = ui::Picture(plate, {-57, 4}, "");
     counter->ProgressLabel = ui::Label(plate, {39, 4}, ui::kOutlined.Size(440).Width(110));
+    ui::MayCover(counter->ProgressLabel, plate, "the count swells on its own plate for a moment as it changes");
 
     counter->RescuedSurvivorsParent = ui::Group(root, "RescuedSurvivors");
     counter->RescuedSurvivorsParent->SetActive(false);
