@@ -85,8 +85,13 @@ void Game::UpdateCameraPositionAndZoom(bool animate)
 
 void Game::KeepBoardAbove(RoomFor holder, std::optional<float> floor)
 {
+    KeepBoardAbove(holder, floor, GameBoard::kCameraSpeed);
+}
+
+void Game::KeepBoardAbove(RoomFor holder, std::optional<float> floor, float speed)
+{
     if (CameraController && CameraController->SetBoardFloor(holder, floor) && Utils::IsInGame())
-        UpdateCameraPositionAndZoom(true);
+        gb->UpdateCameraPositionAndZoom(*CameraController, true, kZoomToFit, speed);
 }
 
 void Game::Utils_MenuRefresh(bool startupRefresh)

@@ -60,6 +60,8 @@ public:
     /// While something stands where the board would be, the board keeps above `floor`, in interface units above the
     /// screen's centre, and moves there at once when that changes; none gives the board back its place.
     void KeepBoardAbove(RoomFor holder, std::optional<float> floor);
+    /// As above, moving at `speed` moves per second, to keep pace with what comes.
+    void KeepBoardAbove(RoomFor holder, std::optional<float> floor, float speed);
     /// How long a message on `thisEffect` must wait for the board's other messages.
     float GetTextEffectDelay(Ref<TextEffect> thisEffect) const;
 

@@ -122,8 +122,10 @@ public:
     bool HighlightSuggestedMatch() const { return _highlightSuggestedMatch; }
     void SetHighlightSuggestedMatch(bool highlight);
     Vec3 GetBoardCenterPosition() const;
-    /// Without a `zoomOverride` above 0 the zoom fits the board.
-    void UpdateCameraPositionAndZoom(CameraController& cameraController, bool animate, float zoomOverride) const;
+    /// Without a `zoomOverride` above 0 the zoom fits the board. `speed` is in moves per second.
+    void UpdateCameraPositionAndZoom(CameraController& cameraController, bool animate, float zoomOverride,
+                                     float speed = kCameraSpeed) const;
+    static constexpr float kCameraSpeed = 1;
 
     // Hints (GameBoard.cpp)
 

@@ -7,7 +7,6 @@ namespace Island {
 namespace {
 
 constexpr float kSecondsBetweenPulses = 1.25f;
-constexpr float kCameraSpeed = 1;
 
 } // namespace
 
@@ -61,18 +60,19 @@ Vec3 GameBoard::GetBoardCenterPosition() const
     return Vec3(MinActiveX + MaxActiveX, MinActiveY + MaxActiveY, 0) * (Utils::TileSize / 2);
 }
 
-void GameBoard::UpdateCameraPositionAndZoom(CameraController& cameraController, bool animate, float zoomOverride) const
+void GameBoard::UpdateCameraPositionAndZoom(CameraController& cameraController, bool animate, float zoomOverride,
+                                            float speed) const
 {
     if (zoomOverride > 0)
-        cameraController.Zoom(zoomOverride, animate, kCameraSpeed);
+        cameraController.Zoom(zoomOverride, animate, speed);
     else
-        cameraController.ZoomToFitGameBoard(animate, kCameraSpeed);
+        cameraController.ZoomToFitGameBoard(animate, speed);
 
     const bool hasBoatBelow = GameRules::Rules->WinCondition == Utils::WinCondition::AllFloatingSurvivorsRescued;
     const Vec3 centre = GetBoardCenterPosition();
     cameraController.Move(centre.x + Owner().LocalPosition().x,
                           centre.y - (hasBoatBelow ? Utils::TileSize / 2 : 0) - cameraController.BoardLift(), animate,
-                          kCameraSpeed);
+                          speed);
 }
 
 } // namespace Island

@@ -7,7 +7,6 @@
 namespace Island {
 namespace {
 
-constexpr float kOpeningSpeed = 8;
 constexpr float kClosingSpeed = 10;
 
 } // namespace

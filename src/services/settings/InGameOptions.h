@@ -15,6 +15,8 @@ public:
     static constexpr float MIN_Y = 122;
     static constexpr float MAX_Y = 482;
     static constexpr float kQuitButtonHeight = 86;
+    /// Openings per second.
+    static constexpr float kOpeningSpeed = 8;
 
     void Maximise(bool allowExit);
     void Minimise(bool animate);
