@@ -142,6 +142,8 @@ constexpr Vec2 kDiamondPanel{430, 176};
 constexpr Vec2 kEventOfferPanel{430, 112};
 constexpr float kEventOfferY = 4;
 constexpr float kEventHaulY = -30;
+/// From the panel's top edge to the rising award's centre as it starts, the award's half height and a margin.
+constexpr float kBonusAboveEdge = 34;
 
 void BuildDiamondPanel(GameOverScreen& screen, Node& root)
 {
@@ -180,7 +182,10 @@ void BuildDiamondPanel(GameOverScreen& screen, Node& root)
                                                                              .Spin = {-200, 200},
                                                                              .AlphaOverLife = LifeCurves::kFadeOut});
 
-    screen.BonusAwardParent = ui::Group(ui::Group(panel, "Bonus", {20, 80}), "Award");
+    // The award rises from where the screen starts it; its holder stands above the panel's top edge, so that it rises
+    // over the sky and clear of the count of diamonds.
+    screen.BonusAwardParent =
+        ui::Group(ui::Group(panel, "Bonus", {20, kDiamondPanel.y / 2 + kBonusAboveEdge}), "Award");
     screen.BonusAwardLabel = ui::Label(screen.BonusAwardParent, {0, 0}, ui::kLargeNumber.Size(420).Right().Width(0));
     screen.BonusAwardSprite = ui::Picture(screen.BonusAwardParent, {6, 0}, "");
 }
