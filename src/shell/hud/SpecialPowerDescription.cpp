@@ -7,6 +7,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "level/board/GameBoard.h"
 #include "level/rules/LevelDefinitions.h"
 #include "match/Game.h"
 #include "progress/PlayerSave.h"
@@ -34,6 +35,9 @@ constexpr float kMargin = 14;
 constexpr float kPixelsPerUnit = 2;
 /// The board's cells keep this far above the bubble, which leaves its frame clear too.
 constexpr float kBoardClearance = 24;
+/// Moves a second. The bubble shows at once, over the bottom row that the player is about to tap, so the board makes
+/// room for it about as fast; it takes its place back at the board's own pace once the bubble has gone.
+constexpr float kMakingRoomSpeed = 8;
 
 } // namespace
 
@@ -50,13 +54,17 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
                 : Localisation::Get("Special/UnlockLevel", LevelDefinitions::GetPowerUpTutorialLevelNumber(type)));
 
     const float textHeight = Description->GetTextHeight();
-    const float height = std::max(kShortestBubble, kTitleRoom + textHeight + 2 * kMargin);
+    const float content = kTitleRoom + textHeight + 2 * kMargin;
+    const float height = std::max(kShortestBubble, content);
+    // A one-line description leaves the shortest bubble room to spare: the title and its words stay together in the
+    // middle of it rather than part to its top and bottom edges.
+    const float spare = (height - content) / 2;
     Bubble->SetDimensions({widths.Bubble, height * kPixelsPerUnit});
     Utils::SetLocalY(Bubble, kBubbleFoot + height / 2);
-    Utils::SetLocalY(Title, kBubbleFoot + height - kTitleRoom / 2 - kMargin / 2);
-    Utils::SetLocalY(Description, kBubbleFoot + kMargin + textHeight / 2);
+    Utils::SetLocalY(Title, kBubbleFoot + height - spare - kTitleRoom / 2 - kMargin / 2);
+    Utils::SetLocalY(Description, kBubbleFoot + spare + kMargin + textHeight / 2);
     SetActive(true);
-    KeepBoardBelow(TopAboveScreenCentre() + kBoardClearance);
+    KeepBoardBelow(TopAboveScreenCentre() + kBoardClearance, kMakingRoomSpeed);
 }
 
 float SpecialPowerDescription::TopAboveScreenCentre() const
@@ -64,15 +72,15 @@ float SpecialPowerDescription::TopAboveScreenCentre() const
     return Utils::Device->UnitsAboveCentre(*Utils::Device->UICamera, Bubble->WorldBounds().Max);
 }
 
-void SpecialPowerDescription::KeepBoardBelow(std::optional<float> floor)
+void SpecialPowerDescription::KeepBoardBelow(std::optional<float> floor, float speed)
 {
     if (Utils::game)
-        Utils::game->KeepBoardAbove(RoomFor::PowerUpBubble, floor);
+        Utils::game->KeepBoardAbove(RoomFor::PowerUpBubble, floor, speed);
 }
 
 void SpecialPowerDescription::OnDisable()
 {
-    KeepBoardBelow(std::nullopt);
+    KeepBoardBelow(std::nullopt, GameBoard::kCameraSpeed);
 }
 
 } // namespace Island

@@ -29,8 +29,8 @@ protected:
 private:
     /// In units above the screen's centre.
     float TopAboveScreenCentre() const;
-    /// While the bubble shows, the board makes room for it rather than lie under it.
-    static void KeepBoardBelow(std::optional<float> floor);
+    /// While the bubble shows, the board makes room for it rather than lie under it, moving at `speed` moves a second.
+    static void KeepBoardBelow(std::optional<float> floor, float speed);
 };
 
 } // namespace Island
