@@ -1,5 +1,6 @@
 // The way into the shop and back, the hub's own small dialogs, and what follows a celebration.
 
+#include "engine/input/Button.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
@@ -45,6 +46,13 @@ constexpr float kStepBackSeconds = 0.2f;
 std::array<Ref<DialogPopup>, 2> PopupsUnderMoreDiamonds(const Game_UI& hub)
 {
     return {hub.BuyPowerUpScreen->popupScript, hub.BuyLivesScreen->popupDialog};
+}
+
+/// Over the continue offer the dialog hides its panel and Play on, but the Give up button under them would show,
+/// dimmed, below the dialog's foot as if it were the dialog's own: it too steps out of sight while the dialog is open.
+Node& GiveUpUnderMoreDiamonds(const Game_UI& hub)
+{
+    return hub.ContinueScreen->ContinueScreen_EndButton->Owner();
 }
 
 bool ShopIsOpen(const Game_UI& hub)
@@ -181,6 +189,11 @@ void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
             popup->Window->SetLocalScale(0);
         }
     }
+    if (isContinue) {
+        Node& giveUp = GiveUpUnderMoreDiamonds(*this);
+        Tween::Cancel(giveUp);
+        giveUp.SetLocalScale(0);
+    }
 }
 
 void Game_UI::CloseNotEnoughDiamondsDialog()
@@ -190,6 +203,8 @@ void Game_UI::CloseNotEnoughDiamondsDialog()
         if (popup->IsActive() && popup->Window->LocalScale().x == 0)
             Tween::Scale(popup->Window, 1, kStepBackSeconds).Ease(Ease::OutBack);
     }
+    if (Node& giveUp = GiveUpUnderMoreDiamonds(*this); giveUp.LocalScale().x == 0)
+        Tween::Scale(giveUp, 1, kStepBackSeconds).Ease(Ease::OutBack);
 }
 
 void Game_UI::ShowUpdateRequiredScreen(std::string_view currentVersion, std::string_view saveVersion)
