@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "engine/input/Button.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -95,6 +96,42 @@ TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)
     ASSERT_EQ(Utils::objectManager->MC_CollectedItem.GetAllActive().size(), 1u);
     Hub().ShowGameScreen(false);
     EXPECT_TRUE(Utils::objectManager->MC_CollectedItem.GetAllActive().empty());
+}
+
+TEST_F(Hud, WhatLandsOnACounterBurstsFromBehindAllOfItsPartsAndSoLeavesItsCountClear)
+{
+    Play(TestLevel::Valuables);
+    const struct {
+        const char* What;
+        void (*Give)();
+        Ref<Node> Counter;
+    } cases[] = {
+        {"a valuable", [] { Rescues::AddClue(TileCrate::Contents::Valuable_Luggage, Vec3(0)); },
+         Hub().RescueSurvivorsCounter->Owner()},
+        {"a crate's diamonds", [] { Hub().OpenDiamondCrate(Vec3(0), 5); }, Hub().DiamondCountParent},
+        {"diamonds spent", [] { Hub().ShowDiamondsLabelSparkle(); }, Hub().Game_BuyDiamondsButton},
+    };
+    for (const auto& [what, give, counter] : cases) {
+        give();
+        const auto burst = [&counter] {
+            for (const Ref<Node>& sparkles : Utils::objectManager->MC_TextSparkleBurst.GetAllActive()) {
+                if (sparkles->IsDescendantOf(*counter))
+                    return sparkles;
+            }
+            return Ref<Node>();
+        };
+        for (int frame = 0; frame < 180 && !burst(); ++frame)
+            Testing::StepFrames(1);
+        const Ref<Node> sparkles = burst();
+        ASSERT_TRUE(sparkles) << what;
+        for (const Ref<Drawable>& part : counter->GetAllInChildren<Drawable>()) {
+            const Node& node = part->Owner();
+            if (node.ActiveInHierarchy() && &node != &*sparkles && !node.IsDescendantOf(*sparkles)) {
+                EXPECT_GT(sparkles->WorldPosition().z, node.WorldPosition().z) << what << " over " << node.Path();
+            }
+        }
+        StepSeconds(2);
+    }
 }
 
 TEST_F(Hud, OnlyOrdinaryCratesAreCountedAndTheFirstPays25)
