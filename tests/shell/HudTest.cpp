@@ -134,6 +134,35 @@ TEST_F(Hud, WhatLandsOnACounterBurstsFromBehindAllOfItsPartsAndSoLeavesItsCountC
     }
 }
 
+TEST_F(Hud, TheObjectivesCountSwellsClearOfItsIconAndOfThePlatesRim)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    Play(TestLevel::Rescue);
+    const RescueSurvivorsCounter& counter = *Hub().RescueSurvivorsCounter;
+    const Rect icon = counter.Icon->WorldBounds();
+    const Rect plate = counter.Background->Get<SlicedSprite>()->WorldBounds();
+    for (const char* language : {"English", "Korean"}) {
+        ASSERT_TRUE(Localisation::SetLanguage(language));
+        // Up to as wide as a level's count gets, with two figures on each side: it shrinks to its box.
+        for (const char* count : {"0/10", "10/10", "88/88"}) {
+            counter.ProgressLabel->SetTextAndPulse(count, true);
+            float left = plate.Max.x;
+            float right = plate.Min.x;
+            for (int frame = 0; frame < 30; ++frame) {
+                Testing::StepFrames(1);
+                for (const Ref<Label>& ink : counter.ProgressLabel->Owner().GetAllInChildren<Label>()) {
+                    left = std::min(left, ink->WorldBounds().Min.x);
+                    right = std::max(right, ink->WorldBounds().Max.x);
+                }
+            }
+            EXPECT_GT(left, icon.Max.x) << language << " " << count;
+            EXPECT_LT(right, plate.Max.x - 4) << language << " " << count << ", within the plate's rim";
+        }
+    }
+}
+
 TEST_F(Hud, OnlyOrdinaryCratesAreCountedAndTheFirstPays25)
 {
     Play(TestLevel::Rescue);
