@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
@@ -55,9 +56,10 @@ protected:
     static std::string Progress() { return Hub().RescueSurvivorsCounter->ProgressLabel->GetText(); }
 
     /// Up to the moment that the objectives are about to drop in.
-    static void Start(TestLevel level)
+    static void Start(TestLevel level) { Start(LevelDefinitions::GetTestLevel(level)); }
+    static void Start(LevelPtr level)
     {
-        ASSERT_TRUE(LevelDefinitions::SetRules(-1, LevelDefinitions::GetTestLevel(level)));
+        ASSERT_TRUE(LevelDefinitions::SetRules(-1, std::move(level)));
         Hub().StartRoutine(Hub().NewGameLoading());
         for (int frame = 0; frame < 600 && !Hub().ObjectivesPopup->IsActive(); ++frame)
             Testing::StepFrames(1);
@@ -256,6 +258,39 @@ TEST_F(Hud, ObjectivesCloseOnceLandedAndAReopeningGetsItsWholeTime)
     EXPECT_EQ(GameState::TimeRemaining(), GameRules::Rules->GameModeValue);
     StepSeconds(1);
     EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(Hud, TheWarningComesOutFromUnderTheLimitAndGoesBackUnderItWithoutItsWordsPassingBehindIt)
+{
+    // On a limit of turns, which the warning hangs under.
+    const auto whirlpool = std::make_shared<LevelDefinition>(*LevelDefinitions::GetTestLevel(TestLevel::Whirlpool));
+    whirlpool->GameMode = Utils::GameMode::Turns;
+    whirlpool->GameModeValue = 20;
+    Start(whirlpool);
+    ObjectivesPopup& popup = *Hub().ObjectivesPopup;
+    // What is drawn of a part, within the clips around it.
+    const auto shown = [](const Drawable& part) -> std::optional<Rect> {
+        const std::optional<Rect> clip = ClipArea::Around(part.Owner());
+        const Rect drawn = clip ? part.WorldBounds().Intersection(*clip) : part.WorldBounds();
+        return drawn.Size().x > 0 && drawn.Size().y > 0 ? std::optional(drawn) : std::nullopt;
+    };
+    const auto watch = [&](float seconds, const char* when) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Testing::StepFrames(1);
+            const std::optional<Rect> limit = shown(*popup.MainBackground2);
+            if (!popup.LevelAlertsPanel->ActiveInHierarchy() || !limit)
+                continue;
+            for (const Ref<Label>& words : popup.AlertLabel->Owner().GetAllInChildren<Label>()) {
+                if (const std::optional<Rect> drawn = shown(*words)) {
+                    EXPECT_FALSE(drawn->Overlaps(*limit)) << when << ", frame " << frame;
+                }
+            }
+        }
+    };
+    watch(2.5f, "sliding in");
+    ASSERT_TRUE(popup.LevelLimitsPanel->ActiveSelf() && popup.LevelAlertsPanel->ActiveSelf());
+    popup.CloseEarly();
+    watch(1, "sliding out");
 }
 
 TEST_F(Hud, ASecondCelebrationKeepsItsBackdrop)
