@@ -1,7 +1,11 @@
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "dev/Values.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "support/AnalyticsLog.h"
 
 #include <algorithm>
@@ -115,8 +119,14 @@ TEST_P(EventGameOverOffers, AWatchedVideoDoublesTheHaulAndOneClosedEarlyPaysNoth
     const int won = WinAnEventLevel();
     ASSERT_GT(won, 1);
 
-    Play(fmt::format("press GameOver_DoubleEventItemsButton\npress {}\nwait 3",
+    Play(fmt::format("press GameOver_DoubleEventItemsButton\npress {}\nwait 0.3",
                      watched ? "Video_CollectButton" : "Video_CloseButton"));
+    // The doubled haul bursts out of the panel with the event's icon, from behind the panel and its words.
+    const GameOverScreen& screen = *Utils::gameUI->GameOverScreen;
+    const ParticleSystem& items = *screen.DoubleEventItemEffect;
+    EXPECT_EQ(items.ParticleCount() > 0, watched);
+    EXPECT_GT(items.Owner().WorldPosition().z, screen.DiamondPanelBackground->Owner().WorldPosition().z);
+    Play("wait 2.7");
     EXPECT_EQ(Utils::playerSave->EventProgressQueue, watched ? 2 * won : won);
     EXPECT_TRUE(Dev::Values::Matches("labels", watched ? fmt::format("~{}  Penguins", 2 * won) : "~+0  Penguins"));
     GoHome();

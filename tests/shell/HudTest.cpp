@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 #include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -54,9 +56,10 @@ protected:
     static std::string Progress() { return Hub().RescueSurvivorsCounter->ProgressLabel->GetText(); }
 
     /// Up to the moment that the objectives are about to drop in.
-    static void Start(TestLevel level)
+    static void Start(TestLevel level) { Start(LevelDefinitions::GetTestLevel(level)); }
+    static void Start(LevelPtr level)
     {
-        ASSERT_TRUE(LevelDefinitions::SetRules(-1, LevelDefinitions::GetTestLevel(level)));
+        ASSERT_TRUE(LevelDefinitions::SetRules(-1, std::move(level)));
         Hub().StartRoutine(Hub().NewGameLoading());
         for (int frame = 0; frame < 600 && !Hub().ObjectivesPopup->IsActive(); ++frame)
             Testing::StepFrames(1);
@@ -95,6 +98,71 @@ TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)
     ASSERT_EQ(Utils::objectManager->MC_CollectedItem.GetAllActive().size(), 1u);
     Hub().ShowGameScreen(false);
     EXPECT_TRUE(Utils::objectManager->MC_CollectedItem.GetAllActive().empty());
+}
+
+TEST_F(Hud, WhatLandsOnACounterBurstsFromBehindAllOfItsPartsAndSoLeavesItsCountClear)
+{
+    Play(TestLevel::Valuables);
+    const struct {
+        const char* What;
+        void (*Give)();
+        Ref<Node> Counter;
+    } cases[] = {
+        {"a valuable", [] { Rescues::AddClue(TileCrate::Contents::Valuable_Luggage, Vec3(0)); },
+         Hub().RescueSurvivorsCounter->Owner()},
+        {"a crate's diamonds", [] { Hub().OpenDiamondCrate(Vec3(0), 5); }, Hub().DiamondCountParent},
+        {"diamonds spent", [] { Hub().ShowDiamondsLabelSparkle(); }, Hub().Game_BuyDiamondsButton},
+    };
+    for (const auto& [what, give, counter] : cases) {
+        give();
+        const auto burst = [&counter] {
+            for (const Ref<Node>& sparkles : Utils::objectManager->MC_TextSparkleBurst.GetAllActive()) {
+                if (sparkles->IsDescendantOf(*counter))
+                    return sparkles;
+            }
+            return Ref<Node>();
+        };
+        for (int frame = 0; frame < 180 && !burst(); ++frame)
+            Testing::StepFrames(1);
+        const Ref<Node> sparkles = burst();
+        ASSERT_TRUE(sparkles) << what;
+        for (const Ref<Drawable>& part : counter->GetAllInChildren<Drawable>()) {
+            const Node& node = part->Owner();
+            if (node.ActiveInHierarchy() && &node != &*sparkles && !node.IsDescendantOf(*sparkles)) {
+                EXPECT_GT(sparkles->WorldPosition().z, node.WorldPosition().z) << what << " over " << node.Path();
+            }
+        }
+        StepSeconds(2);
+    }
+}
+
+TEST_F(Hud, TheObjectivesCountSwellsClearOfItsIconAndOfThePlatesRim)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    Play(TestLevel::Rescue);
+    const RescueSurvivorsCounter& counter = *Hub().RescueSurvivorsCounter;
+    const Rect icon = counter.Icon->WorldBounds();
+    const Rect plate = counter.Background->Get<SlicedSprite>()->WorldBounds();
+    for (const char* language : {"English", "Korean"}) {
+        ASSERT_TRUE(Localisation::SetLanguage(language));
+        // Up to as wide as a level's count gets, with two figures on each side: it shrinks to its box.
+        for (const char* count : {"0/10", "10/10", "88/88"}) {
+            counter.ProgressLabel->SetTextAndPulse(count, true);
+            float left = plate.Max.x;
+            float right = plate.Min.x;
+            for (int frame = 0; frame < 30; ++frame) {
+                Testing::StepFrames(1);
+                for (const Ref<Label>& ink : counter.ProgressLabel->Owner().GetAllInChildren<Label>()) {
+                    left = std::min(left, ink->WorldBounds().Min.x);
+                    right = std::max(right, ink->WorldBounds().Max.x);
+                }
+            }
+            EXPECT_GT(left, icon.Max.x) << language << " " << count;
+            EXPECT_LT(right, plate.Max.x - 4) << language << " " << count << ", within the plate's rim";
+        }
+    }
 }
 
 TEST_F(Hud, OnlyOrdinaryCratesAreCountedAndTheFirstPays25)
@@ -190,6 +258,39 @@ TEST_F(Hud, ObjectivesCloseOnceLandedAndAReopeningGetsItsWholeTime)
     EXPECT_EQ(GameState::TimeRemaining(), GameRules::Rules->GameModeValue);
     StepSeconds(1);
     EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(Hud, TheWarningComesOutFromUnderTheLimitAndGoesBackUnderItWithoutItsWordsPassingBehindIt)
+{
+    // On a limit of turns, which the warning hangs under.
+    const auto whirlpool = std::make_shared<LevelDefinition>(*LevelDefinitions::GetTestLevel(TestLevel::Whirlpool));
+    whirlpool->GameMode = Utils::GameMode::Turns;
+    whirlpool->GameModeValue = 20;
+    Start(whirlpool);
+    ObjectivesPopup& popup = *Hub().ObjectivesPopup;
+    // What is drawn of a part, within the clips around it.
+    const auto shown = [](const Drawable& part) -> std::optional<Rect> {
+        const std::optional<Rect> clip = ClipArea::Around(part.Owner());
+        const Rect drawn = clip ? part.WorldBounds().Intersection(*clip) : part.WorldBounds();
+        return drawn.Size().x > 0 && drawn.Size().y > 0 ? std::optional(drawn) : std::nullopt;
+    };
+    const auto watch = [&](float seconds, const char* when) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Testing::StepFrames(1);
+            const std::optional<Rect> limit = shown(*popup.MainBackground2);
+            if (!popup.LevelAlertsPanel->ActiveInHierarchy() || !limit)
+                continue;
+            for (const Ref<Label>& words : popup.AlertLabel->Owner().GetAllInChildren<Label>()) {
+                if (const std::optional<Rect> drawn = shown(*words)) {
+                    EXPECT_FALSE(drawn->Overlaps(*limit)) << when << ", frame " << frame;
+                }
+            }
+        }
+    };
+    watch(2.5f, "sliding in");
+    ASSERT_TRUE(popup.LevelLimitsPanel->ActiveSelf() && popup.LevelAlertsPanel->ActiveSelf());
+    popup.CloseEarly();
+    watch(1, "sliding out");
 }
 
 TEST_F(Hud, ASecondCelebrationKeepsItsBackdrop)

@@ -56,7 +56,7 @@ void UpBounce(OptionalNode target, float endScale)
 
 void UpBounceText(OptionalNode target)
 {
-    Scale(target, {{1.3f, 0.12f}, {0.92f, 0.2f}, {1, 0.06f}});
+    Scale(target, {{kTextBouncePeak, 0.12f}, {0.92f, 0.2f}, {1, 0.06f}});
 }
 
 void UpBounceTextMore(OptionalNode target)

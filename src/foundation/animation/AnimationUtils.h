@@ -32,6 +32,9 @@ private:
 /// otherwise.
 namespace AnimationUtils {
 
+/// How far UpBounceText swells a text at its peak, about the text's own place: a layout leaves it that much room.
+inline constexpr float kTextBouncePeak = 1.3f;
+
 void UpBounce(OptionalNode target, float endScale = 1);
 void UpBounceText(OptionalNode target);
 void UpBounceTextMore(OptionalNode target);

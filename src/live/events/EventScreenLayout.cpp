@@ -21,6 +21,9 @@ constexpr const char* kAnyIcon = "icon_present";
 constexpr float kBarWidth = EventProgressBar::MAX_BAR_LENGTH / 2;
 /// The points stand in front of the sparkles that burst with them, which lie a little in front of the bar.
 constexpr float kPointsOverSparkles = -0.15f;
+/// The ticket count and the Play button under it stand a little in front of the sheet: the tickets that land on the
+/// count burst from behind its capsule, and so shine on the sheet around it and behind both.
+constexpr float kTicketsOverSheet = -0.05f;
 
 ParticleSettings Glitter()
 {
@@ -112,6 +115,7 @@ Ref<Sprite> AddTicket(EventScreen& screen, NodeArg parent, Vec2 at, std::string_
 void BuildBalances(EventScreen& screen, Node& window)
 {
     Node& stock = ui::Group(window, "Tickets", {-104, -208});
+    Utils::SetLocalZ(stock, kTicketsOverSheet);
     ui::Capsule(stock, {4, 0}, {256, 40}, "ui_pill");
     AddTicket(screen, stock, {-110, 0});
     screen.TicketCountLabel = ui::Label(stock, {-40, 1}, ui::kOutlined.Width(72));
@@ -124,6 +128,7 @@ void BuildButtons(EventScreen& screen, Node& window)
 {
     const auto play = screen.PlayButtonSprite =
         ui::GreenButton(window, "EventScreen_PlayButton", {0, -278}, {}, {340, 76});
+    Utils::SetLocalZ(play, kTicketsOverSheet);
     ui::Label(play, {-16, 4}, ui::kOutlined.Size(340).Width(150), Term("Label/Play"));
     Utils::gameUI->languageToggle->EventScreen_PlayButtonEventTicket = AddTicket(screen, play, {99, 4})->Owner();
 

@@ -199,7 +199,9 @@ Routine Game_UI::UpdateDiamondsLabelsWithDelay(float delay)
 
 void Game_UI::ShowDiamondsLabelSparkle()
 {
-    Utils::objectManager->ShowTextSparkleBurst(Utils::IsInGame() ? DiamondLabel_Game : DiamondLabel_Menu, 1, true,
+    // From behind the balance's capsule, which stands at the label's depth: it rims the balance and leaves its count
+    // clear.
+    Utils::objectManager->ShowTextSparkleBurst(Utils::IsInGame() ? DiamondLabel_Game : DiamondLabel_Menu, 1, false,
                                                true);
 }
 

@@ -26,10 +26,6 @@ constexpr int kDoubler = 1;
 constexpr int kTripler = 2;
 /// The share of offers watched says little before this many.
 constexpr int kOffersBeforeReporting = 10;
-/// The bonus diamonds spring from behind the panel, whose count they join: they leap up out of its top over the
-/// island, and fall back behind the panel and behind the buttons under it, leaving its words, the doubler and Home
-/// clear. The title and the buttons stand in front of this depth (the screen's layout).
-constexpr float kDiamondsBehindPanel = 0.1f;
 
 const char* YesOrNo(bool yes)
 {
@@ -115,7 +111,7 @@ void GameOverScreen::ShowBonusDiamondAward(int amount, Utils::DiamondSource sour
 {
     Utils::AddDiamonds(amount, source);
     Utils::objectManager->PlayDiamondEffect(DiamondPanel,
-                                            DiamondPanel->WorldPosition() + Vec3(0, -5, kDiamondsBehindPanel), amount);
+                                            DiamondPanel->WorldPosition() + Vec3(0, -5, kAwardsBehindPanel), amount);
     BonusAwardSprite->SetSprite("icon_diamond");
     Utils::SetLocalY(BonusAwardSprite, 2);
     Utils::SetLocalX(BonusAwardLabel, -25);
@@ -132,7 +128,7 @@ void GameOverScreen::ShowBonusEventItemsAward(int amount)
 
     const std::string icon = EventDefinitions::GetActiveEventIconSprite();
     if (EventDefinitions::GetActiveEventType() != EventDefinitions::EventType::None) {
-        DoubleEventItemEffect->Settings.Sprites = {icon};
+        DoubleEventItemEffect->SetSprites(DoubleEventItemEffect->Settings.Collection, {icon});
         DoubleEventItemEffect->SetActive(true);
         DoubleEventItemEffect->Play();
     }

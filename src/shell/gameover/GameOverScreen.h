@@ -44,6 +44,11 @@ public:
 
     /// No video is offered for this many or more.
     static constexpr int kTooManyDiamondsToMultiply = 1000;
+    /// The bonus diamonds and event items spring from this far behind the diamond panel, whose count they join: they
+    /// leap up out of its top over the island, and fall back behind the panel and behind the buttons under it, leaving
+    /// its words, the doubler and Home clear. The titles and the buttons stand in front of this depth (the screen's
+    /// layout).
+    static constexpr float kAwardsBehindPanel = 0.1f;
 
     /// 1 for either doubler and 2 for the tripler.
     int VideoAdsOffered = 0;

@@ -171,7 +171,7 @@ void BuildDiamondPanel(GameOverScreen& screen, Node& root)
     screen.DoubleEventItemsCountLabel = items.Count;
     screen.DoubleEventItemSprite = items.Prize;
     screen.DoubleEventItemsCollectedLabel = ui::Label(panel, {0, kEventHaulY}, ui::kHeading.Width(390));
-    screen.DoubleEventItemEffect = panel.AddChild("EventItems")
+    screen.DoubleEventItemEffect = panel.AddChild("EventItems", {0, 0, GameOverScreen::kAwardsBehindPanel})
                                        .Add<ParticleSystem>(ParticleSettings{.Collection = ui::kCollection,
                                                                              .Bursts = {{0, 24}},
                                                                              .Lifetime = {1.2f, 1.8f},

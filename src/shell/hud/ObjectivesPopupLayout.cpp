@@ -16,14 +16,40 @@ constexpr float kClipHalfWidth = 1000;
 constexpr Vec2 kTabAt{0, 222};
 constexpr Vec2 kTabSize{270, 58};
 
+/// Keeps the top edge of its node's clip at the limit strip's bottom edge while the limit is shown, and lets all
+/// through while it is not. It moves the edge at the end of each frame, once the frame's tweens have moved the strip.
+class ClipUnderLimits : public Component {
+public:
+    explicit ClipUnderLimits(Node& limits) : _limits(limits) {}
+
+protected:
+    void OnEnable() override { StartRoutine(Follow()); }
+
+private:
+    Routine Follow()
+    {
+        for (;;) {
+            co_await EndOfFrame();
+            Owner().Get<ClipArea>()->Area.Max.y =
+                _limits->ActiveSelf() ? _limits->LocalPosition().y - kStripSize.y / 2 : kClipHalfWidth;
+        }
+    }
+
+    Ref<Node> _limits;
+};
+
 void AddStrips(ObjectivesPopup& popup, Node& panel)
 {
     // The warning lies behind the limit, and both behind the main panel, out of which they slide. Nothing of them is
-    // drawn above the main panel's bottom edge, so their words come out from behind it rather than lie under it.
+    // drawn above the main panel's bottom edge, so their words come out from behind it rather than lie under it. The
+    // limit slides out first and the warning past it to below it, so nothing of the warning is drawn above the limit's
+    // bottom edge either: it comes out from under the limit in the same way, and goes back under it.
     Node& strips = ui::Group(panel, "Strips");
     const float mainBottom = kMainAt.y - kMainSize.y / 2;
     strips.Add<ClipArea>(Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, mainBottom}});
-    popup.LevelAlertsPanel = ui::Group(strips, "LevelAlertsPanel");
+    Node& underLimits = ui::Group(strips, "UnderLimits");
+    underLimits.Add<ClipArea>(Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, kClipHalfWidth}});
+    popup.LevelAlertsPanel = ui::Group(underLimits, "LevelAlertsPanel");
     popup.MainBackground3 = ui::Sliced(popup.LevelAlertsPanel, {0, 0}, kStripSize, kFrame);
     popup.AlertSprite = ui::Picture(popup.LevelAlertsPanel, {0, 4}, "");
     popup.AlertLabel = ui::Label(popup.LevelAlertsPanel, {0, 4}, ui::kOutlined.Size(220).Box(315, 58).Spacing(0.9f));
@@ -32,6 +58,7 @@ void AddStrips(ObjectivesPopup& popup, Node& panel)
     popup.MainBackground2 = ui::Sliced(popup.LevelLimitsPanel, {0, 0}, kStripSize, kFrame);
     popup.LimitSprite = ui::Picture(popup.LevelLimitsPanel, {0, 4}, "");
     popup.LimitsLabel = ui::Label(popup.LevelLimitsPanel, {0, 4}, ui::kOutlined.Size(340).Width(315));
+    underLimits.Add<ClipUnderLimits>(*popup.LevelLimitsPanel);
 }
 
 void AddObjective(ObjectivesPopup& popup, Node& panel)

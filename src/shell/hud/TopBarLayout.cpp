@@ -1,3 +1,4 @@
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
@@ -16,6 +17,17 @@ constexpr Vec2 kLimitAt{77, kBarY};
 constexpr Vec2 kLimitSize{134, 94};
 constexpr Vec2 kObjectiveAt{-12, kBarY};
 constexpr Vec2 kObjectiveSize{210, 94};
+/// The objective's icons are drawn to fit a square of this size.
+constexpr float kObjectiveIcon = 76;
+constexpr Vec2 kObjectiveIconAt{-60, 4};
+/// The count swells about its middle as it changes, so it stands in the middle of the room between the icon and the
+/// plate's rim, and at rest keeps to so small a part of it that at the peak of its swell it clears both.
+constexpr float kPlateRim = 3;
+constexpr float kCountClearance = 4;
+constexpr float kCountLeft = kObjectiveIconAt.x + kObjectiveIcon / 2 + kCountClearance;
+constexpr float kCountRight = kObjectiveSize.x / 2 - kPlateRim - kCountClearance;
+constexpr Vec2 kCountAt{(kCountLeft + kCountRight) / 2, 4};
+constexpr float kCountWidth = (kCountRight - kCountLeft) / AnimationUtils::kTextBouncePeak;
 
 // The hub puts the two widgets at these places of their parents, which are shifted to suit.
 constexpr Vec2 kLimitPlace{100, -120};
@@ -76,8 +88,8 @@ Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre)
     const auto plate = ui::Panel(root, {0, 0}, kObjectiveSize);
     ui::Pressable(plate, "GameNav_ObjectiveButton", kObjectiveSize)->PressedScale = 0.96f;
     counter->Background = plate->Owner();
-    counter->Icon = ui::Picture(plate, {-57, 4}, "");
-    counter->ProgressLabel = ui::Label(plate, {39, 4}, ui::kOutlined.Size(440).Width(110));
+    counter->Icon = ui::Picture(plate, kObjectiveIconAt, "");
+    counter->ProgressLabel = ui::Label(plate, kCountAt, ui::kOutlined.Size(440).Width(kCountWidth));
     ui::MayCover(counter->ProgressLabel, plate, "the count swells on its own plate for a moment as it changes");
 
     counter->RescuedSurvivorsParent = ui::Group(root, "RescuedSurvivors");

@@ -125,7 +125,9 @@ void CollectedItem::Update()
 void CollectedItem::Deactivate()
 {
     if (destination) {
-        Utils::objectManager->ShowTextSparkleBurst(destination, 1, true, true);
+        // From behind the counter's plate, which stands at the counter's own depth (as its plate, its child or its
+        // sibling), so that the burst rims the plate and leaves the new count and the counters beside it clear.
+        Utils::objectManager->ShowTextSparkleBurst(destination, 1, false, true);
         AnimationUtils::DownBounce(destination);
     }
     SetActive(false);
