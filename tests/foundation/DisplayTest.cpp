@@ -137,6 +137,18 @@ TEST_F(Display, AShakeEndsWhereTheMoveUnderItEnds)
     EXPECT_FALSE(camera.Move(100, 50, true, 1));
 }
 
+TEST_F(Display, AMoveAskedBackToWhereItHasGotToTurnsRound)
+{
+    // The board's room is given back and taken again in one frame as one power-up's bubble gives way to another's.
+    CameraController& camera = *stage.CameraController;
+    EXPECT_TRUE(camera.Move(0, 80, false, 1));
+    EXPECT_TRUE(camera.Move(0, 0, true, 1));
+    EXPECT_TRUE(camera.Move(0, 80, true, 8));
+    EXPECT_FALSE(camera.Move(0, 80, true, 8)) << "already on its way there";
+    StepSeconds(1);
+    EXPECT_EQ(Vec2(camera.Owner().LocalPosition()), Vec2(0, 80));
+}
+
 TEST_F(Display, ZoomStepsAddUpOnTheTargetAndStopAtThePlayersLimit)
 {
     CameraController& camera = *stage.CameraController;

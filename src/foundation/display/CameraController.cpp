@@ -69,7 +69,9 @@ void CameraController::Update()
 
 bool CameraController::Move(float newX, float newY, bool animate, float speed)
 {
-    if (Vec2(newX, newY) == Vec2(gameCameraBasePosition))
+    // Nothing to do where the camera already stands, or already heads. A move under way starts from where the camera
+    // has got to, so asked back to that place it turns round rather than go on to the end of its move.
+    if (Vec2(newX, newY) == Vec2(move ? endMovePosition : gameCameraBasePosition))
         return false;
 
     const Vec3 background = BackgroundCameraTransform->LocalPosition();
