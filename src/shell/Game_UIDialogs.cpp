@@ -176,10 +176,6 @@ void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
 
 void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
 {
-    // Over the continue offer the dialog stands higher, clear of the Give up button under it, whose lower edge would
-    // otherwise show below the dialog's foot.
-    constexpr float kOverContinueOfferY = 48;
-    Utils::SetLocalY(NotEnoughDiamondsDialog->Window, isContinue ? kOverContinueOfferY : 0);
     NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
                                                            : "Shop/NotEnoughDiamonds");
     NotEnoughDiamondsDialog->Open(true);
