@@ -68,7 +68,7 @@ void ServiceScreens::AskConsent(std::function<void(bool)> answer)
 
 void ServiceScreens::PlayVideo(std::function<void(bool)> closed)
 {
-    StandInScreen::Open("Video", {480, 540}, "StandIn/VideoTitle", [&](StandInScreen& screen) {
+    StandInScreen::Open("Video", {480, 600}, "StandIn/VideoTitle", [&](StandInScreen& screen) {
         const auto card = screen.Window->Add<VideoCard>();
         const auto scene = ui::Picture(screen.Window, {0, 88}, kArt, "video_seascape");
         card->Boat = ui::Group(scene, "Boat", {0, -44});
