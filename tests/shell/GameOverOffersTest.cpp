@@ -76,7 +76,11 @@ TEST_F(GameOverOffers, AWatchedDoublerLeadsToTheTriplerForAPlayerWhoWatchesAndTh
          "10\n"
          "set save.Stat_VideoAd_DoubleDiamondsWatched 5\nset save.Stat_VideoAd_TripleDiamondsOffered 3");
     WinUpToTheOffer();
-    Watch();
+    Play("press GameOver_DoubleDiamondsButton\npress Video_CollectButton\nwait 0.6");
+    const Node& count = *Utils::gameUI->GameOverScreen->DiamondCollectedParent;
+    EXPECT_EQ(count.LocalPosition().y, 0) << "while the tripler waits, the count keeps to the middle of its panel";
+    Play("wait 2.4");
+    EXPECT_GT(count.LocalPosition().y, 0) << "and makes room for it";
     EXPECT_EQ(Dev::Values::Read("diamonds"), "130");
     EXPECT_TRUE(Dev::Values::Matches("labels", "60")) << "the panel shows the doubled diamonds";
     EXPECT_TRUE(Dev::Values::Matches("buttons", "~GameOver_DoubleDiamondsButton")) << "and offers the tripler";

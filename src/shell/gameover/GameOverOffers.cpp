@@ -89,10 +89,17 @@ void GameOverScreen::EndDiamondOffer(bool watched)
         ShowBonusDiamondAward(GameState::DiamondsEarnt, Utils::DiamondSource::VideoAd);
         UpdateDiamondsCollectedLabel(GameState::DiamondsEarnt * (VideoAdsOffered + 1), true);
     }
-    if (watched && AllowTripleDiamondsVideoAd())
-        ShowDoubleDiamondsButton(true, 1);
-    else
+    if (watched && AllowTripleDiamondsVideoAd()) {
+        // The count keeps to the middle of the panel while the next offer waits, rather than leave the panel's lower
+        // half empty, and makes room again as the offer pops in.
+        constexpr float kTriplerDelay = 1;
+        constexpr float kAboveOffer = 48;
+        Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f);
+        Tween::MoveLocalY(DiamondCollectedParent, kAboveOffer, 0.3f).Delay(kTriplerDelay).Ease(Ease::OutQuad);
+        ShowDoubleDiamondsButton(true, kTriplerDelay);
+    } else {
         Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f).Delay(watched ? 0.5f : 0);
+    }
 }
 
 void GameOverScreen::EndEventItemOffer(bool watched)
