@@ -40,10 +40,11 @@ void TutorialBubble::Setup(std::string text)
     Utils::SetLocalY(TextLabel, size.y / 2 + 2);
 }
 
-bool TutorialBubble::IsLowest() const
+bool TutorialBubble::IsLowest()
 {
     const float y = Owner().LocalPosition().y;
-    for (const Ref<Node>& sibling : Owner().Parent()->Children()) {
+    Owner().Parent()->CopyChildren(siblings);
+    for (const Ref<Node>& sibling : siblings) {
         if (&*sibling != &Owner() && sibling->ActiveSelf() && sibling->LocalPosition().y < y)
             return false;
     }

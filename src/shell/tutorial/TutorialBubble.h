@@ -41,7 +41,9 @@ protected:
 private:
     Routine FadeOut();
     bool leaving = false;
-    bool IsLowest() const;
+    /// Kept from frame to frame, so that looking for the lowest bubble allocates nothing.
+    std::vector<Ref<Node>> siblings;
+    bool IsLowest();
 };
 
 Ref<TutorialBubble> BuildTutorialBubble(Node& parent);
