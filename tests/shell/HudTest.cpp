@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
@@ -9,6 +10,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
 #include "level/Rescues.h"
@@ -385,6 +387,30 @@ TEST_F(Hud, TheTurnsKeepTheirMarginFromTheEdgeOnAWiderScreen)
     const auto wide = margin();
     EXPECT_FLOAT_EQ(wide.first, narrow.first);
     EXPECT_FLOAT_EQ(wide.second, narrow.second);
+}
+
+TEST_F(Hud, TheTopBarsReachAsFarDownAsWhatKeepsClearOfThemReckons)
+{
+    const DeviceDisplay& device = *Utils::Device;
+    const float top =
+        device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top;
+    const auto below = [top](const Node& node) {
+        const Ref<BoxCollider> box = node.Get<BoxCollider>();
+        return top - (box->WorldCentre().y - box->Size.y / 2);
+    };
+
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    for (const char* balance : {"Menu_BuyLivesButton", "Menu_BuyDiamondsButton"})
+        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::kMenuTopBarReach) << balance;
+
+    Play(TestLevel::Valuables);
+    // What is reckoned with is the plates' faces, inside the dark outline that runs round their edges.
+    constexpr float kOutline = 3;
+    for (const Ref<Node>& plate : {Hub().GameModeUI->TurnParent, Hub().RescueSurvivorsCounter->Background}) {
+        const float edge = top - plate->GetAllInChildren<SlicedSprite>().front()->WorldBounds().Min.y;
+        EXPECT_FLOAT_EQ(edge - kOutline, ui::kLevelTopBarReach) << plate->Name();
+    }
 }
 
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)

@@ -7,6 +7,8 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Screens.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "shell/Game_UI.h"
 
@@ -33,8 +35,10 @@ constexpr float kSheetHiddenY = -10;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = 0.4f;
 constexpr float kSheetOffSeconds = 0.41f;
-/// Below the safe area's upper edge: the top bar's counters, and room for a title plate that stands above a sheet.
-constexpr float kBelowTopBar = 104;
+/// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
+constexpr float kTopBarMargin = 8;
+/// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
+constexpr float kBelowTopBar = ui::kMenuTopBarReach + kTopBarMargin + ui::kTitleRise;
 
 void Play(SoundManager::EffectType effect)
 {

@@ -121,7 +121,8 @@ public:
 
     static float Width();
 
-    /// The most that a sheet's top may rise above the safe area's lower edge: up to the top bar's counters.
+    /// The most that a sheet's top may rise above the safe area's lower edge: its title's plate stays below the menu's
+    /// top bar.
     static float Room();
 
     bool IsActive() const { return Dialog->ActiveSelf(); }

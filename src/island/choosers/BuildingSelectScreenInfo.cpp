@@ -6,6 +6,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -62,9 +63,8 @@ constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 constexpr float kCloseButtonRadius = 34;
-/// How far the menu's bars reach in from the safe area's edges: the play button at the foot, the balances at the top.
+/// How far the menu's foot bar reaches up from the safe area's edge: its play button.
 constexpr float kFootBarReach = 122;
-constexpr float kTopBarReach = 70;
 
 struct Placing {
     float Lift = 0;
@@ -81,7 +81,7 @@ Placing ClearOfTheFootBar(float closeButtonY)
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
-    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
     const float scale = std::clamp((ceiling - floor) / (kPictureReach - foot), kSmallestScale, 1.0f);
     return {floor - foot * scale, scale};
 }
