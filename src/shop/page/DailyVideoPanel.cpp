@@ -10,6 +10,7 @@
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
+#include "progress/Waits.h"
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
 #include "shell/rewards/CollectedItem.h"
@@ -59,8 +60,14 @@ bool DailyVideoPanel::IsDailyRewardTimerReady()
     // Testers' short wait only ever brings the time nearer, or asking would put it off again each time.
     DateTime& next = Utils::playerSave->NextDailyRewardVideoAd;
     if (UsesFastRewards())
-        next = std::min(next, DateTime::UtcNow().AddMinutes(kFastCooldownMinutes));
+        Utils::HoldWait(next, TimeSpan::FromMinutes(kFastCooldownMinutes));
     return DateTime::UtcNow() >= next;
+}
+
+double DailyVideoPanel::CooldownMinutes()
+{
+    return UsesFastRewards() ? kFastCooldownMinutes
+                             : GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_CooldownMinutes);
 }
 
 bool DailyVideoPanel::HasNews()
@@ -99,9 +106,7 @@ void DailyVideoPanel::Watch()
 
 void DailyVideoPanel::Reward()
 {
-    const double cooldown = UsesFastRewards() ? kFastCooldownMinutes
-                                              : GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_CooldownMinutes);
-    Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(cooldown);
+    Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(CooldownMinutes());
     Utils::playerSave->WatchedLastDailyReward = true;
     Utils::AddDiamonds(RewardAmount(), Utils::DiamondSource::VideoAd, CollectedItem::kDiamondsSeconds);
 

@@ -15,6 +15,8 @@ class TimeRemainingLabel;
 class DailyVideoPanel : public Component {
 public:
     static bool IsDailyRewardTimerReady();
+    /// How long the video rests after paying.
+    static double CooldownMinutes();
     /// The player took the last reward, and has not seen that the next is ready.
     static bool HasNews();
 
