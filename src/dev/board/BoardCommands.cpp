@@ -8,6 +8,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "level/board/GameBoard.h"
 #include "level/layers/TileVolcano.h"
 #include "level/rules/CellToken.h"
@@ -182,7 +184,8 @@ void MakeHintedSwap()
 
 std::optional<std::pair<Vec2, Vec2>> HintedDrag()
 {
-    const bool mayMove = Utils::IsInGame() && Utils::game->CurrentTileState == Game::TileState::WaitingForUser;
+    const bool mayMove = Utils::IsInGame() && Utils::game->CurrentTileState == Game::TileState::WaitingForUser &&
+                         Utils::game->BoardIsSettled();
     const auto swap = mayMove ? HintedSwap() : std::nullopt;
     return swap ? std::optional(std::pair(PixelOf(swap->first), PixelOf(swap->second))) : std::nullopt;
 }
@@ -219,6 +222,14 @@ std::string DescribeBoard()
         rows.push_back(Strings::Join(cells, " "));
     }
     return Strings::Join(rows, "\n");
+}
+
+std::string DescribeBoardCamera()
+{
+    const CameraController& camera = *Utils::game->CameraController;
+    const Vec3 at = camera.GameCameraTransform->LocalPosition();
+    return fmt::format("{:.0f},{:.0f},{:.3f}{}", at.x, at.y, Utils::Device->CurrentZoomModifer(),
+                       camera.IsSettled() ? "" : ",moving");
 }
 
 } // namespace Dev

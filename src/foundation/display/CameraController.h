@@ -37,6 +37,8 @@ public:
     /// How far below the board's centre the camera looks, in world units, to keep the board above its floor at the
     /// zoom asked for last.
     float BoardLift() const;
+    /// No move or zoom is under way: what the camera shows stays where it is.
+    bool IsSettled() const { return !move && !zoom; }
 
     /// The hard limits of what may be seen.
     float WorldBoundsMinX = 0, WorldBoundsMaxX = 0, WorldBoundsMinY = 0, WorldBoundsMaxY = 0;
