@@ -94,7 +94,15 @@ std::optional<std::pair<Pair, Pair>> HintedSwap()
 /// False when the drag did not reach the board.
 bool TrySwap(Pair from, Pair to)
 {
+    const auto settled = [] { return Utils::game->BoardIsSettled(); };
+    Player::WaitUntil(settled);
     Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
+    // A press that closed the options drawer only closed it, the board going back to its place: as a player would,
+    // drag again once it is there.
+    if (Utils::game->CurrentTileState == Game::TileState::WaitingForUser && !settled()) {
+        Player::WaitUntil(settled);
+        Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
+    }
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
