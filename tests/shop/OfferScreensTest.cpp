@@ -9,6 +9,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
@@ -22,6 +23,8 @@
 #include "shop/offers/TraderOfferScreen.h"
 #include "shop/page/ShopScreen.h"
 #include "support/Testing.h"
+
+#include <set>
 
 namespace Island {
 namespace {
@@ -163,6 +166,28 @@ TEST_F(OfferScreens, ClosingTheNewsOfTheLuxuryBoatReturnsToTheMenuAndGrantsWhatW
     StepSeconds(10);
     EXPECT_FALSE(Utils::purchaseSuccessScreen->IsActive());
     EXPECT_FALSE(Utils::gameUI->GiveExtraLivesOnReturnToMenu) << "the menu hands the lives over";
+}
+
+// A video offer beside a purchase for diamonds must not look like one: every button that plays a video, in the shop,
+// the pop-ups, the sheets and at the end of a level, wears the one video look (or grey, while no video is there).
+TEST_F(OfferScreens, EveryButtonThatPlaysAVideoWearsTheOneVideoLook)
+{
+    const std::string video = ui::Toned(ui::kVideoTone, "btn");
+    const std::string off = ui::Toned(ui::Tone::Grey, "btn");
+    std::set<std::string> seen;
+    for (const Ref<ui::ButtonView>& button : Scene::Root().GetAllInChildren<ui::ButtonView>()) {
+        const auto pictures = button->Owner().GetAllInChildren<Sprite>();
+        if (std::ranges::none_of(pictures, [](const auto& picture) { return picture->SpriteName() == ui::kVideoIcon; }))
+            continue;
+        const std::string& name = button->Owner().Name();
+        seen.insert(name);
+        const std::string& face = button->Background->SpriteName();
+        EXPECT_TRUE(face == video || face == off) << name << " wears " << face;
+    }
+    for (const char* name : {"Shop_DailyRewardVideoButton", "BuyLives_VideoAd", "EventScreen_VideoAd",
+                             "Daily_PlayButton_VideoAd", "BalloonOffer_AdOptionButton", "GameOver_RetryAdButton",
+                             "GameOver_DoubleDiamondsButton", "GameOver_DoubleEventItemsButton"})
+        EXPECT_TRUE(seen.contains(name)) << name;
 }
 
 TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)

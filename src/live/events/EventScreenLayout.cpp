@@ -135,10 +135,9 @@ void BuildButtons(EventScreen& screen, Node& window)
     constexpr Vec2 kOffer{234, 66};
     constexpr float kOffersY = -358;
     const auto video = screen.VideoAdButtonSprite =
-        ui::YellowButton(window, "EventScreen_VideoAd", {-123, kOffersY}, {}, kOffer);
-    AddTicket(screen, video, {-68, 4});
-    ui::Label(video, {-10, 4}, ui::kOutlined.Width(50), "+1");
-    ui::Picture(video, {62, 4}, "icon_video");
+        ui::VideoButton(window, "EventScreen_VideoAd", {-123, kOffersY}, {}, kOffer);
+    ui::Label(video, {-26, 4}, ui::kOutlined.Width(50), "+1");
+    AddTicket(screen, video, {42, 4});
 
     const auto buy = screen.BuyTicketsButtonSprite =
         ui::YellowButton(window, "EventScreen_BuyTickets", {123, kOffersY}, {}, kOffer);
