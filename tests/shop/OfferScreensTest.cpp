@@ -101,6 +101,28 @@ TEST_F(OfferScreens, TheSheetRisesOverTheTopBarOnlyForPanelsThatNeedItAndKeepsIt
     EXPECT_EQ(std::ranges::count_if(panels, [](const auto& panel) { return panel->ActiveSelf(); }), 3);
 }
 
+// The rise swings past its resting place and the fall first lifts the sheet: neither takes its heading off the top.
+TEST_F(OfferScreens, TheSheetStaysBelowTheScreensTopThroughItsWholeMotion)
+{
+    const float screenTop = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                            DeviceDisplay::SafeAreaYDistance_Top;
+    float highest = -1e9f;
+    const auto follow = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            StepSeconds(0.02f);
+            highest = std::max(highest, sheet->Background->Get<SlicedSprite>()->WorldBounds().Max.y);
+        }
+    };
+    Present(ProductType::LargeMayorsBundle);
+    follow(1.2f);
+    EXPECT_LE(highest, screenTop) << "opening";
+    EXPECT_GT(highest, screenTop - 20) << "it rises over the top bar, up to the top";
+    highest = -1e9f;
+    sheet->Hide(true);
+    follow(0.5f);
+    EXPECT_LE(highest, screenTop) << "closing";
+}
+
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
 {
     const int before = Utils::Diamonds;
