@@ -84,6 +84,25 @@ TEST(EventProgress, ATierIsCreditedAtItsRequirementAndTheRestFollowsAtTheSlowest
     EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 150);
 }
 
+// A tier's diamonds burst in the middle of the darkened screen and fly to the diamond counter, which stands in front
+// of the darkening meanwhile and counts them as they land, not at once.
+TEST(EventProgress, ATiersDiamondsAreCountedInViewAsTheyLand)
+{
+    OpenEvent();
+    Game_UI& hub = *Utils::gameUI;
+    const Node& counter = *hub.Menu_BuyDiamondsButton;
+    const float restZ = counter.WorldPosition().z;
+    const std::string before = hub.DiamondLabel_Menu->GetText();
+    hub.GiveReward_DiamondsFullCelebration(150, Utils::DiamondSource::Event);
+    Testing::StepSeconds(0.5f);
+    EXPECT_LT(counter.WorldPosition().z, hub.Background_Blocking_Black->Owner().WorldPosition().z);
+    EXPECT_EQ(hub.DiamondLabel_Menu->GetText(), before) << "the diamonds are still on their way";
+    Testing::StepSeconds(2);
+    EXPECT_NE(hub.DiamondLabel_Menu->GetText(), before);
+    Testing::StepSeconds(3);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+}
+
 // At the end of its scroll the tier list shows its last card just above the view's foot, not over empty rows; a first
 // look opens it there, to run up to the first tier; a later one, with a tier reached, never goes past the end either.
 TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
