@@ -6,6 +6,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
@@ -28,8 +29,9 @@ constexpr Vec3 kShowerOffset{0, 50, 0};
 /// The panel's gem, left of its words and button, from which the diamonds rise: their flight to the balance then keeps
 /// to the left, clear of the shop's title.
 constexpr Vec3 kGemOffset{-196, -62, 0};
-/// The shower bursts behind the panel, so that it falls around its words and button.
-constexpr float kBehindPanel = 0.05f;
+/// The shower bursts behind the whole page, so that it falls around the panel's words and button, and behind the title
+/// bar, in front of the sky.
+constexpr float kBehindTitleBar = CloudBackgroundScreen::kTitleBarForward / 2;
 constexpr int kShowerDiamonds = 74;
 
 bool UsesFastRewards()
@@ -109,7 +111,7 @@ void DailyVideoPanel::Reward()
     Vec3 from = gem;
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
     Vec3 shower = gem + kShowerOffset;
-    shower.z = Owner().WorldPosition().z + kBehindPanel;
+    shower.z = TitleBar->WorldPosition().z + kBehindTitleBar;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
     objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);

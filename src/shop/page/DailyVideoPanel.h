@@ -32,8 +32,10 @@ public:
     Ref<OutlinedText> DailyRewardNoAdLabel;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
-    /// The shop's list, which holds the burst of diamonds: it scrolls with the list and is cut under the title bar.
+    /// Holds the burst of diamonds: the shop's page, outside the clip of its list.
     Ref<Node> EffectsParent;
+    /// The burst passes behind it, as the list does, rather than end at the straight edge of the list's clip.
+    Ref<Node> TitleBar;
 
 protected:
     void Awake() override;

@@ -151,7 +151,8 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
-    shop->VideoAdPanel->EffectsParent = content;
+    shop->VideoAdPanel->EffectsParent = page;
+    shop->VideoAdPanel->TitleBar = clouds->TitleBar;
     BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);
