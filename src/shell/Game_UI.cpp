@@ -20,6 +20,7 @@
 #include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "shell/prompts/MessageBox.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
@@ -36,6 +37,16 @@ constexpr float kBalloonBubbleDelay = 2.5f;
 constexpr int kLastWiggleLevel = 9;
 constexpr float kFirstWiggleWait = 7;
 constexpr float kWiggleInterval = 10;
+/// How often a disk that refused a save is asked again, while nothing else saves.
+constexpr float kSaveRetrySeconds = 30;
+
+Routine RetryFailedWrites()
+{
+    while (SaveUtils::AreWritesFailing()) {
+        co_await Seconds(kSaveRetrySeconds);
+        SaveUtils::RetryFailedWrites();
+    }
+}
 
 Routine delayload()
 {
@@ -94,6 +105,12 @@ void Game_UI::Awake()
     Localisation::LanguageChanged.Subscribe(this, &Game_UI::UpdateDiamondsLabels);
     Utils::MenuRefresh.Subscribe(this, Utils_MenuRefresh);
     SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
+    SaveUtils::SavesStartedFailing.Subscribe(this, [this] {
+        MessageBox->ShowNotice("Message/CannotSave");
+        StartRoutine(RetryFailedWrites());
+    });
+    SaveUtils::UnreadableSaveKept.Subscribe(
+        this, [this](std::string where) { MessageBox->ShowNotice("Message/SaveUnreadable", {std::move(where)}); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Button.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/Dialogs.h"
@@ -148,9 +149,15 @@ void BuildingSelectScreen::VeilLetterBox(bool veiled)
 void BuildingSelectScreen::LeaveChooser(bool hideAll)
 {
     _choice.reset();
-    if (allowInfo && !hideAll)
+    if (allowInfo && !hideAll) {
         ReShowBuildingInfoDialog();
-    else
+        // The chooser's dim hands over to the card's, which would otherwise fade in from nothing and let the lit
+        // island show between the two.
+        if (const auto& dim = BuildingInfoDialog->Background_Blocking) {
+            LeanFade::RemoveAllFadesForGameObject(dim);
+            dim->SetAlpha(BuildingInfoDialog->Background_Blocking_Alpha);
+        }
+    } else
         Spotlight->Hide(true);
 }
 
@@ -158,6 +165,9 @@ void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
 {
     LeaveChooser(hideAll);
     BuildingSelectorDialog->Close(true);
+    // Back to the card, whose dim has taken over at once: the shrinking chooser's own would darken it twice.
+    if (IsBuildingInfoActive() && BuildingSelectorDialog->Background_Blocking)
+        BuildingSelectorDialog->Background_Blocking->SetActive(false);
     Slider->HandleClose();
     VeilLetterBox(false);
 }

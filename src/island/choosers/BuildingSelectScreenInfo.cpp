@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 // A building's dialog: its figures or its VIP's collection, and the reward for completing that.
 
 #include "engine/render/ParticleSystem.h"
@@ -254,16 +255,22 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
 /// The picture and the close button leave the window meanwhile, so that its growing does not scale them.
 Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
 {
-    const auto fly = [this](NodeArg node, float from, float to) {
-        node->SetParent(BuildingInfoDialog->Owner(), Keep::LocalPlacement);
+    Node& room = FlyInRoom->Owner();
+    const auto fly = [&room](NodeArg node, float from, float to) {
+        node->SetParent(room, Keep::LocalPlacement);
         Utils::SetLocalY(node, from);
         Tween::MoveLocalY(node, to, kFlySeconds).Ease(Ease::OutQuad);
     };
-    // From beyond the screen's edges, wherever the dialog rests.
+    // From beyond the screen's edges, wherever the dialog rests; but seen only between the menu's bars, which stay
+    // under the dim while the dialog is open, so that neither sweeps over the balances or lies on the play button.
     const Node& dialog = BuildingInfoDialog->Owner();
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach;
+    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
+                           {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};
     fly(BuildingInfoSprite, (edge + kBuildingStart - lift) / scale, buildingY);
     fly(BuildingInfoCloseButton, (-edge - kCloseButtonStart - lift) / scale, closeButtonY);
     co_await Seconds(kFlySeconds);

@@ -88,6 +88,7 @@ void BuildInfoDialog(BuildingSelectScreen& screen)
     screen.BuildingInfoLabel = ui::Label(screen.BuildingInfoPanel, {0, 0}, ui::kBody.Spacing(1.6f).Box(340, 250));
     BuildCollection(screen, window);
     screen.BuildingInfoCloseButton = CloseButton(window, "BuildingInfo_CloseButton", {0, 0});
+    screen.FlyInRoom = ui::Group(root, "FlyIn").Add<ClipArea>(Rect{});
 }
 
 void BuildSelector(BuildingSelectScreen& screen)

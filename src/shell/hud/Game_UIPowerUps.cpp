@@ -77,13 +77,16 @@ void Game_UI::SetupSpecialButtons(bool animate)
 
     const float step = slots.size() == kinds.size() ? kSpacingOfThree : kSpacingOfTwo;
     float x = -step * (std::ssize(slots) - 1) / 2;
+    std::vector<std::pair<Kind, float>> bubbles;
     for (const auto& [card, slides] : slots) {
         if (slides)
             Tween::MoveLocalX(card, x, kRearrangeSeconds).Ease(Ease::OutQuad);
         else
             Utils::SetLocalX(card, x);
+        bubbles.emplace_back(card->SpecialPowerType, x);
         x += step;
     }
+    SpecialPowerDescription->ReserveRoom(bubbles);
 }
 
 void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)

@@ -75,7 +75,8 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
 void TutorialScreen::HideGuide(bool animate)
 {
     guideIsVisible = false;
-    SetBoardFloor(std::nullopt);
+    // The board takes no touch until it is back, so it comes back as the guide goes.
+    SetBoardFloor(std::nullopt, 1 / kGuideLeavingSeconds);
     if (!animate) {
         GuideBox->SetActive(false);
         return;

@@ -116,8 +116,13 @@ void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
 
 void TutorialScreen::SetBoardFloor(std::optional<float> floor)
 {
+    SetBoardFloor(floor, GameBoard::kCameraSpeed);
+}
+
+void TutorialScreen::SetBoardFloor(std::optional<float> floor, float speed)
+{
     if (Utils::game)
-        Utils::game->KeepBoardAbove(RoomFor::Guide, floor);
+        Utils::game->KeepBoardAbove(RoomFor::Guide, floor, speed);
 }
 
 void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
