@@ -7,6 +7,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
 #include "island/balloon/HotAirBalloon.h"
 #include "level/board/GameBoard.h"
@@ -96,6 +97,9 @@ void Game_UI::Awake()
     SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
+
+    for (const Ref<DialogPullUp>& sheet : Owner().GetAllInChildren<DialogPullUp>())
+        sheet->Up.Subscribe(this, &Game_UI::HoldMenuFootBack);
 
     BuyLivesScreen->Setup();
 
