@@ -198,6 +198,9 @@ public:
 
     void SetupSpecialButtons(bool animate);
     void SelectSpecialPowerButton(SpecialPowerButton& card);
+    /// The bubble over a card armed in its lesson comes once the guide, who leaves as it is armed, has gone from the
+    /// corner over the cards where it shows.
+    Routine DescribeOnceGuideHasGone(Ref<SpecialPowerButton> card);
     void DeselectSpecialPowerButtons(bool playSound);
     bool UsingSpecial() const { return static_cast<bool>(SelectedSpecialPower); }
     void RefreshPowerUpButtons();
