@@ -62,7 +62,7 @@ void BuildCollection(BuildingSelectScreen& screen, Node& window)
     screen.CollectThemAllLabel = ui::Label(panel, {0, -100}, ui::kHeading.Size(240), Term("Label/CollectThemAll"));
     screen.FoundLabel = ui::Label(panel, {0, -130}, ui::kNote.Size(200));
 
-    const auto strip = screen.RewardBackground = ui::Sliced(window, {0, -280}, kRewardSize, "panel_bg_blue_tile_thin");
+    const auto strip = screen.RewardBackground = ui::Inset(window, {0, -280}, kRewardSize);
     screen.CompleteLabel = ui::Label(strip, {50, 22}, ui::kTitle.Width(200), Term("Label/Complete"));
     screen.FoundLabel2 = ui::Label(strip, {50, -16}, ui::kSmallOutlined.Width(200));
     screen.RewardCollectButton =
