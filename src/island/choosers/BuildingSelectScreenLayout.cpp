@@ -102,7 +102,9 @@ void BuildSelector(BuildingSelectScreen& screen)
     ui::Bob(ui::Ribbon(celebration, {0, 250}, 440, Term("Building/NewUnlocks")).Background);
     screen.NewUnlocksLabel = celebration;
 
-    screen.Slider = ui::Group(window, "Slider").Add<HorizontalSlider>();
+    Node& row = ui::Group(window, "Slider");
+    row.Add<ClipArea>(Rect{});
+    screen.Slider = row.Add<HorizontalSlider>();
     for (auto& card : screen.Slider->Cards)
         card = BuildBuildingSelectCard(screen.Slider->Owner());
     screen.BuildingSelectCloseButton = CloseButton(window, "BuildingSelect_CloseButton", {0, -250});
