@@ -2,6 +2,7 @@
 
 #include "foundation/Utils.h"
 #include "progress/PlayerSave.h"
+#include "services/VideoAds.h"
 #include "shop/page/DailyVideoPanel.h"
 #include "survivors/Mission.h"
 
@@ -22,7 +23,8 @@ void HoldTraderDelivery()
 
 void HoldWait(DateTime& end, TimeSpan longest)
 {
-    end = std::min(end, DateTime::UtcNow() + longest);
+    const DateTime now = end.Kind() == DateTimeKind::Local ? DateTime::Now() : DateTime::UtcNow();
+    end = std::min(end, now + longest);
 }
 
 void HoldSince(DateTime& since)
@@ -58,6 +60,12 @@ void HoldOtherWaits()
             HoldWait(mission->EndTime, TimeSpan::FromDays(Mission::kDays));
     }
     HoldSince(save.Rate_DateTimeAtLastPrompt);
+
+    // After a video that failed to load, the next is asked for only after a rest.
+    if (videoAds) {
+        HoldSince(videoAds->TimeLastAdRequested);
+        HoldSince(videoAds->TimeLastAdLoaded);
+    }
 }
 
 } // namespace Island::Utils

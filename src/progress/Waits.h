@@ -10,15 +10,15 @@
 /// takes nothing away.
 namespace Island::Utils {
 
-/// Brings `end` to no later than now and `longest`.
+/// Brings `end` to no later than now and `longest`, by the local clock for a local time and else by UTC.
 void HoldWait(DateTime& end, TimeSpan longest);
 /// A wait counted from a moment, such as the last time the balloon came by: that moment cannot lie ahead.
 void HoldSince(DateTime& since);
 /// A wait set at `since` to end at `end`: both move back together, so it keeps its length.
 void HoldWaitFrom(DateTime& since, DateTime& end);
 
-/// Holds the waits of the shop, the trader, the balloon, the missions and the rating question; the lives and tickets
-/// hold their own (`ValidateTimers`), which calls this.
+/// Holds the waits of the shop, the trader, the balloon, the missions, the rating question and the videos' loading; the
+/// lives and tickets hold their own (`ValidateTimers`), which calls this.
 void HoldOtherWaits();
 
 } // namespace Island::Utils

@@ -109,7 +109,8 @@ public:
     void ShowMapUIBar() { ChangeNavBar(NavBarType::Map); }
     void ShowGameTopUI(bool show, bool animate);
     /// A sheet that slides up over the menu holds the menu's foot bar below the screen from its opening until it has
-    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it.
+    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it. The hub
+    /// listens to every sheet of the interface for it.
     void HoldMenuFootBack(bool hold);
 
     /// Brings in the menu bar and, except at launch, the most pressing announcement.
@@ -198,6 +199,9 @@ public:
 
     void SetupSpecialButtons(bool animate);
     void SelectSpecialPowerButton(SpecialPowerButton& card);
+    /// The bubble over a card armed in its lesson comes once the guide, who leaves as it is armed, has gone from the
+    /// corner over the cards where it shows.
+    Routine DescribeOnceGuideHasGone(Ref<SpecialPowerButton> card);
     void DeselectSpecialPowerButtons(bool playSound);
     bool UsingSpecial() const { return static_cast<bool>(SelectedSpecialPower); }
     void RefreshPowerUpButtons();

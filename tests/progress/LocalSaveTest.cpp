@@ -166,7 +166,13 @@ TEST_F(LocalSave, AFailedWriteIsToldOnceAndTriedAgainUntilItIsOnDisk)
     WinLevelAndSave(1);
     saveOnAFullDisk(2);
     saveOnAFullDisk(3);
-    EXPECT_EQ(told, 1) << "once for a run of failures";
+    {
+        const Testing::FullDisk full(1000);
+        SaveUtils::RetryFailedWrites();
+        Preferences::WaitForWrites();
+        Testing::StepFrames(1);
+    }
+    EXPECT_EQ(told, 1) << "once for a run of failures, and a try that fails again is not reported again";
     EXPECT_TRUE(SaveUtils::AreWritesFailing());
     EXPECT_EQ(storedProgress(), 1);
 

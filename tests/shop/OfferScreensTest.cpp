@@ -15,6 +15,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
+#include "shell/hud/SpecialPowerButton.h"
 #include "shop/offers/IAPBundleItem.h"
 #include "shop/offers/IAPOfferList.h"
 #include "shop/offers/IAPOfferPanel.h"
@@ -22,6 +23,7 @@
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/offers/TraderOfferScreen.h"
 #include "shop/page/ShopScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 #include "support/Testing.h"
 
 #include <set>
@@ -222,6 +224,19 @@ TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)
     EXPECT_EQ(item->Background->SpriteName(), "powerup_card_orange");
     item->Setup(Utils::SpecialPowerType::None, 0);
     EXPECT_FALSE(item->ActiveSelf());
+}
+
+// The pop-up sells three, and says so once beside its three cards: none of them carries a count of its own.
+TEST_F(OfferScreens, ThePowerUpPopUpsCardsCarryNoCountBesideItsOwn)
+{
+    BuyPowerUpScreen& popup = *Utils::gameUI->BuyPowerUpScreen;
+    for (const bool inLevel : {false, true}) {
+        popup.Show(Utils::SpecialPowerType::Magnet, inLevel, nullptr);
+        StepSeconds(1);
+        for (const auto& card : popup.Cards)
+            EXPECT_FALSE(card->CountLabel->Owner().ActiveInHierarchy()) << inLevel;
+        popup.Hide(false, false);
+    }
 }
 
 TEST_F(OfferScreens, CountsAreWrittenInTheCultureOnScreen)

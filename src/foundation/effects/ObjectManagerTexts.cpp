@@ -18,6 +18,9 @@ constexpr float kDepthPerCombo = -0.001f;
 constexpr float kScreenMargin = 8;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
+/// Between two board texts, which a thick outline and shadow draw past their words' bounds, the room is a share of
+/// the older one's height, so that two stacked texts read as two lines at any size of screen.
+constexpr float kBoardTextGapPerHeight = 0.3f;
 /// A board's text is moved down past at most this many others.
 constexpr int kMostMoves = 8;
 /// A text that has faded further has all but gone, and others may pass over it.
@@ -152,8 +155,10 @@ void ObjectManager::SpaceBoardTexts()
             place.y -= drop / board.ZoomFactor();
             effect->Owner().SetWorldPosition(place);
         }
-        if (effect->Opacity() >= kFadedOut)
-            older.push_back(Grown(OnScreen(*effect, board), kTextGap));
+        if (effect->Opacity() >= kFadedOut) {
+            const Rect now = OnScreen(*effect, board);
+            older.push_back(Grown(now, std::max(kTextGap, now.Size().y * kBoardTextGapPerHeight)));
+        }
     }
 }
 

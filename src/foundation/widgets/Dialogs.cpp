@@ -10,7 +10,6 @@
 #include "foundation/ui/Screens.h"
 #include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
-#include "shell/Game_UI.h"
 
 namespace Island {
 namespace {
@@ -263,8 +262,8 @@ void DialogPullUp::Open(float height, bool openSlower)
     SetActive(true);
     Dialog->SetActive(true);
     PlayOpeningSound();
-    if (!std::exchange(_holdsFootBar, true) && Utils::gameUI)
-        Utils::gameUI->HoldMenuFootBack(true);
+    if (!std::exchange(_up, true))
+        Up.Raise(true);
     if (const auto panel = Dialog->Get<SlicedSprite>())
         panel->SetSize({Width(), height - kFootMargin});
     for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
@@ -286,8 +285,8 @@ void DialogPullUp::Open(float height, bool openSlower)
 
 void DialogPullUp::Gone()
 {
-    if (std::exchange(_holdsFootBar, false) && Utils::gameUI)
-        Utils::gameUI->HoldMenuFootBack(false);
+    if (std::exchange(_up, false))
+        Up.Raise(false);
 }
 
 void DialogPullUp::Close(bool animate)

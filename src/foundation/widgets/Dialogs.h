@@ -134,12 +134,16 @@ public:
 
     Ref<Node> Dialog;
 
+    /// Raised with true as the sheet begins to rise, unless it was up already, and with false once it has been
+    /// switched off, after sliding away or at once, however it was closed: what it must not show over, such as a bar
+    /// under its lower edge that its fading backdrop would uncover, stays out of the way for as long as that.
+    Event<bool> Up;
+
 private:
     Node& Moving() const override { return *Dialog; }
     void Gone() override;
 
-    /// From its opening until it is switched off, the sheet holds the menu's foot bar back.
-    bool _holdsFootBar = false;
+    bool _up = false;
 };
 
 } // namespace Island

@@ -1,6 +1,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 
 #include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -131,7 +132,7 @@ void BuildingSelectScreen::OpenSelector(bool forUnlocks)
 {
     DecorationScreen->Hide(false);
     CloseInfo(allowInfo);
-    BuildingSelectorDialog->Open(true);
+    OpenSelectorDialog();
     BuildingSelectCloseButton->SetActive(!forUnlocks && TutorialDetail == TileDetail::None);
     BuildingUnlockCloseButton->SetActive(forUnlocks);
     NewUnlocksLabel->SetActive(forUnlocks);
@@ -197,6 +198,16 @@ void BuildingSelectScreen::HideDecorationScreenToShowShop()
 void BuildingSelectScreen::ReopenSelectorScreenAfterShop()
 {
     SetActive(true);
+    OpenSelectorDialog();
+}
+
+void BuildingSelectScreen::OpenSelectorDialog()
+{
+    // The row's cards beyond the screen's sides are cut off at its edges, which shrink with the window as it pops
+    // open or closed: otherwise the whole row would show across the screen as the window grows or goes.
+    const Vec2 screen{Utils::Device->GameScreenWidth, Utils::Device->GameScreenHeight};
+    if (const auto clip = Slider->Owner().Get<ClipArea>())
+        clip->Area = Rect::Around(Vec2(0), screen);
     BuildingSelectorDialog->Open(true);
 }
 

@@ -125,6 +125,7 @@ private:
 
     void Begin(Ref<MapTile> tile, bool returnsToInfo, TileDetail tutorialDetail);
     void OpenSelector(bool forUnlocks);
+    void OpenSelectorDialog();
     void LeaveChooser(bool hideAll);
     void HandleSelectButtonPressed(Button& source);
 

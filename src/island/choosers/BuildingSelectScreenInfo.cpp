@@ -40,16 +40,16 @@ constexpr Heights kPlain{294, 171, 150, 96, -95, 285, -50, 510, -342};
 constexpr Heights kCollecting{330, 207, 186, 132, -60, 316, -60, 600, -392};
 constexpr Heights kCollected{330, 171, 150, 96, -95, 316, -70, 540, -392};
 
-/// The look of the strip that shows the reward.
+/// Where the strip that shows the reward lies. It is a flat inset, as the mission's reward is: only the collect button
+/// in its place, once the reward can be had, looks pressable.
 struct RewardStrip {
-    const char* Picture;
     float Y;
     float Height;
     Vec2 StatueFoot;
     float CardY;
 };
-constexpr RewardStrip kPromised{"panel_bg_blue_tile_thin", -280, 88, {90, -28}, 94};
-constexpr RewardStrip kEarned{"panel_bg_green_tile_med", -246, 136, {-90, -36}, 99};
+constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94};
+constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99};
 constexpr Vec2 kStatueRoom{90, 96};
 
 constexpr float kSpotlightDepth = 0.01f;
@@ -244,7 +244,6 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
     RewardSprite->SetSprite(GetSpriteAtlas(statue), GetRewardDetail_SpriteName(statue));
     RewardSprite->ScaleToFit(kStatueRoom);
     Utils::SetLocalXY(RewardSprite, strip.StatueFoot.x, strip.StatueFoot.y);
-    RewardBackground->SetSprite(strip.Picture);
     SetSpan(*RewardBackground, strip.Y, strip.Height);
 
     const bool collect = reward == Reward::Collect;

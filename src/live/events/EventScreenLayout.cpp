@@ -139,8 +139,9 @@ void BuildButtons(EventScreen& screen, Node& window)
     ui::Label(video, {-26, 4}, ui::kOutlined.Width(50), "+1");
     AddTicket(screen, video, {42, 4});
 
+    // Green as every purchase for diamonds is, beside the video's yellow.
     const auto buy = screen.BuyTicketsButtonSprite =
-        ui::YellowButton(window, "EventScreen_BuyTickets", {123, kOffersY}, {}, kOffer);
+        ui::GreenButton(window, "EventScreen_BuyTickets", {123, kOffersY}, {}, kOffer);
     AddTicket(screen, buy, {-76, 4}, "icon_ticketstack_blue");
     ui::Label(buy, {-24, 4}, ui::kOutlined.Width(50), "+3");
     ui::Picture(buy, {24, 4}, "icon_diamond_sm");

@@ -11,7 +11,8 @@ namespace {
 
 std::unique_ptr<StandInScreens> installed;
 
-/// Every name that the stand-ins, the engine and the save cipher read from `--set`.
+/// Every name that the stand-ins, the engine and the save cipher read from `--set`. A name read anywhere else must be
+/// added here, or `--set` refuses it.
 constexpr std::string_view kServiceSettings[] = {
     "Ads.Start",
     "Ads.Load",

@@ -188,8 +188,12 @@ bool AreWritesFailing()
 
 void RetryFailedWrites()
 {
+    // The run of failures has been reported; another refusal only waits for the next try.
     if (writesFailing)
-        Preferences::Shared().FlushInBackground(Written);
+        Preferences::Shared().FlushInBackground([](const std::optional<std::string>& failure) {
+            if (!failure)
+                writesFailing = false;
+        });
 }
 
 Routine SaveWithDelay(std::string reason, float delay)

@@ -99,7 +99,7 @@ void BuildVIPStand(GameOverScreen& screen, Node& panel)
     screen.VIP = BuildPerson_LargeUI(stand);
     Node& above = stand.AddChild("Above", {0, 60, kOverFigures});
     screen.VIPSparkle = Effects::Build(above, "VIPSparkle", {Twinkling({150, 170})});
-    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, 18, 0}), 70);
+    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), 80);
 }
 
 void BuildSurvivorPanel(GameOverScreen& screen, Node& root)

@@ -112,11 +112,21 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
 
     card.SetSelected(true);
     SelectedSpecialPower = card;
-    SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
-    if (lesson) {
-        Utils::tutorialScreen->CloseAllTutorials(true);
-        Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+    if (!lesson) {
+        SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
+        return;
     }
+    Utils::tutorialScreen->CloseAllTutorials(true);
+    Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+    StartRoutine(DescribeOnceGuideHasGone(card));
+}
+
+Routine Game_UI::DescribeOnceGuideHasGone(Ref<SpecialPowerButton> card)
+{
+    const auto guideHasGone = [] { return !Utils::tutorialScreen->GuideBox->ActiveSelf(); };
+    co_await Until([&] { return guideHasGone() || SelectedSpecialPower != card; });
+    if (SelectedSpecialPower == card)
+        SpecialPowerDescription->Show(card->SpecialPowerType, card->Owner().LocalPosition().x);
 }
 
 void Game_UI::DeselectSpecialPowerButtons(bool playSound)
