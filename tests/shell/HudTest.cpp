@@ -372,6 +372,23 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
     EXPECT_EQ(counter.ProgressBar->Dimensions().x, ProgressCounter::kNavBarSize);
 }
 
+TEST_F(Hud, TheIslandCounterFillsOnlyOnceItsLabelCountsSomeone)
+{
+    const auto milestones = HomeIslandDefinitions::populationMilestones();
+    ProgressCounter& counter = *Hub().PopulationCounter;
+    Save().RescuedSurvivorCount = milestones[2];
+    counter.Setup(ProgressCounter::kNavBarSize, false);
+    Save().RescuedSurvivorCount = milestones[2] + 1;
+    counter.UpdateProgress(true);
+    const std::string none = fmt::format("0/{}", milestones[3] - milestones[2]);
+    for (int step = 0; step < 12; ++step) {
+        StepSeconds(0.1f);
+        EXPECT_EQ(counter.ProgressBar->ActiveSelf(), counter.ProgressLabel->GetText() != none)
+            << counter.ProgressLabel->GetText();
+    }
+    EXPECT_TRUE(counter.ProgressBar->ActiveSelf());
+}
+
 } // namespace
 TEST_F(Hud, TheTurnsKeepTheirMarginFromTheEdgeOnAWiderScreen)
 {
