@@ -9,6 +9,7 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
 #include "shop/PurchaseCelebration.h"
@@ -88,6 +89,7 @@ void MessageBox::ShowSmallMessage(std::string_view term)
 void MessageBox::ShowMediumMessage(std::string_view term)
 {
     MessageLabel_Medium->SetLocalisationTerm(term);
+    Utils::SetLocalZ(Parent_Message_Medium, 0);
     Open(*Parent_Message_Medium);
 }
 
@@ -103,7 +105,10 @@ void MessageBox::Update()
         return;
     const Notice notice = *std::exchange(waitingNotice, std::nullopt);
     MessageLabel_Medium->ParentText->SetText(Term(notice.Term), notice.Values);
-    Open(*Parent_Message_Medium);
+    // It comes of its own accord, over whatever is on screen: the guide on the island speaks over the dialogs, and
+    // would take the taps meant for the notice's button while its words stood over the guide's.
+    Utils::SetWorldZ(Parent_Message_Medium, Depth::kNotices);
+    Open(*Parent_Message_Medium, Depth::kNotices);
 }
 
 void MessageBox::ShowUnlockBuilding(int cost)
