@@ -42,6 +42,9 @@ void HoldOtherWaits()
 {
     PlayerSave& save = *playerSave;
     HoldWait(save.NextDailyRewardVideoAd, TimeSpan::FromMinutes(DailyVideoPanel::CooldownMinutes()));
+    // The shop's badge comes back for a video that is ready after the one it was last seen for: a sighting ahead of the
+    // clock would keep it away until the clock came back to it.
+    HoldSince(save.DailyRewardBadgeSeenDate);
     HoldTraderDelivery();
     HoldSince(save.LastBalloonOfferDate);
 

@@ -47,6 +47,9 @@ const std::vector<Wait>& AllWaits()
         {"the shop's video",
          [] { Save().NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(DailyVideoPanel::CooldownMinutes()); },
          [] { return DailyVideoPanel::CooldownMinutes() * kMinute; }, DailyVideoPanel::IsDailyRewardTimerReady},
+        {"the last sight of the shop's badge for its video",
+         [] { Save().DailyRewardBadgeSeenDate = DateTime::UtcNow(); }, [] { return 0.0; },
+         [] { return IsPast(Save().DailyRewardBadgeSeenDate); }},
         {"the trader's next delivery",
          [] {
              IAP_TraderEndDate = DateTime::UtcNow().AddDays(31).Ticks();
