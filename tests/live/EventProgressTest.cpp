@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
@@ -92,15 +93,19 @@ TEST(EventProgress, ATiersDiamondsAreCountedInViewAsTheyLand)
     Game_UI& hub = *Utils::gameUI;
     const Node& counter = *hub.Menu_BuyDiamondsButton;
     const float restZ = counter.WorldPosition().z;
+    const Button& shop = *counter.Get<Button>();
+    ASSERT_TRUE(shop.ReachablePixel());
     const std::string before = hub.DiamondLabel_Menu->GetText();
     hub.GiveReward_DiamondsFullCelebration(150, Utils::DiamondSource::Event);
     Testing::StepSeconds(0.5f);
     EXPECT_LT(counter.WorldPosition().z, hub.Background_Blocking_Black->Owner().WorldPosition().z);
     EXPECT_EQ(hub.DiamondLabel_Menu->GetText(), before) << "the diamonds are still on their way";
+    EXPECT_FALSE(shop.ReachablePixel()) << "shown over the darkening, the counter does not open the shop";
     Testing::StepSeconds(2);
     EXPECT_NE(hub.DiamondLabel_Menu->GetText(), before);
     Testing::StepSeconds(3);
     EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_TRUE(shop.ReachablePixel());
 }
 
 // At the end of its scroll the tier list shows its last card just above the view's foot, not over empty rows; a first

@@ -1,3 +1,4 @@
+#include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
@@ -50,26 +51,33 @@ constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
 constexpr int kHeartsAfterEndlessContinue = 4;
 
 /// Brings the diamond counter out in front of a celebration's darkening while the prize flies to it and for as long as
-/// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift.
+/// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift. The
+/// counter is only shown there: the darkening still holds back its press, which would open the shop over the prize.
 class CounterLift : public Component {
 public:
     static Routine Lift(Ref<Node> counter, float frontZ, float seconds)
     {
         Ref<CounterLift> lift = counter->Get<CounterLift>();
-        if (!lift)
+        if (!lift) {
             lift = counter->Add<CounterLift>();
+            lift->_lock = counter->Add<ButtonLock>();
+        }
         if (lift->_lifts++ == 0) {
             lift->_restZ = counter->LocalPosition().z;
             Utils::SetWorldZ(counter, frontZ);
+            lift->_lock->SetEnabled(true);
         }
         co_await Seconds(seconds);
-        if (--lift->_lifts == 0)
+        if (--lift->_lifts == 0) {
             Utils::SetLocalZ(counter, lift->_restZ);
+            lift->_lock->SetEnabled(false);
+        }
     }
 
 private:
     int _lifts = 0;
     float _restZ = 0;
+    Ref<ButtonLock> _lock;
 };
 
 /// Darkens the screen, and has `pay` show the prize at the place that it is given.
