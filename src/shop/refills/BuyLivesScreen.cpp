@@ -25,6 +25,7 @@ struct BoatPanelPlaces {
 };
 constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
 constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
+constexpr float kLifeSparkleScale = 0.75f;
 
 float VideoTimerFontSize()
 {
@@ -126,7 +127,8 @@ void BuyLivesScreen::Utils_TimerSecondsChanged()
 void BuyLivesScreen::SetLifeCounters(int lives)
 {
     if (lives > showingLifeTotal && LifeCountSprite->Owner().ActiveInHierarchy()) {
-        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, 1, true, true);
+        // Small enough to stay on the top bar's heart, clear of the running event's bar under it.
+        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, kLifeSparkleScale, true, true);
         AnimationUtils::UpBounce(LifeCountSprite);
     }
     showingLifeTotal = lives;
