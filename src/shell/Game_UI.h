@@ -109,7 +109,8 @@ public:
     void ShowMapUIBar() { ChangeNavBar(NavBarType::Map); }
     void ShowGameTopUI(bool show, bool animate);
     /// A sheet that slides up over the menu holds the menu's foot bar below the screen from its opening until it has
-    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it.
+    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it. The hub
+    /// listens to every sheet of the interface for it.
     void HoldMenuFootBack(bool hold);
 
     /// Brings in the menu bar and, except at launch, the most pressing announcement.

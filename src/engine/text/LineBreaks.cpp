@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include <stdexcept>
@@ -27,6 +28,16 @@ bool IsInsideKoreanWord(char32_t before, char32_t after)
     return before != U' ' && uscript_hasScript(static_cast<UChar32>(after), USCRIPT_HANGUL);
 }
 
+/// After the hyphen of a word made of several, such as "Power-up-Paket": the word stays whole, and the line breaks
+/// between words instead. A hyphen that stands alone between spaces is no part of a word.
+bool IsInsideHyphenatedWord(const std::u32string& characters, std::size_t i)
+{
+    const char32_t hyphen = characters[i - 1];
+    return (hyphen == U'-' || hyphen == U'\u2010') && i >= 2 &&
+           !u_isUWhiteSpace(static_cast<UChar32>(characters[i - 2])) &&
+           !u_isUWhiteSpace(static_cast<UChar32>(characters[i]));
+}
+
 } // namespace
 
 void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin)
@@ -41,7 +52,8 @@ void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin)
     for (int at = breaker.next(); at != icu::BreakIterator::DONE && at < utf16.length(); at = breaker.next()) {
         const int i = utf16.countChar32(0, at);
         const bool heldTogether = text.Formats[i - 1].NoBreak && text.Formats[i].NoBreak;
-        mayBegin[i] = !heldTogether && !IsInsideKoreanWord(characters[i - 1], characters[i]);
+        mayBegin[i] = !heldTogether && !IsInsideKoreanWord(characters[i - 1], characters[i]) &&
+                      !IsInsideHyphenatedWord(characters, i);
     }
 }
 

@@ -142,7 +142,7 @@ void TextEffect::UpdateAlpha(float alpha)
 {
     const Parts parts = PartsOf(effectType);
     if (parts.Label)
-        parts.Label->SetAlpha(alpha);
+        parts.Label->SetFadingAlpha(alpha);
     for (const Ref<Sprite>& sprite : parts.Sprites) {
         if (sprite)
             sprite->SetAlpha(alpha);

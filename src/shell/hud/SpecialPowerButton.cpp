@@ -117,6 +117,12 @@ int SpecialPowerButton::Stock() const
     return Utils::playerSave->GetPowerUpCount(SpecialPowerType);
 }
 
+void SpecialPowerButton::HideCount()
+{
+    alwaysHideCountOrPrice = true;
+    Refresh();
+}
+
 bool SpecialPowerButton::ShowsCount() const
 {
     return SpecialPowerType != Kind::None && !alwaysHideCountOrPrice;

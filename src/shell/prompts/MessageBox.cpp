@@ -91,6 +91,21 @@ void MessageBox::ShowMediumMessage(std::string_view term)
     Open(*Parent_Message_Medium);
 }
 
+void MessageBox::ShowNotice(std::string term, std::vector<std::string> values)
+{
+    waitingNotice = Notice{std::move(term), std::move(values)};
+    Update();
+}
+
+void MessageBox::Update()
+{
+    if (!waitingNotice || IsActive())
+        return;
+    const Notice notice = *std::exchange(waitingNotice, std::nullopt);
+    MessageLabel_Medium->ParentText->SetText(Term(notice.Term), notice.Values);
+    Open(*Parent_Message_Medium);
+}
+
 void MessageBox::ShowUnlockBuilding(int cost)
 {
     UnlockBuildingCostLabel->SetText(Culture::Grouped(cost));

@@ -42,10 +42,35 @@ constexpr Vec3 kPrizeOffset{0, 40, -1.2f};
 constexpr float kConfettiDepthUnderPrize = Depth::kCelebration - Depth::kConfetti + kPrizeOffset.z / 2;
 constexpr int kCelebrationDiamondShower = 51;
 constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
+/// Between the darkening and the prize that flies over it.
+constexpr float kCounterOverBackdrop = kPrizeOffset.z / 2;
 
 constexpr int kFirstCrateDiamonds = 25;
 constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
 constexpr int kHeartsAfterEndlessContinue = 4;
+
+/// Brings the diamond counter out in front of a celebration's darkening while the prize flies to it and for as long as
+/// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift.
+class CounterLift : public Component {
+public:
+    static Routine Lift(Ref<Node> counter, float frontZ, float seconds)
+    {
+        Ref<CounterLift> lift = counter->Get<CounterLift>();
+        if (!lift)
+            lift = counter->Add<CounterLift>();
+        if (lift->_lifts++ == 0) {
+            lift->_restZ = counter->LocalPosition().z;
+            Utils::SetWorldZ(counter, frontZ);
+        }
+        co_await Seconds(seconds);
+        if (--lift->_lifts == 0)
+            Utils::SetLocalZ(counter, lift->_restZ);
+    }
+
+private:
+    int _lifts = 0;
+    float _restZ = 0;
+};
 
 /// Darkens the screen, and has `pay` show the prize at the place that it is given.
 Routine Celebrate(Ref<Game_UI> hub, std::function<void(Vec3)> pay)
@@ -177,9 +202,20 @@ void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, in
 
 void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source)
 {
-    if (amount > 0)
-        StartRoutine(Celebrate(
-            this, [=, this](Vec3 at) { GiveReward_Diamonds(amount, source, at, kCelebrationDiamondShower); }));
+    if (amount <= 0)
+        return;
+    // The prize bursts in the middle of the screen and flies to the diamond counter, which counts it as it lands,
+    // rather than be added at once to a counter under the darkening while the prize fades where it is.
+    StartRoutine(Celebrate(this, [=, this](Vec3 at) {
+        const float backdrop = Background_Blocking_Black->Owner().WorldPosition().z;
+        StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, backdrop + kCounterOverBackdrop,
+                                       kDarkSeconds + kBrightenSeconds));
+        Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+        Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), at + kDiamondShowerOffset,
+                                                kCelebrationDiamondShower);
+        Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, at, amount);
+        Utils::soundManager->PlaySound(Sound::GetReward);
+    }));
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock)

@@ -178,6 +178,8 @@ private:
     std::vector<Ref<TutorialBubble>> AllBubbles;
     RoutineHandle speech;
     RoutineHandle pendingHand;
+    /// The step on screen when the waiting hand was asked for.
+    TutorialMessage pendingHandStep = TutorialMessage::None;
     bool showingBubbles = false;
     bool showNextButtonAtEnd = false;
     bool showNextButtonTick = false;

@@ -43,6 +43,7 @@ void TutorialScreen::PointLater(Routine routine)
     // after the next one has come.
     pendingHand.Stop();
     pendingHand = StartRoutine(std::move(routine));
+    pendingHandStep = CurrentMessage;
 }
 
 Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay,

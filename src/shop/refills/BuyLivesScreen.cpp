@@ -158,9 +158,14 @@ void BuyLivesScreen::UpdateLifeTimers()
             UpdateLifeCounters();
         const std::string time = Utils::GetTimerStringUsingColon(unlimited ? Utils::SecondsUntilUnlimitedLivesRunsOut()
                                                                            : Utils::SecondsUntilNextLife());
-        LifeTimerLabel1->SetText(time);
-        LifeTimerLabel2->SetText(time);
-        FullLabel->SetActive(time.empty());
+        // Hearts still on their way leave the counter short of what the lives are: the timer keeps its last words
+        // rather than say "Full" beside a count that is not, and the landing of the last heart, which refreshes
+        // both, turns them together.
+        if (!PauseLifeLabelUpdates || !time.empty()) {
+            LifeTimerLabel1->SetText(time);
+            LifeTimerLabel2->SetText(time);
+            FullLabel->SetActive(time.empty());
+        }
     }
     if (VideoAdTimerParent->ActiveSelf())
         UpdateVideoAdButton();
