@@ -213,9 +213,10 @@ public:
     // Rewards. Positions are in the world.
 
     /// How far forward a burst flies: in front of the letterbox, over the island or a level's board alone, behind the
-    /// letterbox and the bars with what they show and the texts rising there, or over a celebration's darkening but
-    /// behind the prize that it shows.
-    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize };
+    /// letterbox and the bars with what they show and the texts rising there, over a celebration's darkening but
+    /// behind the prize that it shows, or with the board over its tiles and explosions but behind every text that
+    /// rises over it, the board's own included.
+    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize, UnderBoardTexts };
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
@@ -328,6 +329,9 @@ public:
     Ref<GameMode_UI> GameModeUI;
     Ref<ParticleSystem> LeftConfettiBurst;
     Ref<ParticleSystem> RightConfettiBurst;
+    /// The same bursts, drawn by the board's camera.
+    Ref<ParticleSystem> LeftBoardConfettiBurst;
+    Ref<ParticleSystem> RightBoardConfettiBurst;
     Ref<Island::BuyLivesAnimation> BuyLivesAnimation;
 
     Ref<OutlinedText> DiamondLabel_Menu;
@@ -367,6 +371,7 @@ private:
     void WigglePlayButton();
     void CountHiddenTap();
     void PlayConfettiBursts();
+    void PlayBoardConfettiBursts();
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);

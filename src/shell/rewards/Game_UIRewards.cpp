@@ -31,6 +31,8 @@ using Sound = SoundManager::EffectType;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
 /// Just behind the letterbox, which is behind the bars.
 constexpr float kConfettiDepthUnderBars = Depth::kLetterbox + 1 - Depth::kConfetti;
+/// From the texts that rise over the board, and in front of all that the board shows behind them.
+constexpr float kBoardConfettiBehindTexts = 0.5f;
 
 constexpr float kCelebrationDarkness = 0.8f;
 constexpr float kDarkenSeconds = 0.3f;
@@ -135,6 +137,10 @@ int OpenOrdinaryCrate()
 
 void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
 {
+    if (layer == ConfettiLayer::UnderBoardTexts) {
+        PlayBoardConfettiBursts();
+        return;
+    }
     const float depth = layer == ConfettiLayer::UnderBars    ? kConfettiDepthUnderBars
                         : layer == ConfettiLayer::UnderPrize ? kConfettiDepthUnderPrize
                                                              : kConfettiDepthOverLetterBox;
@@ -155,6 +161,22 @@ void Game_UI::ShowConfettiBurstBehind(DialogOpener& dialog)
 void Game_UI::PlayConfettiBursts()
 {
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+        burst->SetActive(true);
+        burst->Play();
+    }
+    Utils::soundManager->PlaySound(Sound::ConfettiBurst);
+}
+
+void Game_UI::PlayBoardConfettiBursts()
+{
+    // Just behind the board's texts, and as large on the screen as the interface's bursts, however far the board's
+    // camera has zoomed.
+    const float textsAt = Utils::objectManager->Parent_GameTextEffects->WorldPosition().z;
+    const float scale = Utils::Device->UICamera->ZoomFactor() / Utils::Device->GameCamera->ZoomFactor();
+    for (const Ref<ParticleSystem>& burst : {LeftBoardConfettiBurst, RightBoardConfettiBurst}) {
+        Node& side = *burst->Owner().Parent();
+        side.SetLocalScale(scale);
+        Utils::SetWorldZ(side, textsAt + kBoardConfettiBehindTexts);
         burst->SetActive(true);
         burst->Play();
     }
