@@ -1,6 +1,7 @@
 #include "app/Desktop.h"
 #include "app/Session.h"
 #include "engine/core/SanitizerOptions.h"
+#include "engine/window/Window.h"
 #include "services/KestruneUtils.h"
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,13 @@ void ReportToCrashReporter(std::string_view what)
     Common::KestruneUtils::CrashReport_ThrowCustomException(std::runtime_error(std::string(what)));
 }
 
+/// Started from its desktop entry, the game has no terminal to say why it cannot go on. Without a display this
+/// returns at once.
+void ShowInMessageBox(const std::string& line)
+{
+    Engine::Window::ShowFailure("Vorrabel cannot start", line);
+}
+
 } // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the options throw only for a fault in their own set-up, which ends it.
@@ -25,5 +33,6 @@ int main(int argc, char** argv)
     if (const std::optional<int> exitCode = App::Parse(program, argc, argv))
         return *exitCode;
     Engine::SetFailureHandler(ReportToCrashReporter);
-    return App::RunProgram(program.get_name(), [&] { return App::PlayInWindow(options); });
+    return App::RunProgram(
+        program.get_name(), [&] { return App::PlayInWindow(options); }, ShowInMessageBox);
 }

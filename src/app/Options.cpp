@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/Utils.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -89,6 +90,7 @@ constexpr Option kOptions[] = {
 
 void Options::AddTo(CLI::App& program)
 {
+    program.set_version_flag("--version", fmt::format("{} {}", program.get_name(), Island::Utils::VersionNumber));
     for (const Option& option : kOptions) {
         program.add_option(option.Name, option.Help)
             ->type_name(option.Form)

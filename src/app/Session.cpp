@@ -9,6 +9,8 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
 #include "platform/Links.h"
+#include "platform/local/StandIn.h"
+#include "services/KestruneUtils.h"
 #include "services/standins/StandInScreen.h"
 #include "shop/IAPManager.h"
 #include "shop/StoreSheet.h"
@@ -30,9 +32,9 @@ void ApplySettings(const Options& options)
     for (const auto& [name, value] : options.Settings) {
         Overrides::Set(name, value);
         try {
-            const bool namedLikeASwitch = name.starts_with("TestMode") || name.starts_with("Config_");
-            if (!Utils::SetSwitch(name, value) && namedLikeASwitch)
-                throw BadSetting("--set: there is no switch " + name);
+            const bool isRemoteValue = ParseEnum<KestruneUtils::RemoteConfigKey>(name).has_value();
+            if (!Utils::SetSwitch(name, value) && !isRemoteValue && !Platform::IsServiceSetting(name))
+                throw BadSetting(fmt::format("--set: there is no switch, remote value or service setting {}", name));
         } catch (const std::invalid_argument& error) {
             throw BadSetting(std::string("--set: ") + error.what());
         }
@@ -77,7 +79,8 @@ void Session::Launch()
         Platform::Links::Activate(_link);
 }
 
-int RunProgram(std::string_view name, const std::function<int()>& body)
+int RunProgram(std::string_view name, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& tell)
 {
     // Pictures and their textures come and go in blocks of megabytes, read on other threads. Each such block is then
     // the system's to give and take back, rather than freed memory that stays in the heap of the thread that read it.
@@ -85,7 +88,10 @@ int RunProgram(std::string_view name, const std::function<int()>& body)
     try {
         return body();
     } catch (const std::exception& error) {
-        Log(fmt::format("{}: {}", name, error.what()));
+        const std::string line = fmt::format("{}: {}", name, error.what());
+        Log(line);
+        if (tell)
+            tell(line);
         return dynamic_cast<const BadSetting*>(&error) ? Options::kUsageError : EXIT_FAILURE;
     }
 }

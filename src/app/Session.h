@@ -8,7 +8,7 @@
 
 namespace App {
 
-/// A `--set` that names no switch or gives one an impossible value.
+/// A `--set` that names nothing that can be set or gives an impossible value, or a `--size` that cannot be had.
 class BadSetting : public std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -32,7 +32,9 @@ private:
     std::string _link;
 };
 
-/// Runs a program's `body`. A failure that ends it becomes one line and an exit code.
-int RunProgram(std::string_view name, const std::function<int()>& body);
+/// Runs a program's `body`. A failure that ends it becomes one line and an exit code; `tell`, if given, also shows the
+/// line where a player without a terminal sees it.
+int RunProgram(std::string_view name, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& tell = {});
 
 } // namespace App

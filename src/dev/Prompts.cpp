@@ -37,6 +37,9 @@ const IAPDefinition& Offer(IAPDefinitions::ProductType type)
     return *IAPDefinitions::GetIAPDefinition(type);
 }
 
+/// Where a damaged store is kept on a desktop, as long as such a path usually is.
+constexpr const char* kDamagedCopy = "/home/player/.local/share/vorrabel/preferences.db.damaged";
+
 struct Prompt {
     std::string_view Name;
     void (*Open)(Game_UI&);
@@ -52,6 +55,8 @@ constexpr Prompt kPrompts[] = {
     {"score",              [](Game_UI& hub) { hub.ShowLeaderboardScoreScreen(true, 1234); }},
     {"update",             [](Game_UI& hub) { hub.ShowUpdateRequiredScreen("1.0", "2.0"); }},
     {"message",            [](Game_UI& hub) { hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted"); }},
+    {"cannot_save",        [](Game_UI& hub) { hub.MessageBox->ShowNotice("Message/CannotSave"); }},
+    {"unreadable_save",    [](Game_UI& hub) { hub.MessageBox->ShowNotice("Message/SaveUnreadable", {kDamagedCopy}); }},
     {"unlock",             [](Game_UI& hub) { hub.MessageBox->ShowUnlockBuilding(500); }},
     {"building_requirement", ShowBuildingRequirement},
     {"replace_building",   [](Game_UI& hub) { hub.MessageBox->ShowReplaceBuilding(false); }},

@@ -18,6 +18,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/SettingsSave.h"
 #include "progress/save/SaveDocuments.h"
+#include "shell/tutorial/TutorialHand.h"
 #include "shell/tutorial/TutorialScreen.h"
 
 namespace Dev::Values {
@@ -96,6 +97,13 @@ void SetOption(Path name, Text value)
     Overrides::Set(name, value);
 }
 
+/// Whether the tutorial's hand points at the board.
+std::string BoardHand(Path)
+{
+    const bool shown = Utils::tutorialScreen && Utils::tutorialScreen->TutorialHand_Game->Owner().ActiveInHierarchy();
+    return shown ? "board" : "none";
+}
+
 struct Value {
     /// With a final dot, the start of a family of names.
     std::string_view Name;
@@ -126,6 +134,8 @@ constexpr Value kValues[] = {
 
     {"state",     [](Path) { return EnumName(Utils::game->CurrentTileState); }},
     {"board",     [](Path) { return DescribeBoard(); }},
+    {"camera",    [](Path) { return DescribeBoardCamera(); }},
+    {"hand",      BoardHand},
     {"lesson",    [](Path) { return EnumName(GameState::CurrentTutorial()); }},
     {"outcome",   [](Path) { return EnumName(GameState::GameOverReason); }},
     {"rescued",   [](Path) { return std::to_string(Rescues::SurvivorCount()); }},

@@ -68,6 +68,9 @@ public:
     // Touch and swap (GameTouch.cpp)
 
     void HandleTileTouch();
+    /// The board takes touches only where it stays: a press or a drag while its camera moves or zooms would land on
+    /// another tile than the one under the finger by the time it is still.
+    bool BoardIsSettled() const;
     static Ref<Tile> GetTouchedTile(const Camera& camera, Vec2 touchPosition, Layer layer);
     static bool TilesAreAdjacent(const Tile& t1, const Tile& t2);
     /// Swaps UserTile1 and UserTile2.

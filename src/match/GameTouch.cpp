@@ -2,6 +2,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/Layers.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/CameraController.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -74,7 +75,8 @@ void Press(Game& game)
 {
     ShellLink::DeselectAllGameUI();
     const Ref<Tile> tile = TileUnderPointer(game);
-    if (!IsAllowed(game, tile)) {
+    // Closing the options drawer gives the board its room back: this press only closed it.
+    if (!game.BoardIsSettled() || !IsAllowed(game, tile)) {
         game.ClearActiveTouch();
         return;
     }
@@ -124,6 +126,10 @@ void ExchangeCells(GameBoard& board, const Ref<Tile>& a, const Ref<Tile>& b)
 
 void Game::HandleTileTouch()
 {
+    if (!BoardIsSettled()) {
+        ClearActiveTouch();
+        return;
+    }
     if (Input::PointerPressed()) {
         if (ShellLink::UsingSpecial() && !LessonRefusesPowerUps())
             AimPowerUp(*this);
@@ -136,6 +142,11 @@ void Game::HandleTileTouch()
     } else if (touch_currentlyValid && Input::PointerReleased()) {
         Release(*this);
     }
+}
+
+bool Game::BoardIsSettled() const
+{
+    return !CameraController || CameraController->IsSettled();
 }
 
 Ref<Tile> Game::GetTouchedTile(const Camera& camera, Vec2 touchPosition, Layer layer)

@@ -85,7 +85,7 @@ void ShowGameTopUI()
 void ShowConfettiBurst()
 {
     if (Utils::gameUI)
-        Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::UnderBars);
+        Utils::gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::UnderBoardTexts);
 }
 
 bool UsingSpecial()

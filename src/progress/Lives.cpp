@@ -5,6 +5,7 @@
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "progress/Saturating.h"
+#include "progress/Waits.h"
 #include "services/KestruneUtils.h"
 #include "shell/Game_UI.h"
 #include "shop/refills/BuyLivesScreen.h"
@@ -64,11 +65,6 @@ int SecondsUntil(DateTime time)
 int SecondsUntilNext(const Stock& stock)
 {
     return stock.IsFull() ? 0 : SecondsUntil(stock.NextArrival);
-}
-
-void LimitWait(DateTime& end, TimeSpan longest)
-{
-    end = std::min(end, DateTime::UtcNow() + longest);
 }
 
 TimeSpan VideoLifeCooldown()
@@ -137,13 +133,14 @@ void ValidateTimers()
 {
     PlayerSave& save = *playerSave;
     for (const Stock& stock : {Lives(), Tickets()})
-        LimitWait(stock.NextArrival, stock.Wait);
-    LimitWait(save.NextLifeVideoAd, VideoLifeCooldown());
+        HoldWait(stock.NextArrival, stock.Wait);
+    HoldWait(save.NextLifeVideoAd, VideoLifeCooldown());
     if (HasUnlimitedLives()) {
         // The limit shrinks as the time is used, so setting the clock back wins nothing.
-        LimitWait(save.UnlimitedLivesEndTime, TimeSpan::FromSeconds(save.UnlimitedLivesMaxSeconds));
+        HoldWait(save.UnlimitedLivesEndTime, TimeSpan::FromSeconds(save.UnlimitedLivesMaxSeconds));
         save.UnlimitedLivesMaxSeconds = SecondsUntilUnlimitedLivesRunsOut();
     }
+    HoldOtherWaits();
 }
 
 bool HasLives()

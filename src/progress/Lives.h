@@ -12,7 +12,8 @@ inline constexpr int kLuxuryBoatMaxLives = 8;
 
 /// Every frame. It counts at most one second of play a call, and with it brings in the lives and tickets that are due.
 void UpdateTimers(float deltaTime, bool forceRefresh);
-/// Shortens waits that are longer than they can be, as they are after the device's clock was set back.
+/// Shortens every wait that is longer than it can be, as they are after the device's clock was set back: the lives'
+/// and tickets' here, and the shop's, the trader's, the balloon's and the others' (`HoldOtherWaits`).
 void ValidateTimers();
 
 // Lives

@@ -18,6 +18,17 @@ inline bool IsLoaded = false;
 /// When the last local save of this run finished, in UTC.
 inline DateTime LastSaveTime;
 
+/// Raised when a write to the disk fails after the last one succeeded, so the player is told once for each run of
+/// failures. The writes that failed go again with the next save or `RetryFailedWrites`.
+inline constinit Event<> SavesStartedFailing;
+/// Raised by the first load of a run when the record on this device could not be read; the text says where the damaged
+/// copy is kept. The load goes on as for a new player, and a cloud copy may still be installed.
+inline constinit Event<std::string> UnreadableSaveKept;
+/// Whether the last write to the disk failed.
+bool AreWritesFailing();
+/// Writes again what the disk refused, if anything.
+void RetryFailedWrites();
+
 /// Whether the game has ever been saved on this device.
 bool DoesSaveFileExist();
 void LoadSettings();

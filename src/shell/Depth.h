@@ -26,6 +26,8 @@ inline constexpr float kShopInLevel = 10;
 inline constexpr float kDialogs = 0;
 /// The guide on the island speaks over the dialogs that its steps open, such as a building's information.
 inline constexpr float kIslandTutorial = -40;
+/// What the game has to tell the player of its own accord, such as that it cannot save: over the guide and its hand.
+inline constexpr float kNotices = -44.5f;
 inline constexpr float kCelebration = -45;
 inline constexpr float kConfetti = -50;
 inline constexpr float kDeveloperTools = -70;

@@ -7,6 +7,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
 #include "island/balloon/HotAirBalloon.h"
 #include "level/board/GameBoard.h"
@@ -20,6 +21,7 @@
 #include "services/VideoAds.h"
 #include "shell/DeveloperKeys.h"
 #include "shell/hud/ProgressCounter.h"
+#include "shell/prompts/MessageBox.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/collection/CollectionScreen.h"
@@ -36,6 +38,20 @@ constexpr float kBalloonBubbleDelay = 2.5f;
 constexpr int kLastWiggleLevel = 9;
 constexpr float kFirstWiggleWait = 7;
 constexpr float kWiggleInterval = 10;
+/// How often a disk that refused a save is asked again, while nothing else saves.
+constexpr float kSaveRetrySeconds = 30;
+
+bool retryingWrites = false;
+
+Routine RetryFailedWrites()
+{
+    retryingWrites = true;
+    while (SaveUtils::AreWritesFailing()) {
+        co_await Seconds(kSaveRetrySeconds);
+        SaveUtils::RetryFailedWrites();
+    }
+    retryingWrites = false;
+}
 
 Routine delayload()
 {
@@ -88,14 +104,25 @@ void Instance_LinkActivated(const Platform::Links::LinkActivation& link)
 
 void Game_UI::Awake()
 {
+    retryingWrites = false;
     Utils::SaveFileLoaded.Subscribe(this, &Game_UI::Utils_SaveFileLoaded);
     Utils::DiamondBalanceChanged.Subscribe(this,
                                            [this](float delay) { StartRoutine(UpdateDiamondsLabelsWithDelay(delay)); });
     Localisation::LanguageChanged.Subscribe(this, &Game_UI::UpdateDiamondsLabels);
     Utils::MenuRefresh.Subscribe(this, Utils_MenuRefresh);
     SaveUtils::OnReadyToLoad.Subscribe(this, [this](bool) { StartRoutine(delayload()); });
+    SaveUtils::SavesStartedFailing.Subscribe(this, [this] {
+        MessageBox->ShowNotice("Message/CannotSave");
+        if (!retryingWrites)
+            StartRoutine(RetryFailedWrites());
+    });
+    SaveUtils::UnreadableSaveKept.Subscribe(
+        this, [this](std::string where) { MessageBox->ShowNotice("Message/SaveUnreadable", {std::move(where)}); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
+
+    for (const Ref<DialogPullUp>& sheet : Owner().GetAllInChildren<DialogPullUp>())
+        sheet->Up.Subscribe(this, &Game_UI::HoldMenuFootBack);
 
     BuyLivesScreen->Setup();
 

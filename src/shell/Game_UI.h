@@ -109,7 +109,8 @@ public:
     void ShowMapUIBar() { ChangeNavBar(NavBarType::Map); }
     void ShowGameTopUI(bool show, bool animate);
     /// A sheet that slides up over the menu holds the menu's foot bar below the screen from its opening until it has
-    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it.
+    /// slid away again: its backdrop fades out sooner than the sheet goes, and the bar would show under it. The hub
+    /// listens to every sheet of the interface for it.
     void HoldMenuFootBack(bool hold);
 
     /// Brings in the menu bar and, except at launch, the most pressing announcement.
@@ -198,6 +199,9 @@ public:
 
     void SetupSpecialButtons(bool animate);
     void SelectSpecialPowerButton(SpecialPowerButton& card);
+    /// The bubble over a card armed in its lesson comes once the guide, who leaves as it is armed, has gone from the
+    /// corner over the cards where it shows.
+    Routine DescribeOnceGuideHasGone(Ref<SpecialPowerButton> card);
     void DeselectSpecialPowerButtons(bool playSound);
     bool UsingSpecial() const { return static_cast<bool>(SelectedSpecialPower); }
     void RefreshPowerUpButtons();
@@ -209,9 +213,10 @@ public:
     // Rewards. Positions are in the world.
 
     /// How far forward a burst flies: in front of the letterbox, over the island or a level's board alone, behind the
-    /// letterbox and the bars with what they show and the texts rising there, or over a celebration's darkening but
-    /// behind the prize that it shows.
-    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize };
+    /// letterbox and the bars with what they show and the texts rising there, over a celebration's darkening but
+    /// behind the prize that it shows, or with the board over its tiles and explosions but behind every text that
+    /// rises over it, the board's own included.
+    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize, UnderBoardTexts };
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
@@ -324,6 +329,9 @@ public:
     Ref<GameMode_UI> GameModeUI;
     Ref<ParticleSystem> LeftConfettiBurst;
     Ref<ParticleSystem> RightConfettiBurst;
+    /// The same bursts, drawn by the board's camera.
+    Ref<ParticleSystem> LeftBoardConfettiBurst;
+    Ref<ParticleSystem> RightBoardConfettiBurst;
     Ref<Island::BuyLivesAnimation> BuyLivesAnimation;
 
     Ref<OutlinedText> DiamondLabel_Menu;
@@ -363,6 +371,7 @@ private:
     void WigglePlayButton();
     void CountHiddenTap();
     void PlayConfettiBursts();
+    void PlayBoardConfettiBursts();
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);

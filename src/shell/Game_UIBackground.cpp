@@ -2,6 +2,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"
+#include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
@@ -79,6 +80,8 @@ void ComeBack(Game_UI& hub)
         return;
 
     KestruneUtils::CrashReport_SetCustomLogMessage("Game_UI: Resumed");
+    // The clock is most often set back while the game is away.
+    Utils::ValidateTimers();
     Utils::TriggerApplicationUnpaused();
     CatchUpServices(hub);
     if (SaveUtils::IsLoaded)

@@ -2,6 +2,7 @@
 #include "foundation/Utils.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/TopBars.h"
 #include "support/StageFixture.h"
 
 namespace Island {
@@ -184,12 +185,11 @@ TEST_F(Display, AFullBoardKeepsItsFrameInsideTheMarginsAndAboveTheHighestFloor)
     EXPECT_FALSE(camera.SetBoardFloor(RoomFor::Guide, -100));
     camera.ZoomToFitGameBoard(false, 1);
     const float zoom = Utils::Device->CurrentZoomModifer();
-    // The board's foot stands on the higher floor, and its top rises into the room that the top bar leaves it, whose
-    // counters reach 102 down from the top.
+    // The board's foot stands on the higher floor, and its top rises into the room that the top bar leaves it.
     const float foot = camera.BoardLift() * zoom - kGrid * zoom / 2;
     EXPECT_NEAR(foot, -100, 0.01f);
     EXPECT_GT(foot + kGrid * zoom, Utils::Device->MaxAllowedGameHeight / 2);
-    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - 102);
+    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - ui::kLevelTopBarReach);
 
     camera.SetBoardFloor(RoomFor::Guide, std::nullopt);
     camera.SetBoardFloor(RoomFor::Options, std::nullopt);

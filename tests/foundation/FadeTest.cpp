@@ -33,6 +33,18 @@ TEST(FadeTest, RunsItsCurveAndThenItsEndAction)
     EXPECT_FLOAT_EQ(text->ShadowText->Alpha(), 0.1f);
 }
 
+TEST(FadeTest, ALabelFadingOutLosesItsOutlineBeforeItsLetters)
+{
+    const auto text = ui::Label(Scene::Root(), {0, 0}, ui::kOutlined);
+    LeanFade::Fade(text, 1, 0, 1);
+    Testing::StepSeconds(0.5f);
+    EXPECT_GT(text->ParentText->Alpha(), 0.6f);
+    EXPECT_LT(text->OutlineText->Alpha(), 0.4f);
+    Testing::StepSeconds(0.6f);
+    EXPECT_EQ(text->ParentText->Alpha(), 0);
+    EXPECT_EQ(text->OutlineText->Alpha(), 0);
+}
+
 TEST(FadeTest, SurvivesALostTargetNoDurationAndCancelling)
 {
     const auto lost = MakeSprite(), instant = MakeSprite(), cancelled = MakeSprite();

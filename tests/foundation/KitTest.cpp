@@ -5,6 +5,7 @@
 #include "foundation/Utils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
+#include "foundation/ui/TopBars.h"
 #include "support/Testing.h"
 
 namespace {
@@ -123,7 +124,8 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
         const std::string shape = fmt::format("{}x{}", width, height);
 
         EXPECT_NEAR(frame.Min.y - screen.Min.y, DialogPullUp::kFootMargin, 1) << shape;
-        EXPECT_LT(frame.Max.y, screen.Max.y - 100) << shape << ": the top bar's counters stay clear";
+        EXPECT_LE(frame.Max.y + ui::kTitleRise, screen.Max.y - ui::kMenuTopBarReach)
+            << shape << ": a title on it stays clear of the top bar";
         EXPECT_NEAR(frame.Min.x - screen.Min.x, screen.Max.x - frame.Max.x, 0.5f) << shape;
         EXPECT_LE(frame.Min.x - screen.Min.x, DialogPullUp::kSideMargin + 0.5f) << shape;
         const Rect close = sheetClose->Background->WorldBounds();

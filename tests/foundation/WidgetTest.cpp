@@ -37,6 +37,19 @@ TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
     EXPECT_FALSE(clouds->ActiveSelf());
 }
 
+TEST_F(Widgets, TheSkyStaysWholeWhileTheCloudsPartAndThenClearsQuickly)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    // The sky clears over half a second; the island must not show faintly through it for most of that time.
+    StepSeconds(0.18f);
+    EXPECT_EQ(clouds->SkyBackground->Alpha(), 1);
+    StepSeconds(0.14f);
+    EXPECT_EQ(clouds->SkyBackground->Alpha(), 0);
+}
+
 TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)
 {
     const auto [clouds, corner] = Scene::Build([&] {

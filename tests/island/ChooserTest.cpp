@@ -1,16 +1,24 @@
+#include "dev/Driver.h"
+#include "dev/Script.h"
 #include "engine/input/Input.h"
+#include "engine/render/Drawable.h"
 #include "engine/text/Localisation.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectCard.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "island/choosers/UnlockBuildingScreen.h"
 #include "island/people/Emoji.h"
 #include "island_catalogue/BuildSites.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
+#include "shell/Game_UI.h"
 #include "survivors/SurvivorDefinitions.h"
+
+#include <algorithm>
 
 namespace Island {
 namespace {
@@ -122,6 +130,24 @@ TEST_F(BuildingRequirement, EveryVIPWithABuildingIsShownByThatBuildingsTranslate
         EXPECT_EQ(screen->BuildingName->GetText(), HomeIslandDefinitions::GetTileDetail_Name(building))
             << EnumName(vip);
         EXPECT_NE(screen->BuildingDescription->GetText().find("25 VIPs"), std::string::npos) << EnumName(vip);
+    }
+}
+
+// Going back from the chooser to the building's card, the card's dim takes over from the chooser's at once, so that
+// the lit island never shows between the two.
+TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "card"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14\nwait 1\npress BuildingInfo_ChangeButton\nwait 1\nkey back");
+    const auto& dim = Utils::gameUI->BuildingSelectScreen->BuildingInfoDialog->Background_Blocking;
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.02");
+        EXPECT_TRUE(dim->Owner().ActiveInHierarchy()) << frame;
+        EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f) << frame;
     }
 }
 

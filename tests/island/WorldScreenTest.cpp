@@ -163,6 +163,48 @@ TEST_F(IslandTest, ADragFlingsTheMapAndATapDoesNot)
     EXPECT_EQ(CameraAt(), rest);
 }
 
+TEST_F(IslandTest, NoDragOrZoomLeavesOnlySeaInView)
+{
+    // Some ground must stay in the middle of the view, clear of the bars over the map.
+    const auto groundInMiddle = [] {
+        const Vec2 view =
+            Vec2(Utils::Device->GameScreenWidth, Utils::Device->GameScreenHeight) / Utils::Device->CurrentZoomModifer();
+        const Rect middle = Rect::Around(CameraAt(), view * 0.4f);
+        return std::ranges::any_of(island().allRaisedLandTiles, [&](const Ref<MapTile>& tile) {
+            return middle.Overlaps(Rect::Around(tile->Owner().LocalPosition(), Vec2(WorldScreen::MAP_TILE_SIZE)));
+        });
+    };
+    const std::array<std::pair<Vec2, Vec2>, 6> drags{{{{270, 800}, {270, 200}},
+                                                      {{270, 200}, {270, 800}},
+                                                      {{500, 480}, {40, 480}},
+                                                      {{40, 480}, {500, 480}},
+                                                      {{500, 800}, {40, 200}},
+                                                      {{40, 200}, {500, 800}}}};
+    for (const int stage : {3, 20, 50}) {
+        GrowTo(stage);
+        island().ChangeState(WorldScreen::MapState::Idle);
+        for (const auto& [from, to] : drags) {
+            island().cameraController->Zoom(Utils::Device->MAX_ZOOM_MODIFIER, false, 1);
+            for (int again = 0; again < 6; ++again) {
+                Dev::Player::Drag(from, to);
+                StepSeconds(0.1f);
+            }
+            StepSeconds(1.5f);
+            EXPECT_TRUE(groundInMiddle()) << "stage " << stage << " dragged to " << to.x << "," << to.y;
+            // Zooming in from a far view over the edge, the view narrows onto the ground, not onto the sea.
+            island().cameraController->Zoom(DeviceDisplay::MIN_MANUAL_ZOOM_MODIFIER, false, 1);
+            for (int again = 0; again < 6; ++again) {
+                Dev::Player::Drag(from, to);
+                StepSeconds(0.1f);
+            }
+            StepSeconds(1.5f);
+            island().cameraController->ZoomAdjust(Utils::Device->MAX_ZOOM_MODIFIER, true);
+            StepSeconds(1);
+            EXPECT_TRUE(groundInMiddle()) << "stage " << stage << " zoomed in after a drag to " << to.x << "," << to.y;
+        }
+    }
+}
+
 TEST_F(IslandTest, APinchZoomsWithinItsLimits)
 {
     GrowTo(25);

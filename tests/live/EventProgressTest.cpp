@@ -1,10 +1,13 @@
 #include "app/Scenes.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
 #include "live/EventDefinitions.h"
 #include "live/events/EventProgressBar.h"
 #include "live/events/EventScreen.h"
@@ -80,6 +83,58 @@ TEST(EventProgress, ATierIsCreditedAtItsRequirementAndTheRestFollowsAtTheSlowest
     EXPECT_FALSE(save.LastLevelPlayedWasAnEvent);
     Testing::StepSeconds(5);
     EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 150);
+}
+
+// A tier's diamonds burst in the middle of the darkened screen and fly to the diamond counter, which stands in front
+// of the darkening meanwhile and counts them as they land, not at once.
+TEST(EventProgress, ATiersDiamondsAreCountedInViewAsTheyLand)
+{
+    OpenEvent();
+    Game_UI& hub = *Utils::gameUI;
+    const Node& counter = *hub.Menu_BuyDiamondsButton;
+    const float restZ = counter.WorldPosition().z;
+    const Button& shop = *counter.Get<Button>();
+    ASSERT_TRUE(shop.ReachablePixel());
+    const std::string before = hub.DiamondLabel_Menu->GetText();
+    hub.GiveReward_DiamondsFullCelebration(150, Utils::DiamondSource::Event);
+    Testing::StepSeconds(0.5f);
+    EXPECT_LT(counter.WorldPosition().z, hub.Background_Blocking_Black->Owner().WorldPosition().z);
+    EXPECT_EQ(hub.DiamondLabel_Menu->GetText(), before) << "the diamonds are still on their way";
+    EXPECT_FALSE(shop.ReachablePixel()) << "shown over the darkening, the counter does not open the shop";
+    Testing::StepSeconds(2);
+    EXPECT_NE(hub.DiamondLabel_Menu->GetText(), before);
+    Testing::StepSeconds(3);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_TRUE(shop.ReachablePixel());
+}
+
+// At the end of its scroll the tier list shows its last card just above the view's foot, not over empty rows; a first
+// look opens it there, to run up to the first tier; a later one, with a tier reached, never goes past the end either.
+TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
+{
+    EventScreen& screen = OpenEvent();
+    const auto gapUnderLastCard = [&] {
+        const Ref<Node> last = screen.ScrollParent->Children().back();
+        const float foot =
+            screen.ScrollParent->LocalPosition().y + last->LocalPosition().y - EventScreen::REWARD_CARD_FACE_HEIGHT / 2;
+        return foot - screen.TierListClip->Area.Min.y;
+    };
+    screen.Show();
+    Testing::StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MaxYPosition);
+    EXPECT_GE(gapUnderLastCard(), 0);
+    EXPECT_LT(gapUnderLastCard(), 12);
+    Testing::StepSeconds(4);
+    EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MinYPosition);
+
+    screen.Hide(false);
+    Utils::playerSave->ActiveEventLastRewardTier = 4;
+    Utils::playerSave->ActiveEventProgress = 700;
+    screen.Show();
+    Testing::StepSeconds(1);
+    EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MaxYPosition);
+    EXPECT_GE(gapUnderLastCard(), 0);
+    EXPECT_LT(gapUnderLastCard(), 12);
 }
 
 } // namespace

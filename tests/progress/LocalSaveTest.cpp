@@ -143,28 +143,75 @@ TEST_F(LocalSave, APurchaseBeforeLoadingDoesNotReplaceTheStoredRecord)
     EXPECT_EQ(playerSave->GetCoreLevelProgress(), 40);
 }
 
-TEST_F(LocalSave, AFailedWriteIsReportedAndTheNextSaveMakesUpForIt)
+TEST_F(LocalSave, AFailedWriteIsToldOnceAndTriedAgainUntilItIsOnDisk)
 {
     const auto storedProgress = [] {
         const Preferences disk(Assets::DataFolder() / "first");
         return SaveUtils::ReadPlayerDocument(disk.GetString(SaveUtils::saveKey)).Record->GetCoreLevelProgress();
     };
-    Start();
-    WinLevelAndSave(1);
-    playerSave->LevelProgress[0] = 2;
-    {
+    int told = 0;
+    SaveUtils::SavesStartedFailing.Subscribe([&] { ++told; });
+    const auto saveOnAFullDisk = [](int level) {
         Testing::ExpectedFailures failures;
         const Testing::FullDisk full(1000);
+        playerSave->LevelProgress[0] = level;
         EXPECT_TRUE(SaveUtils::Save("Level was completed"));
         Preferences::WaitForWrites();
         EXPECT_TRUE(failures.Reports.empty()) << "a failure is reported on the main thread";
         Testing::StepFrames(1);
         ASSERT_EQ(failures.Reports.size(), 1u);
         EXPECT_TRUE(failures.Reports[0].starts_with("Local Save Failed - "));
-        EXPECT_EQ(storedProgress(), 1);
+    };
+    Start();
+    WinLevelAndSave(1);
+    saveOnAFullDisk(2);
+    saveOnAFullDisk(3);
+    {
+        const Testing::FullDisk full(1000);
+        SaveUtils::RetryFailedWrites();
+        Preferences::WaitForWrites();
+        Testing::StepFrames(1);
     }
-    WinLevelAndSave(3);
+    EXPECT_EQ(told, 1) << "once for a run of failures, and a try that fails again is not reported again";
+    EXPECT_TRUE(SaveUtils::AreWritesFailing());
+    EXPECT_EQ(storedProgress(), 1);
+
+    // With room again, trying again writes what was refused, with no new save.
+    SaveUtils::RetryFailedWrites();
+    Preferences::WaitForWrites();
+    Testing::StepFrames(1);
+    EXPECT_FALSE(SaveUtils::AreWritesFailing());
     EXPECT_EQ(storedProgress(), 3);
+
+    saveOnAFullDisk(4);
+    EXPECT_EQ(told, 2) << "a new run of failures is told again";
+    WinLevelAndSave(5);
+    EXPECT_FALSE(SaveUtils::AreWritesFailing());
+    EXPECT_EQ(storedProgress(), 5);
+    SaveUtils::SavesStartedFailing.Clear();
+}
+
+TEST_F(LocalSave, ARecordThatCannotBeReadIsToldOfOnceWithWhereItIsKept)
+{
+    std::vector<std::string> told;
+    SaveUtils::UnreadableSaveKept.Subscribe([&](const std::string& where) { told.push_back(where); });
+    StartWith("\xFF\xFE garbled");
+    SaveUtils::Load();
+    ASSERT_EQ(told.size(), 1u) << "the second load of a run finds the record it made";
+    EXPECT_EQ(told[0],
+              fmt::format("{} (PlayerSave_Backup1)", (Assets::DataFolder() / "first" / "preferences.db").string()));
+
+    // A store that cannot be opened as it is is set aside whole.
+    Preferences::Shared() = {};
+    Files::WriteAtomically(Assets::DataFolder() / "first" / "preferences.db", std::string(5000, '?'));
+    Start();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], (Assets::DataFolder() / "first" / "preferences.db.damaged").string());
+
+    WinLevelAndSave(1);
+    Start();
+    EXPECT_EQ(told.size(), 2u) << "a sound store tells nothing";
+    SaveUtils::UnreadableSaveKept.Clear();
 }
 
 TEST_F(LocalSave, DocumentsThatCannotBeUsedAsTheyAreOutliveTheNextSave)

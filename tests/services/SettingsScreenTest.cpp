@@ -1,5 +1,9 @@
+#include "services/settings/SettingsScreen.h"
+
 #include "dev/Driver.h"
 #include "dev/Script.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "shell/Game_UI.h"
 #include "support/AnalyticsLog.h"
 
 #include <algorithm>
@@ -37,6 +41,19 @@ TEST(SettingsScreen, ReportsALanguageThatDiffersOnClosingAndTheFirstLaunchsChoic
     EXPECT_EQ(Visit({"French"}), (Lines{"Language_Changed Selected_Language=French",
                                         "Language_Default_Changed Original_Language=English"}));
     EXPECT_EQ(Visit({"German"}), (Lines{"Language_Changed Selected_Language=German"}));
+}
+
+TEST(SettingsScreen, OnceSignedInNoLongerAsksThePlayerToSignIn)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("begin\nset save.LevelProgress.0 1\nwait 1\npress Menu_SettingsButton");
+    const SettingsScreen& settings = *Utils::gameUI->SettingsScreen;
+    EXPECT_TRUE(settings.SocialLoginDescLabel->Owner().ActiveSelf());
+
+    Play("press Settings_SocialLoginButton\npress SignIn_NewProfile\nwait 3");
+    EXPECT_TRUE(settings.SocialLoginConnectedPanel->ActiveSelf());
+    EXPECT_FALSE(settings.SocialLoginDescLabel->Owner().ActiveSelf());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
 #include "foundation/SceneQueries.h"
+#include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "support/AnalyticsLog.h"
@@ -102,6 +103,15 @@ TEST_F(Videos, RequestsBackOffAndAnOldVideoIsReplaced)
     EXPECT_TRUE(LoadsAfter(6 * 60));
     EXPECT_FALSE(LoadsAfter(54 * 60));
     EXPECT_TRUE(LoadsAfter(2 * 60));
+}
+
+TEST_F(Videos, ARequestThatFailedIsTriedAgainAfterItsRestWhenTheClockWasSetBack)
+{
+    Overrides::Set("Ads.Load", "fail");
+    Launch();
+    Clock::Set(DateTime::UtcNow().AddDays(-2));
+    Utils::ValidateTimers();
+    EXPECT_TRUE(LoadsAfter(65));
 }
 
 TEST_F(Videos, OneIsReadyAfterHoursAway)

@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
@@ -9,6 +10,8 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/TopBars.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
 #include "level/Rescues.h"
@@ -18,6 +21,8 @@
 #include "level/rules/LevelDefinitions.h"
 #include "level/rules/TestLevels.h"
 #include "level/tile/Tile.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "match/Game.h"
 #include "progress/PlayerSave.h"
 #include "services/settings/InGameOptions.h"
@@ -367,6 +372,23 @@ TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)
     EXPECT_EQ(counter.ProgressBar->Dimensions().x, ProgressCounter::kNavBarSize);
 }
 
+TEST_F(Hud, TheIslandCounterFillsOnlyOnceItsLabelCountsSomeone)
+{
+    const auto milestones = HomeIslandDefinitions::populationMilestones();
+    ProgressCounter& counter = *Hub().PopulationCounter;
+    Save().RescuedSurvivorCount = milestones[2];
+    counter.Setup(ProgressCounter::kNavBarSize, false);
+    Save().RescuedSurvivorCount = milestones[2] + 1;
+    counter.UpdateProgress(true);
+    const std::string none = fmt::format("0/{}", milestones[3] - milestones[2]);
+    for (int step = 0; step < 12; ++step) {
+        StepSeconds(0.1f);
+        EXPECT_EQ(counter.ProgressBar->ActiveSelf(), counter.ProgressLabel->GetText() != none)
+            << counter.ProgressLabel->GetText();
+    }
+    EXPECT_TRUE(counter.ProgressBar->ActiveSelf());
+}
+
 } // namespace
 TEST_F(Hud, TheTurnsKeepTheirMarginFromTheEdgeOnAWiderScreen)
 {
@@ -385,6 +407,87 @@ TEST_F(Hud, TheTurnsKeepTheirMarginFromTheEdgeOnAWiderScreen)
     const auto wide = margin();
     EXPECT_FLOAT_EQ(wide.first, narrow.first);
     EXPECT_FLOAT_EQ(wide.second, narrow.second);
+}
+
+TEST_F(Hud, TheTopBarsReachAsFarDownAsWhatKeepsClearOfThemReckons)
+{
+    const DeviceDisplay& device = *Utils::Device;
+    const float top =
+        device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top;
+    const auto below = [top](const Node& node) {
+        const Ref<BoxCollider> box = node.Get<BoxCollider>();
+        return top - (box->WorldCentre().y - box->Size.y / 2);
+    };
+
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    for (const char* balance : {"Menu_BuyLivesButton", "Menu_BuyDiamondsButton"})
+        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::kMenuTopBarReach) << balance;
+
+    Play(TestLevel::Valuables);
+    // What is reckoned with is the plates' faces, inside the dark outline that runs round their edges.
+    constexpr float kOutline = 3;
+    for (const Ref<Node>& plate : {Hub().GameModeUI->TurnParent, Hub().RescueSurvivorsCounter->Background}) {
+        const float edge = top - plate->GetAllInChildren<SlicedSprite>().front()->WorldBounds().Min.y;
+        EXPECT_FLOAT_EQ(edge - kOutline, ui::kLevelTopBarReach) << plate->Name();
+    }
+}
+
+TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItCloses)
+{
+    DialogPullUp& sheet = *Hub().DailyChallengeScreen->dialog;
+    DialogPullUp& other = *Hub().EventScreen->dialog;
+    const auto footY = [] { return Hub().LowerUI->LocalPosition().y; };
+    const float rest = DeviceDisplay::SafeAreaYDistance_Bottom;
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    ASSERT_FLOAT_EQ(footY(), rest);
+
+    const struct {
+        const char* Way;
+        void (*Close)(DialogPullUp&);
+        /// From the close until the sheet has gone.
+        float Seconds;
+    } kWays[] = {
+        {"sliding away", [](DialogPullUp& closing) { closing.Close(true); }, 0.41f},
+        {"at once", [](DialogPullUp& closing) { closing.Close(false); }, 0},
+        {"switched off while sliding away",
+         [](DialogPullUp& closing) {
+             closing.Close(true);
+             Testing::StepFrames(2);
+             closing.Owner().SetActive(false);
+             closing.Owner().SetActive(true);
+         },
+         0},
+    };
+    for (const auto& way : kWays) {
+        sheet.Open(400);
+        StepSeconds(0.6f);
+        EXPECT_FLOAT_EQ(footY(), Game_UI::LowerUIOffScreenPositionY) << way.Way;
+        // Opened again while up, it lets go all the same once it has gone.
+        sheet.Open(400);
+        way.Close(sheet);
+        if (way.Seconds > 0) {
+            StepSeconds(way.Seconds - 0.05f);
+            EXPECT_FLOAT_EQ(footY(), Game_UI::LowerUIOffScreenPositionY) << way.Way << ": the sheet is still going";
+        }
+        StepSeconds(0.1f);
+        EXPECT_GT(footY(), Game_UI::LowerUIOffScreenPositionY) << way.Way;
+        StepSeconds(Game_UI::kBarSlideSeconds);
+        EXPECT_FLOAT_EQ(footY(), rest) << way.Way;
+    }
+
+    // With two up, the bar waits for the second to go; bars that come in meanwhile leave it below.
+    sheet.Open(400);
+    other.Open(400);
+    sheet.Close(false);
+    Hub().ChangeNavBar(Game_UI::NavBarType::None);
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    EXPECT_FLOAT_EQ(footY(), Game_UI::LowerUIOffScreenPositionY);
+    other.Close(false);
+    StepSeconds(Game_UI::kBarSlideSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(footY(), rest);
 }
 
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)

@@ -9,11 +9,13 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
+#include "shell/hud/SpecialPowerButton.h"
 #include "shop/offers/IAPBundleItem.h"
 #include "shop/offers/IAPOfferList.h"
 #include "shop/offers/IAPOfferPanel.h"
@@ -21,7 +23,10 @@
 #include "shop/offers/PurchaseSuccessScreen.h"
 #include "shop/offers/TraderOfferScreen.h"
 #include "shop/page/ShopScreen.h"
+#include "shop/refills/BuyPowerUpScreen.h"
 #include "support/Testing.h"
+
+#include <set>
 
 namespace Island {
 namespace {
@@ -98,6 +103,28 @@ TEST_F(OfferScreens, TheSheetRisesOverTheTopBarOnlyForPanelsThatNeedItAndKeepsIt
     EXPECT_EQ(std::ranges::count_if(panels, [](const auto& panel) { return panel->ActiveSelf(); }), 3);
 }
 
+// The rise swings past its resting place and the fall first lifts the sheet: neither takes its heading off the top.
+TEST_F(OfferScreens, TheSheetStaysBelowTheScreensTopThroughItsWholeMotion)
+{
+    const float screenTop = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                            DeviceDisplay::SafeAreaYDistance_Top;
+    float highest = -1e9f;
+    const auto follow = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            StepSeconds(0.02f);
+            highest = std::max(highest, sheet->Background->Get<SlicedSprite>()->WorldBounds().Max.y);
+        }
+    };
+    Present(ProductType::LargeMayorsBundle);
+    follow(1.2f);
+    EXPECT_LE(highest, screenTop) << "opening";
+    EXPECT_GT(highest, screenTop - 20) << "it rises over the top bar, up to the top";
+    highest = -1e9f;
+    sheet->Hide(true);
+    follow(0.5f);
+    EXPECT_LE(highest, screenTop) << "closing";
+}
+
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
 {
     const int before = Utils::Diamonds;
@@ -165,6 +192,28 @@ TEST_F(OfferScreens, ClosingTheNewsOfTheLuxuryBoatReturnsToTheMenuAndGrantsWhatW
     EXPECT_FALSE(Utils::gameUI->GiveExtraLivesOnReturnToMenu) << "the menu hands the lives over";
 }
 
+// A video offer beside a purchase for diamonds must not look like one: every button that plays a video, in the shop,
+// the pop-ups, the sheets and at the end of a level, wears the one video look (or grey, while no video is there).
+TEST_F(OfferScreens, EveryButtonThatPlaysAVideoWearsTheOneVideoLook)
+{
+    const std::string video = ui::Toned(ui::kVideoTone, "btn");
+    const std::string off = ui::Toned(ui::Tone::Grey, "btn");
+    std::set<std::string> seen;
+    for (const Ref<ui::ButtonView>& button : Scene::Root().GetAllInChildren<ui::ButtonView>()) {
+        const auto pictures = button->Owner().GetAllInChildren<Sprite>();
+        if (std::ranges::none_of(pictures, [](const auto& picture) { return picture->SpriteName() == ui::kVideoIcon; }))
+            continue;
+        const std::string& name = button->Owner().Name();
+        seen.insert(name);
+        const std::string& face = button->Background->SpriteName();
+        EXPECT_TRUE(face == video || face == off) << name << " wears " << face;
+    }
+    for (const char* name : {"Shop_DailyRewardVideoButton", "BuyLives_VideoAd", "EventScreen_VideoAd",
+                             "Daily_PlayButton_VideoAd", "BalloonOffer_AdOptionButton", "GameOver_RetryAdButton",
+                             "GameOver_DoubleDiamondsButton", "GameOver_DoubleEventItemsButton"})
+        EXPECT_TRUE(seen.contains(name)) << name;
+}
+
 TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)
 {
     const auto item = Scene::Build([] { return BuildBundleItem(Utils::gameUI->Owner(), {0, 0}); });
@@ -175,6 +224,19 @@ TEST_F(OfferScreens, APowerUpCardShowsItsKindAndCountAndNothingForNone)
     EXPECT_EQ(item->Background->SpriteName(), "powerup_card_orange");
     item->Setup(Utils::SpecialPowerType::None, 0);
     EXPECT_FALSE(item->ActiveSelf());
+}
+
+// The pop-up sells three, and says so once beside its three cards: none of them carries a count of its own.
+TEST_F(OfferScreens, ThePowerUpPopUpsCardsCarryNoCountBesideItsOwn)
+{
+    BuyPowerUpScreen& popup = *Utils::gameUI->BuyPowerUpScreen;
+    for (const bool inLevel : {false, true}) {
+        popup.Show(Utils::SpecialPowerType::Magnet, inLevel, nullptr);
+        StepSeconds(1);
+        for (const auto& card : popup.Cards)
+            EXPECT_FALSE(card->CountLabel->Owner().ActiveInHierarchy()) << inLevel;
+        popup.Hide(false, false);
+    }
 }
 
 TEST_F(OfferScreens, CountsAreWrittenInTheCultureOnScreen)

@@ -8,6 +8,8 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "foundation/display/CameraController.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "level/board/GameBoard.h"
 #include "level/layers/TileVolcano.h"
 #include "level/rules/CellToken.h"
@@ -92,7 +94,15 @@ std::optional<std::pair<Pair, Pair>> HintedSwap()
 /// False when the drag did not reach the board.
 bool TrySwap(Pair from, Pair to)
 {
+    const auto settled = [] { return Utils::game->BoardIsSettled(); };
+    Player::WaitUntil(settled);
     Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
+    // A press that closed the options drawer only closed it, the board going back to its place: as a player would,
+    // drag again once it is there.
+    if (Utils::game->CurrentTileState == Game::TileState::WaitingForUser && !settled()) {
+        Player::WaitUntil(settled);
+        Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
+    }
     return Utils::game->CurrentTileState != Game::TileState::WaitingForUser;
 }
 
@@ -182,7 +192,8 @@ void MakeHintedSwap()
 
 std::optional<std::pair<Vec2, Vec2>> HintedDrag()
 {
-    const bool mayMove = Utils::IsInGame() && Utils::game->CurrentTileState == Game::TileState::WaitingForUser;
+    const bool mayMove = Utils::IsInGame() && Utils::game->CurrentTileState == Game::TileState::WaitingForUser &&
+                         Utils::game->BoardIsSettled();
     const auto swap = mayMove ? HintedSwap() : std::nullopt;
     return swap ? std::optional(std::pair(PixelOf(swap->first), PixelOf(swap->second))) : std::nullopt;
 }
@@ -219,6 +230,14 @@ std::string DescribeBoard()
         rows.push_back(Strings::Join(cells, " "));
     }
     return Strings::Join(rows, "\n");
+}
+
+std::string DescribeBoardCamera()
+{
+    const CameraController& camera = *Utils::game->CameraController;
+    const Vec3 at = camera.GameCameraTransform->LocalPosition();
+    return fmt::format("{:.0f},{:.0f},{:.3f}{}", at.x, at.y, Utils::Device->CurrentZoomModifer(),
+                       camera.IsSettled() ? "" : ",moving");
 }
 
 } // namespace Dev

@@ -25,5 +25,7 @@ void FinishLevel();
 /// A line for each row from the top, with a cell token for each tile and a dot for each gap. Here S is followed by
 /// the number of survivors on the tile.
 std::string DescribeBoard();
+/// Where the board's camera looks and its zoom, "x,y,zoom", followed by ",moving" while it goes elsewhere.
+std::string DescribeBoardCamera();
 
 } // namespace Dev

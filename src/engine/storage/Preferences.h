@@ -42,6 +42,8 @@ public:
     /// For tools that follow the disk: `observer` is called on the writing thread as each write's transaction begins.
     static void ObserveWrites(std::function<void(const Changes&)> observer);
 
+    /// The store's file; empty for one in memory.
+    const std::filesystem::path& File() const { return _file; }
     /// Where a damaged store was put when this one was opened.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return _setAsideAs; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include <stdexcept>
@@ -27,9 +28,18 @@ bool IsInsideKoreanWord(char32_t before, char32_t after)
     return before != U' ' && uscript_hasScript(static_cast<UChar32>(after), USCRIPT_HANGUL);
 }
 
+/// After the hyphen of a word made of several. A hyphen that stands alone between spaces is no part of a word.
+bool IsInsideHyphenatedWord(const std::u32string& characters, std::size_t i)
+{
+    const char32_t hyphen = characters[i - 1];
+    return (hyphen == U'-' || hyphen == U'\u2010') && i >= 2 &&
+           !u_isUWhiteSpace(static_cast<UChar32>(characters[i - 2])) &&
+           !u_isUWhiteSpace(static_cast<UChar32>(characters[i]));
+}
+
 } // namespace
 
-void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin)
+void FindLineBreaks(const Markup::Text& text, std::vector<LineStart>& mayBegin)
 {
     const std::u32string& characters = text.Characters;
     const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
@@ -37,11 +47,13 @@ void FindLineBreaks(const Markup::Text& text, std::vector<bool>& mayBegin)
     icu::BreakIterator& breaker = Breaker();
     breaker.setText(utf16);
 
-    mayBegin.assign(characters.size(), false);
+    mayBegin.assign(characters.size(), LineStart::No);
     for (int at = breaker.next(); at != icu::BreakIterator::DONE && at < utf16.length(); at = breaker.next()) {
         const int i = utf16.countChar32(0, at);
         const bool heldTogether = text.Formats[i - 1].NoBreak && text.Formats[i].NoBreak;
-        mayBegin[i] = !heldTogether && !IsInsideKoreanWord(characters[i - 1], characters[i]);
+        if (heldTogether || IsInsideKoreanWord(characters[i - 1], characters[i]))
+            continue;
+        mayBegin[i] = IsInsideHyphenatedWord(characters, i) ? LineStart::InsideWord : LineStart::Yes;
     }
 }
 

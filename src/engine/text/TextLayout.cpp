@@ -22,7 +22,7 @@ struct Piece {
     enum class Kind { Ink, Space, LineEnd };
 
     Kind Is;
-    bool MayBeginLine;
+    LineStart MayBeginLine;
     float Advance;
     PlacedGlyph Glyph;
 };
@@ -65,7 +65,7 @@ bool Wraps(const TextStyle& style)
 /// have grown to fit it.
 struct Workspace {
     Markup::Text Parsed;
-    std::vector<bool> MayBegin;
+    std::vector<LineStart> MayBegin;
     std::vector<ShapedGlyph> Run;
     std::vector<Piece> Pieces;
     Block Best;
@@ -85,7 +85,7 @@ void Shape(const Markup::Text& text, const TextStyle& style, Workspace& work)
     if (Wraps(style))
         FindLineBreaks(text, work.MayBegin);
     else
-        work.MayBegin.assign(characters.size(), false);
+        work.MayBegin.assign(characters.size(), LineStart::No);
     const auto fontAt = [&](std::size_t i) { return &Font::For(characters[i], WeightOf(style)); };
 
     work.Pieces.clear();
@@ -116,16 +116,21 @@ struct LineLength {
 LineLength FirstLineLength(std::span<const Piece> pieces, float width)
 {
     std::size_t lastBreak = 0;
+    std::size_t lastBreakInsideWord = 0;
     float x = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (piece.Is == Piece::Kind::LineEnd)
             return {i + 1};
-        if (piece.MayBeginLine)
+        if (piece.MayBeginLine == LineStart::Yes)
             lastBreak = i;
+        else if (piece.MayBeginLine == LineStart::InsideWord)
+            lastBreakInsideWord = i;
         x += piece.Advance;
         if (i > 0 && piece.Is == Piece::Kind::Ink && x > width + kFittingSlack)
-            return lastBreak > 0 ? LineLength{lastBreak} : LineLength{i, true};
+            return lastBreak > 0             ? LineLength{lastBreak}
+                   : lastBreakInsideWord > 0 ? LineLength{lastBreakInsideWord}
+                                             : LineLength{i, true};
     }
     return {pieces.size()};
 }

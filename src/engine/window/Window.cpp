@@ -90,6 +90,17 @@ private:
 
 } // namespace
 
+Vec2 Window::SmallestSize()
+{
+    return kSmallest;
+}
+
+void Window::ShowFailure(const std::string& title, const std::string& line)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr) != 0)
+        Log(fmt::format("The message box cannot be shown: {}", SDL_GetError()));
+}
+
 Window::Window(const Settings& settings)
 {
     StartDesktopVideo();

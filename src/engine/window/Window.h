@@ -26,6 +26,11 @@ public:
     /// Opens the window and gives the screen its size. Throws, with one line for the player, when there is no display
     /// or no OpenGL ES.
     explicit Window(const Settings& settings);
+    /// The window can be made no smaller than this, in pixels.
+    static Vec2 SmallestSize();
+    /// A box with the line and an OK button, for a program that has no terminal to say why it ends. It waits for the
+    /// button; without a display it returns at once.
+    static void ShowFailure(const std::string& title, const std::string& line);
     ~Window();
 
     /// Steps and draws frames until the window is closed or Application::Quit is called, then tells the scene so.

@@ -31,7 +31,18 @@ public:
     void UpdateAlpha() const
     {
         const float progress = useCurvedFade ? Mathfx::EaseInAndOut(0, 1, Counter) : Counter;
-        Target.SetAlpha(Mathfx::Lerp(StartAlpha, EndAlpha, progress));
+        const float alpha = Mathfx::Lerp(StartAlpha, EndAlpha, progress);
+        if (FadesInOrOut())
+            Target.SetFadingAlpha(alpha);
+        else
+            Target.SetAlpha(alpha);
+    }
+
+    /// Between shown and gone, where a label's outline would show through its half-faded letters.
+    bool FadesInOrOut() const
+    {
+        const auto whole = [](float alpha) { return alpha == 0 || alpha == 1; };
+        return whole(StartAlpha) && whole(EndAlpha);
     }
 
     void UpdateWhiteFlash() const { Target.SetFlash(1 - std::abs(2 * Counter - 1)); }
@@ -62,6 +73,14 @@ void FadeTarget::SetAlpha(float alpha) const
         _drawable->SetAlpha(alpha);
     else if (_outlinedText)
         _outlinedText->SetAlpha(alpha);
+}
+
+void FadeTarget::SetFadingAlpha(float alpha) const
+{
+    if (_outlinedText)
+        _outlinedText->SetFadingAlpha(alpha);
+    else
+        SetAlpha(alpha);
 }
 
 void FadeTarget::SetFlash(float whiteness) const

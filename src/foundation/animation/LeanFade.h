@@ -25,6 +25,8 @@ public:
     /// Null when the target is gone.
     Node* GetBaseGameObject() const;
     void SetAlpha(float alpha) const;
+    /// As SetAlpha, but an OutlinedText thins its outline and shadow faster than its letters, so that it fades as one.
+    void SetFadingAlpha(float alpha) const;
     /// Keeps the alpha. An OutlinedText does not flash.
     void SetFlash(float whiteness) const;
 

@@ -4,6 +4,7 @@
 #include "foundation/Utils.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/TopBars.h"
 
 namespace Island {
 namespace {
@@ -30,9 +31,10 @@ constexpr int kFullBoardColumns = 9;
 constexpr float kBoatRows = 0.5f;
 /// How far the board's frame (the shore under each cell, `BoardShore`) reaches past a cell's side.
 constexpr float kFrameBeyondCells = 10;
-/// Below the safe area's top: the level's top bar, whose counters reach 102 down, and a margin above the board's
-/// frame.
-constexpr float kTopBarReach = 134;
+/// Kept between the level's top bar and the board's frame when the board rises to the bar.
+constexpr float kTopBarMargin = 32;
+/// Below the safe area's top: the level's top bar, and the margin above the board's frame.
+constexpr float kBelowTopBar = ui::kLevelTopBarReach + kTopBarMargin;
 /// The boat that waits above some boards, with its flag, reaches this much higher than the half row counted for it,
 /// of which a quarter lies above the board.
 constexpr float kBoatBeyondItsRows = 45;
@@ -188,7 +190,7 @@ float CameraController::GetZoomModifier() const
         std::min(Utils::Device->MaxAllowedGameWidth / width, Utils::Device->MaxAllowedGameHeight / height);
     // Over a floor, the board may reach up to the top bar.
     const std::optional<float> floor = BoardFloor();
-    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kBelowTopBar;
     const float above = board.HasBoat ? kBoatBeyondItsRows : Utils::BoardFrameHeadroom;
     return floor ? std::min(zoom, (top - *floor) / (height + above)) : zoom;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Island {
 
@@ -37,11 +38,16 @@ public:
     /// How far below the board's centre the camera looks, in world units, to keep the board above its floor at the
     /// zoom asked for last.
     float BoardLift() const;
+    /// No move or zoom is under way: what the camera shows stays where it is.
+    bool IsSettled() const { return !move && !zoom; }
 
     /// The hard limits of what may be seen.
     float WorldBoundsMinX = 0, WorldBoundsMaxX = 0, WorldBoundsMinY = 0, WorldBoundsMaxY = 0;
     /// The limits of the camera's centre, each with an elastic margin inside it.
     float ScrollBoundsMinX = 0, ScrollBoundsMaxX = 0, ScrollBoundsMinY = 0, ScrollBoundsMaxY = 0;
+    /// The ground that the player may not drag or zoom out of sight on the map: while the player has the map, the
+    /// middle of the view always takes in some of it. Empty leaves the bounds alone.
+    std::vector<Rect> KeepInView;
 
     Ref<Node> GameCameraTransform;
     Ref<Node> BackgroundCameraTransform;
@@ -65,6 +71,8 @@ private:
     void HandleMultitouchZoom();
     void StepGlide();
     void SetNewPosition(Vec3 desiredPosition, bool playerControlled);
+    /// How far the camera must go from `at` for the middle of its view to take in some of `KeepInView`.
+    Vec2 StepToKeepInView(Vec2 at) const;
     bool OutsideOfScrollZone() const;
     void SetLastMousePosition(Vec2 position);
     Routine TurnOffScrollingNextFrame();

@@ -22,6 +22,11 @@ constexpr float kElasticMargin = 30;
 constexpr float kStretchSpeed = 3;
 constexpr float kSpringSpeed = 1.5f;
 
+/// The share of the view, at each side, beyond which the ground to keep in view may not go: the ground always reaches
+/// this far in, clear of the bars over the map's top and bottom. At the usual zoom the scroll bounds' own margin
+/// mostly comes first; zoomed in, this takes over before the view shows nothing but sea.
+constexpr float kKeptShareAtEachSide = 0.35f;
+
 /// One axis of the scroll bounds.
 struct ElasticAxis {
     float Min, Max;
@@ -172,6 +177,8 @@ void CameraController::HandleMultitouchZoom()
     const float pinched = (glm::length(spread) - glm::length(previousSpread)) / device.CurrentZoomFactor();
     device.SetCurrentZoomModifer(
         device.GetClampedZoom(device.CurrentZoomModifer() + pinched * kZoomPerPinchedUnit, true));
+    // As a zoom step does: a pinch that narrows the view keeps it within the bounds.
+    SetNewPosition(GameCameraTransform->LocalPosition(), false);
 }
 
 bool CameraController::OutsideOfScrollZone() const
@@ -195,8 +202,33 @@ void CameraController::SetNewPosition(Vec3 desiredPosition, bool playerControlle
     const ElasticAxis along{ScrollBoundsMinY, ScrollBoundsMaxY, OverScrollYCounter, ReleaseScrollYCounter};
     const auto place = playerControlled ? &ElasticAxis::Dragged : &ElasticAxis::Released;
     const Vec3 current = GameCameraTransform->LocalPosition();
-    GameCameraTransform->SetLocalPosition(
-        {(across.*place)(x, current.x), (along.*place)(y, current.y), desiredPosition.z});
+    Vec2 placed{(across.*place)(x, current.x), (along.*place)(y, current.y)};
+    // The scroll bounds are a box round the ground's cells, and a zoomed-in view at one of its corners or beyond the
+    // ground's narrow end shows open sea only; the ground is kept in the view's middle, but only while the player has
+    // the map, so that a scripted look out to sea, or at a site over a dialog, is left alone.
+    if (allowScrolling && !Utils::IsADialogOpen())
+        placed += StepToKeepInView(placed);
+    GameCameraTransform->SetLocalPosition({placed, desiredPosition.z});
+}
+
+Vec2 CameraController::StepToKeepInView(Vec2 at) const
+{
+    if (KeepInView.empty())
+        return Vec2(0);
+    const DeviceDisplay& device = *Utils::Device;
+    const Vec2 view = Vec2(device.GameScreenWidth, device.GameScreenHeight) / device.CurrentZoomModifer();
+    const Rect middle = Rect::Around(at, view * (1 - 2 * kKeptShareAtEachSide));
+    const auto stepOnto = [](float low, float high, float groundLow, float groundHigh) {
+        return groundLow > high ? groundLow - high : groundHigh < low ? groundHigh - low : 0.0f;
+    };
+    std::optional<Vec2> nearest;
+    for (const Rect& ground : KeepInView) {
+        const Vec2 step{stepOnto(middle.Min.x, middle.Max.x, ground.Min.x, ground.Max.x),
+                        stepOnto(middle.Min.y, middle.Max.y, ground.Min.y, ground.Max.y)};
+        if (!nearest || glm::length(step) < glm::length(*nearest))
+            nearest = step;
+    }
+    return *nearest;
 }
 
 } // namespace Island

@@ -13,8 +13,9 @@ namespace {
 
 /// In front of everything on the board, explosions included.
 constexpr float kGameTextDepth = -60;
-/// The texts at the top rise from places just under the top bar, whose panels reach down to y = -102, and behind
-/// them. Their holder stands this much lower, so that each stays clear of the panels for the whole of its rise.
+/// The texts at the top rise from places just under the top bar, whose panels reach down to y = -kLevelTopBarReach
+/// (TopBars.h), and behind them. Their holder stands this much lower, so that each stays clear of the panels for the
+/// whole of its rise.
 constexpr float kUnderTopPanels = -62;
 
 constexpr auto kBoardText = ui::kOutlined.Size(240).Box(250, 110).Spacing(0.9f);

@@ -3,6 +3,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/widgets/OutlinedText.h"
 
 namespace Island {
@@ -15,10 +16,11 @@ constexpr Vec3 kFreeCrateText{0, -185, -1};
 /// Puts each text of a combo in front of the one before it.
 constexpr float kDepthPerCombo = -0.001f;
 constexpr float kScreenMargin = 8;
-/// Below the middle of the screen's top edge, the top bar's panels reach this far down (see HudLayout.h).
-constexpr float kTopPanelsReach = 102;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
+/// Between two board texts, which a thick outline and shadow draw past their words' bounds, the room is a share of
+/// the older one's height, so that two stacked texts read as two lines at any size of screen.
+constexpr float kBoardTextGapPerHeight = 0.3f;
 /// A board's text is moved down past at most this many others.
 constexpr int kMostMoves = 8;
 /// A text that has faded further has all but gone, and others may pass over it.
@@ -58,12 +60,12 @@ Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
     return area;
 }
 
-/// The top bar's panels, and everything above them, in pixels. `upperCentre` hangs from the middle of the screen's
+/// The top bar's panels, and everything above them, in pixels. `upperCentre` hangs from the middle of the safe area's
 /// top edge.
 Rect TopPanelsOnScreen(const Node& upperCentre, const Camera& camera)
 {
     const Node& edge = upperCentre.Parent() ? *upperCentre.Parent() : upperCentre;
-    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -kTopPanelsReach))).y;
+    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::kLevelTopBarReach))).y;
     const Vec2 screen = Screen::Size();
     return {{0, bottom}, {screen.x, std::max(bottom, screen.y)}};
 }
@@ -153,8 +155,10 @@ void ObjectManager::SpaceBoardTexts()
             place.y -= drop / board.ZoomFactor();
             effect->Owner().SetWorldPosition(place);
         }
-        if (effect->Opacity() >= kFadedOut)
-            older.push_back(Grown(OnScreen(*effect, board), kTextGap));
+        if (effect->Opacity() >= kFadedOut) {
+            const Rect now = OnScreen(*effect, board);
+            older.push_back(Grown(now, std::max(kTextGap, now.Size().y * kBoardTextGapPerHeight)));
+        }
     }
 }
 

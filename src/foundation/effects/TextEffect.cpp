@@ -127,11 +127,22 @@ void TextEffect::HideAll()
         PartsOf(type).SetActive(false);
 }
 
+float TextEffect::FadedAlpha() const
+{
+    // Rising words keep their time, but most of their alpha until late in it, so that they read over whatever an
+    // effect puts behind them (a tornado's funnel, a burst of confetti) rather than pale into it; they go quickly at
+    // the end instead.
+    if (effectType != EffectType::TextOnly)
+        return fadeCounter;
+    const float gone = 1 - fadeCounter;
+    return 1 - gone * gone * gone;
+}
+
 void TextEffect::UpdateAlpha(float alpha)
 {
     const Parts parts = PartsOf(effectType);
     if (parts.Label)
-        parts.Label->SetAlpha(alpha);
+        parts.Label->SetFadingAlpha(alpha);
     for (const Ref<Sprite>& sprite : parts.Sprites) {
         if (sprite)
             sprite->SetAlpha(alpha);
@@ -216,7 +227,7 @@ void TextEffect::RiseAndFade()
         waitCounter -= Time::Delta();
     } else {
         fadeCounter -= Time::Delta() * fadeSpeed;
-        fadeCounter < 0 ? SetActive(false) : UpdateAlpha(fadeCounter);
+        fadeCounter < 0 ? SetActive(false) : UpdateAlpha(FadedAlpha());
     }
     Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(0, Time::Delta() * verticalSpeed, 0));
 }

@@ -66,6 +66,8 @@ private:
     void ShowForEffectType();
     void HideAll();
     void UpdateAlpha(float alpha);
+    /// The alpha that the fade has come to.
+    float FadedAlpha() const;
     void Pulse();
     void RiseAndFade();
 

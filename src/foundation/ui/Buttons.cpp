@@ -114,6 +114,17 @@ Ref<ButtonView> TonedButton(NodeArg parent, std::string name, Vec2 at, Tone tone
     return view;
 }
 
+Ref<ButtonView> VideoButton(NodeArg parent, std::string name, Vec2 at, std::optional<Words> words, Vec2 size)
+{
+    if (words)
+        return TonedButton(parent, std::move(name), at, kVideoTone, Icon(std::string(kVideoIcon), std::move(words)),
+                           size);
+    const auto view = TonedButton(parent, std::move(name), at, kVideoTone, {}, size);
+    const float iconSize = size.y * kIconShare;
+    view->Icon = Picture(view, {-size.x / 2 + kCaptionMargin + iconSize / 2, kFaceLift}, kVideoIcon, iconSize);
+    return view;
+}
+
 Ref<ButtonView> RoundButton(NodeArg parent, std::string name, Vec2 at, std::string_view icon, Tone tone, float diameter)
 {
     const auto view = BareButton(parent, std::move(name), at, Vec2(diameter), tone, "btn_round");

@@ -89,6 +89,15 @@ inline constexpr ButtonOfTone<Tone::Red> RedButton;
 inline constexpr ButtonOfTone<Tone::Blue> BlueButton;
 inline constexpr ButtonOfTone<Tone::Grey> GreyButton;
 
+/// What every button that plays a video wears, wherever in the game it is, so that a player never takes one for a
+/// purchase: the yellow of a video, and the video's icon leading.
+inline constexpr Tone kVideoTone = Tone::Yellow;
+inline constexpr std::string_view kVideoIcon = "icon_video";
+/// With words, the icon comes before them. Without, the icon stands at the face's left end, where a caption's would
+/// start, and the rest of the face is the caller's.
+Ref<ButtonView> VideoButton(NodeArg parent, std::string name, Vec2 at, std::optional<Words> words,
+                            Vec2 size = kButtonSize);
+
 Ref<ButtonView> RoundButton(NodeArg parent, std::string name, Vec2 at, std::string_view icon, Tone tone = Tone::Blue,
                             float diameter = 60);
 Ref<Switch> Toggle(NodeArg parent, std::string name, Vec2 at);

@@ -12,6 +12,8 @@ namespace {
 /// Until the sheet is opened, which cuts it to the height that it rises to.
 constexpr float kSheetLength = 1500;
 constexpr float kTitleHeight = 60;
+/// How far a title's plate reaches down into its window.
+constexpr float kTitleSink = kTitleHeight / 2 - kTitleRise;
 constexpr float kWidestTitle = 360;
 /// On each side of a title, for the close button.
 constexpr float kTitleMargin = 62;
@@ -162,7 +164,7 @@ Ref<OutlinedText> Title(NodeArg window, const Words& words, Tone tone)
 {
     const Rect area = AreaOf(*window);
     const float width = std::min(area.Size().x - 2 * kTitleMargin, kWidestTitle);
-    const auto plate = Plate(window, {area.Centre().x, area.Max.y - 4}, {width, kTitleHeight}, tone);
+    const auto plate = Plate(window, {area.Centre().x, area.Max.y - kTitleSink}, {width, kTitleHeight}, tone);
     const auto label = Label(plate, {0, 4}, kTitle, words);
     plate->Owner().Add<TitleFit>(*window, plate, label, width)->Refit();
     return label;

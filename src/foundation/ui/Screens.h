@@ -43,6 +43,8 @@ DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name);
 /// margin. Lay the content out for kSheetWidth, about x = 0. `parent` rests at the interface's centre.
 DialogParts<DialogPullUp> Sheet(NodeArg parent, std::string name);
 
+/// How far a title's plate stands above the top edge of its window.
+inline constexpr float kTitleRise = 26;
 /// A plate across the top edge of a window or panel. Keep the content 50 units below that edge.
 Ref<OutlinedText> Title(NodeArg window, const Words& words = {}, Tone tone = Tone::Blue);
 /// On the upper right corner of a window or panel.

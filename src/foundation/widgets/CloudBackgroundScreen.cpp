@@ -40,6 +40,11 @@ constexpr float rightFastSpeed = 0.47f;
 constexpr float rightSlowSpeed = 0.52f;
 constexpr float skySpeed = 0.5f;
 constexpr float titleSpeed = 0.5f;
+/// Clearing, the sky stays whole for the first share of its time, while the clouds part over it, and then thins out in
+/// the second as they leave: a sky as blue as the sea, thinning all along, leaves the sea looking clear while the
+/// island still looks faint, as if the island, the boat and the balloon were see-through.
+constexpr float kSkyStaysWhileClearing = 0.4f;
+constexpr float kSkyThinsWhileClearing = 0.2f;
 
 struct Motion {
     float SlideSeconds;
@@ -106,8 +111,12 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
         SkyBackground->SetColor(target.WithAlpha(0));
     const Color startColor = SkyBackground->GetColor();
     const Color endColor = changeColor && CurrentState != State::Opened ? target : startColor.WithAlpha(target.a);
+    const bool clearing = CurrentState == State::Opened;
+    const float stays = clearing ? kSkyStaysWhileClearing : 0;
+    const float thins = clearing ? kSkyThinsWhileClearing : 1;
     Tween::Value(SkyBackground, 0, 1, skySpeed / speedModifier, [=, sky = SkyBackground](float t) {
-        sky->SetColor(t < 1 ? Lerp(startColor, endColor, t) : endColor);
+        const float thinned = std::clamp((t - stays) / thins, 0.0f, 1.0f);
+        sky->SetColor(t < 1 ? Lerp(startColor, endColor, thinned) : endColor);
     });
 }
 

@@ -28,6 +28,9 @@ public:
 
     /// How far a title bar reaches down from the top of the safe area.
     static constexpr float kTitleBarHeight = 96;
+    /// The title bar stands this far in front of the sky and the clouds, leaving room between them for what a page
+    /// lets fall behind its bar.
+    static constexpr float kTitleBarForward = 0.1f;
 
     /// Takes over from any change still under way. Every duration is divided by `speedModifier`. Without
     /// `changeColor` an animated change only fades the sky.

@@ -69,6 +69,7 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent)
     screen->Clouds[screen->RightCloud2] = AddCloud(clouds, "RightCloud2", -410, "cloud_low", true);
 
     Node& titleBar = ui::Group(AddAnchor(root, "UpperCenter", CameraAnchor::Point::UpperCenter), "TitleBar");
+    Utils::SetLocalZ(titleBar, -CloudBackgroundScreen::kTitleBarForward);
     screen->TitleBar = titleBar;
     ui::MarkTitleBar(titleBar);
     // The shop's balance on the left leaves less room than the close button alone.

@@ -7,8 +7,9 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Screens.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
-#include "shell/Game_UI.h"
 
 namespace Island {
 namespace {
@@ -33,8 +34,10 @@ constexpr float kSheetHiddenY = -10;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = 0.4f;
 constexpr float kSheetOffSeconds = 0.41f;
-/// Below the safe area's upper edge: the top bar's counters, and room for a title plate that stands above a sheet.
-constexpr float kBelowTopBar = 104;
+/// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
+constexpr float kTopBarMargin = 8;
+/// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
+constexpr float kBelowTopBar = ui::kMenuTopBarReach + kTopBarMargin + ui::kTitleRise;
 
 void Play(SoundManager::EffectType effect)
 {
@@ -259,8 +262,8 @@ void DialogPullUp::Open(float height, bool openSlower)
     SetActive(true);
     Dialog->SetActive(true);
     PlayOpeningSound();
-    if (!std::exchange(_holdsFootBar, true) && Utils::gameUI)
-        Utils::gameUI->HoldMenuFootBack(true);
+    if (!std::exchange(_up, true))
+        Up.Raise(true);
     if (const auto panel = Dialog->Get<SlicedSprite>())
         panel->SetSize({Width(), height - kFootMargin});
     for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
@@ -282,8 +285,8 @@ void DialogPullUp::Open(float height, bool openSlower)
 
 void DialogPullUp::Gone()
 {
-    if (std::exchange(_holdsFootBar, false) && Utils::gameUI)
-        Utils::gameUI->HoldMenuFootBack(false);
+    if (std::exchange(_up, false))
+        Up.Raise(false);
 }
 
 void DialogPullUp::Close(bool animate)

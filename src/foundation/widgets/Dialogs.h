@@ -121,7 +121,8 @@ public:
 
     static float Width();
 
-    /// The most that a sheet's top may rise above the safe area's lower edge: up to the top bar's counters.
+    /// The most that a sheet's top may rise above the safe area's lower edge: its title's plate stays below the menu's
+    /// top bar.
     static float Room();
 
     bool IsActive() const { return Dialog->ActiveSelf(); }
@@ -133,12 +134,16 @@ public:
 
     Ref<Node> Dialog;
 
+    /// Raised with true as the sheet begins to rise, unless it was up already, and with false once it has been
+    /// switched off, after sliding away or at once, however it was closed: what it must not show over, such as a bar
+    /// under its lower edge that its fading backdrop would uncover, stays out of the way for as long as that.
+    Event<bool> Up;
+
 private:
     Node& Moving() const override { return *Dialog; }
     void Gone() override;
 
-    /// From its opening until it is switched off, the sheet holds the menu's foot bar back.
-    bool _holdsFootBar = false;
+    bool _up = false;
 };
 
 } // namespace Island

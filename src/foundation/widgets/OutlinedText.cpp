@@ -6,6 +6,8 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 
+#include <cmath>
+
 namespace Island {
 
 bool OutlinedText::LanguageSupportsItalics()
@@ -53,6 +55,16 @@ void OutlinedText::SetAlpha(float a)
         OutlineText->SetAlpha(a);
     if (ShadowText)
         ShadowText->SetAlpha(kShadowAlpha * a);
+}
+
+void OutlinedText::SetFadingAlpha(float a)
+{
+    const float under = a * a;
+    ParentText->SetAlpha(std::sqrt(a));
+    if (OutlineText)
+        OutlineText->SetAlpha(under);
+    if (ShadowText)
+        ShadowText->SetAlpha(kShadowAlpha * under);
 }
 
 void OutlinedText::UseItalicsIfLanguageSupported()

@@ -71,8 +71,8 @@ Ref<BalloonOfferScreen> BuildBalloonOfferScreen(Node& parent)
     screen->FreeDiamondAmount = BuildPrize(window, -kColumn, "icon_diamond_lg", 72);
     screen->AdDiamondAmount = BuildPrize(window, kColumn, "icon_diamonds_lg", 108);
     ui::BlueButton(window, "BalloonOffer_FreeOptionButton", {-kColumn, -356}, Term("Balloon/Take"), kButton);
-    screen->AdButton = ui::GreenButton(window, "BalloonOffer_AdOptionButton", {kColumn, -356},
-                                       ui::Icon("icon_video", Term("Balloon/Watch")), kButton);
+    screen->AdButton =
+        ui::VideoButton(window, "BalloonOffer_AdOptionButton", {kColumn, -356}, Term("Balloon/Watch"), kButton);
     return screen;
 }
 

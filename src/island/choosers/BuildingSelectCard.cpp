@@ -3,6 +3,7 @@
 #include "engine/input/Button.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Label.h"
 #include "foundation/Utils.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -28,6 +29,12 @@ constexpr float kButtonFadeRate = 1.33f;
 constexpr float kPressedScale = 0.96f;
 constexpr float kPriceX = -10;
 constexpr int kCardHatScale = 2;
+/// A name that does not fit on one line takes two at its full size, as tall as this, rather than shrink below its
+/// neighbours' and crowd the button under it: the name rises by the lift, and the picture's foot with it.
+constexpr Vec2 kNameBox{196, 42};
+constexpr Vec2 kTwoLineNameBox{196, 60};
+constexpr float kTwoLineLift = 12;
+constexpr float kTwoLinePictureLift = 20;
 constexpr float kHatLift = 20;
 constexpr float kHair = 0.0001f;
 
@@ -113,14 +120,21 @@ void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face
          std::initializer_list<NodeArg>{BuildingSprite, RewardSprite, NotAllowedLabel, TickSprite, SelectButton})
         part->SetActive(false);
 
+    Label& name = *BuildingNameLabel->ParentText;
+    name.SetBox(kNameBox);
     BuildingNameLabel->SetText(GetTileDetail_Name(detail));
-    Utils::SetLocalY(BuildingNameLabel, face.NameY);
+    const bool twoLines = name.Layout().LineCount > 1 || name.Layout().FontSize < name.Style().FontSize;
+    if (twoLines)
+        name.SetBox(kTwoLineNameBox);
+    Utils::SetLocalY(BuildingNameLabel, face.NameY + (twoLines ? kTwoLineLift : 0));
     NewLabel->SetActive(Utils::playerSave->IsTileDetailNew(detail));
 
     ShowPictures(decorationPicture);
     const Rect bounds = (BuildingSprite->ActiveSelf() ? BuildingSprite : RewardSprite)->LocalBounds();
-    Stand->SetLocalScale(std::min({1.0f, face.Room.x / bounds.Size().x, face.Room.y / bounds.Max.y}));
-    Utils::SetLocalY(Stand, face.FootY);
+    const float pictureLift = twoLines ? kTwoLinePictureLift : 0;
+    const Vec2 room = face.Room - Vec2(0, pictureLift);
+    Stand->SetLocalScale(std::min({1.0f, room.x / bounds.Size().x, room.y / bounds.Max.y}));
+    Utils::SetLocalY(Stand, face.FootY + pictureLift);
 }
 
 void BuildingSelectCard::ShowPictures(const std::string& decorationPicture)

@@ -1,7 +1,9 @@
 #include "island/choosers/BuildingSelectScreen.h"
 
 #include "engine/input/Button.h"
+#include "engine/render/ClipArea.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/Dialogs.h"
@@ -130,7 +132,7 @@ void BuildingSelectScreen::OpenSelector(bool forUnlocks)
 {
     DecorationScreen->Hide(false);
     CloseInfo(allowInfo);
-    BuildingSelectorDialog->Open(true);
+    OpenSelectorDialog();
     BuildingSelectCloseButton->SetActive(!forUnlocks && TutorialDetail == TileDetail::None);
     BuildingUnlockCloseButton->SetActive(forUnlocks);
     NewUnlocksLabel->SetActive(forUnlocks);
@@ -148,9 +150,15 @@ void BuildingSelectScreen::VeilLetterBox(bool veiled)
 void BuildingSelectScreen::LeaveChooser(bool hideAll)
 {
     _choice.reset();
-    if (allowInfo && !hideAll)
+    if (allowInfo && !hideAll) {
         ReShowBuildingInfoDialog();
-    else
+        // The chooser's dim hands over to the card's, which would otherwise fade in from nothing and let the lit
+        // island show between the two.
+        if (const auto& dim = BuildingInfoDialog->Background_Blocking) {
+            LeanFade::RemoveAllFadesForGameObject(dim);
+            dim->SetAlpha(BuildingInfoDialog->Background_Blocking_Alpha);
+        }
+    } else
         Spotlight->Hide(true);
 }
 
@@ -158,6 +166,9 @@ void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
 {
     LeaveChooser(hideAll);
     BuildingSelectorDialog->Close(true);
+    // Back to the card, whose dim has taken over at once: the shrinking chooser's own would darken it twice.
+    if (IsBuildingInfoActive() && BuildingSelectorDialog->Background_Blocking)
+        BuildingSelectorDialog->Background_Blocking->SetActive(false);
     Slider->HandleClose();
     VeilLetterBox(false);
 }
@@ -187,6 +198,16 @@ void BuildingSelectScreen::HideDecorationScreenToShowShop()
 void BuildingSelectScreen::ReopenSelectorScreenAfterShop()
 {
     SetActive(true);
+    OpenSelectorDialog();
+}
+
+void BuildingSelectScreen::OpenSelectorDialog()
+{
+    // The row's cards beyond the screen's sides are cut off at its edges, which shrink with the window as it pops
+    // open or closed: otherwise the whole row would show across the screen as the window grows or goes.
+    const Vec2 screen{Utils::Device->GameScreenWidth, Utils::Device->GameScreenHeight};
+    if (const auto clip = Slider->Owner().Get<ClipArea>())
+        clip->Area = Rect::Around(Vec2(0), screen);
     BuildingSelectorDialog->Open(true);
 }
 

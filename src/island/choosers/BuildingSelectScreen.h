@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class ClipArea;
 class ParticleSystem;
 class SlicedSprite;
 class Sprite;
@@ -93,6 +94,9 @@ public:
     Ref<Sprite> BuildingInfoSprite;
     Ref<Node> BuildingInfoChangeButton;
     Ref<Node> BuildingInfoCloseButton;
+    /// Holds the picture and the close button while they fly in, cut off at the menu's bars, so that they come out
+    /// from behind them rather than over them.
+    Ref<ClipArea> FlyInRoom;
 
     Ref<VIPCardStack> VIPCard;
     Ref<OutlinedText> CollectThemAllLabel;
@@ -121,6 +125,7 @@ private:
 
     void Begin(Ref<MapTile> tile, bool returnsToInfo, TileDetail tutorialDetail);
     void OpenSelector(bool forUnlocks);
+    void OpenSelectorDialog();
     void LeaveChooser(bool hideAll);
     void HandleSelectButtonPressed(Button& source);
 

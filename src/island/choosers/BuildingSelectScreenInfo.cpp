@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 // A building's dialog: its figures or its VIP's collection, and the reward for completing that.
 
 #include "engine/render/ParticleSystem.h"
@@ -6,6 +7,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -38,16 +40,16 @@ constexpr Heights kPlain{294, 171, 150, 96, -95, 285, -50, 510, -342};
 constexpr Heights kCollecting{330, 207, 186, 132, -60, 316, -60, 600, -392};
 constexpr Heights kCollected{330, 171, 150, 96, -95, 316, -70, 540, -392};
 
-/// The look of the strip that shows the reward.
+/// Where the strip that shows the reward lies. It is a flat inset, as the mission's reward is: only the collect button
+/// in its place, once the reward can be had, looks pressable.
 struct RewardStrip {
-    const char* Picture;
     float Y;
     float Height;
     Vec2 StatueFoot;
     float CardY;
 };
-constexpr RewardStrip kPromised{"panel_bg_blue_tile_thin", -280, 88, {90, -28}, 94};
-constexpr RewardStrip kEarned{"panel_bg_green_tile_med", -246, 136, {-90, -36}, 99};
+constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94};
+constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99};
 constexpr Vec2 kStatueRoom{90, 96};
 
 constexpr float kSpotlightDepth = 0.01f;
@@ -62,9 +64,8 @@ constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 constexpr float kCloseButtonRadius = 34;
-/// How far the menu's bars reach in from the safe area's edges: the play button at the foot, the balances at the top.
+/// How far the menu's foot bar reaches up from the safe area's edge: its play button.
 constexpr float kFootBarReach = 122;
-constexpr float kTopBarReach = 70;
 
 struct Placing {
     float Lift = 0;
@@ -81,7 +82,7 @@ Placing ClearOfTheFootBar(float closeButtonY)
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
-    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - kTopBarReach;
+    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
     const float scale = std::clamp((ceiling - floor) / (kPictureReach - foot), kSmallestScale, 1.0f);
     return {floor - foot * scale, scale};
 }
@@ -243,7 +244,6 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
     RewardSprite->SetSprite(GetSpriteAtlas(statue), GetRewardDetail_SpriteName(statue));
     RewardSprite->ScaleToFit(kStatueRoom);
     Utils::SetLocalXY(RewardSprite, strip.StatueFoot.x, strip.StatueFoot.y);
-    RewardBackground->SetSprite(strip.Picture);
     SetSpan(*RewardBackground, strip.Y, strip.Height);
 
     const bool collect = reward == Reward::Collect;
@@ -254,16 +254,22 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
 /// The picture and the close button leave the window meanwhile, so that its growing does not scale them.
 Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
 {
-    const auto fly = [this](NodeArg node, float from, float to) {
-        node->SetParent(BuildingInfoDialog->Owner(), Keep::LocalPlacement);
+    Node& room = FlyInRoom->Owner();
+    const auto fly = [&room](NodeArg node, float from, float to) {
+        node->SetParent(room, Keep::LocalPlacement);
         Utils::SetLocalY(node, from);
         Tween::MoveLocalY(node, to, kFlySeconds).Ease(Ease::OutQuad);
     };
-    // From beyond the screen's edges, wherever the dialog rests.
+    // From beyond the screen's edges, wherever the dialog rests; but seen only between the menu's bars, which stay
+    // under the dim while the dialog is open, so that neither sweeps over the balances or lies on the play button.
     const Node& dialog = BuildingInfoDialog->Owner();
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach;
+    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
+                           {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};
     fly(BuildingInfoSprite, (edge + kBuildingStart - lift) / scale, buildingY);
     fly(BuildingInfoCloseButton, (-edge - kCloseButtonStart - lift) / scale, closeButtonY);
     co_await Seconds(kFlySeconds);

@@ -2,6 +2,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/BuildingSelectScreen.h"
@@ -22,6 +24,8 @@ constexpr Vec2 kCardFoot{0, -82};
 constexpr Vec2 kRewardSize{340, 88};
 /// In front of every card of the longest list.
 constexpr float kListFrameDepth = -0.8f;
+/// Behind the list's cards, and before the dim.
+constexpr float kListPanelDepth = DialogOpener::kBackdropDepth / 2;
 
 Node& CloseButton(NodeArg parent, std::string name, Vec2 at)
 {
@@ -62,7 +66,7 @@ void BuildCollection(BuildingSelectScreen& screen, Node& window)
     screen.CollectThemAllLabel = ui::Label(panel, {0, -100}, ui::kHeading.Size(240), Term("Label/CollectThemAll"));
     screen.FoundLabel = ui::Label(panel, {0, -130}, ui::kNote.Size(200));
 
-    const auto strip = screen.RewardBackground = ui::Sliced(window, {0, -280}, kRewardSize, "panel_bg_blue_tile_thin");
+    const auto strip = screen.RewardBackground = ui::Inset(window, {0, -280}, kRewardSize);
     screen.CompleteLabel = ui::Label(strip, {50, 22}, ui::kTitle.Width(200), Term("Label/Complete"));
     screen.FoundLabel2 = ui::Label(strip, {50, -16}, ui::kSmallOutlined.Width(200));
     screen.RewardCollectButton =
@@ -88,6 +92,7 @@ void BuildInfoDialog(BuildingSelectScreen& screen)
     screen.BuildingInfoLabel = ui::Label(screen.BuildingInfoPanel, {0, 0}, ui::kBody.Spacing(1.6f).Box(340, 250));
     BuildCollection(screen, window);
     screen.BuildingInfoCloseButton = CloseButton(window, "BuildingInfo_CloseButton", {0, 0});
+    screen.FlyInRoom = ui::Group(root, "FlyIn").Add<ClipArea>(Rect{});
 }
 
 void BuildSelector(BuildingSelectScreen& screen)
@@ -101,7 +106,9 @@ void BuildSelector(BuildingSelectScreen& screen)
     ui::Bob(ui::Ribbon(celebration, {0, 250}, 440, Term("Building/NewUnlocks")).Background);
     screen.NewUnlocksLabel = celebration;
 
-    screen.Slider = ui::Group(window, "Slider").Add<HorizontalSlider>();
+    Node& row = ui::Group(window, "Slider");
+    row.Add<ClipArea>(Rect{});
+    screen.Slider = row.Add<HorizontalSlider>();
     for (auto& card : screen.Slider->Cards)
         card = BuildBuildingSelectCard(screen.Slider->Owner());
     screen.BuildingSelectCloseButton = CloseButton(window, "BuildingSelect_CloseButton", {0, -250});
@@ -114,8 +121,12 @@ Ref<DecorationScreen> BuildDecorationScreen(Node& parent)
     Node& root = ui::Page(parent, "DecorationScreen");
     const auto list = root.Add<DecorationScreen>();
     list->Background_Blocking = ui::Backdrop(root);
+    Utils::SetLocalZ(list->Background_Blocking, DialogOpener::kBackdropDepth);
+    // The panel lies around the window that cuts off the scrolling cards, outside it, so that its rounded corners and
+    // lip are not cut off with them.
     Node& window = ui::Group(root, "Window");
-    list->WindowFrame = ui::Pill(window, {0, 0}, {0, 0});
+    list->WindowFrame = ui::Panel(root, {0, 0}, {0, 0});
+    Utils::SetLocalZ(list->WindowFrame, window.LocalPosition().z + kListPanelDepth);
     list->ListWindow = window.Add<ClipArea>(Rect{});
     list->decorationScroll = ui::Group(window, "Scroll").Add<PageScroll>();
     for (int i = 0; i < DecorationScreen::kCardCount; ++i)

@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Island {
 namespace {
 
@@ -26,7 +28,7 @@ constexpr float kCardHalfHeight = 114;
 /// Between the window's edge and the nearest card, at the top and bottom of the list.
 constexpr float kWindowPad = 10;
 /// The window's frame stands this far round the part of the list that shows.
-constexpr float kFrameMargin = 8;
+constexpr float kFrameMargin = 12;
 constexpr float kCardHalfWidth = 106;
 constexpr float kWindowHalfWidth = GAP_X + kCardHalfWidth + kWindowPad;
 constexpr float kCardDepthStep = 0.001f;
@@ -43,6 +45,11 @@ constexpr float kCloseInset = 75;
 constexpr float kBalanceHalfHeight = 32;
 constexpr float kCloseHalfHeight = 34;
 constexpr float kFrameGap = 10;
+/// A list longer than its window shows its last row in part: cut low, through its name or button, the row looks
+/// broken; so the window is shortened, where it would be, to show that row down to this share of its card, through
+/// its picture, as a glimpse of more below.
+constexpr float kGlimpseMost = 0.55f;
+constexpr float kGlimpse = 0.42f;
 
 float HalfHeight()
 {
@@ -91,9 +98,21 @@ void DecorationScreen::FitWindow()
     ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
 }
 
+void DecorationScreen::ShortenToGlimpseTheLastRow()
+{
+    const float below = windowTop - kWindowPad - windowBottom;
+    const float shown = below - std::floor(below / GAP_Y) * GAP_Y;
+    const float card = 2 * kCardHalfHeight;
+    if (shown <= kGlimpseMost * card || shown >= card)
+        return;
+    windowBottom += shown - kGlimpse * card;
+    ListWindow->Area.Min.y = windowBottom;
+}
+
 void DecorationScreen::ShowFrame(float balanceDelay)
 {
     ListWindow->Owner().SetActive(true);
+    WindowFrame->SetActive(true);
     decorationScroll->SetActive(true);
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
             DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
@@ -116,6 +135,7 @@ void DecorationScreen::Hide(bool animate)
 void DecorationScreen::HideToShowShop()
 {
     ListWindow->Owner().SetActive(false);
+    WindowFrame->SetActive(false);
     CloseButton->SetActive(false);
     // The shop lies behind every dialog.
     Background_Blocking->SetActive(false);
@@ -146,6 +166,8 @@ void DecorationScreen::SetupOptions()
     }
     const float rows = static_cast<float>((options.size() + 1) / 2);
     const float listHeight = std::max(rows * GAP_Y - (GAP_Y - 2 * kCardHalfHeight), 0.0f) + 2 * kWindowPad;
+    if (listHeight > windowTop - windowBottom)
+        ShortenToGlimpseTheLastRow();
     const float overflow = std::max(listHeight - (windowTop - windowBottom), 0.0f);
     const float listTop = overflow > 0 ? windowTop : (windowTop + windowBottom + listHeight) / 2;
     firstRowY = listTop - kWindowPad - kCardHalfHeight;

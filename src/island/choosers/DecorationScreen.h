@@ -49,6 +49,7 @@ protected:
 
 private:
     void FitWindow();
+    void ShortenToGlimpseTheLastRow();
     void SetupOptions();
     /// Whether some of a card whose middle is at that height, in the screen's space, shows in the window.
     bool InWindow(float height) const;

@@ -148,7 +148,14 @@ void HorizontalSlider::MoveCards(float distance)
 
     const float firstX = X(centred) - centred->PositionIndex * itemDistance;
     const float lastX = firstX + (std::ssize(TileDetails) - 1) * itemDistance;
-    distance = std::clamp(distance, -kSlack - lastX, kSlack - firstX);
+    // While a lesson points at a card, the row keeps that card in the middle as it would keep a list of one: anywhere
+    // else the card would fade at the screen's edge, its button with it, or leave the screen under the lesson's hand.
+    if (const int guided = GuidedIndex(); guided >= 0) {
+        const float guidedX = firstX + guided * itemDistance;
+        distance = std::clamp(distance, -kSlack - guidedX, kSlack - guidedX);
+    } else {
+        distance = std::clamp(distance, -kSlack - lastX, kSlack - firstX);
+    }
 
     for (const Card& card : Cards) {
         Utils::SetLocalX(card, X(card) + distance);
@@ -174,8 +181,24 @@ void HorizontalSlider::Recycle(BuildingSelectCard& card)
     }
 }
 
+/// -1 unless a lesson lets the player take one card only, and that card's detail is in the list.
+int HorizontalSlider::GuidedIndex() const
+{
+    if (!SelectedTile || TutorialDetail == TileDetail::None)
+        return -1;
+    const auto guided = std::ranges::find(TileDetails, TutorialDetail);
+    return guided == TileDetails.end() ? -1 : static_cast<int>(guided - TileDetails.begin());
+}
+
 void HorizontalSlider::SetupAutoScrollHome(Card targetCard)
 {
+    // Whatever a swipe, a notch of the wheel or a press on another card asks for, the lesson's card comes back.
+    if (const int guided = GuidedIndex(); guided >= 0) {
+        for (const Card& card : Cards) {
+            if (card->ActiveSelf() && card->PositionIndex == guided)
+                targetCard = card;
+        }
+    }
     autoScrollCard = targetCard;
     autoScrollCounter = 0;
     if (targetCard)

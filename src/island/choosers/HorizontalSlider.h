@@ -39,6 +39,7 @@ private:
     Card GetClosestCardLeftOfCentre() const { return ClosestCard(-1); }
     Card GetClosestCardRightOfCentre() const { return ClosestCard(1); }
     Card ClosestCard(float side) const;
+    int GuidedIndex() const;
     /// Choosing faces while there is a cell, and faces for new unlocks while there is none.
     void Fill(BuildingSelectCard& card, int detailIndex);
     bool HoldsIndex(BuildingSelectCard& card, int detailIndex);

@@ -1,6 +1,7 @@
 #include "island/choosers/UnlockBuildingScreen.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/ClipArea.h"
 #include "engine/text/Localisation.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* kRequiredVIPs = "25";
 /// The figure is drawn at the board's size.
 constexpr float kFigureScale = 3;
+constexpr Vec2 kStage{380, 220};
+/// The stage's lip, inside its picture.
+constexpr Vec2 kStageRim{3, 3};
 
 /// The VIP's own building, by the name that the choosers give it; the VIP's name when no building draws it.
 std::string BuildingTitle(const SurvivorDefinition& survivor, HomeIslandDefinitions::TileType buildingType)
@@ -57,8 +61,11 @@ Ref<UnlockBuildingScreen> BuildUnlockBuildingScreen(Node& parent)
     screen->BuildingName = ui::Title(window);
     screen->CloseButton = ui::CloseButton(window, "UnlockBuilding_CloseButton")->Button;
 
-    const auto stage = ui::Inset(window, {0, 70}, {380, 220});
-    ui::Rays(stage, {0, 10}, 300, ui::kYellow.WithAlpha(0.35f));
+    const auto stage = ui::Inset(window, {0, 70}, kStage);
+    // The rays are wider than the stage is tall: they end at its rim rather than shine over the panel and the title.
+    Node& light = ui::Group(stage, "Light");
+    light.Add<ClipArea>(Rect::Around({0, 0}, kStage - 2.0f * kStageRim));
+    ui::Rays(light, {0, 10}, 300, ui::kYellow.WithAlpha(0.35f));
     Node& figure = ui::Group(stage, "VIP", {0, -86});
     figure.SetLocalScale(kFigureScale);
     screen->PersonSprite = BuildPerson(figure);

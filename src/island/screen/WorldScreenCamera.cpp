@@ -19,6 +19,8 @@ constexpr float kRoomForLuxuryBoat = 85;
 /// How far a building stands up from its cell's centre, in screen units, so that both fit in the room above the
 /// guide's choice.
 constexpr float kSiteRise = 15;
+/// Between the cell and the top of the guide's words under it, in screen units.
+constexpr float kSiteClearance = 16;
 constexpr float kFramingSpeed = 2;
 
 bool MoveTo(CameraController& camera, Vec2 target, bool animate, float speed)
@@ -127,9 +129,12 @@ void WorldScreen::FrameBuildingSiteAbove(float coveredUpTo)
         return;
     const float viewTop =
         Utils::Device->GameScreenHeight / 2 - DeviceDisplay::LetterBoxHeight - DeviceDisplay::SafeAreaYDistance_Top;
-    // The middle of the free room, where the cell's centre goes; its building rises above that.
-    const float siteOnScreen = (std::min(coveredUpTo, viewTop) + viewTop) / 2 - kSiteRise;
     const float zoom = Utils::Device->GetClampedZoom(kCloseZoom, false);
+    // Just above what covers the view, so that the guide's words stand by the site they are about, unless the middle
+    // of the free room is lower; the cell's centre goes there, and its building rises above it.
+    const float covered = std::min(coveredUpTo, viewTop);
+    const float nearWords = covered + kSiteClearance + MAP_TILE_SIZE / 2 * zoom;
+    const float siteOnScreen = std::min(nearWords, (covered + viewTop) / 2 - kSiteRise);
     const Vec2 site(CurrentBuildingSite->Owner().LocalPosition());
     MoveTo(*cameraController, {site.x, site.y - siteOnScreen / zoom}, true, kFramingSpeed);
 }

@@ -201,6 +201,9 @@ void WorldScreen::UpdateIslandMinMax()
     cameraController->ScrollBoundsMaxX = box.Max.x + kScrollMargin;
     cameraController->ScrollBoundsMinY = box.Min.y - kScrollMargin;
     cameraController->ScrollBoundsMaxY = box.Max.y + kScrollMargin;
+    cameraController->KeepInView.clear();
+    for (const Ref<MapTile>& tile : allRaisedLandTiles)
+        cameraController->KeepInView.push_back(Rect::Around(tile->Owner().LocalPosition(), Vec2(MAP_TILE_SIZE)));
 }
 
 void WorldScreen::UpdateMapCorners()

@@ -100,8 +100,8 @@ public:
     bool RowHasActiveTile(int row) const;
     /// The column's highest active row, or 0.
     int GetMaxActiveYAdjustedForMissingTiles(int x) const;
-    /// The local y of the frame's top edge over column x: the shore around its highest cell, raised by the headroom.
-    /// New tiles come in from behind it.
+    /// The local y of the frame's top edge over column x, inside its light rim: the face around its highest cell,
+    /// raised by the headroom. New tiles come in from behind the rim.
     float FrameTopOver(int x) const;
 
     /// Makes the bounds enclose nothing.

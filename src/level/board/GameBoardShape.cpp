@@ -6,8 +6,9 @@ namespace {
 using GameRules::MAX_GRID_SIZE;
 
 constexpr int kLast = MAX_GRID_SIZE - 1;
-/// From a cell's centre to the outer edge of the shore drawn around it (`BoardShore`).
-constexpr float kShoreBeyondCentre = 47;
+/// From a cell's centre to the top edge of the dark face drawn over the shore around it (`BoardCell`), inside the
+/// shore's light rim.
+constexpr float kFaceBeyondCentre = 44.5f;
 
 /// The first index, walking in from one edge of the grid, at which `isActive` holds.
 template <class Predicate>
@@ -39,7 +40,7 @@ int GameBoard::GetMaxActiveYAdjustedForMissingTiles(int x) const
 
 float GameBoard::FrameTopOver(int x) const
 {
-    return HighestColumnPosition.at(x) + kShoreBeyondCentre + Utils::BoardFrameHeadroom;
+    return HighestColumnPosition.at(x) + kFaceBeyondCentre + Utils::BoardFrameHeadroom;
 }
 
 void GameBoard::ResetAcitveMinMax()

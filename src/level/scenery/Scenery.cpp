@@ -6,6 +6,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "level/BoardArt.h"
 #include "level/board/GameBoard.h"
+#include "level/tile/Tile.h"
 
 namespace Island {
 namespace {
@@ -100,7 +101,9 @@ private:
     }
 };
 
-/// One rounded patch under each tile; together they take the shape of the board.
+/// One rounded patch under each tile; together they take the shape of the board. A cell that the board gains in play
+/// (a lesson's board growing) shows its patch once its tile has come down into it, so that the frame grows with the
+/// tiles rather than stand dark and empty before them.
 class BoardBacking : public Drawable {
 public:
     explicit BoardBacking(const GameBoard& board) : _board(board) {}
@@ -114,15 +117,17 @@ public:
 
     void Draw(QuadBatch& batch) override
     {
+        RevealArrivedCells();
         for (const SpriteFrame* layer : {Picture("BoardShore"), Picture("BoardCell")}) {
             for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
                 // The headroom: the top cell's patch again, raised.
-                if (_board.ColumnHasActiveTile(x))
+                const int top = _board.GetMaxActiveYAdjustedForMissingTiles(x);
+                if (_board.ColumnHasActiveTile(x) && Revealed(x, top))
                     Stamp(batch, layer,
                           {x * Utils::TileSize, _board.HighestColumnPosition.at(x) + Utils::BoardFrameHeadroom}, 1,
                           Alpha());
                 for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
-                    if (_board.TileExistsAt(x, y))
+                    if (_board.TileExistsAt(x, y) && Revealed(x, y))
                         Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha());
                 }
             }
@@ -130,7 +135,30 @@ public:
     }
 
 private:
+    static constexpr int kSize = GameRules::MAX_GRID_SIZE;
+
+    bool Revealed(int x, int y) const { return _revealed.at(static_cast<std::size_t>(y * kSize + x)); }
+
+    /// A column's cells are revealed for good once a tile bound for one of them that is not yet shows under the
+    /// frame's top edge: at once for a board laid out with its tiles, and as the refill's first tile comes in from
+    /// behind the rim for the cells that a board gains.
+    void RevealArrivedCells()
+    {
+        for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
+            bool arriving = false;
+            for (int y = _board.MinActiveY; y <= _board.MaxActiveY && !arriving; ++y) {
+                const Ref<Tile> tile = Revealed(x, y) ? nullptr : _board.GetTile(x, y);
+                arriving = tile && tile->Owner().LocalPosition().y - Utils::TileSize / 2 <= _board.FrameTopOver(x);
+            }
+            for (int y = _board.MinActiveY; y <= _board.MaxActiveY && arriving; ++y) {
+                if (_board.TileExistsAt(x, y))
+                    _revealed.at(static_cast<std::size_t>(y * kSize + x)) = true;
+            }
+        }
+    }
+
     const GameBoard& _board;
+    std::vector<bool> _revealed = std::vector<bool>(kSize * kSize);
 };
 
 } // namespace

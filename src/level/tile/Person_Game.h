@@ -91,6 +91,10 @@ public:
     Ref<Sprite> BubbleSprite;
     Ref<Sprite> NeedSprite;
     Ref<OutlinedText> VIPLabel;
+    /// Where the VIP tag rides in `BounceParent`: over the head, or, while a need bubble stands up and to the right of
+    /// it, over the bubble's top, in front of every bubble on the board so that it always reads.
+    static constexpr Vec3 kVIPTagOverHead{-4, 10, -1.5f};
+    static constexpr Vec3 kVIPTagOverBubble{14, 32, -1.5f};
 
     SurvivorDefinition Definition;
     int tileType = 1;

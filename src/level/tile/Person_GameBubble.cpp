@@ -3,6 +3,7 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/animation/PingPong.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "level/Rescues.h"
 #include "level/rules/GameRules.h"
 #include "level/tile/Person_Game.h"
@@ -23,6 +24,8 @@ constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.12f;
 constexpr float kThumbsUpSeconds = 3;
 constexpr float kThumbsUpFadeSeconds = 0.5f;
+/// Units a second: the VIP tag climbs over a bubble that comes, and comes down to the head once it has gone.
+constexpr float kVIPTagSpeed = 160;
 
 /// Where the goal is a height, the bubble is kept for the thumbs-up.
 bool LevelShowsNeeds()
@@ -133,6 +136,14 @@ void Person_Game::UpdateAnimation()
 
     PingPong(bounceCounter, bounceUp, Time::Delta());
     BounceParent->SetLocalPosition({0, Mathfx::EaseInAndOut(kBobLow, kBobHigh, bounceCounter), 0});
+    if (Definition.IsVIP) {
+        const Vec3 target = BubbleSprite->ActiveSelf() ? kVIPTagOverBubble : kVIPTagOverHead;
+        Node& tag = *VIPLabel->Owner().Parent();
+        const Vec3 at = tag.LocalPosition();
+        const Vec3 step = target - at;
+        const float reach = kVIPTagSpeed * Time::Delta();
+        tag.SetLocalPosition(glm::length(step) <= reach ? target : at + step * (reach / glm::length(step)));
+    }
 
     if (!bubbleCritical_Show)
         return;

@@ -23,9 +23,6 @@ using BoardArt::AddSprite;
 
 /// In front of the neighbouring tiles and of the people on them.
 constexpr float kOverheadZ = -1;
-/// The need bubble stands up and to the right of the head, and in a huddle a neighbour's bubble stands over the head
-/// as well, so the VIP tag rides over the bubbles' tops, in front of every bubble on the board, and always reads.
-constexpr Vec3 kVIPTagPlace{14, 32, kOverheadZ * 1.5f};
 
 Ref<Tile> BuildTile(Node& parent)
 {
@@ -58,7 +55,7 @@ Ref<Person_Game> BuildGamePerson(Node& parent)
 
     Node& overhead = root.AddChild("BounceParent", {0, 41, 0});
     survivor->BounceParent = overhead;
-    survivor->VIPLabel = ui::Label(overhead.AddChild("VIP", kVIPTagPlace), {0, 0},
+    survivor->VIPLabel = ui::Label(overhead.AddChild("VIP", Person_Game::kVIPTagOverHead), {0, 0},
                                    ui::kOutlined.Size(140).Coloured(ui::kYellow).Width(36));
     survivor->BubbleSprite = AddSprite(overhead, "Bubble", {19, 5, kOverheadZ});
     survivor->NeedSprite = AddSprite(survivor->BubbleSprite->Owner(), "Need");

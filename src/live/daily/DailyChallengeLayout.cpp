@@ -113,8 +113,7 @@ void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)
     screen.Daily_PlayButton_Free = ui::GreenButton(window, "Daily_PlayButton_Free", {0, kY},
                                                    ui::Icon("icon_play", Term("Daily/PlayFree")), ui::kWideButton);
     screen.Daily_PlayButton_Free->Button->PressedScale = 0.98f;
-    screen.Daily_PlayButton_VideoAd =
-        ui::GreenButton(window, "Daily_PlayButton_VideoAd", {-120, kY}, ui::Icon("icon_video", play), kHalf);
+    screen.Daily_PlayButton_VideoAd = ui::VideoButton(window, "Daily_PlayButton_VideoAd", {-120, kY}, play, kHalf);
     screen.Daily_PlayButton_Diamonds = ui::GreenButton(window, "Daily_PlayButton_Diamonds", {120, kY},
                                                        ui::Price(Utils::DAILY_CHALLENGE_COST, play), kHalf);
     screen.DayCompleteParent =

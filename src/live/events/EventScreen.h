@@ -27,6 +27,8 @@ class ButtonView;
 class EventScreen : public Component {
 public:
     static constexpr float REWARD_CARD_HEIGHT = 106;
+    /// Of a card's own face: the rest of the distance between two cards is the gap between them.
+    static constexpr float REWARD_CARD_FACE_HEIGHT = 96;
 
     bool EventIsActive() const;
     bool EventIsActive_IgnoreLevelConstraint() const;
@@ -117,7 +119,7 @@ private:
     void UpdateTicketCount();
     void RefreshButtons();
     void MatchRewardCardsToTiers(int tiers);
-    void RefreshRewardCards(float extraScrollAmount);
+    void RefreshRewardCards();
     Routine GiveTicketsWithDelay(int ticketCount);
 
     void UIProgressBar_RewardCompleted(int tier);
@@ -126,7 +128,7 @@ private:
 
     std::vector<Ref<EventRewardCard>> EventRewardCards;
     bool Shown = false;
-    /// Of the part of the tier list that the sheet shows.
+    /// Of the part of the tier list that the sheet shows, inside its margins.
     float listHeight = 0;
     /// While tickets are in the air, the sheet neither plays nor slides away.
     float lockUICounter = 0;
@@ -141,7 +143,8 @@ private:
 };
 
 Ref<EventScreen> BuildEventScreen(Node& parent, const Bars& bars);
-/// Stretches the tier list down to the foot of a sheet of that height, and returns the height of the list in view.
+/// Stretches the tier list down to the foot of a sheet of that height, and returns the height that the cards may fill
+/// in view, inside the margins that they keep from the view's top and foot.
 float FitEventTierList(EventScreen& screen, float sheetHeight);
 
 } // namespace Island

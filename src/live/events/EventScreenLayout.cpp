@@ -135,13 +135,13 @@ void BuildButtons(EventScreen& screen, Node& window)
     constexpr Vec2 kOffer{234, 66};
     constexpr float kOffersY = -358;
     const auto video = screen.VideoAdButtonSprite =
-        ui::YellowButton(window, "EventScreen_VideoAd", {-123, kOffersY}, {}, kOffer);
-    AddTicket(screen, video, {-68, 4});
-    ui::Label(video, {-10, 4}, ui::kOutlined.Width(50), "+1");
-    ui::Picture(video, {62, 4}, "icon_video");
+        ui::VideoButton(window, "EventScreen_VideoAd", {-123, kOffersY}, {}, kOffer);
+    ui::Label(video, {-26, 4}, ui::kOutlined.Width(50), "+1");
+    AddTicket(screen, video, {42, 4});
 
+    // Green as every purchase for diamonds is, beside the video's yellow.
     const auto buy = screen.BuyTicketsButtonSprite =
-        ui::YellowButton(window, "EventScreen_BuyTickets", {123, kOffersY}, {}, kOffer);
+        ui::GreenButton(window, "EventScreen_BuyTickets", {123, kOffersY}, {}, kOffer);
     AddTicket(screen, buy, {-76, 4}, "icon_ticketstack_blue");
     ui::Label(buy, {-24, 4}, ui::kOutlined.Width(50), "+3");
     ui::Picture(buy, {24, 4}, "icon_diamond_sm");
@@ -162,8 +162,8 @@ constexpr float kTierViewDrop = 56;
 constexpr float kTierViewTop = 54;
 /// The clip stops short of the well's lower border.
 constexpr float kTierClipInset = 6;
-/// The last card's lower part that may stay hidden at the end of the scroll.
-constexpr float kTierListSlack = 23;
+/// Between the view's top and the first card at rest, and between the last card and the view's foot at the end.
+constexpr float kTierListMargin = kTierViewTop - EventScreen::REWARD_CARD_FACE_HEIGHT / 2;
 
 void BuildTierList(EventScreen& screen, Node& window)
 {
@@ -186,7 +186,7 @@ float FitEventTierList(EventScreen& screen, float sheetHeight)
     const float depth = sheetHeight - DialogPullUp::kFootMargin - kTierListFoot + kTierListTop;
     screen.TierListWell->SetSize({screen.TierListWell->LocalBounds().Size().x, depth});
     screen.TierListClip->Area.Min.y = kTierViewDrop + kTierClipInset - depth;
-    return kTierViewTop - screen.TierListClip->Area.Min.y - kTierListSlack;
+    return kTierViewTop - screen.TierListClip->Area.Min.y - 2 * kTierListMargin;
 }
 
 Ref<EventRewardCard> BuildEventRewardCard(Node& parent)
@@ -194,7 +194,7 @@ Ref<EventRewardCard> BuildEventRewardCard(Node& parent)
     Node& root = ui::Group(parent, "EventRewardCard");
     const auto card = root.Add<EventRewardCard>();
     card->Connector = ui::Picture(root, {-196, EventScreen::REWARD_CARD_HEIGHT / 2}, "panel_connector_grey");
-    card->RewardBackground = ui::Sliced(root, {38, 0}, {380, 96}, "panel_rect_grey");
+    card->RewardBackground = ui::Sliced(root, {38, 0}, {380, EventScreen::REWARD_CARD_FACE_HEIGHT}, "panel_rect_grey");
     card->RewardTierBackground = ui::Picture(root, {-196, 0}, "panel_circle_grey");
     card->TierNumberLabel = ui::Label(card->RewardTierBackground, {0, 2}, ui::kNumber.Width(44));
     card->LockIcon = ui::Picture(card->RewardTierBackground, {0, 2}, "icon_locked", 38);

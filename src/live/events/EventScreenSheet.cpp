@@ -31,8 +31,6 @@ using EventDefinitions::ActiveEvent;
 using Sound = SoundManager::EffectType;
 using Utils::playerSave;
 
-constexpr float kExtraScrollOnFirstLook = 125;
-constexpr float kExtraScroll = 50;
 constexpr float kListTourDelay = 0.5f;
 constexpr float kDropBeforeFirstTier = 8;
 
@@ -96,7 +94,7 @@ void EventScreen::Show()
 
     UpdateTicketCount();
     RefreshButtons();
-    RefreshRewardCards(isFirstLook ? kExtraScrollOnFirstLook : kExtraScroll);
+    RefreshRewardCards();
     if (isFirstLook) {
         RewardPageScroll->MoveToEnd();
         StartRoutine(RewardPageScroll->AutoScrollFromBottomToTopDelayed(kListTourDelay));
@@ -159,16 +157,20 @@ void EventScreen::MatchRewardCardsToTiers(int tiers)
         EventRewardCards.push_back(Scene::Build([&] { return BuildEventRewardCard(*ScrollParent); }));
 }
 
-void EventScreen::RefreshRewardCards(float extraScrollAmount)
+void EventScreen::RefreshRewardCards()
 {
     const int reached = playerSave->ActiveEventLastRewardTier;
-    const float listLength = REWARD_CARD_HEIGHT * static_cast<float>(EventRewardCards.size());
-    RewardPageScroll->MaxYPosition = listLength - listHeight + extraScrollAmount;
+    const float drop = reached < 0 ? kDropBeforeFirstTier : 0;
+    // The list ends where its last card does, and one that fits does not scroll at all. No room is added past the
+    // end, on a first look or later: the view is fitted to the sheet, and what lay past the last card was empty rows.
+    const float listLength =
+        REWARD_CARD_HEIGHT * static_cast<float>(EventRewardCards.size()) - REWARD_CARD_HEIGHT + REWARD_CARD_FACE_HEIGHT;
+    RewardPageScroll->MaxYPosition = RewardPageScroll->MinYPosition + std::max(0.f, listLength + drop - listHeight);
     RewardPageScroll->Reset();
 
     for (int tier = 0; const auto& card : EventRewardCards) {
         const auto row = static_cast<float>(tier);
-        const float y = -REWARD_CARD_HEIGHT * row - (reached < 0 ? kDropBeforeFirstTier : 0);
+        const float y = -REWARD_CARD_HEIGHT * row - drop;
         card->Setup(tier, reached >= tier, reached + 1 < tier);
         card->Owner().SetLocalPosition({0, y, 0.01f - 0.00011f * row});
         if (tier++ == reached)

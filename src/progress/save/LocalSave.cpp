@@ -9,6 +9,10 @@
 namespace Common::SaveUtils {
 namespace {
 
+bool writesFailing = false;
+/// Where the last local load kept a record that it could not read, if it did.
+std::string unreadableKeptAt;
+
 void ClearStoreIfTesting()
 {
     if (Utils::TestMode && Utils::TestMode_ClearSaveOnLoad)
@@ -21,23 +25,37 @@ void NoteFailedLoad(const std::exception& failure)
 }
 
 /// Copies a document to the first free one of "PlayerSave_Backup1", "PlayerSave_Backup2", ... unless one of them holds
-/// it already. The copy reaches the disk in the same write as the save that replaces the document.
-void KeepBackup(const std::string& document)
+/// it already, and returns that key. The copy reaches the disk in the same write as the save that replaces the
+/// document.
+std::string KeepBackup(const std::string& document)
 {
     Preferences& store = Preferences::Shared();
     for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}_Backup{}", saveKey, number);
-        if (store.GetString(key, document) == document)
-            return store.SetString(key, document);
+        std::string key = fmt::format("{}_Backup{}", saveKey, number);
+        if (store.GetString(key, document) == document) {
+            store.SetString(key, document);
+            return key;
+        }
     }
+}
+
+/// The store's file, and the backup's key in it when there is one.
+std::string WhereInStore(const std::string& key)
+{
+    const auto& file = Preferences::Shared().File();
+    return file.empty() ? key : fmt::format("{} ({})", file.string(), key);
 }
 
 /// Null when there is no record that can be read.
 std::shared_ptr<PlayerSave> ReadLocalRecord()
 {
     const std::string document = Preferences::Shared().GetString(saveKey);
-    if (document.empty())
+    if (document.empty()) {
+        // The store itself was damaged, and the record was not among what could be saved from it.
+        if (const auto& setAside = Preferences::Shared().SetAsideAs())
+            unreadableKeptAt = setAside->string();
         return nullptr;
+    }
     try {
         const auto [record, wasRepaired] = ReadPlayerDocument(document);
         if (wasRepaired)
@@ -47,7 +65,7 @@ std::shared_ptr<PlayerSave> ReadLocalRecord()
         return record;
     } catch (const std::exception& failure) {
         NoteFailedLoad(failure);
-        KeepBackup(document);
+        unreadableKeptAt = WhereInStore(KeepBackup(document));
         return nullptr;
     }
 }
@@ -63,6 +81,17 @@ void ReportFailedWrite(const std::string& failure)
     const std::string message = fmt::format("Local Save Failed - {}", failure);
     ReportNonFatal(message);
     ReportFailure(message);
+}
+
+void Written(const std::optional<std::string>& failure)
+{
+    if (!failure) {
+        writesFailing = false;
+        return;
+    }
+    ReportFailedWrite(*failure);
+    if (!std::exchange(writesFailing, true))
+        SavesStartedFailing.Raise();
 }
 
 /// Puts both documents in the store and has them written behind the game's back. A write that fails is reported, and
@@ -82,10 +111,7 @@ void WriteLiveRecords()
     Receipts::AddUnsavedTo(store);
     Receipts::ForgetUnsaved();
     serialisedSave = document;
-    store.FlushInBackground([](const std::optional<std::string>& failure) {
-        if (failure)
-            ReportFailedWrite(*failure);
-    });
+    store.FlushInBackground(Written);
     Receipts::ConfirmWhenWritten();
 }
 
@@ -120,6 +146,7 @@ void Load()
 {
     Breadcrumb("SaveUtils: Begin local load");
     ClearStoreIfTesting();
+    unreadableKeptAt.clear();
     if (const auto record = ReadLocalRecord()) {
         const int* progress = record->LevelProgress.Find(PlayerSave::kCoreLevelGroup);
         Utils::Log("Local Load Complete (PlayerSave)");
@@ -131,6 +158,9 @@ void Load()
     } else {
         loadedPlayerSave = std::make_shared<PlayerSave>();
         Breadcrumb("SaveUtils: Local save file is null");
+        // Only the first load of a run gets here, so the player is told once.
+        if (!unreadableKeptAt.empty())
+            UnreadableSaveKept.Raise(unreadableKeptAt);
     }
     LoadFromCloud();
 }
@@ -149,6 +179,21 @@ bool Save(std::string_view reason)
     if (!(Utils::TestMode && Utils::TestMode_PreventCloudSave))
         SaveToCloud();
     return true;
+}
+
+bool AreWritesFailing()
+{
+    return writesFailing;
+}
+
+void RetryFailedWrites()
+{
+    // The run of failures has been reported; another refusal only waits for the next try.
+    if (writesFailing)
+        Preferences::Shared().FlushInBackground([](const std::optional<std::string>& failure) {
+            if (!failure)
+                writesFailing = false;
+        });
 }
 
 Routine SaveWithDelay(std::string reason, float delay)

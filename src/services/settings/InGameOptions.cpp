@@ -2,7 +2,10 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "foundation/animation/Mathfx.h"
+#include "foundation/ui/Buttons.h"
 #include "progress/SettingsSave.h"
+
+#include <tuple>
 
 namespace Island {
 namespace {
@@ -39,9 +42,16 @@ Vec2 InGameOptions::OpenTop() const
 
 void InGameOptions::Refresh()
 {
-    MusicOffButton->SetActive(!Utils::settingsSave->EnableMusic);
-    SoundOffButton->SetActive(!Utils::settingsSave->EnableSound);
-    AccessibilityOffButton->SetActive(!Utils::settingsSave->EnableAccessibility);
+    const SettingsSave& settings = *Utils::settingsSave;
+    // Grey while off, as on the settings page, so that the drawer does not show green for an option the page shows as
+    // off.
+    for (const auto& [button, marker, on] :
+         {std::tuple{MusicButton, MusicOffButton, settings.EnableMusic},
+          std::tuple{SoundButton, SoundOffButton, settings.EnableSound},
+          std::tuple{AccessibilityButton, AccessibilityOffButton, settings.EnableAccessibility}}) {
+        marker->SetActive(!on);
+        button->Get<ui::ButtonView>()->SetOn(on);
+    }
 }
 
 void InGameOptions::Animate(float newSpeed)

@@ -178,6 +178,8 @@ void SettingsScreen::RefreshSocialLoginButton()
     const bool signedIn = SocialUtils::IsLoggedIntoGameHub();
     SocialLoginConnectedPanel->SetActive(signedIn);
     SocialLoginButton->SetActive(!signedIn);
+    // Its ask to sign in would stand over the word that the player has; the panel then holds that word alone.
+    SocialLoginDescLabel->SetActive(!signedIn);
 }
 
 void SettingsScreen::HandleSocialLoginButtonClicked()

@@ -74,7 +74,8 @@ void BuildSignIn(SettingsScreen& screen, Node& content)
         ui::GreenButton(panel, "Settings_SocialLoginButton", {48, -17}, Term("Settings/SignIn"), {280, 62});
     screen.SocialLoginButton = button->Owner();
     screen.SocialLoginLabel = button->Text;
-    const auto connected = ui::Inset(panel, {48, -17}, {280, 58});
+    // Without the line above it, in the middle of the panel.
+    const auto connected = ui::Inset(panel, {48, 0}, {280, 58});
     screen.SocialLoginConnectedPanel = connected->Owner();
     ui::Amount(connected, {0, 0}, "icon_tickgreencircle_sm", ui::kHeading.Width(210), Term("Settings/Connected"));
 }

@@ -22,11 +22,14 @@ void FillAchievement(Node& row, const AchievementDefinition& definition, std::op
     constexpr auto kName = ui::kHeading.Size(220).Left().Width(250);
     constexpr auto kGoal = ui::kNote.Size(165).Left().Box(250, 40);
     constexpr Vec2 kSize{kRowWidth, 84};
+    constexpr float kTextLeft = -144;
     if (definition.StartsHidden && !percent) {
+        // With no progress to show, the words have the row to its right end.
+        constexpr float kRoom = kRowWidth / 2 - 18 - kTextLeft;
         ui::Inset(row, {0, 0}, kSize);
         ui::Picture(row, {-182, 0}, "icon_locked");
-        ui::Label(row, {-144, 18}, kName.Coloured(ui::kLightBrown), Term("StandIn/Hidden"));
-        ui::Label(row, {-144, -13}, kGoal, Term("StandIn/HiddenGoal"));
+        ui::Label(row, {kTextLeft, 18}, kName.Coloured(ui::kLightBrown).Width(kRoom), Term("StandIn/Hidden"));
+        ui::Label(row, {kTextLeft, -13}, kGoal.Box(kRoom, 40), Term("StandIn/HiddenGoal"));
         return;
     }
     ui::Card(row, {0, 0}, kSize);

@@ -115,7 +115,8 @@ void BuildMenuFoot(Game_UI& hub, Bars& bars)
     const auto play = ui::GreenButton(foot, "MissionButton", {0, 72}, {}, {264, 100});
     hub.MissionButton = play->Background;
     Node& caption = ui::Group(play, "Caption", {0, 5});
-    hub.LevelNumberLabel = ui::Label(caption, {0, 0}, ui::kOutlined.Size(380).Box(190, 80));
+    // As wide as the button's face inside its rim, so that a longer word for "Level" keeps its number on its line.
+    hub.LevelNumberLabel = ui::Label(caption, {0, 0}, ui::kOutlined.Size(380).Box(232, 80));
     hub.languageToggle->MainMenu_PlayButton_Outline = hub.LevelNumberLabel->ParentText;
     hub.HardLevelWarningIcon = ui::Picture(caption, {0, 0}, "icon_warning_sm");
 }

@@ -208,7 +208,7 @@ Routine GameOverScreen::PresentVIP(SurvivorDefinition survivor)
     PulseFigure(VIP);
     ShowLightFX(true);
     Fire(VIPSparkle);
-    VIPTextEffect::ShowInTurn(VIPTextEffects, 80);
+    VIPTextEffect::ShowInTurn(VIPTextEffects, kVIPTagsTop - kVIPTagsFoot);
     co_await Seconds(0.5f);
 }
 

@@ -44,6 +44,9 @@ public:
 
     /// No video is offered for this many or more.
     static constexpr int kTooManyDiamondsToMultiply = 1000;
+    /// Over the VIP's head, from where its tags set off, clear of its hat, to how high they rise, under the title.
+    static constexpr float kVIPTagsFoot = 46;
+    static constexpr float kVIPTagsTop = 70;
     /// The bonus diamonds and event items spring from this far behind the diamond panel, whose count they join: they
     /// leap up out of its top over the island, and fall back behind the panel and behind the buttons under it, leaving
     /// its words, the doubler and Home clear. The titles and the buttons stand in front of this depth (the screen's

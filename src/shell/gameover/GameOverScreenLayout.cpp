@@ -99,7 +99,7 @@ void BuildVIPStand(GameOverScreen& screen, Node& panel)
     screen.VIP = BuildPerson_LargeUI(stand);
     Node& above = stand.AddChild("Above", {0, 60, kOverFigures});
     screen.VIPSparkle = Effects::Build(above, "VIPSparkle", {Twinkling({150, 170})});
-    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, 18, 0}), 70);
+    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), 80);
 }
 
 void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
@@ -130,8 +130,7 @@ struct Offer {
 
 Offer BuildOffer(Node& panel, std::string name, float y, std::string_view prize, float prizeSize)
 {
-    Node& button = ui::YellowButton(panel, std::move(name), {0, y}, {}, kOfferButton)->Owner();
-    ui::Picture(button, {-154, 4}, "icon_video", 42);
+    Node& button = ui::VideoButton(panel, std::move(name), {0, y}, {}, kOfferButton)->Owner();
     return {button, ui::Label(button, {-124, 4}, ui::kOutlined.Size(210).Left().Width(190)),
             ui::Label(button, {132, 4}, ui::kOutlined.Right().Width(62)),
             ui::Picture(button, {156, 4}, prize, prizeSize)};
@@ -210,7 +209,7 @@ void BuildButtons(GameOverScreen& screen, Node& root)
         ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), kLostButton);
     ui::SharedSize(root, {screen.GameOver_RetryButton_Lost->Text, screen.GameOver_HomeButton_Lost->Text});
     screen.GameOver_RetryAdButton_Lost =
-        ui::GreenButton(root, "GameOver_RetryAdButton", {0, 0}, ui::Icon("icon_video", retry), ui::kWideButton);
+        ui::VideoButton(root, "GameOver_RetryAdButton", {0, 0}, retry, ui::kWideButton);
     screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(
         root, "GameOver_RetryDiamondsButton", {0, 0}, ui::Price(Utils::DAILY_CHALLENGE_COST, retry), ui::kWideButton);
 

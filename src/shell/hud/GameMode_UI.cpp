@@ -18,6 +18,9 @@ constexpr float kHeartSpacing = 40;
 constexpr int kCrowd = 4;
 constexpr float kCrowdedHeartScale = 0.28f;
 constexpr float kCrowdedRowWidth = 96;
+/// Four hearts' spacing in that width, with the gap between them that their scale leaves; more hearts, which a
+/// continue can give, shrink with their spacing to keep that gap rather than lie over each other.
+constexpr float kCrowdedSpacing = kCrowdedRowWidth / (kCrowd - 1);
 constexpr Color kEmptyHeart{0, 0, 0, 0.5f};
 
 constexpr float kExtraLifeSeconds = 0.8f;
@@ -69,7 +72,7 @@ void GameMode_UI::UpdateHearts()
     const int shown = std::min<int>(GameState::MaxLives, Hearts.size());
     const bool crowded = shown >= kCrowd;
     const float spacing = crowded ? kCrowdedRowWidth / (shown - 1) : kHeartSpacing;
-    heartScale = crowded ? kCrowdedHeartScale : kHeartScale;
+    heartScale = crowded ? kCrowdedHeartScale * std::min(1.0f, spacing / kCrowdedSpacing) : kHeartScale;
 
     for (int i = 0; i < std::ssize(Hearts); ++i) {
         Sprite& heart = *Hearts[i];

@@ -77,13 +77,16 @@ void Game_UI::SetupSpecialButtons(bool animate)
 
     const float step = slots.size() == kinds.size() ? kSpacingOfThree : kSpacingOfTwo;
     float x = -step * (std::ssize(slots) - 1) / 2;
+    std::vector<std::pair<Kind, float>> bubbles;
     for (const auto& [card, slides] : slots) {
         if (slides)
             Tween::MoveLocalX(card, x, kRearrangeSeconds).Ease(Ease::OutQuad);
         else
             Utils::SetLocalX(card, x);
+        bubbles.emplace_back(card->SpecialPowerType, x);
         x += step;
     }
+    SpecialPowerDescription->ReserveRoom(bubbles);
 }
 
 void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
@@ -109,11 +112,21 @@ void Game_UI::SelectSpecialPowerButton(SpecialPowerButton& card)
 
     card.SetSelected(true);
     SelectedSpecialPower = card;
-    SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
-    if (lesson) {
-        Utils::tutorialScreen->CloseAllTutorials(true);
-        Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+    if (!lesson) {
+        SpecialPowerDescription->Show(card.SpecialPowerType, card.Owner().LocalPosition().x);
+        return;
     }
+    Utils::tutorialScreen->CloseAllTutorials(true);
+    Utils::tutorialScreen->ShowTutorialTapHand_Game(lesson->Target.X, lesson->Target.Y, kTargetHandDelay);
+    StartRoutine(DescribeOnceGuideHasGone(card));
+}
+
+Routine Game_UI::DescribeOnceGuideHasGone(Ref<SpecialPowerButton> card)
+{
+    const auto guideHasGone = [] { return !Utils::tutorialScreen->GuideBox->ActiveSelf(); };
+    co_await Until([&] { return guideHasGone() || SelectedSpecialPower != card; });
+    if (SelectedSpecialPower == card)
+        SpecialPowerDescription->Show(card->SpecialPowerType, card->Owner().LocalPosition().x);
 }
 
 void Game_UI::DeselectSpecialPowerButtons(bool playSound)

@@ -10,7 +10,8 @@ class GameMode_UI;
 class ObjectivesPopup;
 class RescueSurvivorsCounter;
 
-// Both go on the middle of the screen's top edge. Together they take x from -260 to 94, and y down to -102.
+// Both go on the middle of the safe area's top edge. Together they take x from -260 to 94, and y down to
+// -ui::kLevelTopBarReach (foundation/ui/TopBars.h), which is what keeps clear of them.
 
 /// The plate is the button "GameNav_ObjectiveButton".
 Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre);

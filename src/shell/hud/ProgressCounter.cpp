@@ -142,7 +142,9 @@ void ProgressCounter::UpdateUI(double progress, int milestone, int adjustment)
         pastLastMilestone ? total : fmt::format("{}/{}", Culture::Grouped(RoundToInt(done)), Culture::Grouped(needed)));
 
     const double share = pastLastMilestone ? 1 : done / needed;
-    ProgressBar->SetActive(share > 0);
+    // The fill starts at the width of its round ends: it comes with the first person that the label counts, rather
+    // than stand beside a count of 0 while the count runs up to 1.
+    ProgressBar->SetActive(pastLastMilestone || RoundToInt(done) > 0);
     ProgressBar->SetDimensions(
         {RoundToInt(share * (_barMaxSize - kBarMinSize) + kBarMinSize), ProgressBar->Dimensions().y});
 }

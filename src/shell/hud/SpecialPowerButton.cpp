@@ -25,6 +25,7 @@ constexpr int kCardsInAPack = 3;
 constexpr float kSelectedDepth = -0.1f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.075f;
+constexpr float kBurstScale = 0.75f;
 /// The pulse sets off this much early, so that it peaks as the bought card lands.
 constexpr float kPulseLead = 0.1f;
 
@@ -116,6 +117,12 @@ int SpecialPowerButton::Stock() const
     return Utils::playerSave->GetPowerUpCount(SpecialPowerType);
 }
 
+void SpecialPowerButton::HideCount()
+{
+    alwaysHideCountOrPrice = true;
+    Refresh();
+}
+
 bool SpecialPowerButton::ShowsCount() const
 {
     return SpecialPowerType != Kind::None && !alwaysHideCountOrPrice;
@@ -193,8 +200,9 @@ Routine SpecialPowerButton::SinglePulse(float delay, int countAdjustment)
     Tween::Scale(this, kPulseScale, kPulseSeconds).Ease(Ease::InOutQuad);
     Tween::Scale(this, 1, kPulseSeconds).Ease(Ease::InOutQuad).Delay(kPulseSeconds);
     co_await Seconds(kPulseSeconds);
-    // From behind the card, so that the glow rims it and leaves its count, its plus and the next card clear.
-    Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
+    // From behind the card, so that the glow rims it and leaves its count, its plus and the next card clear; and no
+    // wider than the card's own room in the bar, or the first card's would land on the options button beside it.
+    Utils::objectManager->ShowTextSparkleBurst(this, kBurstScale, false, true);
 }
 
 Routine SpecialPowerButton::PopInPlusButton(float delay)

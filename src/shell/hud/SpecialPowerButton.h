@@ -21,6 +21,8 @@ public:
                bool hideCountOrPrice = false);
     /// Without `showRealCount` the count reads 1.
     void SetupForDisplayOnly(Utils::SpecialPowerType spt, bool showLocked, bool showRealCount);
+    /// For a card that stands for one of several that are counted beside it: it shows no count, until Setup.
+    void HideCount();
     void Refresh();
 
     bool IsActive() const { return ActiveSelf(); }

@@ -11,6 +11,7 @@
 #include "level/rules/LevelDefinitions.h"
 #include "match/Game.h"
 #include "progress/PlayerSave.h"
+#include "shell/Game_UI.h"
 
 namespace Island {
 namespace {
@@ -43,6 +44,36 @@ constexpr float kMakingRoomSpeed = 8;
 
 void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
 {
+    LayOut(type, x);
+    SetActive(true);
+    // The room was made as the bar was set up; should this bubble stand higher all the same, the board makes room
+    // for it as fast as it shows.
+    const float floor = TopAboveScreenCentre() + kBoardClearance;
+    if (!reserved || floor > *reserved)
+        KeepBoardBelow(reserved = floor, kMakingRoomSpeed);
+}
+
+void SpecialPowerDescription::ReserveRoom(std::span<const std::pair<Utils::SpecialPowerType, float>> cards)
+{
+    // The board keeps clear of the tallest bubble that any card of the bar can show from the start of the level,
+    // so that it does not move when the player arms a power-up and is about to tap it.
+    // The bars may still be on their way in: the bubble's top is taken where it will stand with them at rest.
+    const float barsOffRest =
+        Utils::gameUI ? DeviceDisplay::SafeAreaYDistance_Bottom - Utils::gameUI->LowerUI->LocalPosition().y : 0;
+    std::optional<float> floor;
+    for (const auto& [type, x] : cards) {
+        LayOut(type, x);
+        const float top = TopAboveScreenCentre() + barsOffRest;
+        floor = floor ? std::max(*floor, top) : top;
+    }
+    if (floor)
+        *floor += kBoardClearance;
+    reserved = floor;
+    KeepBoardBelow(floor, GameBoard::kCameraSpeed);
+}
+
+void SpecialPowerDescription::LayOut(Utils::SpecialPowerType type, float x)
+{
     const bool allowed = Utils::playerSave->AllowPowerUp(type);
     const Widths widths = allowed && type == Utils::SpecialPowerType::Shuffle ? kWide : kUsual;
 
@@ -63,8 +94,6 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
     Utils::SetLocalY(Bubble, kBubbleFoot + height / 2);
     Utils::SetLocalY(Title, kBubbleFoot + height - spare - kTitleRoom / 2 - kMargin / 2);
     Utils::SetLocalY(Description, kBubbleFoot + spare + kMargin + textHeight / 2);
-    SetActive(true);
-    KeepBoardBelow(TopAboveScreenCentre() + kBoardClearance, kMakingRoomSpeed);
 }
 
 float SpecialPowerDescription::TopAboveScreenCentre() const
@@ -76,11 +105,6 @@ void SpecialPowerDescription::KeepBoardBelow(std::optional<float> floor, float s
 {
     if (Utils::game)
         Utils::game->KeepBoardAbove(RoomFor::PowerUpBubble, floor, speed);
-}
-
-void SpecialPowerDescription::OnDisable()
-{
-    KeepBoardBelow(std::nullopt, GameBoard::kCameraSpeed);
 }
 
 } // namespace Island

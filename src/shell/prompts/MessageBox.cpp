@@ -9,9 +9,11 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
 #include "shop/PurchaseCelebration.h"
+#include "shop/offers/OfferContents.h"
 
 namespace Island {
 namespace {
@@ -33,6 +35,17 @@ void ShowProductPicture(Sprite& picture, const std::string& name, float scale = 
             return;
         }
     }
+}
+
+/// A building's offer names, as its picture, the shop's pile of diamonds that its card stands on; the thanks show
+/// the building itself, as the presentation that follows does.
+std::string BoughtBuildingPicture(const IAPDefinition& offer)
+{
+    for (const OfferItem& item : ContentsOf(offer)) {
+        if (item.Kind == OfferItem::Kinds::Decoration)
+            return item.Icon;
+    }
+    return offer.SpriteName;
 }
 
 void ShowGain(OutlinedText& label, int amount)
@@ -88,7 +101,26 @@ void MessageBox::ShowSmallMessage(std::string_view term)
 void MessageBox::ShowMediumMessage(std::string_view term)
 {
     MessageLabel_Medium->SetLocalisationTerm(term);
+    Utils::SetLocalZ(Parent_Message_Medium, 0);
     Open(*Parent_Message_Medium);
+}
+
+void MessageBox::ShowNotice(std::string term, std::vector<std::string> values)
+{
+    waitingNotice = Notice{std::move(term), std::move(values)};
+    Update();
+}
+
+void MessageBox::Update()
+{
+    if (!waitingNotice || IsActive())
+        return;
+    const Notice notice = *std::exchange(waitingNotice, std::nullopt);
+    MessageLabel_Medium->ParentText->SetText(Term(notice.Term), notice.Values);
+    // It comes of its own accord, over whatever is on screen: the guide on the island speaks over the dialogs, and
+    // would take the taps meant for the notice's button while its words stood over the guide's.
+    Utils::SetWorldZ(Parent_Message_Medium, Depth::kNotices);
+    Open(*Parent_Message_Medium, Depth::kNotices);
 }
 
 void MessageBox::ShowUnlockBuilding(int cost)
@@ -134,7 +166,7 @@ void MessageBox::ShowBundleIAP(const IAPDefinition& offer)
 void MessageBox::ShowBuildingIAP(const IAPDefinition& offer)
 {
     BuildingNameLabel->SetLocalisationTerm(offer.NameKey());
-    ShowProductPicture(*BuildingSprite, offer.SpriteName);
+    ShowProductPicture(*BuildingSprite, BoughtBuildingPicture(offer));
     ShowNewBuildingsOnClose = true;
     Utils::soundManager->PlaySound(SoundManager::EffectType::GetReward);
     OpenPurchase(*Parent_BuildingIAP, offer);

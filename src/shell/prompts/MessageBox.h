@@ -27,6 +27,9 @@ public:
     void ShowVerySmallMessage(std::string_view term, float worldZ = 0);
     void ShowSmallMessage(std::string_view term);
     void ShowMediumMessage(std::string_view term);
+    /// A word that the game has for the player of its own accord, such as that it cannot save. It waits until the
+    /// message on show, if any, has been closed; a later notice takes the place of one that is still waiting.
+    void ShowNotice(std::string term, std::vector<std::string> values = {});
 
     void ShowUnlockBuilding(int cost);
     void ShowReplaceBuilding(bool smallVersion);
@@ -74,11 +77,20 @@ public:
     Ref<Sprite> BuildingSprite;
     Ref<Sprite> UnlockBuildingDiamondSprite;
 
+protected:
+    void Update() override;
+
 private:
+    struct Notice {
+        std::string Term;
+        std::vector<std::string> Values;
+    };
+
     void Open(Node& panel, float overrideZ = 0);
     void OpenPurchase(Node& panel, const IAPDefinition& offer);
 
     std::optional<IAPDefinitions::ProductType> lastShownIAP;
+    std::optional<Notice> waitingNotice;
 };
 
 Ref<MessageBox> BuildMessageBox(Node& parent);

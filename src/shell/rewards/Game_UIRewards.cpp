@@ -1,3 +1,4 @@
+#include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
@@ -31,6 +32,8 @@ using Sound = SoundManager::EffectType;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
 /// Just behind the letterbox, which is behind the bars.
 constexpr float kConfettiDepthUnderBars = Depth::kLetterbox + 1 - Depth::kConfetti;
+/// From the texts that rise over the board, and in front of all that the board shows behind them.
+constexpr float kBoardConfettiBehindTexts = 0.5f;
 
 constexpr float kCelebrationDarkness = 0.8f;
 constexpr float kDarkenSeconds = 0.3f;
@@ -42,10 +45,42 @@ constexpr Vec3 kPrizeOffset{0, 40, -1.2f};
 constexpr float kConfettiDepthUnderPrize = Depth::kCelebration - Depth::kConfetti + kPrizeOffset.z / 2;
 constexpr int kCelebrationDiamondShower = 51;
 constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
+/// Between the darkening and the prize that flies over it.
+constexpr float kCounterOverBackdrop = kPrizeOffset.z / 2;
 
 constexpr int kFirstCrateDiamonds = 25;
 constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
 constexpr int kHeartsAfterEndlessContinue = 4;
+
+/// Brings the diamond counter out in front of a celebration's darkening while the prize flies to it and for as long as
+/// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift. The
+/// counter is only shown there: the darkening still holds back its press, which would open the shop over the prize.
+class CounterLift : public Component {
+public:
+    static Routine Lift(Ref<Node> counter, float frontZ, float seconds)
+    {
+        Ref<CounterLift> lift = counter->Get<CounterLift>();
+        if (!lift) {
+            lift = counter->Add<CounterLift>();
+            lift->_lock = counter->Add<ButtonLock>();
+        }
+        if (lift->_lifts++ == 0) {
+            lift->_restZ = counter->LocalPosition().z;
+            Utils::SetWorldZ(counter, frontZ);
+            lift->_lock->SetEnabled(true);
+        }
+        co_await Seconds(seconds);
+        if (--lift->_lifts == 0) {
+            Utils::SetLocalZ(counter, lift->_restZ);
+            lift->_lock->SetEnabled(false);
+        }
+    }
+
+private:
+    int _lifts = 0;
+    float _restZ = 0;
+    Ref<ButtonLock> _lock;
+};
 
 /// Darkens the screen, and has `pay` show the prize at the place that it is given.
 Routine Celebrate(Ref<Game_UI> hub, std::function<void(Vec3)> pay)
@@ -110,6 +145,10 @@ int OpenOrdinaryCrate()
 
 void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
 {
+    if (layer == ConfettiLayer::UnderBoardTexts) {
+        PlayBoardConfettiBursts();
+        return;
+    }
     const float depth = layer == ConfettiLayer::UnderBars    ? kConfettiDepthUnderBars
                         : layer == ConfettiLayer::UnderPrize ? kConfettiDepthUnderPrize
                                                              : kConfettiDepthOverLetterBox;
@@ -130,6 +169,22 @@ void Game_UI::ShowConfettiBurstBehind(DialogOpener& dialog)
 void Game_UI::PlayConfettiBursts()
 {
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+        burst->SetActive(true);
+        burst->Play();
+    }
+    Utils::soundManager->PlaySound(Sound::ConfettiBurst);
+}
+
+void Game_UI::PlayBoardConfettiBursts()
+{
+    // Just behind the board's texts, and as large on the screen as the interface's bursts, however far the board's
+    // camera has zoomed.
+    const float textsAt = Utils::objectManager->Parent_GameTextEffects->WorldPosition().z;
+    const float scale = Utils::Device->UICamera->ZoomFactor() / Utils::Device->GameCamera->ZoomFactor();
+    for (const Ref<ParticleSystem>& burst : {LeftBoardConfettiBurst, RightBoardConfettiBurst}) {
+        Node& side = *burst->Owner().Parent();
+        side.SetLocalScale(scale);
+        Utils::SetWorldZ(side, textsAt + kBoardConfettiBehindTexts);
         burst->SetActive(true);
         burst->Play();
     }
@@ -177,9 +232,20 @@ void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, in
 
 void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source)
 {
-    if (amount > 0)
-        StartRoutine(Celebrate(
-            this, [=, this](Vec3 at) { GiveReward_Diamonds(amount, source, at, kCelebrationDiamondShower); }));
+    if (amount <= 0)
+        return;
+    // The prize bursts in the middle of the screen and flies to the diamond counter, which counts it as it lands,
+    // rather than be added at once to a counter under the darkening while the prize fades where it is.
+    StartRoutine(Celebrate(this, [=, this](Vec3 at) {
+        const float backdrop = Background_Blocking_Black->Owner().WorldPosition().z;
+        StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, backdrop + kCounterOverBackdrop,
+                                       kDarkSeconds + kBrightenSeconds));
+        Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+        Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), at + kDiamondShowerOffset,
+                                                kCelebrationDiamondShower);
+        Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, at, amount);
+        Utils::soundManager->PlaySound(Sound::GetReward);
+    }));
 }
 
 void Game_UI::GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock)

@@ -1,6 +1,8 @@
 #include "shell/rewards/RewardsLayout.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
@@ -73,6 +75,18 @@ void BuildRewardEffects(Game_UI& hub)
     hub.RightConfettiBurst = BuildConfettiCannon(AddAnchor(confetti, "Right", CameraAnchor::Point::MiddleRight), 112);
     for (const Ref<ParticleSystem>& burst : {hub.LeftConfettiBurst, hub.RightConfettiBurst})
         DialogOpener::FliesOverDialogs(burst->Owner());
+
+    // The texts that rise over the board belong to it, and the interface is drawn over all of the board: bursts that
+    // pass behind those texts ride with the board's camera, at the screen's sides whatever it shows.
+    const Ref<Camera> camera = Utils::Device->GameCamera;
+    Node& onBoard = camera->Owner().AddChild("BoardConfetti");
+    const auto side = [&](std::string name, CameraAnchor::Point point) -> Node& {
+        Node& anchor = onBoard.AddChild(std::move(name));
+        anchor.Add<CameraAnchor>(camera, point);
+        return anchor;
+    };
+    hub.LeftBoardConfettiBurst = BuildConfettiCannon(side("Left", CameraAnchor::Point::MiddleLeft), 68);
+    hub.RightBoardConfettiBurst = BuildConfettiCannon(side("Right", CameraAnchor::Point::MiddleRight), 112);
 }
 
 } // namespace Island

@@ -33,6 +33,8 @@ constexpr Shape kFourOptions{370, 340, 248};
 constexpr float kWordlessHeight = 180;
 constexpr float kRowGap = 150;
 constexpr Vec2 kShadowOffset{0, -6};
+/// How near the tail comes to a corner of the bubble, as on the guide's other bubbles.
+constexpr float kTailInset = 40;
 
 } // namespace
 
@@ -103,6 +105,18 @@ std::vector<TutorialBuildingBubble::TileDetail> TutorialBuildingBubble::Offered(
 void TutorialBuildingBubble::Show()
 {
     SetActive(true);
+    Update();
+}
+
+void TutorialBuildingBubble::Update()
+{
+    // It stands lowest of the guide's bubbles, those with words above it, so it is the one that points to the guide.
+    Tail->SetActive(static_cast<bool>(Speaker));
+    if (!Speaker)
+        return;
+    const float speakerX = Owner().World().Unapply(Speaker->WorldPosition()).x;
+    const float reach = std::max(0.0f, Background->Size().x / 2 - kTailInset);
+    Utils::SetLocalX(Tail, std::clamp(speakerX, -reach, reach));
 }
 
 void TutorialBuildingBubble::Hide(bool animate)
@@ -137,6 +151,7 @@ Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent)
     const auto bubble = root.Add<TutorialBuildingBubble>();
     bubble->Shadow = ui::Patch(root, {0, 0}, {kWidth, 100}, ui::kInk.WithAlpha(0.2f));
     bubble->Background = ui::Panel(root, {0, 0}, {kWidth, 100});
+    bubble->Tail = ui::Picture(root, {0, 0}, "ui_panel_tail");
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kHeading.Size(250), Term("Tutorial/PickABuilding"));
     const auto pictures = bubble->BuildingSprites();
     const auto names = bubble->BuildingNames();

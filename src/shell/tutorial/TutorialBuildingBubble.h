@@ -39,8 +39,14 @@ public:
     Ref<Sprite> BuildingSprite1, BuildingSprite2, BuildingSprite3, BuildingSprite4;
     Ref<SlicedSprite> Background;
     Ref<SlicedSprite> Shadow;
+    /// Points down from the bubble's foot towards the guide, who offers the choice.
+    Ref<Sprite> Tail;
+    Ref<Node> Speaker;
     bool IsSetup = false;
     std::array<TileDetail, 4> Options{};
+
+protected:
+    void Update() override;
 
 private:
     /// The slots in order.

@@ -37,6 +37,10 @@ void TutorialScreen::ShowTutorial(TutorialMessage step)
     const bool onIsland = Utils::worldScreen && Utils::worldScreen->IsActive();
     Utils::SetLocalY(this, onIsland ? TUTORIALSCREEN_HOMEISLAND_Y_POSITION : 0);
     Utils::SetLocalZ(this, IsIslandStep(step) ? Depth::kIslandTutorial : Depth::kTutorial);
+    // A hand still on its way for a step that another has followed would come over that step, or after it had
+    // closed, on a button that has nothing more to teach (a use lesson ended early by a swap, say).
+    if (pendingHandStep != None && pendingHandStep != step)
+        pendingHand.Stop();
     CurrentMessage = step;
     NextMessage = None;
     showBuildingOptions = false;

@@ -154,6 +154,8 @@ private:
     void MakeRoomOverBoard(const std::vector<std::string>& texts);
     /// The line that the board keeps above, in units above the screen's centre; none gives the board back its place.
     void SetBoardFloor(std::optional<float> floor);
+    /// `speed` in moves a second.
+    void SetBoardFloor(std::optional<float> floor, float speed);
     /// A bubble that is neither on show nor set up, made when there is none.
     Ref<TutorialBubble> FreeBubble();
     void ShowGuide(bool useTouristGuide);
@@ -176,6 +178,8 @@ private:
     std::vector<Ref<TutorialBubble>> AllBubbles;
     RoutineHandle speech;
     RoutineHandle pendingHand;
+    /// The step on screen when the waiting hand was asked for.
+    TutorialMessage pendingHandStep = TutorialMessage::None;
     bool showingBubbles = false;
     bool showNextButtonAtEnd = false;
     bool showNextButtonTick = false;

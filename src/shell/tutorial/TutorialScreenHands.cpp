@@ -43,6 +43,7 @@ void TutorialScreen::PointLater(Routine routine)
     // after the next one has come.
     pendingHand.Stop();
     pendingHand = StartRoutine(std::move(routine));
+    pendingHandStep = CurrentMessage;
 }
 
 Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string matchMessage, float delay,
@@ -57,7 +58,11 @@ Routine TutorialScreen::SwapHand(int x1, int y1, int x2, int y2, std::string mat
         return !Utils::game || Utils::game->CurrentTileState == GameOver_Scoring ||
                Utils::game->CurrentTileState == GameOver;
     };
-    co_await Until([&] { return isOver() || Utils::game->CurrentTileState == Game::TileState::WaitingForUser; });
+    // And once the board has come to rest where the player is to make the move: a drag is not taken before.
+    co_await Until([&] {
+        return isOver() ||
+               (Utils::game->CurrentTileState == Game::TileState::WaitingForUser && Utils::game->BoardIsSettled());
+    });
     if (isOver())
         co_return;
     const GameBoard& board = *Utils::game->gb;
@@ -118,6 +123,7 @@ Routine TutorialScreen::TapHand_Game(Pair cell, float delay)
         co_return;
     Utils::game->TutorialTile1 = tile;
     co_await Seconds(delay);
+    co_await Until([] { return !Utils::game || Utils::game->BoardIsSettled(); });
     // The player may have used the power-up on the tile before the hand came.
     if (!tile || Utils::game->TutorialTile1 != tile)
         co_return;

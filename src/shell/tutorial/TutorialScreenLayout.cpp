@@ -75,7 +75,8 @@ void TutorialScreen::ShowGuide([[maybe_unused]] bool useTouristGuide)
 void TutorialScreen::HideGuide(bool animate)
 {
     guideIsVisible = false;
-    SetBoardFloor(std::nullopt);
+    // The board takes no touch until it is back, so it comes back as the guide goes.
+    SetBoardFloor(std::nullopt, 1 / kGuideLeavingSeconds);
     if (!animate) {
         GuideBox->SetActive(false);
         return;
@@ -157,6 +158,7 @@ Ref<TutorialScreen> BuildTutorialScreen(Node& parent)
     screen->Guide = ui::Picture(*screen->GuideBox, {0, 0}, "tutorial_guide");
     screen->GuideAnchor = ui::Group(*screen->GuideBox, "GuideAnchor", kGuideAnchorAt);
     screen->BuildingBubble = BuildTutorialBuildingBubble(*screen->GuideAnchor);
+    screen->BuildingBubble->Speaker = screen->Guide->Owner();
     const auto next =
         ui::RoundButton(root, "Tutorial_NextButton", kNextButtonAt, "icon_arrow_right", ui::Tone::Green, 84);
     Utils::SetLocalZ(next, -2);

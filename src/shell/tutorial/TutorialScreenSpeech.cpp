@@ -8,6 +8,7 @@
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TopBars.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
 #include "island/choosers/BuildingSelectScreen.h"
@@ -46,8 +47,8 @@ constexpr float kBubbleFootY = 0;
 /// row, and from the top of the screen.
 constexpr float kBoardClearance = 30;
 constexpr float kTopClearance = 8;
-/// The in-level top bar's counters stand on the line kGameTopY below the top, and reach as far again below it.
-constexpr float kTopBarReach = -2 * Game_UI::kGameTopY + kTopClearance;
+/// The in-level top bar, and the clearance below it.
+constexpr float kTopBarReach = ui::kLevelTopBarReach + kTopClearance;
 /// The words would rather cover the top bar than shrink below this between it and the board...
 constexpr float kSmallestBubbleScaleUnderTopBar = 0.55f;
 /// ...and would rather touch the board's top row than shrink below this.
@@ -115,8 +116,13 @@ void TutorialScreen::MakeRoomOverBoard(const std::vector<std::string>& texts)
 
 void TutorialScreen::SetBoardFloor(std::optional<float> floor)
 {
+    SetBoardFloor(floor, GameBoard::kCameraSpeed);
+}
+
+void TutorialScreen::SetBoardFloor(std::optional<float> floor, float speed)
+{
     if (Utils::game)
-        Utils::game->KeepBoardAbove(RoomFor::Guide, floor);
+        Utils::game->KeepBoardAbove(RoomFor::Guide, floor, speed);
 }
 
 void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)

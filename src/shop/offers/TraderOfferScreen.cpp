@@ -129,8 +129,7 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     const float gap = !collecting && BeginsWithTwoTallPanels(offers) ? kNarrowGap : kGap;
     const float underBar = DialogPullUp::Room();
     const bool overBar = !AllFit(offers, underBar - kBesidePanels - collectHeight, gap);
-    const float highest =
-        overBar ? Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top - foot - kTopGap : underBar;
+    const float highest = overBar ? TopLimit() - foot : underBar;
     const float stacked = StackPanels(offers, yOffset, highest - kBesidePanels - collectHeight, gap);
     CollectDiamondsPanel->SetLocalPosition({0, yOffset - stacked, kPanelZ});
 
@@ -141,7 +140,7 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     HeadingBand->SetSize({width - (ui::kSheetWidth - kContentWidth), HeadingBand->LocalBounds().Size().y});
     CloseButton->SetLocalPosition({width / 2 - kCloseInset.x, kCloseInset.y, CloseButton->LocalPosition().z});
     Utils::SetLocalY(Background, kClosedY);
-    Tween::MoveLocalY(Background, foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds).Ease(Ease::OutBack);
+    Slide(foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds, Ease::OutBack);
     BlockingBackground->SetActive(true);
     LeanFade::Fade(BlockingBackground, 0, kBackdropAlpha, kFadeSeconds);
 }
@@ -220,8 +219,25 @@ void TraderOfferScreen::Hide(bool animate)
     Lock->SetEnabled(true);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Close);
     LeanFade::Fade(BlockingBackground, kBackdropAlpha, 0, kFadeSeconds);
-    Tween::MoveLocalY(Background, kClosedY, kFadeSeconds).Ease(Ease::InBack);
+    Slide(kClosedY, kFadeSeconds, Ease::InBack);
     StartRoutine(HideAfterDelay(kSecondsUntilHidden));
+}
+
+float TraderOfferScreen::TopLimit()
+{
+    return Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top - kTopGap;
+}
+
+void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
+{
+    // The rise swings past its end and the fall first lifts the sheet, each by a tenth of the way. A sheet that rests
+    // up against the screen's top would swing its heading and close button off it, and a lower resting place would
+    // leave out a panel on the shortest screens: the sheet's travel is clipped at the top instead, and it keeps its
+    // easing and its timing everywhere else.
+    const float top = TopLimit();
+    Tween::Value(Background, Background->LocalPosition().y, to, seconds, [this, top](float y) {
+        Utils::SetLocalY(Background, std::min(y, top));
+    }).Ease(ease);
 }
 
 void TraderOfferScreen::StopMoving()

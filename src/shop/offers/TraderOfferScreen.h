@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Easing.h"
 #include "foundation/Prelude.h"
 
 #include <span>
@@ -64,6 +65,10 @@ private:
     float StackPanels(Panels offers, float yOffset, float room, float gap);
     void RefreshCollectionDiamondsPanel(bool forceDiamondsReady);
     void StopMoving();
+    /// Where the sheet's top may go at most, in its holder at the screen's foot.
+    static float TopLimit();
+    /// Moves the sheet, never past TopLimit.
+    void Slide(float to, float seconds, Ease ease);
     Routine HideAfterDelay(float delay);
 };
 

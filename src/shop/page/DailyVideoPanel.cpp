@@ -6,10 +6,12 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
+#include "progress/Waits.h"
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
 #include "shell/rewards/CollectedItem.h"
@@ -28,8 +30,9 @@ constexpr Vec3 kShowerOffset{0, 50, 0};
 /// The panel's gem, left of its words and button, from which the diamonds rise: their flight to the balance then keeps
 /// to the left, clear of the shop's title.
 constexpr Vec3 kGemOffset{-196, -62, 0};
-/// The shower bursts behind the panel, so that it falls around its words and button.
-constexpr float kBehindPanel = 0.05f;
+/// The shower bursts behind the whole page, so that it falls around the panel's words and button, and behind the title
+/// bar, in front of the sky.
+constexpr float kBehindTitleBar = CloudBackgroundScreen::kTitleBarForward / 2;
 constexpr int kShowerDiamonds = 74;
 
 bool UsesFastRewards()
@@ -59,8 +62,14 @@ bool DailyVideoPanel::IsDailyRewardTimerReady()
     // Testers' short wait only ever brings the time nearer, or asking would put it off again each time.
     DateTime& next = Utils::playerSave->NextDailyRewardVideoAd;
     if (UsesFastRewards())
-        next = std::min(next, DateTime::UtcNow().AddMinutes(kFastCooldownMinutes));
+        Utils::HoldWait(next, TimeSpan::FromMinutes(kFastCooldownMinutes));
     return DateTime::UtcNow() >= next;
+}
+
+double DailyVideoPanel::CooldownMinutes()
+{
+    return UsesFastRewards() ? kFastCooldownMinutes
+                             : GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_CooldownMinutes);
 }
 
 bool DailyVideoPanel::HasNews()
@@ -99,9 +108,7 @@ void DailyVideoPanel::Watch()
 
 void DailyVideoPanel::Reward()
 {
-    const double cooldown = UsesFastRewards() ? kFastCooldownMinutes
-                                              : GetRemoteConfigParamater_Int(RemoteConfigKey::Ad_Shop_CooldownMinutes);
-    Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(cooldown);
+    Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(CooldownMinutes());
     Utils::playerSave->WatchedLastDailyReward = true;
     Utils::AddDiamonds(RewardAmount(), Utils::DiamondSource::VideoAd, CollectedItem::kDiamondsSeconds);
 
@@ -109,7 +116,7 @@ void DailyVideoPanel::Reward()
     Vec3 from = gem;
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
     Vec3 shower = gem + kShowerOffset;
-    shower.z = Owner().WorldPosition().z + kBehindPanel;
+    shower.z = TitleBar->WorldPosition().z + kBehindTitleBar;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
     objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);

@@ -15,6 +15,8 @@ class TimeRemainingLabel;
 class DailyVideoPanel : public Component {
 public:
     static bool IsDailyRewardTimerReady();
+    /// How long the video rests after paying.
+    static double CooldownMinutes();
     /// The player took the last reward, and has not seen that the next is ready.
     static bool HasNews();
 
@@ -32,8 +34,10 @@ public:
     Ref<OutlinedText> DailyRewardNoAdLabel;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
-    /// The shop's list, which holds the burst of diamonds: it scrolls with the list and is cut under the title bar.
+    /// Holds the burst of diamonds: the shop's page, outside the clip of its list.
     Ref<Node> EffectsParent;
+    /// The burst passes behind it, as the list does, rather than end at the straight edge of the list's clip.
+    Ref<Node> TitleBar;
 
 protected:
     void Awake() override;

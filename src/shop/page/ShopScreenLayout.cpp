@@ -60,8 +60,8 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     panel->TimerSprite = ui::Picture(card, {-104, -12}, "icon_clock_sm")->Owner();
     panel->DailyRewardTimer = AddCountdown(ui::Label(card, {-80, -12}, ui::kHeading.Size(240).Left().Width(142)));
     panel->DailyRewardNoAdLabel = ui::Label(card, {-80, -12}, ui::kNote.Left().Box(142, 46), Term("Shop/NoVideo"));
-    panel->DailyRewardButton = ui::YellowButton(card, "Shop_DailyRewardVideoButton", {152, 2},
-                                                ui::Icon("icon_video", Term("Shop/Watch")), {164, 68});
+    panel->DailyRewardButton =
+        ui::VideoButton(card, "Shop_DailyRewardVideoButton", {152, 2}, Term("Shop/Watch"), {164, 68});
     panel->DailyRewardButtonLabel = panel->DailyRewardButton->Text;
     return panel;
 }
@@ -151,7 +151,8 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
-    shop->VideoAdPanel->EffectsParent = content;
+    shop->VideoAdPanel->EffectsParent = page;
+    shop->VideoAdPanel->TitleBar = clouds->TitleBar;
     BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);

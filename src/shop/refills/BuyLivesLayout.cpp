@@ -44,10 +44,8 @@ void BuildOffers(BuyLivesScreen& screen, Node& window)
                         ui::Price(Utils::REFILL_LIVES_COST, Term("BuyLives/Refill")), kOfferButton)
             ->Owner();
 
-    const auto video = ui::GreenButton(window, "BuyLives_VideoAd", {0, -106},
-                                       ui::Icon("icon_video", Term("BuyLives/FreeLife")), kOfferButton);
-    video->Background->SetSprite("green_bundle_btn");
-    screen.VideoAdButton = video->Owner();
+    screen.VideoAdButton =
+        ui::VideoButton(window, "BuyLives_VideoAd", {0, -106}, Term("BuyLives/FreeLife"), kOfferButton)->Owner();
 
     screen.VideoAdTimerParent = ui::Plate(window, {0, -104}, kOfferButton, ui::Tone::Grey)->Owner();
     ui::Picture(screen.VideoAdTimerParent, {-140, 4}, "icon_video_grey");

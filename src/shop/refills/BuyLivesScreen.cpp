@@ -25,6 +25,7 @@ struct BoatPanelPlaces {
 };
 constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
 constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
+constexpr float kLifeSparkleScale = 0.75f;
 
 float VideoTimerFontSize()
 {
@@ -126,7 +127,8 @@ void BuyLivesScreen::Utils_TimerSecondsChanged()
 void BuyLivesScreen::SetLifeCounters(int lives)
 {
     if (lives > showingLifeTotal && LifeCountSprite->Owner().ActiveInHierarchy()) {
-        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, 1, true, true);
+        // Small enough to stay on the top bar's heart, clear of the running event's bar under it.
+        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, kLifeSparkleScale, true, true);
         AnimationUtils::UpBounce(LifeCountSprite);
     }
     showingLifeTotal = lives;
@@ -156,9 +158,14 @@ void BuyLivesScreen::UpdateLifeTimers()
             UpdateLifeCounters();
         const std::string time = Utils::GetTimerStringUsingColon(unlimited ? Utils::SecondsUntilUnlimitedLivesRunsOut()
                                                                            : Utils::SecondsUntilNextLife());
-        LifeTimerLabel1->SetText(time);
-        LifeTimerLabel2->SetText(time);
-        FullLabel->SetActive(time.empty());
+        // Hearts still on their way leave the counter short of what the lives are: the timer keeps its last words
+        // rather than say "Full" beside a count that is not, and the landing of the last heart, which refreshes
+        // both, turns them together.
+        if (!PauseLifeLabelUpdates || !time.empty()) {
+            LifeTimerLabel1->SetText(time);
+            LifeTimerLabel2->SetText(time);
+            FullLabel->SetActive(time.empty());
+        }
     }
     if (VideoAdTimerParent->ActiveSelf())
         UpdateVideoAdButton();

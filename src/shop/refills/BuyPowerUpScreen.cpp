@@ -70,8 +70,11 @@ void BuyPowerUpScreen::Show(Utils::SpecialPowerType type, bool launchedFromGame,
     StopCards();
     Utils::tutorialScreen->CloseAllTutorials(true);
     SelectedPowerUp = type;
-    for (const auto& card : Cards)
+    // The pop-up counts its cards once, beside them: each card of the three would read 1.
+    for (const auto& card : Cards) {
         card->SetupForDisplayOnly(type, false, false);
+        card->HideCount();
+    }
     SetupDialog();
     popupScript->Open(true);
     FanOutCards();

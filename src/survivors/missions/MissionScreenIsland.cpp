@@ -7,6 +7,7 @@
 #include "island_catalogue/Milestones.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
+#include "progress/Waits.h"
 #include "survivors/missions/MissionBubble.h"
 #include "survivors/missions/MissionDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
@@ -30,7 +31,7 @@ DateTime EndOfFullCooldown()
 bool IsCoolingDown()
 {
     DateTime& next = playerSave->NextAllowedMissionTime;
-    next = std::min(next, EndOfFullCooldown());
+    Utils::HoldWait(next, TimeSpan::FromHours(Utils::MISSION_COOLDOWN_HOURS));
     return DateTime::UtcNow() < next && !(Utils::TestMode && Utils::TestMode_PreventMissionTimeRestrictions);
 }
 

@@ -31,6 +31,9 @@ TEST(LabelTest, LinesBreakWhereTheScriptAndTheMarkupAllow)
     EXPECT_EQ(GlyphsPerLine("one two three", "one two th"), (Lines{6, 5}));
     EXPECT_EQ(GlyphsPerLine("one <nobr>two six</nobr>", "one two s"), (Lines{3, 6}));
     EXPECT_EQ(GlyphsPerLine("one\ntwo", "one two three"), (Lines{3, 3}));
+    EXPECT_EQ(GlyphsPerLine("Kleines Power-up-Paket", "Kleines Power-up"), (Lines{7, 14})) << "a hyphen holds a word";
+    EXPECT_EQ(GlyphsPerLine("Bürgermeister-Gutshaus", "Bürgermeister-Guts"), (Lines{14, 8}))
+        << "a compound alone breaks at its hyphen rather than anywhere";
     EXPECT_EQ(GlyphsPerLine("구조 보트로", "구조 보트"), (Lines{2, 3})) << "Korean keeps its words whole";
     EXPECT_EQ(GlyphsPerLine("ボートで島へ。", "ボートで島へ"), (Lines{4, 3})) << "no line begins with a full stop";
 }

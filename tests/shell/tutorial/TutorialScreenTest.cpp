@@ -132,6 +132,11 @@ TEST_F(Tutorial, TheSwapAfterNextRemembersItsStepAndPraise)
     StepSeconds(0.1f);
     EXPECT_EQ(Screen().CurrentMessage, None);
     const Game& game = *Utils::game;
+    // The board is on its way back from the room that it made for the guide: the hand waits for it.
+    EXPECT_FALSE(game.BoardIsSettled());
+    EXPECT_FALSE(game.TutorialTile1);
+    StepSeconds(1);
+    ASSERT_TRUE(game.BoardIsSettled());
     ASSERT_TRUE(game.TutorialTile1 && game.TutorialTile2);
     EXPECT_EQ(game.TutorialTile1, game.gb->GetTile(3, 1));
     EXPECT_EQ(game.TutorialTile2, game.gb->GetTile(3, 0));

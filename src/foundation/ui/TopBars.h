@@ -1,0 +1,14 @@
+#pragma once
+
+/// How far the top bars reach down from the safe area's top edge once they have come in, for what keeps clear of
+/// them. The shell lays the bars out (shell/hud/TopBarLayout.cpp, shell/bars/BarsLayout.cpp) and its tests hold them
+/// to these.
+namespace Island::ui {
+
+/// The level's: the faces of its limit's and objective's plates. Their dark outline runs on about 3 further, to the
+/// plates' edges.
+inline constexpr float kLevelTopBarReach = 102;
+/// The menu's: its balances of lives and diamonds. The settings button beside them reaches 4 further.
+inline constexpr float kMenuTopBarReach = 70;
+
+} // namespace Island::ui
