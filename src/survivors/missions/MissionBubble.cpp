@@ -146,15 +146,10 @@ void MissionBubble::ShowGain(int gain)
     ProgressEffectLabel->SetText(fmt::format("+{}", Culture::Grouped(gain)));
     Utils::SetLocalY(ProgressEffect, kGainStartY);
     Tween::MoveLocalY(ProgressEffect, kGainEndY, kGainSeconds);
-    ProgressEffectIcon->SetAlpha(1);
-    StartRoutine(LeanFade::FadeWithDelay(ProgressEffectIcon, 1, 0, kGainSeconds / 2, kGainSeconds / 2));
-    // The count's outline thins ahead of its letters, so that it fades as one rather than as a smear of strokes.
-    ProgressEffectLabel->SetAlpha(1);
-    Tween::Cancel(ProgressEffectLabel);
-    Tween::Value(ProgressEffectLabel, 1, 0, kGainSeconds / 2, [label = ProgressEffectLabel](float alpha) {
-        if (label)
-            label->SetFadingAlpha(alpha);
-    }).Delay(kGainSeconds / 2);
+    for (const FadeTarget& part : {FadeTarget(ProgressEffectLabel), FadeTarget(ProgressEffectIcon)}) {
+        part.SetAlpha(1);
+        StartRoutine(LeanFade::FadeWithDelay(part, 1, 0, kGainSeconds / 2, kGainSeconds / 2));
+    }
 }
 
 void MissionBubble::OnTimerRanOut()
