@@ -179,18 +179,26 @@ void GameOverScreen::UpdateDiamondsCollectedLabel(int amount, bool pulseCount)
 
 void GameOverScreen::RepositionDiamondsCollectedLabel(float spriteX, float countX, float labelX, bool animate)
 {
-    // Vietnamese moves its words left by less than it might, so that its count keeps clear of the diamond.
-    const std::string_view language = Localisation::Current().Code;
-    const float shift = language == "ko" ? 50 : language == "vi" ? -10 : language == "de" ? -15 : 0;
-    const std::pair<NodeArg, float> places[] = {{DiamondSprite, spriteX},
-                                                {DiamondsCollectedCountLabel, countX + shift},
-                                                {DiamondsCollectedLabel, labelX + shift}};
+    const std::pair<NodeArg, float> places[] = {
+        {DiamondSprite, spriteX}, {DiamondsCollectedCountLabel, countX}, {DiamondsCollectedLabel, labelX}};
     for (const auto& [part, x] : places) {
         if (animate)
             Tween::MoveLocalX(part, x, 0.1f);
         else
             Utils::SetLocalX(part, x);
     }
+    // The places above keep the diamond, the count and the words apart by their own numbers; the row as a whole is
+    // then centred on the panel by what it measures, since the words' width differs from language to language, and
+    // the count's from amount to amount.
+    const Node& icon = *DiamondSprite->Parent();
+    const Node& words = *DiamondsCollectedLabel->Owner().Parent();
+    const float left = icon.LocalPosition().x + spriteX - DiamondSprite->Get<Sprite>()->Size().x / 2;
+    const float right = words.LocalPosition().x + labelX + DiamondsCollectedLabel->GetTextWidth();
+    const float centre = -(left + right) / 2;
+    if (animate)
+        Tween::MoveLocalX(DiamondCollectedParent, centre, 0.1f);
+    else
+        Utils::SetLocalX(DiamondCollectedParent, centre);
 }
 
 /// An offer counts as watched once its button has gone.
