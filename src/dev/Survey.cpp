@@ -24,7 +24,6 @@
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
-#include "match/ShellLink.h"
 
 #include <array>
 #include <bit>
@@ -961,12 +960,12 @@ std::vector<Subject> TilesIn(const View& view)
 /// What the player must see or touch in the world where the camera cannot be dragged to bring it clear: on a level's
 /// board, while it waits for the player's move, its tiles with what stands on them and the level's labels and buttons,
 /// judged against the interface's paint over them. The island can be dragged from under the interface; a pop-up or
-/// the guide over the board holds the player's turn while it is open, and the board waits behind it; what passes over
-/// the board on its way (a card that rises to be presented) is judged where it comes to rest.
+/// the guide's bubble over the board holds the player's turn while it is open, and the board waits behind it; what
+/// passes over the board on its way (a card that rises to be presented) is judged where it comes to rest.
 std::vector<Finding> Across()
 {
     std::vector<Finding> found;
-    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser || ShellLink::GuideIsVisible())
+    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
         return found;
     const std::vector<View> views = Views();
     const std::vector<const Camera*> interface = InterfaceCameras();

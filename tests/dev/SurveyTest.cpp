@@ -371,6 +371,27 @@ TEST(SurveyBoard, ATileIsOffTheBoardWhereWhatShowsOfItLiesBeyondTheFrame)
     }
 }
 
+TEST(SurveyBoard, TheInterfaceOverTheTilesOfAWaitingBoardIsFound)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Screen::SetSize(540, 960);
+    for (const Dev::Line& line : Dev::ParseScript(
+             "begin\nlevel 0 20\nwait 3\nmaybe ObjectivesPopupBackground 2\nuntil state WaitingForUser 20\nwait 1",
+             "board"))
+        Dev::Execute(line);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    // Raised by a tile and a half, the board's top rows go under the level's top bar.
+    Node& board = Utils::game->gb->Owner();
+    board.SetLocalPosition(board.LocalPosition() + Vec3(0, 1.5f * Utils::TileSize, 0));
+    const Lines covered = Found("covered");
+    EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& line) {
+        return line.starts_with("World: covered: tile GameBoard/Tile_") &&
+               line.find(" under sprite Interface/Game_UI/UpperUI/") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(covered, "\n"));
+}
+
 TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)
 {
     struct Case {
