@@ -69,6 +69,9 @@ void Await(const Line& line, float seconds)
 /// Set to "report", `fit` prints every finding and fails on none, so that a list of known ones can be written.
 constexpr const char* kFitSwitch = "VORRABEL_FIT";
 
+/// The place of the line under way, where a watch tells what it sees.
+std::string executing;
+
 /// How often `watch` looks, unless it is told: every frame would cost the tour three times as much and see little more.
 constexpr float kWatchSeconds = 0.05f;
 /// A frame's share of a second may add up to a little less than the interval that it should reach.
@@ -81,13 +84,13 @@ bool FitOnlyReports()
 }
 
 /// Fails on the findings on the screen now that no list of known ones holds, and tells a known one once a run.
-void FitNow(std::string_view place, std::string_view when)
+void FitNow(std::string_view place, std::string_view when, bool inMotion = false)
 {
     // A known finding is told once a run, where the list first lets it pass.
     static std::set<std::string> told;
     const bool onlyReport = FitOnlyReports();
     std::vector<std::string> unknown;
-    for (const Survey::Finding& finding : Survey::Findings()) {
+    for (const Survey::Finding& finding : inMotion ? Survey::FindingsInMotion() : Survey::Findings()) {
         if (onlyReport)
             fmt::print("{}: finding: [{}x{} {}] {}\n", place, Screen::Width(), Screen::Height(),
                        Localisation::Current().Code, finding.Printed());
@@ -110,7 +113,7 @@ void Fit(const Line& line)
 
 /// `watch S` surveys the screen every S seconds of play from then on, whatever the script does, so that what shows
 /// only while something opens, closes or flies is seen; `watch 0` stops. A look is skipped while nothing that is
-/// drawn has changed since the last one.
+/// drawn has changed since the last one, and looks only at what moves: what is at rest is for `fit`.
 void Watch(const Line& line)
 {
     const float every = line.ArgumentCount() > 0 ? line.Number(0) : kWatchSeconds;
@@ -133,7 +136,8 @@ void Watch(const Line& line)
         const std::uint64_t now = Survey::Fingerprint();
         if (std::exchange(watching->Seen, now) == now)
             return;
-        FitNow(watching->Place, fmt::format(", watched {:.2f} s in", watching->Elapsed));
+        FitNow(executing.empty() ? watching->Place : executing, fmt::format(", watched {:.2f} s in", watching->Elapsed),
+               true);
     });
 }
 
@@ -229,6 +233,7 @@ void Execute(const Line& line)
     const auto placed = [&line](const std::exception& failure) {
         return fmt::format("{}: {}: {}", line.Place, Strings::Join(line.Words, " "), failure.what());
     };
+    executing = line.Place;
     try {
         Run(line);
     } catch (const HandOutOfSight& failure) {

@@ -28,6 +28,7 @@
 #include <array>
 #include <bit>
 #include <map>
+#include <memory>
 
 namespace Dev::Survey {
 
@@ -191,14 +192,21 @@ struct View {
     std::vector<Drawable*> Drawn;
 };
 
-std::vector<View> Views()
+/// A marked drawable that is up, though not yet seen: a dialog's backdrop at the start of its fade puts what is behind
+/// out of play as soon as the dialog begins to come in over it.
+bool IsBackdrop(const Drawable& drawable)
+{
+    return drawable.IsActiveAndEnabled() && drawable.Owner().Get<ui::IntendedOverlap>();
+}
+
+std::vector<View> LookAtViews()
 {
     std::vector<View> views;
     for (const Camera* camera : Camera::All()) {
         View view{camera, {}};
         const Rect area = camera->VisibleArea();
         for (Drawable* drawable : Drawable::All()) {
-            if (camera->Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
+            if (camera->Sees(drawable->Owner().GetLayer()) && (drawable->Alpha() > 0 || IsBackdrop(*drawable)) &&
                 drawable->WorldBounds().Overlaps(area))
                 view.Drawn.push_back(drawable);
         }
@@ -370,7 +378,22 @@ std::pair<int, int> ButtonsAndParts(const Node& node)
 /// The node of the widget that a node is part of. That is the button it is on, else the node itself; grown to each
 /// parent in turn while that is a bare group, no page, with one button at most and few parts: so that a caption
 /// beside its button, a counter's icon or an option's picture and name belong together.
+const Node& LookForWidgetOf(const Node& node);
+
+/// Widgets found during the survey under way, which asks for the same ones again and again.
+std::map<const Node*, const Node*>* widgetsFound = nullptr;
+
 const Node& WidgetOf(const Node& node)
+{
+    if (!widgetsFound)
+        return LookForWidgetOf(node);
+    auto [place, isNew] = widgetsFound->try_emplace(&node, nullptr);
+    if (isNew)
+        place->second = &LookForWidgetOf(node);
+    return *place->second;
+}
+
+const Node& LookForWidgetOf(const Node& node)
 {
     const Node* widget = &node;
     for (const Node* step = &node; step; step = step->Parent()) {
@@ -479,7 +502,7 @@ Rect GlyphArea(const Label& label)
     return Clipped(InkArea(label), label.Owner());
 }
 
-std::vector<Subject> Subjects(const View& view)
+std::vector<Subject> LookForSubjects(const View& view)
 {
     std::vector<Subject> subjects;
     for (const Drawable* drawable : view.Drawn) {
@@ -490,16 +513,28 @@ std::vector<Subject> Subjects(const View& view)
     }
     // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
     // now is still meant to be seen.
+    // What each button draws, in the drawing order: found from the drawables up, once.
+    std::map<const Node*, std::vector<const Drawable*>> drawnBy;
+    for (const Drawable* drawable : view.Drawn) {
+        if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
+            dynamic_cast<const ParticleSystem*>(drawable))
+            continue;
+        for (const Node* step = &drawable->Owner(); step; step = step->Parent()) {
+            if (step->Get<Button>())
+                drawnBy[step].push_back(drawable);
+        }
+    }
     for (const Ref<Button>& button : ActiveButtons()) {
         if (!button->IsActiveAndEnabled())
             continue;
         // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
         // button is no part of it.
         Subject subject{&button->Owner(), {}, {}, nullptr};
-        for (const Drawable* drawable : view.Drawn) {
-            if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
-                dynamic_cast<const ParticleSystem*>(drawable) || !IsWithin(drawable->Owner(), button->Owner()) ||
-                FliesOver(drawable->Owner(), button->Owner()))
+        const auto drawn = drawnBy.find(&button->Owner());
+        if (drawn == drawnBy.end())
+            continue;
+        for (const Drawable* drawable : drawn->second) {
+            if (FliesOver(drawable->Owner(), button->Owner()))
                 continue;
             const Rect bounds = drawable->WorldBounds();
             subject.Area = subject.Place
@@ -532,6 +567,27 @@ std::vector<Subject> Subjects(const View& view)
                                                     : NameOf(*subject.Place, screen);
     }
     return subjects;
+}
+
+/// What one survey looks at, worked out once for all its kinds of finding.
+struct Snapshot {
+    std::vector<View> Seen = LookAtViews();
+    std::map<const Camera*, std::vector<Subject>> SubjectsSeen;
+    std::map<const Node*, const Node*> Widgets;
+};
+Snapshot* snapshot = nullptr;
+
+const std::vector<View>& Views()
+{
+    return snapshot->Seen;
+}
+
+const std::vector<Subject>& Subjects(const View& view)
+{
+    auto [place, isNew] = snapshot->SubjectsSeen.try_emplace(view.Seer);
+    if (isNew)
+        place->second = LookForSubjects(view);
+    return place->second;
 }
 
 std::string Prefix(const Node& node, std::string_view kind)
@@ -573,6 +629,8 @@ std::vector<Finding> Covered()
                 const Drawable& front = **cover;
                 if (PutsOutOfPlay(front, *subject.Owner, area) && DrawOrderOf(front) > DrawOrderOf(*subject.Place))
                     break;
+                if (!front.WorldBounds().Overlaps(subject.Area))
+                    continue;
                 // What flies out of a button over its own face is for the labels on the button.
                 if (std::ranges::find(subject.Parts, &front) != subject.Parts.end() ||
                     (subject.Owner->Get<Button>() && IsWithin(front.Owner(), *subject.Owner)) ||
@@ -779,15 +837,16 @@ std::vector<Finding> Crowded()
 {
     std::vector<Finding> found;
     for (const View& view : Views()) {
-        const std::vector<Subject> subjects = Subjects(view);
+        const std::vector<Subject>& subjects = Subjects(view);
         for (const Subject& subject : subjects) {
             if (!dynamic_cast<const Label*>(subject.Place) || subject.Owner->Get<Button>())
                 continue;
             const Node& screen = ScreenOf(*subject.Owner);
             for (const Subject& other : subjects) {
                 // Only neighbours on one panel crowd each other: a pop-up or a sheet lies over what is behind it.
-                if (!other.Owner->Get<Button>() || &ScreenOf(*other.Owner) != &screen ||
-                    BackingOf(*other.Owner) != BackingOf(*subject.Owner) ||
+                if (!other.Owner->Get<Button>() ||
+                    !other.Area.Overlaps({subject.Area.Min - kCrowdGap, subject.Area.Max + kCrowdGap}) ||
+                    &ScreenOf(*other.Owner) != &screen || BackingOf(*other.Owner) != BackingOf(*subject.Owner) ||
                     (subject.OnButton && IsWithin(*subject.OnButton, *other.Owner)) ||
                     !other.Area.Overlaps({subject.Area.Min - kCrowdGap, subject.Area.Max + kCrowdGap}) ||
                     BelongTogether(*other.Owner, *subject.Owner))
@@ -841,7 +900,7 @@ std::vector<Finding> BeforeItsBar()
 {
     std::vector<Finding> found;
     const std::vector<View> views = Views();
-    for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
+    for (const ui::TitleBarRest* bar : ui::TitleBarRest::All()) {
         if (!bar->IsEnabled() || !bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
             continue;
         const std::optional<BarAreas> areas = AreasOf(*bar);
@@ -852,8 +911,8 @@ std::vector<Finding> BeforeItsBar()
                 continue;
             for (const Subject& subject : Subjects(view)) {
                 if (subject.OnButton || IsWithin(*subject.Owner, bar->Owner()) ||
-                    DrawOrderOf(*subject.Place) < areas->DrawOrder || !subject.Area.Overlaps(areas->AtRest) ||
-                    areas->Now.Contains(subject.Area))
+                    IntendedOver(*subject.Owner, bar->Owner()) || DrawOrderOf(*subject.Place) < areas->DrawOrder ||
+                    !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "before its bar") +
                                      fmt::format("{} in place while {} slides in", subject.Name,
@@ -965,7 +1024,9 @@ std::vector<Subject> TilesIn(const View& view)
 std::vector<Finding> Across()
 {
     std::vector<Finding> found;
-    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser)
+    // Once the goal is reached or the limit spent, the board waits for no move: its celebration may fall over it.
+    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser ||
+        Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
         return found;
     const std::vector<View> views = Views();
     const std::vector<const Camera*> interface = InterfaceCameras();
@@ -975,7 +1036,7 @@ std::vector<Finding> Across()
         std::vector<Subject> subjects = TilesIn(*back);
         if (subjects.empty())
             continue;
-        std::ranges::move(Subjects(*back), std::back_inserter(subjects));
+        std::ranges::copy(Subjects(*back), std::back_inserter(subjects));
         for (const Subject& subject : subjects) {
             const Node& screen = ScreenOf(*subject.Owner);
             // From the front: a backdrop puts the subject out of play, and all that is drawn before the backdrop.
@@ -1094,10 +1155,19 @@ std::uint64_t Fingerprint()
     return hash;
 }
 
-std::vector<Finding> Findings()
+namespace {
+
+std::vector<Finding> Survey(std::initializer_list<std::vector<Finding> (*)()> kinds)
 {
+    Snapshot seen;
+    snapshot = &seen;
+    widgetsFound = &seen.Widgets;
+    const auto done = std::unique_ptr<Snapshot, void (*)(Snapshot*)>(&seen, [](Snapshot*) {
+        snapshot = nullptr;
+        widgetsFound = nullptr;
+    });
     std::vector<Finding> all;
-    for (auto kind : {UnfitLabels, Covered, Across, Crowded, Cut, ClippedAtRest, OffTheBoard, BeforeItsBar}) {
+    for (auto kind : kinds) {
         for (Finding& finding : kind()) {
             // The same pair may be seen by several cameras, or the same fault through several parts.
             if (std::ranges::find(all, finding.Line, &Finding::Line) == all.end())
@@ -1105,6 +1175,18 @@ std::vector<Finding> Findings()
         }
     }
     return all;
+}
+
+} // namespace
+
+std::vector<Finding> Findings()
+{
+    return Survey({UnfitLabels, Covered, Across, Crowded, Cut, ClippedAtRest, OffTheBoard, BeforeItsBar});
+}
+
+std::vector<Finding> FindingsInMotion()
+{
+    return Survey({Covered, Across, OffTheBoard, BeforeItsBar});
 }
 
 } // namespace Dev::Survey

@@ -52,6 +52,9 @@ struct Finding {
 
 /// Every finding on the screen now, in a fixed order: by kind, then by the order in which the objects were made.
 std::vector<Finding> Findings();
+/// The findings of what moves, for a look between frames: what covers what, the board's tiles and the title bars.
+/// Crowding, cuts and texts that do not fit are for a screen at rest.
+std::vector<Finding> FindingsInMotion();
 /// Changes whenever anything that the survey looks at has, so that a survey of an unchanged screen may be skipped.
 std::uint64_t Fingerprint();
 /// Only the labels that leave their box even at their smallest, or shrink below a readable size.

@@ -52,6 +52,27 @@ void MarkCarried(NodeArg node, Ref<Node> carrier)
         node->Add<Carried>(std::move(carrier));
 }
 
+static std::vector<TitleBarRest*>& TitleBars()
+{
+    static std::vector<TitleBarRest*> bars;
+    return bars;
+}
+
+TitleBarRest::TitleBarRest(Vec3 rest) : Rest(rest)
+{
+    TitleBars().push_back(this);
+}
+
+TitleBarRest::~TitleBarRest()
+{
+    std::erase(TitleBars(), this);
+}
+
+const std::vector<TitleBarRest*>& TitleBarRest::All()
+{
+    return TitleBars();
+}
+
 void MarkTitleBar(NodeArg bar)
 {
     bar->Add<TitleBarRest>(bar->LocalPosition());

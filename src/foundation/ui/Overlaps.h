@@ -47,7 +47,13 @@ void MarkCarried(NodeArg node, Ref<Node> carrier);
 /// Switched off, it marks a bar on its way out, which has nowhere to rest.
 class TitleBarRest : public Component {
 public:
-    explicit TitleBarRest(Vec3 rest) : Rest(rest) {}
+    explicit TitleBarRest(Vec3 rest);
+    ~TitleBarRest() override;
+    TitleBarRest(const TitleBarRest&) = delete;
+    TitleBarRest& operator=(const TitleBarRest&) = delete;
+
+    /// Every title bar's mark, so that the survey finds them without a walk through the scene.
+    static const std::vector<TitleBarRest*>& All();
 
     /// The node's local position once it has slid in.
     Vec3 Rest;
