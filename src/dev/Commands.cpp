@@ -12,11 +12,13 @@
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
 #include "platform/Links.h"
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 namespace Dev {
@@ -67,32 +69,76 @@ void Await(const Line& line, float seconds)
 /// Set to "report", `fit` prints every finding and fails on none, so that a list of known ones can be written.
 constexpr const char* kFitSwitch = "VORRABEL_FIT";
 
+/// The place of the line under way, where a watch tells what it sees.
+std::string executing;
+
+/// How often `watch` looks, unless it is told: every frame would cost the tour three times as much and see little more.
+constexpr float kWatchSeconds = 0.05f;
+/// A frame's share of a second may add up to a little less than the interval that it should reach.
+constexpr float kStepSlack = 1e-4f;
+
 bool FitOnlyReports()
 {
     const char* value = std::getenv(kFitSwitch);
     return value && std::string_view(value) == "report";
 }
 
-void Fit(const Line& line)
+/// Fails on the findings on the screen now that no list of known ones holds, and tells a known one once a run.
+void FitNow(std::string_view place, std::string_view when, bool inMotion = false)
 {
     // A known finding is told once a run, where the list first lets it pass.
     static std::set<std::string> told;
     const bool onlyReport = FitOnlyReports();
     std::vector<std::string> unknown;
-    for (const Survey::Finding& finding : Survey::Findings()) {
+    for (const Survey::Finding& finding : inMotion ? Survey::FindingsInMotion() : Survey::Findings()) {
         if (onlyReport)
-            fmt::print("{}: finding: [{}x{} {}] {}\n", line.Place, Screen::Width(), Screen::Height(),
+            fmt::print("{}: finding: [{}x{} {}] {}\n", place, Screen::Width(), Screen::Height(),
                        Localisation::Current().Code, finding.Printed());
         else if (const Known::Entry* entry = Known::Lists(finding)) {
             if (told.insert(finding.Line).second)
-                fmt::print("{}: known: {}  # {} ({})\n", line.Place, finding.Line, entry->Defect, entry->Place);
+                fmt::print("{}: known: {}  # {} ({})\n", place, finding.Line, entry->Defect, entry->Place);
         } else {
             unknown.push_back(finding.Printed());
         }
     }
     if (!unknown.empty())
-        throw Failure(fmt::format("{} at {}x{}:\n  {}", Localisation::Current().Name, Screen::Width(), Screen::Height(),
-                                  Strings::Join(unknown, "\n  ")));
+        throw Failure(fmt::format("{} at {}x{}{}:\n  {}", Localisation::Current().Name, Screen::Width(),
+                                  Screen::Height(), when, Strings::Join(unknown, "\n  ")));
+}
+
+void Fit(const Line& line)
+{
+    FitNow(line.Place, "");
+}
+
+/// `watch S` surveys the screen every S seconds of play from then on, whatever the script does, so that what shows
+/// only while something opens, closes or flies is seen; `watch 0` stops. A look is skipped while nothing that is
+/// drawn has changed since the last one, and looks only at what moves: what is at rest is for `fit`.
+void Watch(const Line& line)
+{
+    const float every = line.ArgumentCount() > 0 ? line.Number(0) : kWatchSeconds;
+    if (every <= 0)
+        return Player::SetWatcher({});
+    struct Watching {
+        std::string Place;
+        float Every;
+        float Since = 0;
+        float Elapsed = 0;
+        std::uint64_t Seen = 0;
+    };
+    auto watching = std::make_shared<Watching>(Watching{line.Place, every});
+    Player::SetWatcher([watching] {
+        watching->Since += Frame::kFixedStep;
+        watching->Elapsed += Frame::kFixedStep;
+        if (watching->Since + kStepSlack < watching->Every)
+            return;
+        watching->Since = 0;
+        const std::uint64_t now = Survey::Fingerprint();
+        if (std::exchange(watching->Seen, now) == now)
+            return;
+        FitNow(executing.empty() ? watching->Place : executing, fmt::format(", watched {:.2f} s in", watching->Elapsed),
+               true);
+    });
 }
 
 void PressIfThere(const Line& line)
@@ -163,6 +209,7 @@ constexpr Command kCommands[] = {
     {"until",  "NAME VALUE [S]", [](const Line& l) { Await(l, l.ArgumentCount() > 2 ? l.Number(2) : Player::kPatienceSeconds); }},
     {"shot",   "FILE.png",       Shot},
     {"fit",    "",               Fit},
+    {"watch",  "[S]",            Watch},
 };
 // clang-format on
 
@@ -186,6 +233,7 @@ void Execute(const Line& line)
     const auto placed = [&line](const std::exception& failure) {
         return fmt::format("{}: {}: {}", line.Place, Strings::Join(line.Words, " "), failure.what());
     };
+    executing = line.Place;
     try {
         Run(line);
     } catch (const HandOutOfSight& failure) {

@@ -22,6 +22,7 @@ constexpr float kRestingSpeed = 0.75f;
 
 int reportedFailures = 0;
 std::function<void()> frameStepper;
+std::function<void()> watcher;
 
 } // namespace
 
@@ -46,6 +47,11 @@ void SetFrameStepper(std::function<void()> step)
     frameStepper = std::move(step);
 }
 
+void SetWatcher(std::function<void()> look)
+{
+    watcher = std::move(look);
+}
+
 void StepFrame()
 {
     if (frameStepper) {
@@ -56,6 +62,8 @@ void StepFrame()
         Frame::Step();
     }
     ThrowIfFailureWasReported();
+    if (watcher)
+        watcher();
 }
 
 void Wait(float seconds)

@@ -24,6 +24,9 @@ void StepFrame();
 /// From now on StepFrame calls `step` in place of stepping the frame itself, so that a benchmark may time or draw
 /// every frame; `step` must step it. Empty for the usual.
 void SetFrameStepper(std::function<void()> step);
+/// From now on StepFrame calls `look` after each frame, as the layout survey does while a script watches. Empty for
+/// none.
+void SetWatcher(std::function<void()> look);
 void Wait(float seconds);
 /// Steps until `condition` holds; false if it does not within so many seconds.
 bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);

@@ -92,9 +92,23 @@ int RunScript(App::Options options, const std::string& file)
     App::ApplySettings(options);
 
     Lines rest = TakeLaunchOptions(script, options);
+    // A watch goes on after a restart, from the first line of the new run.
+    std::optional<Line> watching;
+    const auto withWatch = [&watching](Lines lines) {
+        std::vector<Line> run;
+        if (watching)
+            run.push_back(*watching);
+        run.insert(run.end(), lines.begin(), lines.end());
+        for (const Line& line : lines) {
+            if (line.Command() == "watch")
+                watching = line;
+        }
+        return run;
+    };
     for (auto ending = std::ranges::find_if(rest, EndsTheRun); ending != rest.end();
          ending = std::ranges::find_if(rest, EndsTheRun)) {
-        const std::optional<DateTime> endTime = PlayUntil(*ending, {rest.begin(), ending}, options);
+        const std::vector<Line> run = withWatch({rest.begin(), ending});
+        const std::optional<DateTime> endTime = PlayUntil(*ending, run, options);
         if (!endTime)
             return EXIT_FAILURE;
         options.Date = endTime->AddSeconds(ending->ArgumentCount() > 0 ? ending->Number(0) : 0);
@@ -104,7 +118,7 @@ int RunScript(App::Options options, const std::string& file)
 
     HeadlessSession session(options);
     session.Launch();
-    std::ranges::for_each(rest, Execute);
+    std::ranges::for_each(withWatch(rest), Execute);
     Scene::NotifyQuit();
     ThrowIfFailureWasReported();
     return EXIT_SUCCESS;

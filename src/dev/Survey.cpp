@@ -28,6 +28,7 @@
 #include <array>
 #include <bit>
 #include <map>
+#include <memory>
 
 namespace Dev::Survey {
 
@@ -40,6 +41,8 @@ namespace {
 constexpr float kUnseenAlpha = 0.05f;
 /// A picture's pixel with less alpha lets what lies behind show through.
 constexpr float kSeeThroughAlpha = 0.5f;
+/// A picture's pixel with this much alpha is part of its rim, which a text beside it must keep clear of.
+constexpr float kRimAlpha = 0.2f;
 /// Overlaps thinner than this, in units, are edges that touch: a glyph's side bearing, a panel's soft rim.
 constexpr float kTouching = 2;
 /// Points of a picture looked at over an overlap, each way.
@@ -111,6 +114,22 @@ Rect Clipped(const Rect& area, const Node& node)
     return clip ? area.Intersection(*clip) : area;
 }
 
+/// From the world as one camera sees it to the world as another does, through the pixel that both draw at: the
+/// same point when both are one camera.
+struct Between {
+    const Camera* From = nullptr;
+    const Camera* To = nullptr;
+
+    Vec2 operator()(Vec2 point) const { return From == To ? point : To->ScreenToWorld(From->WorldToScreen(point)); }
+    Rect operator()(const Rect& area) const
+    {
+        const Vec2 a = (*this)(area.Min);
+        const Vec2 b = (*this)(area.Max);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    Between Back() const { return {To, From}; }
+};
+
 // Names
 
 /// The page, pop-up or sheet that a node is on, or else the topmost node above it: the HUD, the board, the island.
@@ -173,14 +192,21 @@ struct View {
     std::vector<Drawable*> Drawn;
 };
 
-std::vector<View> Views()
+/// A marked drawable that is up, though not yet seen: a dialog's backdrop at the start of its fade puts what is behind
+/// out of play as soon as the dialog begins to come in over it.
+bool IsBackdrop(const Drawable& drawable)
+{
+    return drawable.IsActiveAndEnabled() && drawable.Owner().Get<ui::IntendedOverlap>();
+}
+
+std::vector<View> LookAtViews()
 {
     std::vector<View> views;
     for (const Camera* camera : Camera::All()) {
         View view{camera, {}};
         const Rect area = camera->VisibleArea();
         for (Drawable* drawable : Drawable::All()) {
-            if (camera->Sees(drawable->Owner().GetLayer()) && drawable->Alpha() > 0 &&
+            if (camera->Sees(drawable->Owner().GetLayer()) && (drawable->Alpha() > 0 || IsBackdrop(*drawable)) &&
                 drawable->WorldBounds().Overlaps(area))
                 view.Drawn.push_back(drawable);
         }
@@ -273,13 +299,13 @@ float PaintAt(const Sprite& sprite, Vec2 world)
 
 Rect GlyphArea(const Label& label);
 
-/// Whether a part of what is looked at shows at a point of the world, with enough paint to be seen.
-bool ShowsAt(const Drawable& drawable, Vec2 point)
+/// Whether a part of what is looked at shows at a point of the world, with at least `alpha` of paint.
+bool ShowsAt(const Drawable& drawable, Vec2 point, float alpha = kSeeThroughAlpha)
 {
     if (!ClipArea::Admits(drawable.Owner(), point))
         return false;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
-        return PaintAt(*sprite, point) >= kSeeThroughAlpha;
+        return PaintAt(*sprite, point) >= alpha;
     const auto* label = dynamic_cast<const Label*>(&drawable);
     return label && GlyphArea(*label).Contains(point);
 }
@@ -302,10 +328,12 @@ std::vector<Rect> PaintedAreas(const Drawable& drawable, const Rect& overlap)
     return {overlap};
 }
 
-/// Whether the drawable paints over a point where one of `parts` shows, somewhere in `area` (in the world). Both sides
-/// are looked at on a grid of points: where a round button's corner or a panel's rim lets the background through,
-/// nothing is hidden.
-bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable* const> parts)
+/// Whether the drawable paints over a point where one of `parts` shows, somewhere in `area` (in the drawable's world,
+/// whence `toParts` leads to theirs). Both sides are looked at on a grid of points: where a round button's corner or
+/// a panel's rim lets the background through, nothing is hidden. With a lower `alpha`, the drawable's soft rim counts
+/// as its paint.
+bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable* const> parts,
+           const Between& toParts = {}, float alpha = kSeeThroughAlpha)
 {
     if (drawable.Alpha() < kUnseenAlpha)
         return false;
@@ -323,8 +351,8 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
         for (int i = 0; i < kSamples; ++i) {
             for (int j = 0; j < kSamples; ++j) {
                 const Vec2 point = painted.Min + step * Vec2(i + 0.5f, j + 0.5f);
-                if ((!sprite || ShowsAt(*sprite, point)) &&
-                    std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, point); }))
+                if ((!sprite || ShowsAt(*sprite, point, alpha)) &&
+                    std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, toParts(point)); }))
                     return true;
             }
         }
@@ -350,7 +378,22 @@ std::pair<int, int> ButtonsAndParts(const Node& node)
 /// The node of the widget that a node is part of. That is the button it is on, else the node itself; grown to each
 /// parent in turn while that is a bare group, no page, with one button at most and few parts: so that a caption
 /// beside its button, a counter's icon or an option's picture and name belong together.
+const Node& LookForWidgetOf(const Node& node);
+
+/// Widgets found during the survey under way, which asks for the same ones again and again.
+std::map<const Node*, const Node*>* widgetsFound = nullptr;
+
 const Node& WidgetOf(const Node& node)
+{
+    if (!widgetsFound)
+        return LookForWidgetOf(node);
+    auto [place, isNew] = widgetsFound->try_emplace(&node, nullptr);
+    if (isNew)
+        place->second = &LookForWidgetOf(node);
+    return *place->second;
+}
+
+const Node& LookForWidgetOf(const Node& node)
 {
     const Node* widget = &node;
     for (const Node* step = &node; step; step = step->Parent()) {
@@ -436,9 +479,9 @@ const Rect& InkOf(Font& face, std::uint32_t glyph)
     return place->second;
 }
 
-/// Where a label's glyphs put ink, in the world: tighter than its lines' boxes, which leave room above for accents
-/// and below for descenders.
-Rect GlyphArea(const Label& label)
+/// Where a label's glyphs put ink, in the world, before a clip cuts it: tighter than its lines' boxes, which leave room
+/// above for accents and below for descenders.
+Rect InkArea(const Label& label)
 {
     std::optional<Rect> ink;
     for (const PlacedGlyph& glyph : label.Layout().Glyphs) {
@@ -450,11 +493,16 @@ Rect GlyphArea(const Label& label)
             continue;
         ink = ink ? Rect{glm::min(ink->Min, placed.Min), glm::max(ink->Max, placed.Max)} : placed;
     }
-    const Rect world = ink ? Drawable::BoundsAfter(label.Owner().World(), *ink) : label.WorldBounds();
-    return Clipped(world, label.Owner());
+    return ink ? Drawable::BoundsAfter(label.Owner().World(), *ink) : label.WorldBounds();
 }
 
-std::vector<Subject> Subjects(const View& view)
+/// What shows of a label's ink.
+Rect GlyphArea(const Label& label)
+{
+    return Clipped(InkArea(label), label.Owner());
+}
+
+std::vector<Subject> LookForSubjects(const View& view)
 {
     std::vector<Subject> subjects;
     for (const Drawable* drawable : view.Drawn) {
@@ -465,16 +513,28 @@ std::vector<Subject> Subjects(const View& view)
     }
     // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
     // now is still meant to be seen.
+    // What each button draws, in the drawing order: found from the drawables up, once.
+    std::map<const Node*, std::vector<const Drawable*>> drawnBy;
+    for (const Drawable* drawable : view.Drawn) {
+        if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
+            dynamic_cast<const ParticleSystem*>(drawable))
+            continue;
+        for (const Node* step = &drawable->Owner(); step; step = step->Parent()) {
+            if (step->Get<Button>())
+                drawnBy[step].push_back(drawable);
+        }
+    }
     for (const Ref<Button>& button : ActiveButtons()) {
         if (!button->IsActiveAndEnabled())
             continue;
         // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
         // button is no part of it.
         Subject subject{&button->Owner(), {}, {}, nullptr};
-        for (const Drawable* drawable : view.Drawn) {
-            if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
-                dynamic_cast<const ParticleSystem*>(drawable) || !IsWithin(drawable->Owner(), button->Owner()) ||
-                FliesOver(drawable->Owner(), button->Owner()))
+        const auto drawn = drawnBy.find(&button->Owner());
+        if (drawn == drawnBy.end())
+            continue;
+        for (const Drawable* drawable : drawn->second) {
+            if (FliesOver(drawable->Owner(), button->Owner()))
                 continue;
             const Rect bounds = drawable->WorldBounds();
             subject.Area = subject.Place
@@ -509,6 +569,27 @@ std::vector<Subject> Subjects(const View& view)
     return subjects;
 }
 
+/// What one survey looks at, worked out once for all its kinds of finding.
+struct Snapshot {
+    std::vector<View> Seen = LookAtViews();
+    std::map<const Camera*, std::vector<Subject>> SubjectsSeen;
+    std::map<const Node*, const Node*> Widgets;
+};
+Snapshot* snapshot = nullptr;
+
+const std::vector<View>& Views()
+{
+    return snapshot->Seen;
+}
+
+const std::vector<Subject>& Subjects(const View& view)
+{
+    auto [place, isNew] = snapshot->SubjectsSeen.try_emplace(view.Seer);
+    if (isNew)
+        place->second = LookForSubjects(view);
+    return place->second;
+}
+
 std::string Prefix(const Node& node, std::string_view kind)
 {
     return fmt::format("{}: {}: ", ScreenOf(node).Name(), kind);
@@ -525,22 +606,38 @@ bool PutsOutOfPlay(const Drawable& cover, const Node& subject, const Rect& view)
            !IsWithin(subject, *group);
 }
 
+/// Whether `front` hides some of the subject where it shows, in the subject's own view: each part of a button is
+/// judged against what lies in front of that part, so that a panel between a button's face and its caption is found.
+bool HidesSomeOf(const Drawable& front, const Subject& subject)
+{
+    const std::uint64_t order = DrawOrderOf(front);
+    return std::ranges::any_of(subject.Parts, [&](const Drawable* part) {
+        return DrawOrderOf(*part) < order && Hides(front, subject.Area, std::span(&part, 1));
+    });
+}
+
 std::vector<Finding> Covered()
 {
     std::vector<Finding> found;
     for (const View& view : Views()) {
         const Rect area = view.Seer->VisibleArea();
         for (const Subject& subject : Subjects(view)) {
-            const auto behind = std::ranges::find(view.Drawn, subject.Place);
+            // From behind its backmost part: a button's parts are each judged on their own.
+            const auto behind = std::ranges::find_first_of(view.Drawn, subject.Parts);
             const Node& screen = ScreenOf(*subject.Owner);
-            for (auto cover = std::next(behind); cover != view.Drawn.end(); ++cover) {
+            for (auto cover = std::next(behind); behind != view.Drawn.end() && cover != view.Drawn.end(); ++cover) {
                 const Drawable& front = **cover;
-                if (PutsOutOfPlay(front, *subject.Owner, area))
+                if (PutsOutOfPlay(front, *subject.Owner, area) && DrawOrderOf(front) > DrawOrderOf(*subject.Place))
                     break;
-                if (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton))
+                if (!front.WorldBounds().Overlaps(subject.Area))
+                    continue;
+                // What flies out of a button over its own face is for the labels on the button.
+                if (std::ranges::find(subject.Parts, &front) != subject.Parts.end() ||
+                    (subject.Owner->Get<Button>() && IsWithin(front.Owner(), *subject.Owner)) ||
+                    (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton)))
                     continue;
                 if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
-                    IntendedOver(front.Owner(), *subject.Owner) || !Hides(front, subject.Area, subject.Parts))
+                    IntendedOver(front.Owner(), *subject.Owner) || !HidesSomeOf(front, subject))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "covered") +
                                      fmt::format("{} under {}", subject.Name, NameOf(front, screen)),
@@ -586,6 +683,9 @@ bool IsPassing(const Node& node)
 {
     for (const Node *step = &node, *below = nullptr; step; below = step, step = step->Parent()) {
         if (Tween::IsTweening(const_cast<Node&>(*step)) || MayCrossTheEdge(*step, below))
+            return true;
+        if (const Ref<ui::Carried> carried = step->Get<ui::Carried>();
+            carried && carried->Carrier && carried->Carrier.Get() != step && IsPassing(*carried->Carrier))
             return true;
         if (const Ref<ui::TitleBarRest> bar = step->Get<ui::TitleBarRest>();
             bar && DistanceFromRest(*bar) >= kBarAtRest)
@@ -661,6 +761,110 @@ std::vector<Finding> Cut()
     return found;
 }
 
+/// The edge of the clip around a label that its glyphs reach past, in the world, or none.
+std::optional<std::string_view> ClipEdgeCrossed(const Label& label)
+{
+    const std::optional<Rect> clip = ClipArea::Around(label.Owner());
+    if (!clip)
+        return std::nullopt;
+    const Rect ink = InkArea(label);
+    if (ink.Max.y > clip->Max.y + kTouching)
+        return "top";
+    if (ink.Min.y < clip->Min.y - kTouching)
+        return "bottom";
+    if (ink.Min.x < clip->Min.x - kTouching)
+        return "left";
+    if (ink.Max.x > clip->Max.x + kTouching)
+        return "right";
+    return std::nullopt;
+}
+
+/// Labels that a clip cuts at rest: only what slides, or what a list at rest can still scroll into view, may be cut.
+std::vector<Finding> ClippedAtRest()
+{
+    std::vector<Finding> found;
+    for (const View& view : Views()) {
+        for (const Subject& subject : Subjects(view)) {
+            const auto* label = dynamic_cast<const Label*>(subject.Place);
+            if (!label || subject.Owner->Get<Button>() || IsPassing(*subject.Owner))
+                continue;
+            const std::optional<std::string_view> edge = ClipEdgeCrossed(*label);
+            if (edge && !ScrollsIntoView(*subject.Owner, *edge))
+                found.push_back(
+                    {Prefix(*subject.Owner, "cut") + fmt::format("{} by its clip's {} edge", subject.Name, *edge),
+                     Figures(InkArea(*label))});
+        }
+    }
+    return found;
+}
+
+/// Room that a label keeps from another widget's rim, in units: less, and it touches it.
+constexpr float kCrowdGap = 3;
+
+/// Whether the drawable's rim comes within the gap of `area`, in the same world.
+bool PaintsNear(const Drawable& drawable, const Rect& area)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
+    if (!sprite || drawable.Alpha() < kUnseenAlpha)
+        return false;
+    const Rect near = Clipped(Rect{area.Min - kCrowdGap, area.Max + kCrowdGap}.Intersection(drawable.WorldBounds()),
+                              drawable.Owner());
+    if (near.Max.x <= near.Min.x || near.Max.y <= near.Min.y)
+        return false;
+    const Vec2 step = near.Size() / static_cast<float>(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            if (ShowsAt(*sprite, near.Min + step * Vec2(i + 0.5f, j + 0.5f), kRimAlpha))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The panel or picture that a widget lies on: the nearest node above it that draws.
+const Node* BackingOf(const Node& node)
+{
+    for (const Node* step = WidgetOf(node).Parent(); step; step = step->Parent()) {
+        if (step->Get<Drawable>())
+            return step;
+    }
+    return nullptr;
+}
+
+/// Labels that touch the rim of another widget's part, in front of them or behind: a caption that runs onto the next
+/// row's button. A button's caption is a part of its button; a soft rim counts here where it would hide nothing.
+std::vector<Finding> Crowded()
+{
+    std::vector<Finding> found;
+    for (const View& view : Views()) {
+        const std::vector<Subject>& subjects = Subjects(view);
+        for (const Subject& subject : subjects) {
+            if (!dynamic_cast<const Label*>(subject.Place) || subject.Owner->Get<Button>())
+                continue;
+            const Node& screen = ScreenOf(*subject.Owner);
+            for (const Subject& other : subjects) {
+                // Only neighbours on one panel crowd each other: a pop-up or a sheet lies over what is behind it.
+                if (!other.Owner->Get<Button>() ||
+                    !other.Area.Overlaps({subject.Area.Min - kCrowdGap, subject.Area.Max + kCrowdGap}) ||
+                    &ScreenOf(*other.Owner) != &screen || BackingOf(*other.Owner) != BackingOf(*subject.Owner) ||
+                    (subject.OnButton && IsWithin(*subject.OnButton, *other.Owner)) ||
+                    !other.Area.Overlaps({subject.Area.Min - kCrowdGap, subject.Area.Max + kCrowdGap}) ||
+                    BelongTogether(*other.Owner, *subject.Owner))
+                    continue;
+                const bool touches = std::ranges::any_of(other.Parts, [&](const Drawable* part) {
+                    return !dynamic_cast<const Label*>(part) && !IntendedOver(part->Owner(), *subject.Owner) &&
+                           !IntendedOver(*subject.Owner, part->Owner()) && PaintsNear(*part, subject.Area);
+                });
+                if (touches)
+                    found.push_back(
+                        {Prefix(*subject.Owner, "crowded") + fmt::format("{} touches {}", subject.Name, other.Name),
+                         Figures(subject.Area.Intersection(other.Area))});
+            }
+        }
+    }
+    return found;
+}
+
 /// Where the bar's pictures are now, and where they will be at rest, in the world; and the place in the drawing order
 /// of the frontmost of them.
 struct BarAreas {
@@ -696,7 +900,7 @@ std::vector<Finding> BeforeItsBar()
 {
     std::vector<Finding> found;
     const std::vector<View> views = Views();
-    for (const Ref<ui::TitleBarRest>& bar : Scene::Root().GetAllInChildren<ui::TitleBarRest>()) {
+    for (const ui::TitleBarRest* bar : ui::TitleBarRest::All()) {
         if (!bar->IsEnabled() || !bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
             continue;
         const std::optional<BarAreas> areas = AreasOf(*bar);
@@ -707,8 +911,8 @@ std::vector<Finding> BeforeItsBar()
                 continue;
             for (const Subject& subject : Subjects(view)) {
                 if (subject.OnButton || IsWithin(*subject.Owner, bar->Owner()) ||
-                    DrawOrderOf(*subject.Place) < areas->DrawOrder || !subject.Area.Overlaps(areas->AtRest) ||
-                    areas->Now.Contains(subject.Area))
+                    IntendedOver(*subject.Owner, bar->Owner()) || DrawOrderOf(*subject.Place) < areas->DrawOrder ||
+                    !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "before its bar") +
                                      fmt::format("{} in place while {} slides in", subject.Name,
@@ -773,6 +977,88 @@ std::vector<Finding> OffTheBoard()
     for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
         if (tile->IsActiveAndEnabled())
             check(tile->Owner(), "tile", rim);
+    }
+    return found;
+}
+
+/// The board's tiles, each with what stands on it, by what shows of them.
+std::vector<Subject> TilesIn(const View& view)
+{
+    std::vector<Subject> tiles;
+    if (!Utils::game || !Utils::game->gb || !Utils::game->gb->Owner().ActiveInHierarchy())
+        return tiles;
+    const Node& frame = Utils::game->gb->Owner();
+    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+        if (!tile->IsActiveAndEnabled())
+            continue;
+        const std::optional<Rect> shown = ShownPart(tile->Owner(), frame, Utils::TileSize * (0.5f - kTileRim));
+        if (!shown)
+            continue;
+        const Vec2 a = frame.World().Apply(shown->Min);
+        const Vec2 b = frame.World().Apply(shown->Max);
+        // What stands on the tile counts, as far as it reaches: a survivor's head, a house's roof.
+        Subject subject{&tile->Owner(), {}, {glm::min(a, b), glm::max(a, b)}, nullptr};
+        for (const Drawable* drawable : view.Drawn) {
+            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), tile->Owner()) &&
+                !dynamic_cast<const ParticleSystem*>(drawable)) {
+                const Rect bounds = Clipped(drawable->WorldBounds(), drawable->Owner());
+                subject.Area = {glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)};
+                subject.Place = drawable;
+                subject.Parts.push_back(drawable);
+            }
+        }
+        if (!subject.Place)
+            continue;
+        subject.Solid = subject.Area;
+        subject.Name = fmt::format("tile {}/Tile_{}_{}", PathFrom(ScreenOf(frame), frame), tile->X(), tile->Y());
+        tiles.push_back(std::move(subject));
+    }
+    return tiles;
+}
+
+/// What the player must see or touch in the world where the camera cannot be dragged to bring it clear: on a level's
+/// board, while it waits for the player's move, its tiles with what stands on them and the level's labels and buttons,
+/// judged against the interface's paint over them. The island can be dragged from under the interface; a pop-up or
+/// the guide's bubble over the board holds the player's turn while it is open, and the board waits behind it; what
+/// passes over the board on its way (a card that rises to be presented) is judged where it comes to rest.
+std::vector<Finding> Across()
+{
+    std::vector<Finding> found;
+    // Once the goal is reached or the limit spent, the board waits for no move: its celebration may fall over it.
+    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser ||
+        Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
+        return found;
+    const std::vector<View> views = Views();
+    const std::vector<const Camera*> interface = InterfaceCameras();
+    for (auto back = views.begin(); back != views.end(); ++back) {
+        if (std::ranges::find(interface, back->Seer) != interface.end())
+            continue;
+        std::vector<Subject> subjects = TilesIn(*back);
+        if (subjects.empty())
+            continue;
+        std::ranges::copy(Subjects(*back), std::back_inserter(subjects));
+        for (const Subject& subject : subjects) {
+            const Node& screen = ScreenOf(*subject.Owner);
+            // From the front: a backdrop puts the subject out of play, and all that is drawn before the backdrop.
+            bool outOfPlay = false;
+            for (auto front = views.rbegin(); !outOfPlay && &*front != &*back; ++front) {
+                const Between toFront{back->Seer, front->Seer};
+                const Rect area = toFront(subject.Area);
+                const Rect view = front->Seer->VisibleArea();
+                for (auto cover = front->Drawn.rbegin(); cover != front->Drawn.rend(); ++cover) {
+                    const Drawable& over = **cover;
+                    if ((outOfPlay = PutsOutOfPlay(over, *subject.Owner, view)))
+                        break;
+                    if (dynamic_cast<const LabelCopy*>(&over) || !over.WorldBounds().Overlaps(area) ||
+                        ui::PageOf(const_cast<Node&>(over.Owner())) || IsPassing(over.Owner()) ||
+                        IntendedOver(over.Owner(), *subject.Owner) || !Hides(over, area, subject.Parts, toFront.Back()))
+                        continue;
+                    found.push_back({Prefix(*subject.Owner, "covered") +
+                                         fmt::format("{} under {}", subject.Name, NameOf(over, screen)),
+                                     Figures(area.Intersection(over.WorldBounds()))});
+                }
+            }
+        }
     }
     return found;
 }
@@ -842,10 +1128,46 @@ std::vector<Finding> UnfitLabels()
     return unfit;
 }
 
-std::vector<Finding> Findings()
+std::uint64_t Fingerprint()
 {
+    // FNV-1a over what the survey looks at.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(value); ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const Camera* camera : Camera::All()) {
+        mix(camera);
+        mix(camera->VisibleArea());
+    }
+    for (const Drawable* drawable : Drawable::All()) {
+        const Rect bounds = drawable->WorldBounds();
+        mix(drawable);
+        mix(bounds);
+        mix(drawable->Alpha());
+        mix(drawable->Owner().WorldPosition().z);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(drawable))
+            mix(sprite->CurrentFrame());
+        else if (const auto* label = dynamic_cast<const Label*>(drawable))
+            mix(std::hash<std::string>{}(label->Text()));
+    }
+    return hash;
+}
+
+namespace {
+
+std::vector<Finding> Survey(std::initializer_list<std::vector<Finding> (*)()> kinds)
+{
+    Snapshot seen;
+    snapshot = &seen;
+    widgetsFound = &seen.Widgets;
+    const auto done = std::unique_ptr<Snapshot, void (*)(Snapshot*)>(&seen, [](Snapshot*) {
+        snapshot = nullptr;
+        widgetsFound = nullptr;
+    });
     std::vector<Finding> all;
-    for (auto kind : {UnfitLabels, Covered, Cut, OffTheBoard, BeforeItsBar}) {
+    for (auto kind : kinds) {
         for (Finding& finding : kind()) {
             // The same pair may be seen by several cameras, or the same fault through several parts.
             if (std::ranges::find(all, finding.Line, &Finding::Line) == all.end())
@@ -853,6 +1175,18 @@ std::vector<Finding> Findings()
         }
     }
     return all;
+}
+
+} // namespace
+
+std::vector<Finding> Findings()
+{
+    return Survey({UnfitLabels, Covered, Across, Crowded, Cut, ClippedAtRest, OffTheBoard, BeforeItsBar});
+}
+
+std::vector<Finding> FindingsInMotion()
+{
+    return Survey({Covered, Across, OffTheBoard, BeforeItsBar});
 }
 
 } // namespace Dev::Survey

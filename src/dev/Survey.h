@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,11 +33,13 @@ inline constexpr float kSmallestReadableFontSize = 120;
 ///     SCREEN: unfit: LABEL leaves its box              SCREEN: unfit: LABEL shrinks too far
 ///     SCREEN: covered: SUBJECT under OBJECT            SCREEN: cut: SUBJECT by the screen's|safe area's EDGE edge
 ///     SCREEN: off the board: tile PATH                 SCREEN: before its bar: SUBJECT in place while PATH slides in
+///     SCREEN: crowded: LABEL touches BUTTON            SCREEN: cut: LABEL by its clip's EDGE edge
 ///
 /// SCREEN is the name of the innermost page, pop-up or sheet of what is found (ui::PageOf), or else of the topmost node
-/// above it. A SUBJECT is `label PATH ["TERM"]` or `button PATH`; an OBJECT is one of those, `sprite PATH "PICTURE"` or
-/// `particles PATH`. A PATH runs from below SCREEN down to the node, or begins with the name of the object's own screen
-/// when that is another. EDGE is top, bottom, left or right. docs/TOOLS.md says what each kind means.
+/// above it. A SUBJECT is `label PATH ["TERM"]`, `button PATH` or, under the interface, `tile PATH`; an OBJECT is one
+/// of those, `sprite PATH "PICTURE"` or `particles PATH`. A PATH runs from below SCREEN down to the node, or begins
+/// with the name of the object's own screen when that is another. EDGE is top, bottom, left or right. docs/TOOLS.md
+/// says what each kind means.
 struct Finding {
     /// Named by nodes, terms and pictures only, so that it reads the same in every frame that shows the fault: what a
     /// list of known findings matches.
@@ -49,6 +52,11 @@ struct Finding {
 
 /// Every finding on the screen now, in a fixed order: by kind, then by the order in which the objects were made.
 std::vector<Finding> Findings();
+/// The findings of what moves, for a look between frames: what covers what, the board's tiles and the title bars.
+/// Crowding, cuts and texts that do not fit are for a screen at rest.
+std::vector<Finding> FindingsInMotion();
+/// Changes whenever anything that the survey looks at has, so that a survey of an unchanged screen may be skipped.
+std::uint64_t Fingerprint();
 /// Only the labels that leave their box even at their smallest, or shrink below a readable size.
 std::vector<Finding> UnfitLabels();
 

@@ -62,6 +62,10 @@ Ref<Game> BuildGame(const Stage& stage)
     ui::MayCover(flash, "a flash of light washes over the whole board for a moment");
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
     BuildMessages(*game, overlay);
+    // The level's own words over its board: in the interface so as to keep their size, and meant to lie over it.
+    ui::MayCover(overlay, game->gb->Owner(), "the words of the goal's progress float over the board for a moment");
+    ui::MayCover(*Utils::objectManager->Parent_UpperCenterUI, game->gb->Owner(),
+                 "a combo's praise and its sparkles float over the board's top rows for a moment");
     return game;
 }
 

@@ -6,6 +6,7 @@
 #include "dev/Script.h"
 #include "dev/Values.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
@@ -104,6 +105,18 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
 
     ui::MayCover(sticker, words, "the sticker is meant to lie on the words");
     EXPECT_EQ(Found("covered"), Lines{});
+
+    // A mark covers only what it names: other words under the sticker are still found.
+    const auto others = ui::Label(page, {0, 350}, ui::kTitle, "Others");
+    others->Owner().SetName("Others");
+    Utils::SetLocalZ(sticker->Owner(), others->Owner().LocalPosition().z - 1);
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Others/Text under sprite Picture \"ui_disc\""}));
+
+    // And a mark may end.
+    ui::MayCoverNoMore(sticker, "the sticker is meant to lie on the words");
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Label/Text under sprite Picture \"ui_disc\"",
+                                       "Page: covered: label Others/Text under sprite Picture \"ui_disc\""}));
 }
 
 TEST_F(SurveyTest, AButtonIsCoveredOnlyWhereItsOwnPartsPaint)
@@ -119,6 +132,82 @@ TEST_F(SurveyTest, AButtonIsCoveredOnlyWhereItsOwnPartsPaint)
     square->Owner().SetWorldPosition(Vec3(face.Centre() + Vec2(30, 0), button->Owner().WorldPosition().z));
     StepFrames(1);
     EXPECT_EQ(Found("covered"), (Lines{"Page: covered: button Page_RoundButton under sprite Panel \"ui_solid\""}));
+}
+
+TEST_F(SurveyTest, EachPartOfAButtonIsJudgedAgainstWhatLiesInFrontOfIt)
+{
+    const auto button = ui::GreenButton(page, "Page_SignIn", {0, 0}, "Sign in", {280, 62});
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    // A panel between the button's face and its caption: the caption floats on it, the face is hidden.
+    Node& caption = button->Text->Owner();
+    Utils::SetLocalZ(caption, caption.LocalPosition().z - 1);
+    const auto panel = ui::Sliced(page, {0, 0}, {300, 80}, "ui_solid");
+    panel->Owner().SetWorldPosition(
+        Vec3(Vec2(button->Owner().WorldPosition()), button->Background->Owner().WorldPosition().z));
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"), (Lines{"Page: covered: button Page_SignIn under sprite Panel \"ui_solid\""}));
+}
+
+TEST_F(SurveyTest, ALabelThatTouchesAnotherWidgetsRimIsCrowded)
+{
+    const auto row = ui::BlueButton(page, "Page_Row", {0, 0}, "Row", {400, 70});
+    const Rect face = row->Background->WorldBounds();
+    const auto caption = ui::Label(page, {0, 0}, ui::kBody, "Caption");
+    const auto placeBelowTheTop = [&](float depth) {
+        const Rect ink = caption->ParentText->WorldBounds();
+        caption->Owner().SetWorldPosition(
+            Vec3(face.Centre().x, face.Max.y + ink.Size().y / 2 - depth, caption->Owner().WorldPosition().z));
+        StepFrames(1);
+    };
+    placeBelowTheTop(-12);
+    EXPECT_EQ(Found("crowded"), Lines{}) << "clear of the row";
+    placeBelowTheTop(10);
+    EXPECT_EQ(Found("crowded"), (Lines{"Page: crowded: label Label/Text touches button Page_Row"}));
+}
+
+TEST_F(SurveyTest, ALabelCutByAClipAtRestIsCut)
+{
+    Node& clipped = ui::Group(page, "Clip");
+    clipped.Add<ClipArea>(Rect{{-100, -50}, {100, 50}});
+    ui::Label(clipped, {60, 0}, ui::kTitle.Width(0), "Cut words");
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Clip/Label/Text by its clip's right edge"}));
+
+    Tween::MoveLocalY(clipped, 10, 1);
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), Lines{}) << "while it slides";
+}
+
+TEST_F(SurveyTest, WhatABarCarriesIsOnItsWayWhileTheBarMoves)
+{
+    Node& bar = ui::Group(page, "Bar");
+    Node& counter = ui::Group(page, "Counter");
+    ui::Label(counter, {280, 0}, ui::kTitle.Width(0), "12");
+    ui::MarkCarried(counter, bar);
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), (Lines{"Page: cut: label Counter/Label/Text by the screen's right edge"}));
+
+    Tween::MoveLocalY(bar, 10, 1);
+    StepFrames(1);
+    EXPECT_EQ(Found("cut"), Lines{});
+}
+
+TEST_F(SurveyTest, AWatchSeesWhatPassesOverBetweenTwoLooks)
+{
+    ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    const auto disc = ui::Picture(page, {0, 400}, "ui_disc");
+    const auto run = [](const char* script) {
+        for (const Dev::Line& line : Dev::ParseScript(script, "watch"))
+            Dev::Execute(line);
+    };
+    Tween::MoveLocalY(disc->Owner(), -400, 0.6f);
+    EXPECT_NO_THROW(run("wait 1\nfit")) << "at rest the disc is clear of the words";
+
+    Tween::MoveLocalY(disc->Owner(), 400, 0.6f);
+    EXPECT_THROW(run("watch\nwait 1"), Dev::Failure) << "on its way it passes over them";
+    run("watch 0");
 }
 
 TEST_F(SurveyTest, ARewardFlyingOutOfItsCounterIsNoPartOfIt)
@@ -237,6 +326,13 @@ TEST(SurveyBoard, ATileIsOffTheBoardWhereWhatShowsOfItLiesBeyondTheFrame)
     EXPECT_EQ(Found("off the board"), Lines{});
 
     GameBoard& board = *Utils::game->gb;
+    {
+        for (const Dev::Line& line :
+             Dev::ParseScript("press ObjectivesPopupBackground\nuntil state WaitingForUser", "play"))
+            Dev::Execute(line);
+        // While the board waits for a move, nothing of the interface lies over its tiles.
+        EXPECT_EQ(Found("covered"), Lines{});
+    }
     Ref<Tile> tile;
     for (int x = board.MinActiveX; x <= board.MaxActiveX && !tile; ++x)
         tile = board.GetTile(x, board.MaxActiveY);
@@ -273,6 +369,27 @@ TEST(SurveyBoard, ATileIsOffTheBoardWhereWhatShowsOfItLiesBeyondTheFrame)
             EXPECT_NE(found[0].find(": off the board: tile "), std::string::npos) << found[0];
         }
     }
+}
+
+TEST(SurveyBoard, TheInterfaceOverTheTilesOfAWaitingBoardIsFound)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Screen::SetSize(540, 960);
+    for (const Dev::Line& line : Dev::ParseScript(
+             "begin\nlevel 0 20\nwait 3\nmaybe ObjectivesPopupBackground 2\nuntil state WaitingForUser 20\nwait 1",
+             "board"))
+        Dev::Execute(line);
+    EXPECT_EQ(Found("covered"), Lines{});
+
+    // Raised by a tile and a half, the board's top rows go under the level's top bar.
+    Node& board = Utils::game->gb->Owner();
+    board.SetLocalPosition(board.LocalPosition() + Vec3(0, 1.5f * Utils::TileSize, 0));
+    const Lines covered = Found("covered");
+    EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& line) {
+        return line.starts_with("World: covered: tile GameBoard/Tile_") &&
+               line.find(" under sprite Interface/Game_UI/UpperUI/") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(covered, "\n"));
 }
 
 TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)

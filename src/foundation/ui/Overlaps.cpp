@@ -37,6 +37,42 @@ void MayCover(NodeArg node, NodeArg over, std::string reason)
         allowances.push_back({.Over = &*over, .Reason = std::move(reason)});
 }
 
+void MayCoverNoMore(NodeArg node, std::string_view reason)
+{
+    if (const Ref<IntendedOverlap> own = node->Get<IntendedOverlap>())
+        std::erase_if(own->Allowances,
+                      [&](const IntendedOverlap::Allowance& allowance) { return allowance.Reason == reason; });
+}
+
+void MarkCarried(NodeArg node, Ref<Node> carrier)
+{
+    if (const Ref<Carried> own = node->Get<Carried>())
+        own->Carrier = std::move(carrier);
+    else if (carrier)
+        node->Add<Carried>(std::move(carrier));
+}
+
+static std::vector<TitleBarRest*>& TitleBars()
+{
+    static std::vector<TitleBarRest*> bars;
+    return bars;
+}
+
+TitleBarRest::TitleBarRest(Vec3 rest) : Rest(rest)
+{
+    TitleBars().push_back(this);
+}
+
+TitleBarRest::~TitleBarRest()
+{
+    std::erase(TitleBars(), this);
+}
+
+const std::vector<TitleBarRest*>& TitleBarRest::All()
+{
+    return TitleBars();
+}
+
 void MarkTitleBar(NodeArg bar)
 {
     bar->Add<TitleBarRest>(bar->LocalPosition());

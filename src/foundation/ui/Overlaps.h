@@ -27,12 +27,33 @@ public:
 void MayCover(NodeArg node, std::string reason);
 /// What `node` draws may lie over what `over` and its descendants draw, such as a badge on its button.
 void MayCover(NodeArg node, NodeArg over, std::string reason);
+/// Ends the marks on `node` that give this reason, once what they allowed is over: a card that flew out of a pop-up
+/// and is back in it may no longer lie over it.
+void MayCoverNoMore(NodeArg node, std::string_view reason);
+
+/// The node is carried along by `carrier` while that moves, as a counter that rests in a sliding bar keeps to it: the
+/// survey sees it on its way as long as the carrier is. Null ends it.
+class Carried : public Component {
+public:
+    explicit Carried(Ref<Node> carrier) : Carrier(std::move(carrier)) {}
+
+    Ref<Node> Carrier;
+};
+
+/// Marks `node` as carried by `carrier` (see Carried), or no more with null.
+void MarkCarried(NodeArg node, Ref<Node> carrier);
 
 /// The bar across the top of a full-screen menu, which slides in as the menu opens. It remembers where it rests.
 /// Switched off, it marks a bar on its way out, which has nowhere to rest.
 class TitleBarRest : public Component {
 public:
-    explicit TitleBarRest(Vec3 rest) : Rest(rest) {}
+    explicit TitleBarRest(Vec3 rest);
+    ~TitleBarRest() override;
+    TitleBarRest(const TitleBarRest&) = delete;
+    TitleBarRest& operator=(const TitleBarRest&) = delete;
+
+    /// Every title bar's mark, so that the survey finds them without a walk through the scene.
+    static const std::vector<TitleBarRest*>& All();
 
     /// The node's local position once it has slid in.
     Vec3 Rest;

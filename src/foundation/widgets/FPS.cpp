@@ -4,6 +4,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Labels.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island {
@@ -65,6 +66,7 @@ Ref<FPS> BuildFPS(Node& interface)
     const auto meter = root.Add<FPS>();
     meter->FPS_Label =
         ui::Label(AddAnchor(root, "Corner", CameraAnchor::Point::UpperLeft), kFromCorner, ui::kOutlined.Size(130));
+    ui::MayCover(root, "the testers' frame counter stands in the corner over whatever is there");
     return meter;
 }
 

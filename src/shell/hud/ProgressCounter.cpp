@@ -7,6 +7,7 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/TextEffect.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island_catalogue/Milestones.h"
@@ -24,8 +25,6 @@ constexpr float kCountUpSeconds = 1;
 constexpr float kShownY = -DeviceDisplay::LetterBoxHeight / 2;
 constexpr float kHiddenY = 25;
 constexpr float kFadeInSeconds = 0.5f;
-/// As long as the letterbox takes to slide in, which it has begun before the counter shows.
-constexpr float kRideSeconds = 1;
 constexpr float kSlideSeconds = 1;
 constexpr float kGoneAfterSeconds = 1.1f;
 /// Below the letterbox's bar, with room for two lines.
@@ -165,24 +164,22 @@ void ProgressCounter::Show()
     for (const FadeTarget part :
          std::initializer_list<FadeTarget>{ProgressBar, ProgressBackground, ProgressLabel, IconSprite})
         LeanFade::Fade(part, 0, 1, kFadeInSeconds);
-    RideTheBar();
+    StartRoutine(RideTheBar());
 }
 
-void ProgressCounter::RideTheBar()
+Routine ProgressCounter::RideTheBar()
 {
     // The counter rests in the letterbox's top bar, which may still be sliding down as it fades in: until the bar is
     // in place the counter keeps to it, rather than stand over the island below an empty bar.
     const DeviceDisplay& device = *Utils::Device;
     const float rest = kShownY - DeviceDisplay::SafeAreaYDistance_Top;
-    const Ref<Node> bar = device.Letterbox_Top;
-    if (!device.LetterboxActive || !bar || !Tween::IsTweening(bar))
-        return Utils::SetLocalY(this, rest);
     const float barRest = -(DeviceDisplay::LetterBoxHeight + DeviceDisplay::SafeAreaYDistance_Top);
-    Utils::SetLocalY(this, rest + bar->LocalPosition().y - barRest);
-    Tween::Value(this, 0, 1, kRideSeconds, [this, bar, rest, barRest](float) {
-        const bool sliding = bar && Tween::IsTweening(bar);
-        Utils::SetLocalY(this, sliding ? rest + bar->LocalPosition().y - barRest : rest);
-    }).OnComplete([this, rest] { Utils::SetLocalY(this, rest); });
+    ui::MarkCarried(Owner(), device.Letterbox_Top);
+    while (device.LetterboxActive && device.Letterbox_Top && Tween::IsTweening(*device.Letterbox_Top)) {
+        Utils::SetLocalY(this, rest + device.Letterbox_Top->LocalPosition().y - barRest);
+        co_await NextFrame();
+    }
+    Utils::SetLocalY(this, rest);
 }
 
 void ProgressCounter::Hide(bool animate)

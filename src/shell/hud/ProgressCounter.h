@@ -48,7 +48,7 @@ private:
     void HideLevelUpMessage();
     void StopSliding();
     Routine SlideAway();
-    void RideTheBar();
+    Routine RideTheBar();
 
     int startTotal = 0;
     int endTotal = 0;

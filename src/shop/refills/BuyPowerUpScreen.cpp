@@ -44,6 +44,10 @@ constexpr float kFreeHandDelay = 0.5f;
 constexpr float kFreeHandYOffset = -15;
 /// Towards the button's right end, clear of the word in its middle.
 constexpr float kFreeHandXOffset = 116;
+/// What the cards may lie over only while they fly off to their power-up.
+constexpr std::string_view kFliesIntoItsCard =
+    "the bought cards fly in a stack into their power-up's card and shrink away on it";
+constexpr std::string_view kLiftsOffThePopUp = "the bought cards lift off the pop-up as it closes under them";
 
 } // namespace
 
@@ -114,6 +118,9 @@ void BuyPowerUpScreen::FanOutCards()
         const CardMoves& moves = kCardMoves[i];
         Node& card = Cards[i]->Owner();
         card.SetParent(*CardParent, Keep::LocalPlacement);
+        // Back in the pop-up, a card is again one of its parts, which nothing may hide.
+        ui::MayCoverNoMore(card, kFliesIntoItsCard);
+        ui::MayCoverNoMore(card, kLiftsOffThePopUp);
         card.SetLocalScale(1);
         card.SetLocalRotation(0);
         card.SetLocalPosition({kStackX, 0, moves.Fanned.z});
@@ -151,9 +158,8 @@ void BuyPowerUpScreen::FlyCardsTo(Node& target)
         Node& card = Cards[i]->Owner();
         Utils::SetLocalZ(card, card.LocalPosition().z - behind);
         card.SetParent(*target.Parent());
-        ui::MayCover(card, *target.Parent(),
-                     "the bought cards fly in a stack into their power-up's card and shrink away on it");
-        ui::MayCover(card, Owner(), "the bought cards lift off the pop-up as it closes under them");
+        ui::MayCover(card, *target.Parent(), std::string(kFliesIntoItsCard));
+        ui::MayCover(card, Owner(), std::string(kLiftsOffThePopUp));
         Tween::MoveLocalX(card, to.x, 0.5f).Ease(Ease::InOutQuad).Delay(delay);
         Tween::MoveLocalY(card, to.y, kFlightSeconds).Ease(Ease::InOutQuad).Delay(delay);
         Tween::Scale(card, 0, kFlightSeconds).Ease(Ease::InBack).Delay(delay);
