@@ -16,6 +16,7 @@
 #include "level/rules/LevelDefinitions.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "services/settings/InGameOptions.h"
 #include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
 
@@ -96,10 +97,11 @@ bool TrySwap(Pair from, Pair to)
 {
     const auto settled = [] { return Utils::game->BoardIsSettled(); };
     Player::WaitUntil(settled);
+    const bool drawerOpen = Utils::gameUI && !Utils::gameUI->InGameOptions->Minimised;
     Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
     // A press that closed the options drawer only closed it, the board going back to its place: as a player would,
     // drag again once it is there.
-    if (Utils::game->CurrentTileState == Game::TileState::WaitingForUser && !settled()) {
+    if (Utils::game->CurrentTileState == Game::TileState::WaitingForUser && drawerOpen) {
         Player::WaitUntil(settled);
         Player::Drag(VisiblePixelOf(from), VisiblePixelOf(to));
     }

@@ -153,8 +153,15 @@ void CameraController::ZoomAdjust(float adjustmentAmount, bool isManual)
 
 void CameraController::StartZoom(float target, float speed)
 {
+    // Nothing to do at the zoom that the camera has, or already heads for: the board refits after every match, and a
+    // zoom that changes nothing would still keep the board from the player's touch while it ran.
+    const float end = Utils::Device->GetClampedZoom(target, false);
+    if (end == (zoom ? endZoomModifier : Utils::Device->CurrentZoomModifer())) {
+        endZoomModifier = end;
+        return;
+    }
     startZoomModifier = Utils::Device->CurrentZoomModifer();
-    endZoomModifier = Utils::Device->GetClampedZoom(target, false);
+    endZoomModifier = end;
     zoomSpeed = speed;
     zoomCounter = 0;
     zoom = true;
