@@ -28,7 +28,16 @@ void VideoAds::ShowRewardedVideo(VideoAdType type)
     NowShowing = type;
     Utils::ExitingAppToWatchAd = true;
     Utils::soundManager->PauseAllSoundOnAppExit();
-    StartRoutine(ShowAdWithDelay(kSettleSeconds));
+    pendingShow = StartRoutine(ShowAdWithDelay(kSettleSeconds));
+}
+
+void VideoAds::WithdrawPendingShow(VideoAdType type)
+{
+    if (NowShowing != type || adIsPlaying)
+        return;
+    pendingShow.Stop();
+    NowShowing = VideoAdType::None;
+    ReturnFromVideo();
 }
 
 Routine VideoAds::ShowAdWithDelay(float delay)
