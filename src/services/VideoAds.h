@@ -95,6 +95,8 @@ private:
     // The video's events only set these two; Update does the work.
     bool rewardedAdWasClosed = false;
     bool rewardedAdFailedToShow = false;
+    /// From the moment a video is asked for until it is handed to the service (or given up).
+    bool showIsPending = false;
     RoutineHandle pendingShow;
     /// Requests since the last one that succeeded.
     int consecutiveAdLoadAttempts = 0;

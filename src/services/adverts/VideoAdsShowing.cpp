@@ -28,13 +28,16 @@ void VideoAds::ShowRewardedVideo(VideoAdType type)
     NowShowing = type;
     Utils::ExitingAppToWatchAd = true;
     Utils::soundManager->PauseAllSoundOnAppExit();
+    showIsPending = true;
     pendingShow = StartRoutine(ShowAdWithDelay(kSettleSeconds));
 }
 
 void VideoAds::WithdrawPendingShow(VideoAdType type)
 {
-    if (NowShowing != type || adIsPlaying)
+    // Once handed to the service, the video's close pays out as usual, even when the screen has gone.
+    if (NowShowing != type || !showIsPending)
         return;
+    showIsPending = false;
     pendingShow.Stop();
     NowShowing = VideoAdType::None;
     ReturnFromVideo();
@@ -43,6 +46,7 @@ void VideoAds::WithdrawPendingShow(VideoAdType type)
 Routine VideoAds::ShowAdWithDelay(float delay)
 {
     co_await Seconds(delay);
+    showIsPending = false;
     if (!IsRewardedVideoAvailable()) {
         GiveUpShowing();
         co_return;
