@@ -64,8 +64,6 @@ constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 constexpr float kCloseButtonRadius = 34;
-/// How far the menu's foot bar reaches up from the safe area's edge: its play button.
-constexpr float kFootBarReach = 122;
 
 struct Placing {
     float Lift = 0;
@@ -78,7 +76,7 @@ struct Placing {
 Placing ClearOfTheFootBar(float closeButtonY)
 {
     const float half = Utils::Device->GameScreenHeight / 2;
-    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach + kClearance;
+    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach + kClearance;
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
@@ -266,7 +264,7 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
-    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
     const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
     FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
                            {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};
