@@ -7,6 +7,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
@@ -40,16 +41,18 @@ constexpr Heights kPlain{294, 171, 150, 96, -95, 285, -50, 510, -342};
 constexpr Heights kCollecting{330, 207, 186, 132, -60, 316, -60, 600, -392};
 constexpr Heights kCollected{330, 171, 150, 96, -95, 316, -70, 540, -392};
 
-/// Where the strip that shows the reward lies. It is a flat inset, as the mission's reward is: only the collect button
-/// in its place, once the reward can be had, looks pressable.
+/// Where the strip that shows the reward lies, and its tint. It is a flat inset, as the mission's reward is: only the
+/// collect button in its place, once the reward can be had, looks pressable. Once the reward is earned, the inset turns
+/// a soft green under its tick, still flat.
 struct RewardStrip {
     float Y;
     float Height;
     Vec2 StatueFoot;
     float CardY;
+    Color Tint;
 };
-constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94};
-constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99};
+constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94, ui::kWhite};
+constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99, Color::Hex(0xc4ffcc)};
 constexpr Vec2 kStatueRoom{90, 96};
 
 constexpr float kSpotlightDepth = 0.01f;
@@ -243,6 +246,7 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
     RewardSprite->ScaleToFit(kStatueRoom);
     Utils::SetLocalXY(RewardSprite, strip.StatueFoot.x, strip.StatueFoot.y);
     SetSpan(*RewardBackground, strip.Y, strip.Height);
+    RewardBackground->SetColor(strip.Tint);
 
     const bool collect = reward == Reward::Collect;
     RewardLabel->SetLocalisationTerm(collect ? "Mission/Collect" : "Mission/Reward");
