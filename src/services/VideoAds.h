@@ -45,6 +45,8 @@ public:
     bool IsRewardedVideoAvailable() const;
     /// When the video closes, the reward operation of that type is told whether it was watched to its end.
     void ShowRewardedVideo(VideoAdType type);
+    /// Takes back a video of that type asked for that has not opened yet: nothing was watched, so nothing is owed.
+    void WithdrawPendingShow(VideoAdType type);
     static std::string_view GetPlacementName(VideoAdType type);
     void LogBalloonAdOffered(BalloonOfferResult result);
 
@@ -93,6 +95,9 @@ private:
     // The video's events only set these two; Update does the work.
     bool rewardedAdWasClosed = false;
     bool rewardedAdFailedToShow = false;
+    /// From the moment a video is asked for until it is handed to the service (or given up).
+    bool showIsPending = false;
+    RoutineHandle pendingShow;
     /// Requests since the last one that succeeded.
     int consecutiveAdLoadAttempts = 0;
     std::shared_ptr<Platform::RewardedAd> rewardedVideoAd;

@@ -10,5 +10,7 @@ namespace Island::ui {
 inline constexpr float kLevelTopBarReach = 102;
 /// The menu's: its balances of lives and diamonds. The settings button beside them reaches 4 further.
 inline constexpr float kMenuTopBarReach = 70;
+/// How far the menu's foot bar reaches up from the safe area's bottom edge: its play button.
+inline constexpr float kMenuFootBarReach = 122;
 
 } // namespace Island::ui

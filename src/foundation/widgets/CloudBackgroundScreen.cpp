@@ -186,6 +186,25 @@ void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
     MainBar_VIP->SetActive(titleBar == TitleBarType::VIP);
 }
 
+Routine BringInOnceSkyCovers(Ref<Node> content)
+{
+    /// How long the sky takes, closing, to hide what lies behind well enough for a page to stand on it.
+    constexpr float kSkyCoversSeconds = 0.35f;
+    constexpr float kComesFrom = 0.9f;
+    constexpr float kSettleSeconds = 0.2f;
+    StopBringingIn(*content);
+    content->SetLocalScale(0);
+    co_await Seconds(kSkyCoversSeconds);
+    content->SetLocalScale(kComesFrom);
+    Tween::Scale(content, 1, kSettleSeconds).Ease(Ease::OutBack);
+}
+
+void StopBringingIn(Node& content)
+{
+    Tween::Cancel(content);
+    content.SetLocalScale(1);
+}
+
 Routine CloudBackgroundScreen::HideAfterDelay(Ref<Node> go, float delay)
 {
     co_await Seconds(delay);

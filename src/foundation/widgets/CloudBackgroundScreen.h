@@ -83,6 +83,12 @@ private:
     RoutineHandle pendingTitleBarHide;
 };
 
+/// Holds a page's content back while the sky closes behind it, rather than let it stand over the island or the board
+/// that still shows through, and then brings it in. The page's own component runs it, when it opens over an open sky.
+Routine BringInOnceSkyCovers(Ref<Node> content);
+/// Puts the content back at its full size at once, as the page closes.
+void StopBringingIn(Node& content);
+
 /// A screen of the interface, closed at first. Screens added to `parent` later lie in front of it.
 Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent);
 

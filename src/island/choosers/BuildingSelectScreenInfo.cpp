@@ -7,6 +7,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
@@ -40,16 +41,18 @@ constexpr Heights kPlain{294, 171, 150, 96, -95, 285, -50, 510, -342};
 constexpr Heights kCollecting{330, 207, 186, 132, -60, 316, -60, 600, -392};
 constexpr Heights kCollected{330, 171, 150, 96, -95, 316, -70, 540, -392};
 
-/// Where the strip that shows the reward lies. It is a flat inset, as the mission's reward is: only the collect button
-/// in its place, once the reward can be had, looks pressable.
+/// Where the strip that shows the reward lies, and its tint. It is a flat inset, as the mission's reward is: only the
+/// collect button in its place, once the reward can be had, looks pressable. Once the reward is earned, the inset turns
+/// a soft green under its tick, still flat.
 struct RewardStrip {
     float Y;
     float Height;
     Vec2 StatueFoot;
     float CardY;
+    Color Tint;
 };
-constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94};
-constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99};
+constexpr RewardStrip kPromised{-280, 88, {90, -28}, 94, ui::kWhite};
+constexpr RewardStrip kEarned{-246, 136, {-90, -36}, 99, Color::Hex(0xc4ffcc)};
 constexpr Vec2 kStatueRoom{90, 96};
 
 constexpr float kSpotlightDepth = 0.01f;
@@ -64,8 +67,6 @@ constexpr float kSmallestScale = 0.85f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr float kCloseButtonStart = 44;
 constexpr float kCloseButtonRadius = 34;
-/// How far the menu's foot bar reaches up from the safe area's edge: its play button.
-constexpr float kFootBarReach = 122;
 
 struct Placing {
     float Lift = 0;
@@ -78,7 +79,7 @@ struct Placing {
 Placing ClearOfTheFootBar(float closeButtonY)
 {
     const float half = Utils::Device->GameScreenHeight / 2;
-    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach + kClearance;
+    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach + kClearance;
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
@@ -245,6 +246,7 @@ void BuildingSelectScreen::ShowCollection(TileDetail building, Reward reward)
     RewardSprite->ScaleToFit(kStatueRoom);
     Utils::SetLocalXY(RewardSprite, strip.StatueFoot.x, strip.StatueFoot.y);
     SetSpan(*RewardBackground, strip.Y, strip.Height);
+    RewardBackground->SetColor(strip.Tint);
 
     const bool collect = reward == Reward::Collect;
     RewardLabel->SetLocalisationTerm(collect ? "Mission/Collect" : "Mission/Reward");
@@ -266,7 +268,7 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
-    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + kFootBarReach;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
     const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
     FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
                            {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};

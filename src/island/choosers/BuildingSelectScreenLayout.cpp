@@ -133,7 +133,9 @@ Ref<DecorationScreen> BuildDecorationScreen(Node& parent)
         list->allCards.push_back(BuildBuildingSelectCard(list->decorationScroll->Owner()));
 
     Node& frame = root.AddChild("Frame", {0, 0, kListFrameDepth});
-    list->CloseButton = CloseButton(frame, "DecorationScreen_CloseButton", {0, 0});
+    Node& closeRoom = ui::Group(frame, "CloseRoom");
+    list->CloseRoom = closeRoom.Add<ClipArea>(Rect{});
+    list->CloseButton = CloseButton(closeRoom, "DecorationScreen_CloseButton", {0, 0});
     list->DiamondUI = ui::Group(frame, "Balance");
     Utils::gameUI->DiamondLabel_Decoration =
         BuildDiamondBalance(list->DiamondUI, "Decoration_BuyDiamondsButton", {0, 0}).Label;

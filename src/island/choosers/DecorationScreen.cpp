@@ -7,6 +7,7 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/MapTile.h"
@@ -75,6 +76,20 @@ void DecorationScreen::Awake()
     decorationScroll->AutoScrollToPositionStopDistance = GAP_Y;
 }
 
+void DecorationScreen::Update()
+{
+    KeepCloseButtonAboveFootBar();
+}
+
+/// The close button slides in to rest where the menu's foot bar stands, as that bar slides away, slowly at first: it
+/// comes out from behind the bar rather than stand over it.
+void DecorationScreen::KeepCloseButtonAboveFootBar()
+{
+    const float barTop = Utils::gameUI->LowerUI->LocalPosition().y - HalfHeight() + ui::kMenuFootBarReach;
+    const float width = Utils::Device->GameScreenWidth;
+    CloseRoom->Area = Rect{{-width, barTop}, {width, HalfHeight() + kOffScreen}};
+}
+
 void DecorationScreen::Show(Ref<MapTile> tile)
 {
     Utils::soundManager->PlaySound(SoundManager::EffectType::Open);
@@ -114,6 +129,7 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     ListWindow->Owner().SetActive(true);
     WindowFrame->SetActive(true);
     decorationScroll->SetActive(true);
+    KeepCloseButtonAboveFootBar();
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
             DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
     SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,

@@ -41,11 +41,14 @@ public:
     Ref<SlicedSprite> WindowFrame;
     Ref<PageScroll> decorationScroll;
     Ref<Node> CloseButton;
+    /// Holds the close button, and shows it only above the menu's foot bar while that slides away.
+    Ref<ClipArea> CloseRoom;
     Ref<Node> DiamondUI;
     std::vector<Ref<BuildingSelectCard>> allCards;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void FitWindow();
@@ -58,6 +61,7 @@ private:
     void Place(BuildingSelectCard& card, int index, float height);
     /// `balanceDelay`: how long the diamond bar waits before it slides in.
     void ShowFrame(float balanceDelay = 0);
+    void KeepCloseButtonAboveFootBar();
 
     Ref<MapTile> SelectedTile;
     std::vector<DecorationScreenOption> options;

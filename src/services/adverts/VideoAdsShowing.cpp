@@ -28,12 +28,25 @@ void VideoAds::ShowRewardedVideo(VideoAdType type)
     NowShowing = type;
     Utils::ExitingAppToWatchAd = true;
     Utils::soundManager->PauseAllSoundOnAppExit();
-    StartRoutine(ShowAdWithDelay(kSettleSeconds));
+    showIsPending = true;
+    pendingShow = StartRoutine(ShowAdWithDelay(kSettleSeconds));
+}
+
+void VideoAds::WithdrawPendingShow(VideoAdType type)
+{
+    // Once handed to the service, the video's close pays out as usual, even when the screen has gone.
+    if (NowShowing != type || !showIsPending)
+        return;
+    showIsPending = false;
+    pendingShow.Stop();
+    NowShowing = VideoAdType::None;
+    ReturnFromVideo();
 }
 
 Routine VideoAds::ShowAdWithDelay(float delay)
 {
     co_await Seconds(delay);
+    showIsPending = false;
     if (!IsRewardedVideoAvailable()) {
         GiveUpShowing();
         co_return;

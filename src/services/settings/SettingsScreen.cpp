@@ -60,6 +60,7 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
     MoveClouds(Clouds::Closed, TitleBar::Settings);
     SetActive(true);
     SetUpScroll();
+    StartRoutine(BringInOnceSkyCovers(SettingsPanels));
 }
 
 void SettingsScreen::SetUpScroll()
@@ -78,6 +79,7 @@ void SettingsScreen::Hide(bool animate)
         return;
     HideSubScreens();
     SetActive(false);
+    StopBringingIn(*SettingsPanels);
     if (!animate)
         return;
 

@@ -91,6 +91,8 @@ public:
     /// The scrolling page and its close button.
     Ref<Node> Page;
     Ref<PageScroll> SettingsScroll;
+    /// Holds the scroll, to bring it in once the sky hides what lies behind.
+    Ref<Node> SettingsPanels;
     OptionButton SoundButton, MusicButton, NotificationsButton, ShowHintsButton, AccessibilityModeButton,
         BatterySaverButton;
     Ref<Node> SocialLoginPanel;

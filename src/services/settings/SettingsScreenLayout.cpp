@@ -146,7 +146,9 @@ void BuildPage(SettingsScreen& screen, const Ref<CloudBackgroundScreen>& clouds)
     Node& page = ui::Group(screen, "Page");
     screen.Page = page;
     Node& view = AddCloudPage(page, "Settings_CloseButton", clouds);
-    Node& content = ui::Group(view, "SettingsScroll");
+    Node& panels = ui::Group(view, "Panels");
+    screen.SettingsPanels = panels;
+    Node& content = ui::Group(panels, "SettingsScroll");
     screen.SettingsScroll = content.Add<PageScroll>();
     BuildOptions(screen, content);
     BuildSignIn(screen, content);

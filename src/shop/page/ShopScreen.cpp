@@ -89,6 +89,10 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
     if (show && Utils::TestMode && Utils::TestMode_ShowAdInspectorWhenOpeningShop)
         Utils::videoAds->OpenAdInspector();
 
+    // The video asked for by the Watch button opens a moment later; once the player has left the shop (Watch, then
+    // Back) it would open over whatever came next, a lesson's Next among them, so it is not shown.
+    if (!show && Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Reward);
     StopAllRoutines();
     SetActive(show);
     TraderOfferScreen->Hide(false);

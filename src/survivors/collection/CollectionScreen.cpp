@@ -20,10 +20,6 @@ constexpr int kRowsInView = 3;
 constexpr float kRoomBelow = 155;
 /// A list that would move less than this stands still.
 constexpr float kShortestScroll = 100;
-/// How long the sky takes, closing, to hide the island well enough for the cards to stand on it.
-constexpr float kSkyCoversSeconds = 0.35f;
-constexpr float kCardsComeFrom = 0.9f;
-constexpr float kCardsSettleSeconds = 0.2f;
 
 } // namespace
 
@@ -50,18 +46,7 @@ void CollectionScreen::Show()
     pageScroll->Reset();
     SetActive(true);
     ShowNotificationBadge(false, false);
-    StartRoutine(BringInCards());
-}
-
-Routine CollectionScreen::BringInCards()
-{
-    // The cards wait for the sky that closes behind them, rather than stand over the island as it shows through.
-    Node& cards = *pageScroll->Owner().Parent();
-    Tween::Cancel(cards);
-    cards.SetLocalScale(0);
-    co_await Seconds(kSkyCoversSeconds);
-    cards.SetLocalScale(kCardsComeFrom);
-    Tween::Scale(cards, 1, kCardsSettleSeconds).Ease(Ease::OutBack);
+    StartRoutine(BringInOnceSkyCovers(pageScroll->Owner().Parent()));
 }
 
 void CollectionScreen::Refresh()
@@ -85,9 +70,7 @@ void CollectionScreen::Hide(bool animate)
     for (const Ref<VIPCardStack>& stack : VIPCardStacks)
         Utils::playerSave->SetTopVipCard(stack->VIPType, stack->VIPIndex);
     SetActive(false);
-    Node& cards = *pageScroll->Owner().Parent();
-    Tween::Cancel(cards);
-    cards.SetLocalScale(1);
+    StopBringingIn(*pageScroll->Owner().Parent());
 }
 
 void CollectionScreen::ShowNotificationBadge(bool show, bool animate)

@@ -24,9 +24,6 @@ public:
     Ref<PageScroll> pageScroll;
     Ref<Node> VIPNotificationBadge;
     std::vector<Ref<VIPCardStack>> VIPCardStacks;
-
-private:
-    Routine BringInCards();
 };
 
 Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds);
