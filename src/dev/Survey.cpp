@@ -1024,9 +1024,10 @@ std::vector<Subject> TilesIn(const View& view)
 std::vector<Finding> Across()
 {
     std::vector<Finding> found;
-    // Once the goal is reached or the limit spent, the board waits for no move: its celebration may fall over it.
+    // Once the goal is reached or the limit spent, the board waits for no move: its celebration may fall over it. While
+    // its camera moves to make room or give it back, the board takes no touch either.
     if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser ||
-        Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
+        !Utils::game->BoardIsSettled() || Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
         return found;
     const std::vector<View> views = Views();
     const std::vector<const Camera*> interface = InterfaceCameras();
