@@ -119,6 +119,39 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
                                        "Page: covered: label Others/Text under sprite Picture \"ui_disc\""}));
 }
 
+TEST_F(SurveyTest, AFlyingRewardMayLieOnlyOnItsCounterAndOnTheBarItFliesPast)
+{
+    Node& bar = page->AddChild("Bar");
+    const auto count = ui::Label(bar, {0, 0}, ui::kTitle, "12");
+    count->Owner().SetName("Count");
+    const auto other = ui::Label(bar, {0, 300}, ui::kTitle, "34");
+    other->Owner().SetName("Other");
+    const auto outside = ui::Label(page, {0, -300}, ui::kTitle, "56");
+    outside->Owner().SetName("Outside");
+    // Three rewards, each over one of the counts, in front of them.
+    std::vector<Ref<Sprite>> rewards;
+    for (const float y : {0.f, 300.f, -300.f}) {
+        rewards.push_back(ui::Picture(page, {0, y}, "ui_disc"));
+        Utils::SetLocalZ(rewards.back()->Owner(), -1);
+    }
+    StepFrames(1);
+    const Lines all{"Page: covered: label Bar/Count/Text under sprite Picture \"ui_disc\"",
+                    "Page: covered: label Bar/Other/Text under sprite Picture \"ui_disc\"",
+                    "Page: covered: label Outside/Text under sprite Picture \"ui_disc\""};
+    ASSERT_EQ(Found("covered"), all);
+
+    for (const auto& reward : rewards) {
+        ui::MayLandOn(reward, count->Owner());
+        ui::MayPassOver(reward, bar);
+    }
+    EXPECT_EQ(Found("covered"), Lines{all[2]});
+
+    // Sent again from a place that has no bar to cross, a reward may lie only on the counter it lands on.
+    for (const auto& reward : rewards)
+        ui::MayPassOver(reward, nullptr);
+    EXPECT_EQ(Found("covered"), (Lines{all[1], all[2]}));
+}
+
 TEST_F(SurveyTest, AButtonIsCoveredOnlyWhereItsOwnPartsPaint)
 {
     const auto button = ui::RoundButton(page, "Page_RoundButton", {0, 0}, "icon_cross", ui::Tone::Blue, 100);

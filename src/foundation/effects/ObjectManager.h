@@ -69,7 +69,8 @@ public:
 
     // Particles of the interface
 
-    void ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
+    /// The burst, which lies over no counter, unless it is marked as the shine of a reward that lands on one.
+    Node& ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
     void ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer);
     Ref<ParticleSystem> PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
     Ref<ParticleSystem> PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);

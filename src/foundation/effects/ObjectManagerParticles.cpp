@@ -3,6 +3,7 @@
 #include "foundation/Layers.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
+#include "foundation/ui/Overlaps.h"
 
 namespace Island {
 namespace {
@@ -68,15 +69,21 @@ Ref<ParticleSystem> BuildAt(Ref<ParticleSystem> (&build)(Node&), Node& parent, V
 
 } // namespace
 
-void ObjectManager::ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer)
+Node& ObjectManager::ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer)
 {
     const Vec3 position{0, 0, showInFront ? kSparkleInFront : kSparkleBehind};
-    StyleSparkles(PlayLocal(MC_TextSparkleBurst, parent, position)->Owner(), scale, isUILayer);
+    Node& burst = PlayLocal(MC_TextSparkleBurst, parent, position)->Owner();
+    StyleSparkles(burst, scale, isUILayer);
+    // A pooled burst that shone on a landing before shines on its own now.
+    ui::MayCoverNoMore(burst, ui::kLandsOnItsCounter);
+    return burst;
 }
 
 void ObjectManager::ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer)
 {
-    StyleSparkles(PlayInWorld(MC_TextSparkleBurst, Parent_GeneralUI, worldPosition)->Owner(), scale, isUILayer);
+    Node& burst = PlayInWorld(MC_TextSparkleBurst, Parent_GeneralUI, worldPosition)->Owner();
+    StyleSparkles(burst, scale, isUILayer);
+    ui::MayCoverNoMore(burst, ui::kLandsOnItsCounter);
 }
 
 Ref<ParticleSystem> ObjectManager::PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount)

@@ -3,6 +3,8 @@
 namespace Island::ui {
 namespace {
 
+constexpr std::string_view kPasses = "a reward flies past the other counts on its way to its own";
+
 IntendedOverlap& OverlapsOf(Node& node)
 {
     const Ref<IntendedOverlap> own = node.Get<IntendedOverlap>();
@@ -42,6 +44,19 @@ void MayCoverNoMore(NodeArg node, std::string_view reason)
     if (const Ref<IntendedOverlap> own = node->Get<IntendedOverlap>())
         std::erase_if(own->Allowances,
                       [&](const IntendedOverlap::Allowance& allowance) { return allowance.Reason == reason; });
+}
+
+void MayLandOn(NodeArg reward, NodeArg counter)
+{
+    MayCover(reward, counter, std::string(kLandsOnItsCounter));
+}
+
+void MayPassOver(NodeArg reward, Ref<Node> bar)
+{
+    if (bar)
+        MayCover(reward, bar, std::string(kPasses));
+    else
+        MayCoverNoMore(reward, kPasses);
 }
 
 void MarkCarried(NodeArg node, Ref<Node> carrier)

@@ -31,6 +31,15 @@ void MayCover(NodeArg node, NodeArg over, std::string reason);
 /// and is back in it may no longer lie over it.
 void MayCoverNoMore(NodeArg node, std::string_view reason);
 
+/// What `reward` draws may lie over the counter it flies into as it lands there, the count going up as it arrives: won
+/// diamonds on the diamond count, a ticket on the ticket count, hearts on the lives.
+void MayLandOn(NodeArg reward, NodeArg counter);
+/// The reason that MayLandOn gives, to end it with MayCoverNoMore.
+inline constexpr std::string_view kLandsOnItsCounter =
+    "a reward flies into its counter, and the count goes up as it lands";
+/// What `reward` draws may lie over the counters of `bar` that it flies past on its way to its own; null ends it.
+void MayPassOver(NodeArg reward, Ref<Node> bar);
+
 /// The node is carried along by `carrier` while that moves, as a counter that rests in a sliding bar keeps to it: the
 /// survey sees it on its way as long as the carrier is. Null ends it.
 class Carried : public Component {

@@ -6,9 +6,11 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/GameState.h"
+#include "shell/Game_UI.h"
 
 namespace Island {
 
@@ -45,6 +47,7 @@ void CollectedItem::ActivateAsDiamonds(NodeArg parent, Vec3 worldPosition, int d
     ShowAmount("SC_UI", "icon_diamonds", 0, diamonds);
     Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), {0.5f, 1, 1, 1.25f, kDiamondsSeconds + 0.001f});
     Utils::SetLocalZ(MovementParent, kDepth);
+    FliesUpFromTheBoard();
 }
 
 void CollectedItem::ActivateAsLargeDiamonds(NodeArg parent, Vec3 interfacePosition, int diamonds)
@@ -74,6 +77,7 @@ void CollectedItem::ActivateAsValuable(TileCrate::Contents valuableType, NodeArg
 
     Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), GameState::AutoPlay ? kHurried : kToCounter);
     Utils::SetLocalZ(MovementParent, kDepth);
+    FliesUpFromTheBoard();
     if (!GameState::AutoPlay)
         StartRoutine(Utils::soundManager->PlaySoundWithDelay(SoundManager::EffectType::Cheer, kCheerDelay));
 }
@@ -98,6 +102,8 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
     Owner().SetLocalPosition(counter.LocalPosition());
     // Beside a hidden counter it would wait, and fly whenever that is next shown.
     SetActive(counter.Parent()->ActiveInHierarchy());
+    ui::MayLandOn(Owner(), counter);
+    ui::MayPassOver(Owner(), nullptr);
 
     Node& mover = *MovementParent;
     Tween::Cancel(mover);
@@ -113,6 +119,12 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
     Tween::MoveLocalY(mover, 0, kSwellSeconds + kShrinkSeconds).Ease(Ease::InQuad).Delay(risen);
     Tween::Scale(mover, flight.SwollenScale, kSwellSeconds).Ease(Ease::InOutQuad).Delay(risen);
     Tween::Scale(mover, kLandedScale, kShrinkSeconds).Ease(Ease::InQuad).Delay(risen + kSwellSeconds);
+}
+
+void CollectedItem::FliesUpFromTheBoard()
+{
+    // Up from the board to the level's bar, past the goal's count and the turns left beside its own counter.
+    ui::MayPassOver(Owner(), Utils::gameUI ? Utils::gameUI->UpperUI : nullptr);
 }
 
 void CollectedItem::Update()

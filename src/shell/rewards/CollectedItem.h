@@ -39,6 +39,7 @@ private:
 
     void ShowAmount(const char* collection, std::string_view spriteName, float spriteY, int amount);
     void Launch(Node& counter, Vec3 interfacePosition, const Flight& flight);
+    void FliesUpFromTheBoard();
 
     Ref<Node> destination;
     float deactivateCounter = 0;

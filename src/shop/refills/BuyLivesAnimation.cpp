@@ -5,6 +5,7 @@
 #include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "progress/PlayerSave.h"
@@ -51,6 +52,8 @@ Vec3 BuyLivesAnimation::GetPosition(int num, int total)
 Routine BuyLivesAnimation::ShowAnimationForMenu(Vec3 startWorldPosition, int addedLives)
 {
     Prepare(*MenuParent, {-44, 5, -0.1f});
+    // The hearts and their sparkles land on the lives, which count each heart and turn to "Full" with the last.
+    ui::MayLandOn(Owner(), *MenuParent->Parent());
     totalLives = Utils::playerSave->Lives;
     Utils::gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
     co_await Fly(startWorldPosition, addedLives, Ending::FlyToCounter);
@@ -59,6 +62,7 @@ Routine BuyLivesAnimation::ShowAnimationForMenu(Vec3 startWorldPosition, int add
 Routine BuyLivesAnimation::ShowAnimationForGame(Vec3 startWorldPosition, int addedLives)
 {
     Prepare(*GameParent, {0, 0, -1});
+    ui::MayCoverNoMore(Owner(), ui::kLandsOnItsCounter);
     co_await Fly(startWorldPosition, addedLives, Ending::Vanish);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
 #include "foundation/widgets/Dialogs.h"
@@ -128,7 +129,9 @@ void BuyLivesScreen::SetLifeCounters(int lives)
 {
     if (lives > showingLifeTotal && LifeCountSprite->Owner().ActiveInHierarchy()) {
         // Small enough to stay on the top bar's heart, clear of the running event's bar under it.
-        Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, kLifeSparkleScale, true, true);
+        // It shines with the heart that lands on the lives.
+        Node& burst = Utils::objectManager->ShowTextSparkleBurst(LifeCountSprite, kLifeSparkleScale, true, true);
+        ui::MayLandOn(burst, *LifeCountSprite->Owner().Parent());
         AnimationUtils::UpBounce(LifeCountSprite);
     }
     showingLifeTotal = lives;
