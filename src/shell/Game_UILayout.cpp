@@ -3,6 +3,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/effects/TextEffect.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
@@ -12,6 +13,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
+#include "match/Game.h"
 #include "services/settings/InGameOptions.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/title/TitleScreen.h"
@@ -74,6 +76,11 @@ void PlaceSharedLayers()
     ObjectManager& objects = *Utils::objectManager;
     Utils::SetLocalZ(Utils::Device->Letterbox_Parent, Depth::kLetterbox);
     Utils::SetLocalZ(objects.Parent_UpperCenterUI, Depth::kBoardMessages);
+    // The level's words over its board, such as the turns that are left, stand in front of all the level's own
+    // interface and what flies to its counters, but just behind the pages: the offer to continue, which may open as
+    // they rise, comes in front of them.
+    if (Utils::game && Utils::game->TE_LoseConditionProgress)
+        Utils::SetLocalZ(Utils::game->TE_LoseConditionProgress->Owner().Parent(), Depth::kPages + 0.5f);
     Utils::SetLocalZ(objects.Parent_UIPerson, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GeneralUI, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GameOver, Depth::kPages - 0.5f);

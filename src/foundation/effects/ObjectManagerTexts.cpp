@@ -23,8 +23,9 @@ constexpr float kTextGap = 4;
 constexpr float kBoardTextGapPerHeight = 0.3f;
 /// A board's text is moved down past at most this many others.
 constexpr int kMostMoves = 8;
-/// A text that has faded further has all but gone, and others may pass over it.
-constexpr float kFadedOut = 0.5f;
+/// A text that has faded further has all but gone, and others may pass over it; one that is still to be seen, even
+/// half faded, keeps its room, or the new words would be read through the old.
+constexpr float kFadedOut = 0.01f;
 
 bool IsSuppressedBy(bool forcedOff)
 {

@@ -16,7 +16,9 @@ constexpr float kBarY = -58;
 constexpr Vec2 kLimitAt{77, kBarY};
 constexpr Vec2 kLimitSize{134, 94};
 constexpr Vec2 kObjectiveAt{-12, kBarY};
-constexpr Vec2 kObjectiveSize{210, 94};
+/// The plate swells by a tenth as a collected item lands on it; on the narrowest screens it is no wider than lets
+/// it clear the limit's plate on its left and the diamond count on its right at the peak of that swell.
+constexpr Vec2 kObjectiveSize{204, 94};
 /// The objective's icons are drawn to fit a square of this size.
 constexpr float kObjectiveIcon = 76;
 constexpr Vec2 kObjectiveIconAt{-60, 4};
