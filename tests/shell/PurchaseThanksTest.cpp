@@ -22,7 +22,7 @@ TEST(PurchaseThanks, TheBoughtBuildingShortcutGivesWhatAPurchaseGives)
     std::ranges::for_each(Dev::ParseScript("home 10\nprompt bought_building\nwait 1", "thanks"), Dev::Execute);
     EXPECT_TRUE(Utils::purchaseSuccessScreen->IsActive());
     EXPECT_FALSE(Utils::gameUI->MessageBox->IsActive());
-    EXPECT_TRUE(PurchaseHistoryContainsID(
+    EXPECT_TRUE(Utils::PurchaseHistoryContainsID(
         IAPDefinitions::GetIAPDefinition(IAPDefinitions::ProductType::PenguinLodge)->ProductID));
 }
 
