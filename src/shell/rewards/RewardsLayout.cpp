@@ -7,7 +7,6 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/ui/Overlaps.h"
 #include "foundation/widgets/Dialogs.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
@@ -76,8 +75,6 @@ void BuildRewardEffects(Game_UI& hub)
     hub.RightConfettiBurst = BuildConfettiCannon(AddAnchor(confetti, "Right", CameraAnchor::Point::MiddleRight), 112);
     for (const Ref<ParticleSystem>& burst : {hub.LeftConfettiBurst, hub.RightConfettiBurst})
         DialogOpener::FliesOverDialogs(burst->Owner());
-    // Where a burst is put in front of the bars, it is meant to rain down the whole screen to its foot.
-    ui::MayCover(confetti, hub.LowerUI, "a celebration's confetti rains down the whole screen, over the menu bar too");
 
     // The texts that rise over the board belong to it, and the interface is drawn over all of the board: bursts that
     // pass behind those texts ride with the board's camera, at the screen's sides whatever it shows.
