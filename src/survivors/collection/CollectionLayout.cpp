@@ -2,7 +2,6 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
@@ -81,8 +80,6 @@ Ref<VIPCollectedScreen> BuildVIPCollectedScreen(Node& parent, const Bars& bars)
     Node& holder = ui::Group(content, "Card", {0, -100});
     holder.SetLocalScale(1.2f);
     screen->VIPCard = BuildVIPCard(holder);
-    ui::MayCover(holder, *bars.CollectionButton->Parent(),
-                 "the new VIP's card shrinks as it flies down into the VIPs button on the menu bar");
     Utils::SetLocalZ(ui::Rays(screen->VIPCard, {0, 0}, 380), 0.05f);
 
     screen->Title = ui::Label(content, {0, 0}, ui::kHeadline.Coloured(ui::kYellow).Width(410), Term("VIP/Collected"));
