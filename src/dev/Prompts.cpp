@@ -5,6 +5,7 @@
 #include "island/choosers/BuildingSelectScreen.h"
 #include "island/choosers/UnlockBuildingScreen.h"
 #include "island_catalogue/TileDetail.h"
+#include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
 #include "shell/prompts/MessageBox.h"
 #include "shell/prompts/NewDailyChallengeScreen.h"
@@ -37,6 +38,12 @@ const IAPDefinition& Offer(IAPDefinitions::ProductType type)
     return *IAPDefinitions::GetIAPDefinition(type);
 }
 
+/// As the store hands over a paid lodge: it is granted, thanked for with its offer's contents, and presented.
+void BuyTheLodge(Game_UI&)
+{
+    Utils::HandleIAPPurchase(Offer(PenguinLodge).ProductID, /*restoredPurchase=*/false);
+}
+
 /// Where a damaged store is kept on a desktop, as long as such a path usually is.
 constexpr const char* kDamagedCopy = "/home/player/.local/share/vorrabel/preferences.db.damaged";
 
@@ -63,7 +70,7 @@ constexpr Prompt kPrompts[] = {
     {"replace_decoration", [](Game_UI& hub) { hub.MessageBox->ShowReplaceDecoration(Item::Tree1); }},
     {"bought_diamonds",    [](Game_UI& hub) { hub.MessageBox->ShowDiamondIAP(Offer(Diamonds3)); }},
     {"bought_bundle",      [](Game_UI& hub) { hub.MessageBox->ShowBundleIAP(Offer(Bundle3)); }},
-    {"bought_building",    [](Game_UI& hub) { hub.MessageBox->ShowBuildingIAP(Offer(PenguinLodge)); }},
+    {"bought_building",    BuyTheLodge},
     {"bought_trader",      [](Game_UI& hub) { hub.MessageBox->ShowTraderIAP(Offer(Trader)); }},
 };
 // clang-format on

@@ -33,8 +33,8 @@ constexpr int kCardHatScale = 2;
 /// neighbours' and crowd the button under it: the name rises by the lift, and the picture's foot with it.
 constexpr Vec2 kNameBox{196, 42};
 constexpr Vec2 kTwoLineNameBox{196, 60};
-constexpr float kTwoLineLift = 12;
-constexpr float kTwoLinePictureLift = 20;
+constexpr float kTwoLineLift = 16;
+constexpr float kTwoLinePictureLift = 24;
 constexpr float kHatLift = 20;
 constexpr float kHair = 0.0001f;
 

@@ -27,11 +27,13 @@ SettingsScreen::OptionButton AddOption(NodeArg panel, std::string name, Vec2 at,
                                        const char* term, ui::SameSize& captions)
 {
     constexpr Vec2 kSize{108, 92};
+    // Far enough below the button that a caption of two lines keeps clear of its rim.
+    constexpr float kCaptionDrop = 76;
     const auto face = ui::Sliced(panel, at, kSize, SettingsScreen::BUTTON_SPRITE_NAME_ON);
     ui::Pressable(face, std::move(name), kSize);
     ui::Picture(face, {0, 5}, kArt, icon);
     const auto off = ui::Picture(face, {0, 5}, "icon_off_lg", 76);
-    captions.Add(ui::Label(panel, at - Vec2(0, 72), ui::kBody.Size(190).Box(146, 46), Term(term)));
+    captions.Add(ui::Label(panel, at - Vec2(0, kCaptionDrop), ui::kBody.Size(190).Box(146, 46), Term(term)));
     return {face, off->Owner()};
 }
 

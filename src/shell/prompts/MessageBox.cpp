@@ -13,7 +13,6 @@
 #include "shell/Game_UI.h"
 #include "shop/IAPDefinition.h"
 #include "shop/PurchaseCelebration.h"
-#include "shop/offers/OfferContents.h"
 
 namespace Island {
 namespace {
@@ -35,17 +34,6 @@ void ShowProductPicture(Sprite& picture, const std::string& name, float scale = 
             return;
         }
     }
-}
-
-/// A building's offer names, as its picture, the shop's pile of diamonds that its card stands on; the thanks show
-/// the building itself, as the presentation that follows does.
-std::string BoughtBuildingPicture(const IAPDefinition& offer)
-{
-    for (const OfferItem& item : ContentsOf(offer)) {
-        if (item.Kind == OfferItem::Kinds::Decoration)
-            return item.Icon;
-    }
-    return offer.SpriteName;
 }
 
 void ShowGain(OutlinedText& label, int amount)
@@ -166,7 +154,7 @@ void MessageBox::ShowBundleIAP(const IAPDefinition& offer)
 void MessageBox::ShowBuildingIAP(const IAPDefinition& offer)
 {
     BuildingNameLabel->SetLocalisationTerm(offer.NameKey());
-    ShowProductPicture(*BuildingSprite, BoughtBuildingPicture(offer));
+    ShowProductPicture(*BuildingSprite, offer.SpriteName);
     ShowNewBuildingsOnClose = true;
     Utils::soundManager->PlaySound(SoundManager::EffectType::GetReward);
     OpenPurchase(*Parent_BuildingIAP, offer);
