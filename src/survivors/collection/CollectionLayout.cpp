@@ -82,7 +82,8 @@ Ref<VIPCollectedScreen> BuildVIPCollectedScreen(Node& parent, const Bars& bars)
     screen->VIPCard = BuildVIPCard(holder);
     Utils::SetLocalZ(ui::Rays(screen->VIPCard, {0, 0}, 380), 0.05f);
 
-    screen->Title = ui::Label(content, {0, 0}, ui::kHeadline.Coloured(ui::kYellow).Width(410), Term("VIP/Collected"));
+    // Narrow enough that a long title, swelling past its size as it pops in, stays clear of the screen's sides.
+    screen->Title = ui::Label(content, {0, 0}, ui::kHeadline.Coloured(ui::kYellow).Width(380), Term("VIP/Collected"));
     const auto ok = ui::GreenButton(content, "VIPCollected_OKButton", {0, 0}, Term("Label/OK"), {200, 64});
     screen->OKButton = ok->Background;
     screen->OKButtonText = ok->Text;
