@@ -61,11 +61,16 @@ Ref<Game> BuildGame(const Stage& stage)
     game->FlashScreen->SetColor(kFlashLight);
     ui::MayCover(flash, "a flash of light washes over the whole board for a moment");
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
+    ui::MayCover(game->ComboCrateSparkleBurst->Owner(), *Utils::objectManager->Parent_GameTextEffects,
+                 "a bonus crate's sparkles shower the board's top rows for a moment, and the points rising there");
     BuildMessages(*game, overlay);
     // The level's own words over its board: in the interface so as to keep their size, and meant to lie over it.
     ui::MayCover(overlay, game->gb->Owner(), "the words of the goal's progress float over the board for a moment");
     ui::MayCover(*Utils::objectManager->Parent_UpperCenterUI, game->gb->Owner(),
                  "a combo's praise and its sparkles float over the board's top rows for a moment");
+    ui::MayCover(
+        *Utils::objectManager->Parent_GameTextEffects, game->gb->Owner(),
+        "a move's praise rises over the board for a moment, past a VIP's tag too, which shows again as it goes");
     return game;
 }
 
