@@ -23,8 +23,6 @@ constexpr float kFlashDepth = -45;
 constexpr Color kFlashLight = Color::Hex(0xd8b070);
 /// Its second line is 350 smaller.
 constexpr float kNoMovesFontSize = 640;
-/// Behind the words that announce the crate.
-constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
 
 void BuildMessages(Game& game, Node& parent)
 {
@@ -38,7 +36,7 @@ void BuildMessages(Game& game, Node& parent)
 Ref<ParticleSystem> BuildBonusCrateSparkles(Node& parent)
 {
     const auto sparkles = Effects::SparkleBurst(parent);
-    sparkles->Owner().SetLocalPosition(kBonusCrateSparkles);
+    sparkles->Owner().SetLocalPosition(Game::kBonusCrateSparkles);
     sparkles->Owner().SetLocalScale(2);
     sparkles->SetActive(false);
     return sparkles;
@@ -61,16 +59,11 @@ Ref<Game> BuildGame(const Stage& stage)
     game->FlashScreen->SetColor(kFlashLight);
     ui::MayCover(flash, "a flash of light washes over the whole board for a moment");
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
-    ui::MayCover(game->ComboCrateSparkleBurst->Owner(), *Utils::objectManager->Parent_GameTextEffects,
-                 "a bonus crate's sparkles shower the board's top rows for a moment, and the points rising there");
     BuildMessages(*game, overlay);
     // The level's own words over its board: in the interface so as to keep their size, and meant to lie over it.
     ui::MayCover(overlay, game->gb->Owner(), "the words of the goal's progress float over the board for a moment");
     ui::MayCover(*Utils::objectManager->Parent_UpperCenterUI, game->gb->Owner(),
                  "a combo's praise and its sparkles float over the board's top rows for a moment");
-    ui::MayCover(
-        *Utils::objectManager->Parent_GameTextEffects, game->gb->Owner(),
-        "a move's praise rises over the board for a moment, past a VIP's tag too, which shows again as it goes");
     return game;
 }
 
