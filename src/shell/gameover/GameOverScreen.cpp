@@ -59,6 +59,7 @@ void GameOverScreen::Show(bool quit)
 {
     SettleTally();
     Reset();
+    offerIsEventItems = false;
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
 
@@ -94,7 +95,6 @@ void GameOverScreen::Reset()
     StopAllRoutines();
     required = totalRescued = valuablesCollected = VideoAdsOffered = totalDiamondsEarnedAsBonus = 0;
     diamondsOwed = pointsOwed = 0;
-    offerIsEventItems = false;
     VIPSurvivor.reset();
     NormalSurvivors.clear();
     Valuables.clear();
