@@ -210,7 +210,7 @@ constexpr Screen kVIPCollected{
     .GoBack = [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); },
     .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
 };
-/// For what lies behind, the pop-up is open until its card is in the VIPs button: its dim stays up while the card flies.
+/// For what lies behind, the pop-up is open until its card is in the VIPs button: its dim stays up while it flies.
 constexpr Screen kVIPCollectedOrItsCard{
     .IsOpen = [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive(); },
 };
