@@ -101,7 +101,12 @@ Routine GameOverScreen::PlaySuccessAnimation()
     NameTheRescueCounter();
     for (const Ref<ParticleSystem>& effect : {TitleSparkle, Confetti, ConfettiBurstLeft, ConfettiBurstRight})
         Fire(effect);
-    SlideIn(SurvivorPanel, showingDiamondsPanel ? 34 : -79, 0.5f);
+    const float panelY = showingDiamondsPanel ? 34 : -79;
+    SlideIn(SurvivorPanel, panelY, 0.5f);
+    // The line rises with the island, but eases to its place under the title without the island's overshoot, which
+    // would carry it up over the title.
+    RescueLine->SetActive(true);
+    Tween::MoveLocalY(RescueLine, panelY + kRescueLineOverPanel, 0.5f).Ease(Ease::OutQuart);
     Play(Sound::ConfettiBurst);
     co_await Seconds(0.7f);
     UpdateRescueCounter(0, false);

@@ -115,7 +115,9 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     screen.SurvivorCrowd->Add<CrowdThinning>();
     BuildVIPStand(screen, panel);
 
-    Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
+    // Beside the panel rather than on it, so that it can come to rest without the panel's bounce.
+    Node& line = root.AddChild("RescueLine", {0, GameOverScreen::kRescueLineOverPanel, kOverFigures});
+    screen.RescueLine = line;
     screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Width(0));
     screen.SurvivorsRescuedLabel = ui::Label(line, {0, 0}, ui::kOutlined.Size(280).Width(370));
 }
@@ -200,9 +202,9 @@ void BuildButtons(GameOverScreen& screen, Node& root)
     screen.GameOver_LeaderboardButton_ScoreLabel =
         ui::Label(screen.GameOver_LeaderboardButton, {0, 4}, ui::kOutlined.Width(70));
 
-    // The pair rests 200 apart and comes in from the sides with an overshoot towards the middle: narrower than half
-    // buttons, they keep a gap between them all the way.
-    constexpr Vec2 kLostButton{172, ui::kHalfButton.y};
+    // The pair rests 200 apart and comes in from just past the screen's sides with an overshoot towards the middle:
+    // narrower than half buttons, they keep a gap between them all the way.
+    constexpr Vec2 kLostButton{GameOverScreen::kLostButtonWidth, ui::kHalfButton.y};
     screen.GameOver_RetryButton_Lost =
         ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), kLostButton);
     screen.GameOver_HomeButton_Lost =
