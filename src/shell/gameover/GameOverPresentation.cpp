@@ -347,7 +347,7 @@ void GameOverScreen::NameTheRescueCounter()
     SurvivorsRescuedCountLabel->SetText("");
 }
 
-/// The line is laid out for its widest number, so that it stands still while the count runs up.
+/// The line is laid out for its widest number, so that its words stand still while the count runs up.
 void GameOverScreen::UpdateRescueCounter(int count, bool pulseCount)
 {
     const bool hasTarget = valuablesCollected == 0 && required > 0;
@@ -372,7 +372,8 @@ void GameOverScreen::AdjustLabelPositions(std::string widestCount)
     const float rescueCountWidth = Round(SurvivorsRescuedCountLabel->GetTextWidth());
     const float rescueLabelWidth = Round(SurvivorsRescuedLabel->GetTextWidth());
     const float fullRescueCountWidth = rescueCountWidth + kGapInRescueLine + rescueLabelWidth;
-    Tween::MoveLocalX(SurvivorsRescuedCountLabel, (rescueCountWidth - fullRescueCountWidth) / 2, 0.1f)
+    // The count's right edge, where the widest count ends, just before the words.
+    Tween::MoveLocalX(SurvivorsRescuedCountLabel, rescueCountWidth - fullRescueCountWidth / 2, 0.1f)
         .Ease(Ease::InOutQuad);
     Tween::MoveLocalX(SurvivorsRescuedLabel, (fullRescueCountWidth - rescueLabelWidth) / 2, 0.1f).Ease(Ease::InOutQuad);
 }

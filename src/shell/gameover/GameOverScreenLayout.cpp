@@ -118,7 +118,8 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     // Beside the panel rather than on it, so that it can come to rest without the panel's bounce.
     Node& line = root.AddChild("RescueLine", {0, GameOverScreen::kRescueLineOverPanel, kOverFigures});
     screen.RescueLine = line;
-    screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Width(0));
+    // The count stands against its words, and grows to the left as it runs up.
+    screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Right().Width(0));
     screen.SurvivorsRescuedLabel = ui::Label(line, {0, 0}, ui::kOutlined.Size(280).Width(370));
 }
 
