@@ -99,7 +99,12 @@ void BuildVIPStand(GameOverScreen& screen, Node& panel)
     screen.VIP = BuildPerson_LargeUI(stand);
     Node& above = stand.AddChild("Above", {0, 60, kOverFigures});
     screen.VIPSparkle = Effects::Build(above, "VIPSparkle", {Twinkling({150, 170})});
-    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), 80);
+    // The VIP's bonus diamonds rise over the middle of its head, and the rescue line lies over them: the third tag
+    // rises beyond the left one instead, as low as the other two.
+    constexpr float kTagsSpread = 80;
+    constexpr Vec2 kThirdTag{-kTagsSpread - 50, 6};
+    screen.VIPTextEffects =
+        BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), kTagsSpread, kThirdTag);
 }
 
 void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
