@@ -6,6 +6,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/rules/GameState.h"
+#include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/Person_LargeUI.h"
 #include "shell/tutorial/TutorialTip.h"
@@ -58,6 +59,7 @@ void GameOverScreen::Show(bool quit)
 {
     SettleTally();
     Reset();
+    offerIsEventItems = false;
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
 
@@ -75,6 +77,13 @@ void GameOverScreen::Show(bool quit)
 
 void GameOverScreen::Hide()
 {
+    // A doubler's or a retry's video asked for as the player leaves would open over the clouds or the next try.
+    using enum VideoAds::VideoAdType;
+    if (Utils::videoAds) {
+        for (const VideoAds::VideoAdType type :
+             {Double_Diamonds, Triple_Diamonds, Double_EventItems, Daily_Challenge_Retry})
+            Utils::videoAds->WithdrawPendingShow(type);
+    }
     SettleTally();
     LogVideoAdOffer();
     Reset();
@@ -86,7 +95,6 @@ void GameOverScreen::Reset()
     StopAllRoutines();
     required = totalRescued = valuablesCollected = VideoAdsOffered = totalDiamondsEarnedAsBonus = 0;
     diamondsOwed = pointsOwed = 0;
-    offerIsEventItems = false;
     VIPSurvivor.reset();
     NormalSurvivors.clear();
     Valuables.clear();

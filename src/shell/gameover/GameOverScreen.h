@@ -168,6 +168,7 @@ private:
     /// What the tally won and the presentation has yet to credit.
     int diamondsOwed = 0;
     int pointsOwed = 0;
+    /// Kept through Hide until the next Show: a video watched just before the player left pays out after it.
     bool offerIsEventItems = false;
 };
 
