@@ -152,7 +152,9 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     Utils::gameUI->DiamondLabel_Shop = balance.Label;
 
     shop->OfferTitles = page.Add<ui::SameSize>();
-    Node& content = ui::Group(view, "ShopScroll");
+    Node& panels = ui::Group(view, "Panels");
+    shop->Panels = panels;
+    Node& content = ui::Group(panels, "ShopScroll");
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;

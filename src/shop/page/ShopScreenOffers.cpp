@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Labels.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
 #include "progress/Lives.h"
 #include "progress/purchases/Purchases.h"
@@ -215,6 +216,7 @@ Routine ShopScreen::ShowMaxLivesSpecialOfferScreenWithDelay(float delay)
 void ShopScreen::EnterSheetMode()
 {
     StopAllRoutines();
+    StopBringingIn(*Panels);
     SetActive(true);
     LaunchedMidGame = false;
     MatchOfferTitles(/*withLivesOffers=*/false);
