@@ -132,8 +132,6 @@ void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 
 void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page, GameScreen launchingPage)
 {
-    // Opened from a page that already stands on the closed sky, such as the shop itself, its lists stay as they are.
-    const bool skyClosing = show && animate && CloudBackgroundScreen->CurrentState != Clouds::Closed;
     if (show) {
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
         KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
@@ -152,8 +150,6 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
         Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
 
     ShopScreen->Show(show, page, ingame);
-    if (skyClosing)
-        ShopScreen->BringInOnceSkyCovers();
 }
 
 void Game_UI::HideScreenThatCanShowTheShop()

@@ -9,7 +9,6 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
-#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "match/powers/PowerUpRules.h"
@@ -98,7 +97,6 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
     if (!show && Utils::videoAds)
         Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Reward);
     StopAllRoutines();
-    StopBringingIn(*Panels);
     SetActive(show);
     TraderOfferScreen->Hide(false);
     OfferDetailsScreen->Hide(false);
@@ -127,11 +125,6 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
     Page->SetActive(true);
     ShopPageScroll->SetLocked(false);
     ShopPageScroll->Reset();
-}
-
-void ShopScreen::BringInOnceSkyCovers()
-{
-    StartRoutine(Island::BringInOnceSkyCovers(Panels));
 }
 
 void ShopScreen::ResetBlocks()

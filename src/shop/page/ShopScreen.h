@@ -65,8 +65,6 @@ public:
 
     /// The page always opens at its top.
     void Show(bool show, ShopPage openPage, bool inGame);
-    /// As the sky closes for the page, its lists wait until it hides the island, as the other pages' do.
-    void BringInOnceSkyCovers();
     void ShowMoreBundleOffers() { ShowMore(true, false); }
     void ShowMoreDiamondOffers() { ShowMore(false, true); }
     void ShowMoreOffers() { ShowMore(true, true); }
@@ -101,8 +99,6 @@ public:
 
     /// The scroll together with the balance and the close button.
     Ref<Node> Page;
-    /// What the page scrolls, which comes in once the sky that closes for the page hides what lies behind it.
-    Ref<Node> Panels;
     /// The titles of the offers on show, which show at one size: on the page those of the lives as well, on the
     /// sheet those on it.
     Ref<ui::SameSize> OfferTitles;

@@ -152,9 +152,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     Utils::gameUI->DiamondLabel_Shop = balance.Label;
 
     shop->OfferTitles = page.Add<ui::SameSize>();
-    Node& panels = ui::Group(view, "Panels");
-    shop->Panels = panels;
-    Node& content = ui::Group(panels, "ShopScroll");
+    Node& content = ui::Group(view, "ShopScroll");
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;

@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Labels.h"
-#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
 #include "progress/Lives.h"
 #include "progress/purchases/Purchases.h"
@@ -216,7 +215,6 @@ Routine ShopScreen::ShowMaxLivesSpecialOfferScreenWithDelay(float delay)
 void ShopScreen::EnterSheetMode()
 {
     StopAllRoutines();
-    StopBringingIn(*Panels);
     SetActive(true);
     LaunchedMidGame = false;
     MatchOfferTitles(/*withLivesOffers=*/false);
