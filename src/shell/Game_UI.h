@@ -213,10 +213,11 @@ public:
     // Rewards. Positions are in the world.
 
     /// How far forward a burst flies: in front of the letterbox, over the island or a level's board alone, behind the
-    /// letterbox and the bars with what they show and the texts rising there, over a celebration's darkening but
-    /// behind the prize that it shows, or with the board over its tiles and explosions but behind every text that
-    /// rises over it, the board's own included.
-    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize, UnderBoardTexts };
+    /// letterbox and the bars with what they show and the texts rising there, in front of the letterbox but behind the
+    /// bars that come back over the island while it still falls, over a celebration's darkening but behind the prize
+    /// that it shows, or with the board over its tiles and explosions but behind every text that rises over it, the
+    /// board's own included.
+    enum class ConfettiLayer { OverLetterBox, UnderBars, OverLetterBoxUnderBars, UnderPrize, UnderBoardTexts };
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.

@@ -77,10 +77,12 @@ void PlaceSharedLayers()
     Utils::SetLocalZ(Utils::Device->Letterbox_Parent, Depth::kLetterbox);
     Utils::SetLocalZ(objects.Parent_UpperCenterUI, Depth::kBoardMessages);
     // The level's words over its board, such as the turns that are left, stand in front of all the level's own
-    // interface and what flies to its counters, but just behind the pages: the offer to continue, which may open as
-    // they rise, comes in front of them.
+    // interface and what flies to its counters, but behind the clouds: the sky that darkens the board for the offer
+    // to continue, which may open as they rise, darkens them with it, and the offer comes in front of them. The words
+    // stand forward of their holder by their own depth.
     if (Utils::game && Utils::game->TE_LoseConditionProgress)
-        Utils::SetLocalZ(Utils::game->TE_LoseConditionProgress->Owner().Parent(), Depth::kPages + 0.5f);
+        Utils::SetLocalZ(Utils::game->TE_LoseConditionProgress->Owner().Parent(),
+                         Depth::kClouds + 0.5f - Game::kMessagePosition.z);
     Utils::SetLocalZ(objects.Parent_UIPerson, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GeneralUI, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GameOver, Depth::kPages - 0.5f);

@@ -115,6 +115,7 @@ void GameOverScreen::Reset()
                                                              LevelCompletedLabel,
                                                              LevelLostLabel,
                                                              SurvivorPanel,
+                                                             RescueLine,
                                                              DiamondPanel,
                                                              GameOver_DoubleDiamondsButton,
                                                              GameOver_DoubleEventItemsButton,
@@ -136,10 +137,15 @@ void GameOverScreen::Reset()
         Utils::SetLocalY(title, 0);
     }
 
-    // Whatever slides in waits beyond the screen's edges.
+    // Whatever slides in waits beyond the screen's edges. The lost level's pair waits just past the sides: each
+    // overshoots towards the other by a share of the way it comes, so from further out they would meet on a wide
+    // screen.
     const float below = -Utils::Device->ExtraDisplayHeight;
-    const float aside = 400 + Utils::Device->ExtraDisplayWidth;
+    constexpr float kPastTheSide = 6;
+    const float aside =
+        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kLostButtonWidth / 2 + kPastTheSide;
     Utils::SetLocalY(SurvivorPanel, below - 580);
+    Utils::SetLocalY(RescueLine, below - 580 + kRescueLineOverPanel);
     for (const NodeArg part :
          std::initializer_list<NodeArg>{DiamondPanel, GameOver_HomeButton_Won, GameOver_LeaderboardButton})
         Utils::SetLocalY(part, below - 780);
