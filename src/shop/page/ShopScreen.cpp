@@ -1,5 +1,6 @@
 #include "shop/page/ShopScreen.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
@@ -177,6 +178,19 @@ void ShopScreen::MoveBlocks(bool animate)
     move(ButtonsPanel, places.Buttons);
     ShopPageScroll->MaxYPosition = std::max(Utils::Device->ExtraDisplayHeight, -places.Buttons - kBottomMargin);
     ClipBlocksAtNext();
+    if (animate)
+        StartRoutine(ClipBlocksWhileTheySlide());
+}
+
+Routine ShopScreen::ClipBlocksWhileTheySlide()
+{
+    // The blocks' tweens step after the updates, so the clips follow them at the end of each frame, where they are
+    // drawn; a frame late, a list would end short of the block under it, over a strip of sky.
+    const double end = Time::Now() + kSlideSeconds;
+    do {
+        co_await EndOfFrame();
+        ClipBlocksAtNext();
+    } while (Time::Now() < end);
 }
 
 void ShopScreen::ClipBlocksAtNext()
