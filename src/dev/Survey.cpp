@@ -310,13 +310,43 @@ bool ShowsAt(const Drawable& drawable, Vec2 point, float alpha = kSeeThroughAlph
     return label && GlyphArea(*label).Contains(point);
 }
 
+/// Whether the system throws its particles out every way from its node, on straight paths: the heading that each one
+/// took is a roll of the dice, and so is where it shows now at its distance.
+bool BurstsEveryWay(const ParticleSystem& particles)
+{
+    const ParticleSettings& settings = particles.Settings;
+    return settings.Direction.Max - settings.Direction.Min >= 360 && settings.Area == Vec2(0) &&
+           settings.Gravity == 0 && settings.Sway == 0 && settings.Flatten == 1 && !settings.WorldSpace;
+}
+
+/// How far from its node, in the node's own space, the paint of a burst that flies out every way reaches now: as far as
+/// its farthest particle that is opaque enough, on any heading. None when no particle is.
+std::optional<float> ReachOf(const ParticleSystem& particles)
+{
+    std::optional<float> reach;
+    for (const ParticleSystem::Speck& speck : particles.Specks()) {
+        if (speck.Alpha < kSeeThroughAlpha)
+            continue;
+        const float farthest = glm::length(glm::max(glm::abs(speck.Area.Min), glm::abs(speck.Area.Max)));
+        reach = std::max(reach.value_or(0.0f), farthest);
+    }
+    return reach;
+}
+
 /// The places, in the world, where a drawable in front may put paint: a sprite's overlap, looked at point by point;
-/// a text's glyphs; each particle that is opaque enough.
+/// a text's glyphs; each particle that is opaque enough, or for a burst that flies out every way the disc that its
+/// particles reach, whichever way the dice sent each of them (see `Hides`).
 std::vector<Rect> PaintedAreas(const Drawable& drawable, const Rect& overlap)
 {
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable)) {
-        std::vector<Rect> specks;
         const Transform& world = particles->Owner().World();
+        if (BurstsEveryWay(*particles)) {
+            const std::optional<float> reach = ReachOf(*particles);
+            if (!reach)
+                return {};
+            return {overlap.Intersection(Drawable::BoundsAfter(world, Rect::Around(Vec2(0), Vec2(2 * *reach))))};
+        }
+        std::vector<Rect> specks;
         for (const ParticleSystem::Speck& speck : particles->Specks()) {
             if (speck.Alpha >= kSeeThroughAlpha)
                 specks.push_back(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
@@ -344,6 +374,15 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
     const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
     if (!sprite && !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const ParticleSystem*>(&drawable))
         return false;
+    // A burst that flies out every way paints the disc that its particles reach: which of its headings the dice gave
+    // them, and so whether one of them shows over a text at the moment that the survey looks, is chance, which changes
+    // with anything made before the burst, while where they reach does not.
+    const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable);
+    const std::optional<float> reach =
+        particles && BurstsEveryWay(*particles) ? ReachOf(*particles) : std::optional<float>();
+    const auto inReach = [&](Vec2 point) {
+        return !reach || glm::length(Vec2(particles->Owner().World().Unapply(Vec3(point, 0)))) <= *reach;
+    };
     for (const Rect& painted : PaintedAreas(drawable, overlap)) {
         if (IsEmpty(painted))
             continue;
@@ -351,7 +390,7 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
         for (int i = 0; i < kSamples; ++i) {
             for (int j = 0; j < kSamples; ++j) {
                 const Vec2 point = painted.Min + step * Vec2(i + 0.5f, j + 0.5f);
-                if ((!sprite || ShowsAt(*sprite, point, alpha)) &&
+                if ((!sprite || ShowsAt(*sprite, point, alpha)) && inReach(point) &&
                     std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, toParts(point)); }))
                     return true;
             }

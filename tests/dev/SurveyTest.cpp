@@ -282,6 +282,42 @@ TEST_F(SurveyTest, ADialogsBackdropPutsWhatIsBehindItOutOfPlayButConfettiOverIts
         found.end());
 }
 
+TEST_F(SurveyTest, ABurstThatFliesOutEveryWayCoversWhatItReachesWhicheverWayItsSparksFell)
+{
+    // Six sparks that fly out every way, 60 units in 0.3 seconds. Where each one is then, around the circle, is a roll
+    // of the dice, which anything made before the burst changes: here marks elsewhere on the page.
+    const ParticleSettings sparks{.Collection = ui::kCollection,
+                                  .Sprites = {"ui_solid"},
+                                  .Bursts = {{0, 6}},
+                                  .Lifetime = 1,
+                                  .Size = 12,
+                                  .Speed = 200};
+    struct Case {
+        const char* What;
+        float Below;
+        bool Covered;
+    };
+    const Case cases[] = {{"words where the sparks reach", 60, true}, {"words beyond them", 160, false}};
+    for (const Case& c : cases) {
+        for (int marks = 0; marks < 8; ++marks) {
+            SCOPED_TRACE(fmt::format("{}, after {} marks elsewhere", c.What, marks));
+            Node& elsewhere = page->AddChild("Elsewhere");
+            for (int i = 0; i < marks; ++i)
+                ui::MayCover(elsewhere.AddChild("Badge"), "a badge marks news on the corner of what it is put on");
+            const auto words = ui::Label(page, {0, -c.Below}, ui::kTitle, "Hi");
+            Node& burst = page->AddChild("Sparks", {0, 0, -10});
+            burst.Add<ParticleSystem>(sparks)->Play();
+            StepSeconds(0.3f);
+            if (c.Covered)
+                EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Label/Text under particles Sparks"}));
+            else
+                EXPECT_EQ(Found("covered"), Lines{});
+            for (Node* made : {&elsewhere, &words->Owner(), &burst})
+                made->Destroy();
+        }
+    }
+}
+
 TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)
 {
     ui::Label(page, {0, 0}, ui::kTitle, "Middle");
