@@ -192,11 +192,19 @@ struct View {
     std::vector<Drawable*> Drawn;
 };
 
-/// A marked drawable that is up, though not yet seen: a dialog's backdrop at the start of its fade puts what is behind
-/// out of play as soon as the dialog begins to come in over it.
+/// Whether the node's own mark lets what it draws lie over anything behind it, as a backdrop's does. A mark that names
+/// what it may lie over allows that and no more.
+bool MayCoverAnything(const Node& node)
+{
+    const Ref<ui::IntendedOverlap> overlap = node.Get<ui::IntendedOverlap>();
+    return overlap && std::ranges::any_of(overlap->Allowances, &ui::IntendedOverlap::Allowance::OverAnything);
+}
+
+/// A drawable marked as a backdrop that is up, though not yet seen: a dialog's backdrop at the start of its fade puts
+/// what is behind out of play as soon as the dialog begins to come in over it.
 bool IsBackdrop(const Drawable& drawable)
 {
-    return drawable.IsActiveAndEnabled() && drawable.Owner().Get<ui::IntendedOverlap>();
+    return drawable.IsActiveAndEnabled() && MayCoverAnything(drawable.Owner());
 }
 
 std::vector<View> LookAtViews()
@@ -638,11 +646,18 @@ std::string Prefix(const Node& node, std::string_view kind)
 
 /// A drawable that darkens the whole view on purpose, as a dialog's backdrop or a menu's sky does, stacks the group it
 /// is in over all else. What it darkens is out of play from there on, and whatever is drawn in front may lie over it.
+/// Only a mark to lie over anything makes a backdrop: one that names what it may lie over excuses the drawable itself,
+/// and not what others draw in front of it.
 bool PutsOutOfPlay(const Drawable& cover, const Node& subject, const Rect& view)
 {
     const Node* group = cover.Owner().Parent();
-    return cover.WorldBounds().Contains(view) && IntendedOver(cover.Owner(), subject) && group &&
-           !IsWithin(subject, *group);
+    if (!group || IsWithin(subject, *group) || !cover.WorldBounds().Contains(view))
+        return false;
+    for (const Node* step = &cover.Owner(); step; step = step->Parent()) {
+        if (MayCoverAnything(*step))
+            return true;
+    }
+    return false;
 }
 
 /// Whether `front` hides some of the subject where it shows, in the subject's own view: each part of a button is

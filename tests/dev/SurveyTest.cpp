@@ -119,6 +119,21 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
                                        "Page: covered: label Others/Text under sprite Picture \"ui_disc\""}));
 }
 
+TEST_F(SurveyTest, AVeilMarkedToLieOverOneThingPutsNothingOutOfPlay)
+{
+    // A veil as large as a backdrop, but marked only over the words, is no backdrop: what lies in front of it over the
+    // words is still found, as it is where the veil is not marked at all.
+    const auto words = ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    const float z = words->Owner().WorldPosition().z;
+    const auto veil = ui::Picture(page->Parent()->AddChild("Veil", {0, 0, z - 1}), {0, 0}, "ui_solid", 100000);
+    veil->SetAlpha(0.3f);
+    ui::MayCover(veil, words, "the veil dims the words for a moment");
+    ui::Picture(page->Parent()->AddChild("Front", {0, 0, z - 2}), {0, 0}, "ui_disc");
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"),
+              (Lines{"Page: covered: label Label/Text under sprite Interface/Front/Picture \"ui_disc\""}));
+}
+
 TEST_F(SurveyTest, AFlyingRewardMayLieOnlyOnItsCounterAndOnTheBarItFliesPast)
 {
     Node& bar = page->AddChild("Bar");
