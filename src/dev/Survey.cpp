@@ -471,8 +471,22 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
 /// icon and number.
 constexpr int kWidgetParts = 5;
 
+/// Counts found during the survey under way: the widgets of many nodes are grown through the same parents.
+std::unordered_map<const Node*, std::pair<int, int>>* countsFound = nullptr;
+
+std::pair<int, int> CountButtonsAndParts(const Node& node);
+
 /// How many buttons and drawing parts a node holds, itself and below; a text's outline and shadow are its own.
 std::pair<int, int> ButtonsAndParts(const Node& node)
+{
+    if (!countsFound)
+        return CountButtonsAndParts(node);
+    if (const auto known = countsFound->find(&node); known != countsFound->end())
+        return known->second;
+    return countsFound->emplace(&node, CountButtonsAndParts(node)).first->second;
+}
+
+std::pair<int, int> CountButtonsAndParts(const Node& node)
 {
     int parts = 0;
     for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>())
@@ -703,6 +717,7 @@ const std::string& SubjectName(const Subject& subject)
 struct Snapshot {
     std::unordered_map<const Drawable*, Facts> Drawn;
     std::unordered_map<const Node*, const Node*> Widgets;
+    std::unordered_map<const Node*, std::pair<int, int>> Counts;
     /// The nearest button at or above each node asked for.
     std::unordered_map<const Node*, const Node*> Buttons;
     std::optional<std::vector<Ref<Button>>> Pressable;
@@ -1350,10 +1365,12 @@ std::vector<Finding> Survey(std::initializer_list<std::vector<Finding> (*)()> ki
     snapshot = &seen;
     widgetsFound = &seen.Widgets;
     factsFound = &seen.Drawn;
+    countsFound = &seen.Counts;
     const auto done = std::unique_ptr<Snapshot, void (*)(Snapshot*)>(&seen, [](Snapshot*) {
         snapshot = nullptr;
         widgetsFound = nullptr;
         factsFound = nullptr;
+        countsFound = nullptr;
     });
     seen.Seen = LookAtViews();
     std::vector<Finding> all;
