@@ -213,14 +213,18 @@ public:
     // Rewards. Positions are in the world.
 
     /// How far forward a burst flies: in front of the letterbox, over the island or a level's board alone, behind the
-    /// letterbox and the bars with what they show and the texts rising there, over a celebration's darkening but
-    /// behind the prize that it shows, or with the board over its tiles and explosions but behind every text that
-    /// rises over it, the board's own included.
-    enum class ConfettiLayer { OverLetterBox, UnderBars, UnderPrize, UnderBoardTexts };
+    /// letterbox and the bars with what they show and the texts rising there, in front of the letterbox but behind the
+    /// bars that come back over the island while it still falls, over a celebration's darkening but behind the prize
+    /// that it shows, or with the board over its tiles and explosions but behind every text that rises over it, the
+    /// board's own included.
+    enum class ConfettiLayer { OverLetterBox, UnderBars, OverLetterBoxUnderBars, UnderPrize, UnderBoardTexts };
     void ShowConfettiBurst(ConfettiLayer layer);
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
     void ShowConfettiBurstBehind(DialogOpener& dialog);
+    /// What still falls of a celebration passes behind the bars as something comes in over the island: the bars
+    /// themselves, or the sky of a page, which hides it as it closes. It falls on over neither.
+    void SendConfettiBehindBars();
     /// The reward is the player's at once; `showAfter` seconds put off only its effects, such as until the panel that
     /// gives it has gone.
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition, float showAfter = 0);

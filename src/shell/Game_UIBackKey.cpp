@@ -210,6 +210,10 @@ constexpr Screen kVIPCollected{
     .GoBack = [](Game_UI& hub) { hub.CloseVIPCollectedScreen(); },
     .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
 };
+/// For what lies behind, the pop-up is open until its card is in the VIPs button: its dim stays up while it flies.
+constexpr Screen kVIPCollectedOrItsCard{
+    .IsOpen = [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive(); },
+};
 constexpr Screen kCollection{
     .IsOpen = [](const Game_UI& hub) { return hub.CollectionScreen->IsActive(); },
     .GoBack = [](Game_UI& hub) { hub.CollectionScreen->Hide(true); },
@@ -246,7 +250,7 @@ constexpr Screen kBackInMenus[] = {
 /// While one of these is open, the island holds still and keeps quiet.
 constexpr Screen kDialogs[] = {
     kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kGameOver, kLives, kRating, kIslandProgress, kEvent,
-    kVIPCollected, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent, kTouristMode, kNotifications, kMessage,
+    kVIPCollectedOrItsCard, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent, kTouristMode, kNotifications, kMessage,
     kPurchaseSuccess, kUpdateRequired, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kTestMenus,
     kServiceWindow,
 };

@@ -59,9 +59,9 @@ void VIPTextEffect::Pose()
     VIPLabel->SetAlpha(Clamp01(kPhases * std::min(counter, 1 - counter)));
 }
 
-VIPTextEffect::Trio BuildVIPTextEffects(Node& parent, float spread)
+VIPTextEffect::Trio BuildVIPTextEffects(Node& parent, float spread, Vec2 third)
 {
-    const Vec2 places[] = {{-spread, -20}, {spread, -10}, {0, 30}};
+    const Vec2 places[] = {{-spread, -20}, {spread, -10}, third};
     VIPTextEffect::Trio effects;
     for (std::size_t i = 0; i < effects.size(); ++i) {
         effects[i] = ui::Group(parent, "VIPTextEffect", places[i]).Add<VIPTextEffect>();

@@ -12,6 +12,8 @@ class OutlinedText;
 class VIPTextEffect : public Component {
 public:
     using Trio = std::array<Ref<VIPTextEffect>, 3>;
+    /// Where the third of a trio rises unless its layout has a reason to place it elsewhere.
+    static constexpr Vec2 kOverTheMiddle{0, 30};
 
     /// Starts the three one after another.
     static void ShowInTurn(const Trio& effects, float distance);
@@ -33,7 +35,8 @@ private:
     float verticalDistance = 80;
 };
 
-/// Left, right and middle, `spread` from the parent's origin. Hidden at first.
-VIPTextEffect::Trio BuildVIPTextEffects(Node& parent, float spread);
+/// Left and right, `spread` from the parent's origin, and the third over the middle unless placed elsewhere. Hidden
+/// at first.
+VIPTextEffect::Trio BuildVIPTextEffects(Node& parent, float spread, Vec2 third = VIPTextEffect::kOverTheMiddle);
 
 } // namespace Island

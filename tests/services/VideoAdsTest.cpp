@@ -1,8 +1,12 @@
 #include "services/VideoAds.h"
 
 #include "app/Scenes.h"
+#include "dev/Driver.h"
 #include "dev/Intro.h"
 #include "dev/Player.h"
+#include "dev/Script.h"
+#include "dev/Survey.h"
+#include "dev/Values.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Overrides.h"
 #include "engine/scene/Screen.h"
@@ -141,5 +145,53 @@ TEST_F(Videos, ThePlayersAnswerIsPassedOnAndSoIsAChangeOfMind)
     Dev::Player::Press("Consent_AgreeButton");
     EXPECT_TRUE(serviceWasTold("gdpr.consent: true"));
 }
+
+/// A screen with a video button, and a script that opens it.
+struct VideoButton {
+    const char* Screen;
+    const char* Reach;
+    const char* Name;
+};
+
+void Play(const std::string& script)
+{
+    std::ranges::for_each(Dev::ParseScript(script, "leaving"), Dev::Execute);
+}
+
+constexpr VideoButton kVideoButtons[] = {
+    {"Lives", "set save.Lives 1\nset save.NextLife 2025-11-08T12:00:00Z\npress Menu_BuyLivesButton",
+     "BuyLives_VideoAd"},
+    {"Event", "set save.LevelProgress.0 12\nset save.ActiveEventSeen false\naway 1\npress NewEvent_OpenButton",
+     "EventScreen_VideoAd"},
+    {"Daily",
+     "set save.LevelProgress.0 50\naway 1\nmaybe NewEvent_CloseButton 3\npress Menu_DailyChallengeButton\n"
+     "press Daily_Day3",
+     "Daily_PlayButton_VideoAd"},
+};
+
+class LeftAtOnce : public testing::TestWithParam<VideoButton> {};
+
+// A video opens a moment after it is asked for. The player who presses Back in that moment must not find it open
+// over whatever came next, nor be refused the next video. (Every button keeps a pause after a press that outlasts
+// the moment, so the back key is the one way out in time.)
+TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
+{
+    const VideoButton& video = GetParam();
+    App::Options options;
+    options.Take("--date", "2025-11-07T12:00");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play(fmt::format("begin\nhome 3\n{}\nuntil buttons ~{}\nwait 1", video.Reach, video.Name));
+    Dev::Player::Tap(*Dev::Survey::FindButton(video.Name));
+    ASSERT_TRUE(Utils::ExitingAppToWatchAd) << "no video was asked for";
+    Dev::Player::PressKey(Key::Back);
+    Play("wait 2");
+    EXPECT_FALSE(Dev::Values::Matches("buttons", "~Video_CloseButton"));
+    EXPECT_EQ(Utils::videoAds->NowShowing, None);
+    EXPECT_FALSE(Utils::ExitingAppToWatchAd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
+                         [](const auto& info) { return std::string(info.param.Screen); });
 
 } // namespace

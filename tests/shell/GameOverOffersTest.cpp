@@ -1,5 +1,7 @@
 #include "dev/Driver.h"
+#include "dev/Player.h"
 #include "dev/Script.h"
+#include "dev/Survey.h"
 #include "dev/Values.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
@@ -139,6 +141,59 @@ TEST_P(EventGameOverOffers, AWatchedVideoDoublesTheHaulAndOneClosedEarlyPaysNoth
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, EventGameOverOffers, testing::Bool());
+
+void TapAtOnce(const char* button)
+{
+    const std::optional<Vec2> pixel = Dev::Survey::FindButton(button);
+    ASSERT_TRUE(pixel) << button;
+    Dev::Player::Tap(*pixel);
+}
+
+/// A doubler, and what it adds to.
+struct Doubler {
+    const char* Name;
+    const char* Button;
+    const char* Paid;
+    /// Wins a level up to the offer, and gives what Paid reads then and what the offer adds to it.
+    std::pair<int, int> (*Win)();
+};
+
+const Doubler kDoublers[] = {
+    {"Diamonds", "GameOver_DoubleDiamondsButton", "diamonds",
+     [] {
+         Play("begin\nhome 3\nset save.LevelProgress.0 2\nwait 1");
+         WinUpToTheOffer();
+         return std::pair(100, 30);
+     }},
+    {"EventItems", "GameOver_DoubleEventItemsButton", "save.EventProgressQueue",
+     [] {
+         const int won = WinAnEventLevel();
+         return std::pair(won, won);
+     }},
+};
+
+class LeftAsItPays : public testing::TestWithParam<Doubler> {};
+
+// The reward comes a moment after the video closes, and Home may be pressed in that moment: the screen has gone,
+// but what the video was watched for is paid all the same, and once.
+TEST_P(LeftAsItPays, AVideoWatchedJustBeforeHomeStillPaysItsOffer)
+{
+    const Doubler& offer = GetParam();
+    App::Options options;
+    options.Take("--date", "2025-11-07T12:00");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    const auto [before, bonus] = offer.Win();
+    Play(fmt::format("press {}\nuntil buttons ~Video_CollectButton\nwait 0.5", offer.Button));
+    TapAtOnce("Video_CollectButton");
+    TapAtOnce("GameOver_HomeButton");
+    ASSERT_FALSE(Utils::gameUI->GameOverScreen->IsActive()) << "Home came too late";
+    Play("wait 2");
+    EXPECT_EQ(Dev::Values::Read(offer.Paid), std::to_string(before + bonus));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, LeftAsItPays, testing::ValuesIn(kDoublers),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Island

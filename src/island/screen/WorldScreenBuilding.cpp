@@ -170,8 +170,10 @@ void WorldScreen::ChangeDetail(MapTile& tile, TileDetail newDetail)
 Routine WorldScreen::FinishReplacing(bool showTutorial, bool showConfetti)
 {
     co_await Seconds(0.5f);
+    // The new building is celebrated on the island: the menu's bars, back before the last of it has fallen, come
+    // back in front of it.
     if (showConfetti)
-        gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBox);
+        gameUI->ShowConfettiBurst(Game_UI::ConfettiLayer::OverLetterBoxUnderBars);
     gameUI->StartRoutine(SaveUtils::SaveWithDelay("Building was replaced", showConfetti ? 2.6f : 0.5f));
     co_await Seconds(1);
     if (showTutorial)

@@ -12,6 +12,7 @@
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
+#include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 #include "shop/offers/Offers.h"
 
@@ -153,6 +154,9 @@ Routine DailyChallengeScreen::SaveAfterAnimations()
 
 void DailyChallengeScreen::Hide(bool animate, bool allowNewOffersOnClose)
 {
+    // A day played by video starts only once the video has been watched; left before it opens, it is not shown.
+    if (Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Challenge);
     dialog->Close(animate);
     if (!animate)
         return;

@@ -105,8 +105,12 @@ void EventScreen::Show()
 
 void EventScreen::Hide(bool animate)
 {
-    if (!animate || lockUICounter <= 0)
-        dialog->Close(animate);
+    if (animate && lockUICounter > 0)
+        return;
+    // The ticket's video, asked for a moment ago, would open over whatever the player went on to.
+    if (Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Event_Ticket);
+    dialog->Close(animate);
 }
 
 void EventScreen::UpdateTicketCount()

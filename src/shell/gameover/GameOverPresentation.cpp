@@ -101,7 +101,12 @@ Routine GameOverScreen::PlaySuccessAnimation()
     NameTheRescueCounter();
     for (const Ref<ParticleSystem>& effect : {TitleSparkle, Confetti, ConfettiBurstLeft, ConfettiBurstRight})
         Fire(effect);
-    SlideIn(SurvivorPanel, showingDiamondsPanel ? 34 : -79, 0.5f);
+    const float panelY = showingDiamondsPanel ? 34 : -79;
+    SlideIn(SurvivorPanel, panelY, 0.5f);
+    // The line rises with the island, but eases to its place under the title without the island's overshoot, which
+    // would carry it up over the title.
+    RescueLine->SetActive(true);
+    Tween::MoveLocalY(RescueLine, panelY + kRescueLineOverPanel, 0.5f).Ease(Ease::OutQuart);
     Play(Sound::ConfettiBurst);
     co_await Seconds(0.7f);
     UpdateRescueCounter(0, false);
@@ -342,7 +347,7 @@ void GameOverScreen::NameTheRescueCounter()
     SurvivorsRescuedCountLabel->SetText("");
 }
 
-/// The line is laid out for its widest number, so that it stands still while the count runs up.
+/// The line is laid out for its widest number, so that its words stand still while the count runs up.
 void GameOverScreen::UpdateRescueCounter(int count, bool pulseCount)
 {
     const bool hasTarget = valuablesCollected == 0 && required > 0;
@@ -367,7 +372,8 @@ void GameOverScreen::AdjustLabelPositions(std::string widestCount)
     const float rescueCountWidth = Round(SurvivorsRescuedCountLabel->GetTextWidth());
     const float rescueLabelWidth = Round(SurvivorsRescuedLabel->GetTextWidth());
     const float fullRescueCountWidth = rescueCountWidth + kGapInRescueLine + rescueLabelWidth;
-    Tween::MoveLocalX(SurvivorsRescuedCountLabel, (rescueCountWidth - fullRescueCountWidth) / 2, 0.1f)
+    // The count's right edge, where the widest count ends, just before the words.
+    Tween::MoveLocalX(SurvivorsRescuedCountLabel, rescueCountWidth - fullRescueCountWidth / 2, 0.1f)
         .Ease(Ease::InOutQuad);
     Tween::MoveLocalX(SurvivorsRescuedLabel, (fullRescueCountWidth - rescueLabelWidth) / 2, 0.1f).Ease(Ease::InOutQuad);
 }

@@ -6,6 +6,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/rules/GameState.h"
+#include "services/VideoAds.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/Person_LargeUI.h"
 #include "shell/tutorial/TutorialTip.h"
@@ -58,6 +59,7 @@ void GameOverScreen::Show(bool quit)
 {
     SettleTally();
     Reset();
+    offerIsEventItems = false;
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
 
@@ -75,6 +77,13 @@ void GameOverScreen::Show(bool quit)
 
 void GameOverScreen::Hide()
 {
+    // A doubler's or a retry's video asked for as the player leaves would open over the clouds or the next try.
+    using enum VideoAds::VideoAdType;
+    if (Utils::videoAds) {
+        for (const VideoAds::VideoAdType type :
+             {Double_Diamonds, Triple_Diamonds, Double_EventItems, Daily_Challenge_Retry})
+            Utils::videoAds->WithdrawPendingShow(type);
+    }
     SettleTally();
     LogVideoAdOffer();
     Reset();
@@ -86,7 +95,6 @@ void GameOverScreen::Reset()
     StopAllRoutines();
     required = totalRescued = valuablesCollected = VideoAdsOffered = totalDiamondsEarnedAsBonus = 0;
     diamondsOwed = pointsOwed = 0;
-    offerIsEventItems = false;
     VIPSurvivor.reset();
     NormalSurvivors.clear();
     Valuables.clear();
@@ -107,6 +115,7 @@ void GameOverScreen::Reset()
                                                              LevelCompletedLabel,
                                                              LevelLostLabel,
                                                              SurvivorPanel,
+                                                             RescueLine,
                                                              DiamondPanel,
                                                              GameOver_DoubleDiamondsButton,
                                                              GameOver_DoubleEventItemsButton,
@@ -128,10 +137,15 @@ void GameOverScreen::Reset()
         Utils::SetLocalY(title, 0);
     }
 
-    // Whatever slides in waits beyond the screen's edges.
+    // Whatever slides in waits beyond the screen's edges. The lost level's pair waits just past the sides: each
+    // overshoots towards the other by a share of the way it comes, so from further out they would meet on a wide
+    // screen.
     const float below = -Utils::Device->ExtraDisplayHeight;
-    const float aside = 400 + Utils::Device->ExtraDisplayWidth;
+    constexpr float kPastTheSide = 6;
+    const float aside =
+        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kLostButtonWidth / 2 + kPastTheSide;
     Utils::SetLocalY(SurvivorPanel, below - 580);
+    Utils::SetLocalY(RescueLine, below - 580 + kRescueLineOverPanel);
     for (const NodeArg part :
          std::initializer_list<NodeArg>{DiamondPanel, GameOver_HomeButton_Won, GameOver_LeaderboardButton})
         Utils::SetLocalY(part, below - 780);

@@ -52,6 +52,8 @@ public:
     /// its words, the doubler and Home clear. The titles and the buttons stand in front of this depth (the screen's
     /// layout).
     static constexpr float kAwardsBehindPanel = 0.1f;
+    /// The lost level's Retry and Home, side by side.
+    static constexpr float kLostButtonWidth = 168;
 
     /// 1 for either doubler and 2 for the tripler.
     int VideoAdsOffered = 0;
@@ -64,6 +66,11 @@ public:
     Ref<Node> SurvivorPanel;
     /// On the panel's island: where the tallied figures stand, at the slots that `GetSurvivorPositions` gives.
     Ref<Node> SurvivorCrowd;
+    /// The count of rescues and its words, under the title. It comes up with the panel but apart from it, as the
+    /// panel's overshoot would carry it into the title.
+    Ref<Node> RescueLine;
+    /// The line rests this far above the panel's centre.
+    static constexpr float kRescueLineOverPanel = 216;
     Ref<OutlinedText> SurvivorsRescuedLabel;
     Ref<OutlinedText> SurvivorsRescuedCountLabel;
     Ref<Sprite> VIPStand;
@@ -168,6 +175,7 @@ private:
     /// What the tally won and the presentation has yet to credit.
     int diamondsOwed = 0;
     int pointsOwed = 0;
+    /// Kept through Hide until the next Show: a video watched just before the player left pays out after it.
     bool offerIsEventItems = false;
 };
 

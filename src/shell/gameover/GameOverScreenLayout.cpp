@@ -99,7 +99,12 @@ void BuildVIPStand(GameOverScreen& screen, Node& panel)
     screen.VIP = BuildPerson_LargeUI(stand);
     Node& above = stand.AddChild("Above", {0, 60, kOverFigures});
     screen.VIPSparkle = Effects::Build(above, "VIPSparkle", {Twinkling({150, 170})});
-    screen.VIPTextEffects = BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), 80);
+    // The VIP's bonus diamonds rise over the middle of its head, and the rescue line lies over them: the third tag
+    // rises beyond the left one instead, as low as the other two.
+    constexpr float kTagsSpread = 80;
+    constexpr Vec2 kThirdTag{-kTagsSpread - 50, 6};
+    screen.VIPTextEffects =
+        BuildVIPTextEffects(above.AddChild("Words", {0, GameOverScreen::kVIPTagsFoot, 0}), kTagsSpread, kThirdTag);
 }
 
 void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
@@ -115,8 +120,11 @@ void BuildSurvivorPanel(GameOverScreen& screen, Node& root)
     screen.SurvivorCrowd->Add<CrowdThinning>();
     BuildVIPStand(screen, panel);
 
-    Node& line = panel.AddChild("RescueLine", {0, 216, kOverFigures});
-    screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Width(0));
+    // Beside the panel rather than on it, so that it can come to rest without the panel's bounce.
+    Node& line = root.AddChild("RescueLine", {0, GameOverScreen::kRescueLineOverPanel, kOverFigures});
+    screen.RescueLine = line;
+    // The count stands against its words, and grows to the left as it runs up.
+    screen.SurvivorsRescuedCountLabel = ui::Label(line, {0, 0}, ui::kNumber.Size(340).Right().Width(0));
     screen.SurvivorsRescuedLabel = ui::Label(line, {0, 0}, ui::kOutlined.Size(280).Width(370));
 }
 
@@ -200,9 +208,9 @@ void BuildButtons(GameOverScreen& screen, Node& root)
     screen.GameOver_LeaderboardButton_ScoreLabel =
         ui::Label(screen.GameOver_LeaderboardButton, {0, 4}, ui::kOutlined.Width(70));
 
-    // The pair rests 200 apart and comes in from the sides with an overshoot towards the middle: narrower than half
-    // buttons, they keep a gap between them all the way.
-    constexpr Vec2 kLostButton{172, ui::kHalfButton.y};
+    // The pair rests 200 apart and comes in from just past the screen's sides with an overshoot towards the middle:
+    // narrower than half buttons, they keep a gap between them all the way.
+    constexpr Vec2 kLostButton{GameOverScreen::kLostButtonWidth, ui::kHalfButton.y};
     screen.GameOver_RetryButton_Lost =
         ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), kLostButton);
     screen.GameOver_HomeButton_Lost =

@@ -32,6 +32,9 @@ using Sound = SoundManager::EffectType;
 constexpr float kConfettiDepthOverLetterBox = -16.1f;
 /// Just behind the letterbox, which is behind the bars.
 constexpr float kConfettiDepthUnderBars = Depth::kLetterbox + 1 - Depth::kConfetti;
+/// Between the letterbox and the bars in front of it.
+constexpr float kConfettiDepthUnderBarsOnly = (Depth::kLetterbox + Depth::kBoardMessages) / 2 - Depth::kConfetti;
+static_assert(Depth::kBars < Depth::kBoardMessages && Depth::kBoardMessages < Depth::kLetterbox);
 /// From the texts that rise over the board, and in front of all that the board shows behind them.
 constexpr float kBoardConfettiBehindTexts = 0.5f;
 
@@ -149,9 +152,10 @@ void Game_UI::ShowConfettiBurst(ConfettiLayer layer)
         PlayBoardConfettiBursts();
         return;
     }
-    const float depth = layer == ConfettiLayer::UnderBars    ? kConfettiDepthUnderBars
-                        : layer == ConfettiLayer::UnderPrize ? kConfettiDepthUnderPrize
-                                                             : kConfettiDepthOverLetterBox;
+    const float depth = layer == ConfettiLayer::UnderBars                ? kConfettiDepthUnderBars
+                        : layer == ConfettiLayer::OverLetterBoxUnderBars ? kConfettiDepthUnderBarsOnly
+                        : layer == ConfettiLayer::UnderPrize             ? kConfettiDepthUnderPrize
+                                                                         : kConfettiDepthOverLetterBox;
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
         Utils::SetLocalZ(burst, depth);
     PlayConfettiBursts();
@@ -164,6 +168,14 @@ void Game_UI::ShowConfettiBurstBehind(DialogOpener& dialog)
     PlayConfettiBursts();
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst})
         dialog.EndsWithIt(burst);
+}
+
+void Game_UI::SendConfettiBehindBars()
+{
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+        if (burst->IsActiveAndEnabled() && burst->IsPlaying())
+            Utils::SetLocalZ(burst, kConfettiDepthUnderBars);
+    }
 }
 
 void Game_UI::PlayConfettiBursts()

@@ -74,6 +74,9 @@ bool BuyLivesScreen::CanOpenBuyLivesScreen() const
 void BuyLivesScreen::Show(bool show, bool showNoMoreLivesMessage, bool animate)
 {
     if (!show) {
+        // The free life's video opens a moment after it is asked for; the pop-up left in that moment takes it back.
+        if (Utils::videoAds)
+            Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Extra_Life);
         popupDialog->Close(animate && IsActive());
         return;
     }

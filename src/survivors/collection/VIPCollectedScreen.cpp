@@ -1,10 +1,12 @@
 #include "survivors/collection/VIPCollectedScreen.h"
 
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/WorldScreen.h"
@@ -22,13 +24,43 @@ constexpr float kCardY = 50;
 constexpr float kButtonHiddenY = -650;
 constexpr float kButtonY = -220;
 constexpr float kFlightSeconds = 0.5f;
-constexpr Vec3 kLandingOffset{0, 15, -1};
+constexpr float kLandingRise = 15;
+/// The dim that stays while the card flies, so that the card crosses a darkened island and bar into the one button
+/// that is lit; it lifts once the card is in.
+constexpr float kFlightBackdropAlpha = kBackdropAlpha / 2;
+constexpr float kDimLiftSeconds = 0.1f;
+/// How far in front of the dim the VIPs button stands while the card flies into it, behind the card and its rays.
+constexpr float kDestinationInFront = 0.01f;
 
 } // namespace
+
+void VIPCollectedScreen::LiftDestination()
+{
+    Node& destination = *VIPCardDestination;
+    if (!liftedFrom)
+        liftedFrom = destination.LocalPosition().z;
+    Utils::SetWorldZ(destination, BlockingBackground->Owner().WorldPosition().z - kDestinationInFront);
+    // It stands in front of the dim's blocker, but no press may reach it before the pop-up has gone.
+    if (const Ref<BoxCollider> collider = destination.Get<BoxCollider>())
+        collider->SetEnabled(false);
+    ui::MayLandOn(VIPCard->Owner().Parent(), destination);
+}
+
+void VIPCollectedScreen::PutBackDestination()
+{
+    if (!liftedFrom || !VIPCardDestination)
+        return;
+    Node& destination = *VIPCardDestination;
+    Utils::SetLocalZ(destination, *std::exchange(liftedFrom, std::nullopt));
+    if (const Ref<BoxCollider> collider = destination.Get<BoxCollider>())
+        collider->SetEnabled(true);
+    ui::MayCoverNoMore(VIPCard->Owner().Parent(), ui::kLandsOnItsCounter);
+}
 
 void VIPCollectedScreen::StopAnimations()
 {
     flight.Stop();
+    PutBackDestination();
     for (const NodeArg part :
          std::initializer_list<NodeArg>{BlockingBackground, Title, VIPCard, OKButton, OKButtonText}) {
         Tween::Cancel(part);
@@ -67,6 +99,7 @@ void VIPCollectedScreen::Show(const SurvivorDefinition& definition)
 void VIPCollectedScreen::Hide(bool animate)
 {
     if (!animate) {
+        StopAnimations();
         Utils::Device->FadeLetterBox(1, 0);
         return SetActive(false);
     }
@@ -74,8 +107,7 @@ void VIPCollectedScreen::Hide(bool animate)
     OKButton->Owner().Get<Button>()->SetEnabled(false);
     for (const FadeTarget& part : {FadeTarget(OKButton), FadeTarget(OKButtonText), FadeTarget(Title)})
         LeanFade::Fade(part, 1, 0, 0.2f);
-    LeanFade::Fade(BlockingBackground, kBackdropAlpha / 2, 0, 0.3f, LeanFade::ActionOnEnd::SetInactive);
-    Utils::Device->FadeLetterBox(1, 0.3f);
+    LeanFade::Fade(BlockingBackground, kBackdropAlpha, kFlightBackdropAlpha, 0.2f);
     flight = StartRoutine(FlyCardToCollection());
 }
 
@@ -84,7 +116,10 @@ Routine VIPCollectedScreen::FlyCardToCollection()
     co_await Seconds(0.5f);
     Utils::worldScreen->CheckForCompletedVIPBuilding(VIPCard->SurvivorType());
 
-    const Vec3 landing = VIPCardDestination->WorldPosition() + kLandingOffset;
+    LiftDestination();
+    // The card stays in front of the dim and the button all the way in.
+    const Vec3 landing{Vec2(VIPCardDestination->WorldPosition()) + Vec2(0, kLandingRise),
+                       VIPCard->Owner().WorldPosition().z};
     Tween::Scale(VIPCard, 0, kFlightSeconds).Ease(Ease::InBack).Overshoot(1.5f);
     Tween::Move(VIPCard, landing, kFlightSeconds);
     Tween::MoveY(VIPCard, landing.y, kFlightSeconds).Ease(Ease::InQuad);
@@ -94,7 +129,11 @@ Routine VIPCollectedScreen::FlyCardToCollection()
     co_await Seconds(0.45f);
     Utils::gameUI->CollectionScreen->ShowNotificationBadge(true, true);
     Utils::soundManager->PlaySound(SoundManager::EffectType::Thud);
+    LeanFade::Fade(BlockingBackground, kFlightBackdropAlpha, 0, kDimLiftSeconds);
+    Utils::Device->FadeLetterBox(1, kDimLiftSeconds);
     co_await Seconds(0.1f);
+    PutBackDestination();
+    BlockingBackground->SetActive(false);
     SetActive(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/Prelude.h"
 
+#include <optional>
+
 namespace Engine {
 class Button;
 class SlicedSprite;
@@ -33,8 +35,13 @@ public:
 private:
     void StopAnimations();
     Routine FlyCardToCollection();
+    /// Brings the VIPs button in front of the dim while the card flies into it, and back to its bar.
+    void LiftDestination();
+    void PutBackDestination();
 
     RoutineHandle flight;
+    /// The VIPs button's own depth on its bar while it is lifted.
+    std::optional<float> liftedFrom;
 };
 
 Ref<VIPCollectedScreen> BuildVIPCollectedScreen(Node& parent, const Bars& bars);
