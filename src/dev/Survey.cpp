@@ -924,15 +924,28 @@ std::vector<Finding> BeforeItsBar()
     return found;
 }
 
-/// Whether a point in the board's space lies on its frame: on a cell, or over a column's highest cell as far as the
-/// frame's top edge, where new tiles come in from behind it.
+/// Whether a point in the board's space lies on its frame: on the dark face around a cell of the board, with a tile
+/// in it or not, or over a column's highest cell as far as the frame's top edge, where new tiles come in from behind
+/// it. Ships and crates that sail in from below come out from behind the face's bottom edge.
 bool IsOnFrame(const GameBoard& board, Vec2 point)
 {
-    const int x = RoundToInt(point.x / Utils::TileSize);
-    if (board.TileExistsAt(x, RoundToInt(point.y / Utils::TileSize)))
-        return true;
-    return x >= 0 && x < GameRules::MAX_GRID_SIZE && board.ColumnHasActiveTile(x) &&
-           point.y >= board.HighestColumnPosition.at(x) && point.y <= board.FrameTopOver(x) + kClipRounding;
+    const int nearestX = RoundToInt(point.x / Utils::TileSize);
+    const int nearestY = RoundToInt(point.y / Utils::TileSize);
+    for (int x = nearestX - 1; x <= nearestX + 1; ++x) {
+        const float sideways = std::abs(point.x - x * Utils::TileSize);
+        if (x < 0 || x >= GameRules::MAX_GRID_SIZE || sideways > GameBoard::kFaceSideways)
+            continue;
+        for (int y = nearestY - 1; y <= nearestY + 1; ++y) {
+            const float up = point.y - y * Utils::TileSize;
+            if (board.IsCellOfBoard(x, y) && up <= GameBoard::kFaceUp + kClipRounding &&
+                up >= -GameBoard::kFaceDown - kClipRounding)
+                return true;
+        }
+        if (board.ColumnHasActiveTile(x) && point.y >= board.HighestColumnPosition.at(x) &&
+            point.y <= board.FrameTopOver(x) + kClipRounding)
+            return true;
+    }
+    return false;
 }
 
 /// What shows of a tile: a square of `half` each way around its place, less what a clip around it cuts off, in the

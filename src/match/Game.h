@@ -45,6 +45,8 @@ public:
     static constexpr float kForcedEndDelay = 3.5f;
     /// Where the messages that count something down appear.
     static constexpr Vec3 kMessagePosition{0, 50, -0.95f};
+    /// Where a bonus crate's sparkles burst under the top bar, behind the words that announce the crate.
+    static constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
 
     Game() { Utils::game = this; }
 

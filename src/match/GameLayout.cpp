@@ -23,8 +23,6 @@ constexpr float kFlashDepth = -45;
 constexpr Color kFlashLight = Color::Hex(0xd8b070);
 /// Its second line is 350 smaller.
 constexpr float kNoMovesFontSize = 640;
-/// Behind the words that announce the crate.
-constexpr Vec3 kBonusCrateSparkles{0, -175, -0.95f};
 
 void BuildMessages(Game& game, Node& parent)
 {
@@ -38,7 +36,7 @@ void BuildMessages(Game& game, Node& parent)
 Ref<ParticleSystem> BuildBonusCrateSparkles(Node& parent)
 {
     const auto sparkles = Effects::SparkleBurst(parent);
-    sparkles->Owner().SetLocalPosition(kBonusCrateSparkles);
+    sparkles->Owner().SetLocalPosition(Game::kBonusCrateSparkles);
     sparkles->Owner().SetLocalScale(2);
     sparkles->SetActive(false);
     return sparkles;

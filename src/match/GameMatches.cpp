@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/CameraController.h"
@@ -167,8 +168,24 @@ bool CombosEarnCrates()
            !GameRules::IsEventLevel();
 }
 
+/// The top edge of the board's frame on the screen, in pixels.
+float FrameTopOnScreen(const Game& game)
+{
+    const GameBoard& board = *game.gb;
+    float top = 0;
+    for (int x = board.MinActiveX; x <= board.MaxActiveX; ++x) {
+        if (board.ColumnHasActiveTile(x))
+            top = std::max(top, board.FrameTopOver(x));
+    }
+    return game.Camera_Game->WorldToScreen(Vec2(board.Owner().World().Apply(Vec3(0, top, 0)))).y;
+}
+
 void RewardCombo(Game& game, int combo)
 {
+    if (combo >= 2 && game.Camera_Game) {
+        const float drop = Utils::objectManager->PlaceComboTextsAbove(FrameTopOnScreen(game));
+        game.ComboCrateSparkleBurst->Owner().SetLocalPosition(Game::kBonusCrateSparkles - Vec3(0, drop, 0));
+    }
     if (combo == GameState::ComboChainRequiredForCrate && !GameState::HadBonusCrateThisTurn) {
         GameState::HadBonusCrateThisTurn = true;
         ++GameState::ComboChainRequiredForCrate;

@@ -4,6 +4,9 @@
 namespace Island::Depth {
 
 inline constexpr float kLetterbox = 44;
+/// The sparkles of the level's counts on its top bar: behind their plates, and behind the words that rise under the
+/// bar, so that a combo's praise reads clearly as a count's sparkles spill down over it.
+inline constexpr float kTopBarSparkles = 41;
 /// Texts that rise over the board.
 inline constexpr float kBoardMessages = 40;
 /// The power-up cards come forward by 17 from here, to between the tutorial and the clouds.

@@ -1,16 +1,19 @@
 #include "shell/Game_UILayout.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/FPS.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "level/board/GameBoard.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "match/Game.h"
@@ -86,6 +89,20 @@ void PlaceSharedLayers()
     Utils::SetLocalZ(objects.Parent_UIPerson, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GeneralUI, Depth::kOverBars);
     Utils::SetLocalZ(objects.Parent_GameOver, Depth::kPages - 0.5f);
+}
+
+/// Marked once the whole interface is built: an effect's randomness follows the order in which components are made,
+/// and the marks, which draw nothing, should not change what the effects built before them do.
+void MarkWordsOverTheBoard()
+{
+    if (!Utils::game)
+        return;
+    const ObjectManager& objects = *Utils::objectManager;
+    ui::MayCover(
+        *objects.Parent_GameTextEffects, Utils::game->gb->Owner(),
+        "a move's praise rises over the board for a moment, past a VIP's tag too, which shows again as it goes");
+    ui::MayCover(Utils::game->ComboCrateSparkleBurst->Owner(), *objects.Parent_GameTextEffects,
+                 "a bonus crate's sparkles shower the board's top rows for a moment, and the points rising there");
 }
 
 void BuildBarWidgets(Game_UI& hub, const Bars& bars)
@@ -191,6 +208,7 @@ Ref<Game_UI> BuildGame_UI(const Stage& stage)
     BuildDialogs(*hub, AddLayer(root, "Dialogs", Depth::kDialogs), bars);
     BuildOverlays(*hub);
     BuildCaptureTools(stage, *hub);
+    MarkWordsOverTheBoard();
     return hub;
 }
 

@@ -209,6 +209,21 @@ TEST_F(KitTest, TwinsShowAtTheSizeOfTheOneThatHasToShrinkMost)
     EXPECT_EQ(sizes("No").first, alone) << "both grow back";
 }
 
+TEST_F(KitTest, TwinsOutOfViewAreFittedAsTheyComeIntoView)
+{
+    const auto [short_, longer] = Scene::Build([&] {
+        const auto first = ui::GreenButton(popup->Window, "First", {-100, -80}, "Yes", ui::kHalfButton);
+        const auto second = ui::RedButton(popup->Window, "Second", {100, -80}, "No thanks, later", ui::kHalfButton);
+        ui::SharedSize(popup->Window, {first->Text, second->Text});
+        return std::pair(first->Text, second->Text);
+    });
+    // A closed popup's texts keep their own sizes, unmeasured, until it opens.
+    const float own = short_->ParentText->Style().FontSize;
+    popup->Open(false);
+    EXPECT_LT(short_->ParentText->Style().FontSize, 0.9f * own) << "fitted before the first frame shows them";
+    EXPECT_NEAR(short_->ParentText->Layout().FontSize, longer->ParentText->Layout().FontSize, 1);
+}
+
 TEST_F(KitTest, ATitleWidensItsPlateBeforeItsTextShrinks)
 {
     const auto [plain, closable] = Scene::Build([&] {

@@ -7,6 +7,7 @@
 #include <SDL_video.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 using Vertex = QuadBatch::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
+/// The most that a coverage texture's upload copies at once, in bytes.
+constexpr std::size_t kCoverageStripBytes = 64 * 1024;
 
 struct Attribute {
     const char* Name;
@@ -159,17 +162,25 @@ GLenum FormatOf(const Texture& texture)
 void UploadRows(const Texture& texture, Texture::Rows rows)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
-    auto pixels = texture.Pixels().subspan(rows.First * rowBytes, (rows.End - rows.First) * rowBytes);
-    if (texture.PixelFormat() == Texture::Format::Coverage) {
-        // White multiplied by its alpha: the coverage is both the luminance and the alpha.
-        static std::vector<std::uint8_t> doubled;
-        doubled.resize(pixels.size() * 2);
-        for (std::size_t i = 0; i < doubled.size(); ++i)
-            doubled[i] = pixels[i / 2];
-        pixels = doubled;
+    const auto pixels = texture.Pixels().subspan(rows.First * rowBytes, (rows.End - rows.First) * rowBytes);
+    if (texture.PixelFormat() == Texture::Format::Rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data());
+        return;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, FormatOf(texture),
-                    GL_UNSIGNED_BYTE, pixels.data());
+    // White multiplied by its alpha: the coverage is both the luminance and the alpha. It goes over a few rows at a
+    // time, so that the copy stays small however much of the page has changed.
+    static std::vector<std::uint8_t> doubled(kCoverageStripBytes);
+    const int stripRows = std::max(1, static_cast<int>(kCoverageStripBytes / (2 * rowBytes)));
+    for (int first = rows.First; first < rows.End; first += stripRows) {
+        const int count = std::min(stripRows, rows.End - first);
+        const auto strip = pixels.subspan((first - rows.First) * rowBytes, count * rowBytes);
+        doubled.resize(strip.size() * 2);
+        for (std::size_t i = 0; i < doubled.size(); ++i)
+            doubled[i] = strip[i / 2];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                        doubled.data());
+    }
 }
 
 /// `--set Renderer=hardware` or `software` overrules what the driver's name suggests.

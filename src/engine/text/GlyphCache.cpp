@@ -53,6 +53,9 @@ PixelRect GlyphCache::Reserve(int width, int height)
     if (_shelf.Width + width > kPageSize)
         _shelf = {0, _shelf.Y + _shelf.Height, 0, 0};
     if (_pages.empty() || _shelf.Y + height > kPageSize) {
+        // A full page takes no more glyphs, so its pixels need stay only on the card.
+        if (!_pages.empty())
+            _pages.back().Seal();
         _pages.emplace_back(kPageSize, kPageSize, Texture::Format::Coverage);
         _shelf = {};
     }

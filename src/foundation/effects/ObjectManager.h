@@ -62,6 +62,10 @@ public:
     void ShowTextEffect_UpperCenterUI(std::string text);
     void ShowTextEffect_ComboMultiplier(std::string text, int number);
     void ShowTextEffect_ComboFreeCrate(std::string text);
+    /// On a tall screen the board stands well below the top bar: a combo's texts come down to just above its frame,
+    /// whose top edge is given in screen pixels, so that they read as the board's, but never higher than their places
+    /// under the bar. Gives how far down they come, in the interface's units.
+    float PlaceComboTextsAbove(float frameTopOnScreen);
     void ShowLargeGetRewardEffect_Diamonds(Vec3 worldPosition, NodeArg parent, int value);
     void ShowLargeGetRewardEffect_Item(Vec3 worldPosition, NodeArg parent, Utils::SpecialPowerType itemType, int value);
     void ShowDeathEffect(Vec2 position);
@@ -185,6 +189,8 @@ private:
 
     /// The combo's count that is still rising, which the next count takes the place of.
     Ref<TextEffect> risingComboCount;
+    /// How far below their places under the bar a combo's texts rise, in the interface's units.
+    float comboTextsDrop = 0;
     /// The board's texts, in the order in which they were shown; some may have gone since.
     std::vector<Ref<TextEffect>> risingBoardTexts;
 };

@@ -15,6 +15,10 @@ constexpr Vec3 kComboText{0, -125, -0.9f};
 constexpr Vec3 kFreeCrateText{0, -185, -1};
 /// Puts each text of a combo in front of the one before it.
 constexpr float kDepthPerCombo = -0.001f;
+/// How far the lowest text of a combo, "BONUS CRATE!", reaches below its place, with room for its bounce.
+constexpr float kComboTextsReach = 35;
+/// Between the lowest of a combo's texts and the board's frame, where they come down to it.
+constexpr float kComboGapAboveBoard = 12;
 constexpr float kScreenMargin = 8;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
@@ -184,13 +188,25 @@ void ObjectManager::ShowTextEffect_ComboMultiplier(std::string text, int number)
     // stack under the top bar: each new count stands in for the one before, which goes at once.
     if (risingComboCount && risingComboCount->ActiveSelf())
         risingComboCount->Hide();
-    risingComboCount =
-        ShowAtTop(MC_TextEffect_Combo, kComboText + Vec3(0, 0, kDepthPerCombo * number), std::move(text), true);
+    const Vec3 place = kComboText + Vec3(0, -comboTextsDrop, kDepthPerCombo * number);
+    risingComboCount = ShowAtTop(MC_TextEffect_Combo, place, std::move(text), true);
 }
 
 void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)
 {
-    ShowAtTop(MC_TextEffect_Combo, kFreeCrateText, std::move(text), true);
+    ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+}
+
+float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen)
+{
+    comboTextsDrop = 0;
+    if (!Utils::Device->UICamera)
+        return 0;
+    const Vec2 frameTop = Utils::Device->UICamera->ScreenToWorld({0, frameTopOnScreen});
+    const float frameTopHere = Parent_UpperCenterUI->World().Unapply(Vec3(frameTop, 0)).y;
+    const float lowest = kFreeCrateText.y - kComboTextsReach;
+    comboTextsDrop = std::max(lowest - (frameTopHere + kComboGapAboveBoard), 0.0f);
+    return comboTextsDrop;
 }
 
 void ObjectManager::ShowLargeGetRewardEffect_Diamonds(Vec3 worldPosition, NodeArg parent, int value)

@@ -81,7 +81,10 @@ void SameSize::Add(const Ref<OutlinedText>& label)
 {
     const float size = label->ParentText->Style().FontSize;
     _members.push_back({label->ParentText, size, size, {}});
-    Refit();
+    // A holder out of view is fitted when it comes into view: measuring its texts now would open the fonts of every
+    // language that a hidden list names.
+    if (IsActiveAndEnabled())
+        Refit();
 }
 
 void SameSize::Clear()

@@ -75,8 +75,8 @@ inline constexpr LabelStyle kLight = LabelStyle().Size(220);
 Ref<OutlinedText> Label(NodeArg parent, Vec2 at, const LabelStyle& style, const Words& words = {});
 
 /// Labels that stand together, such as the two buttons of a prompt or the titles of the cards in one list, and so
-/// show at one size: where one has to shrink to fit its room, the others shrink with it. They are fitted again
-/// whenever one of their texts changes, and when the holder comes into view.
+/// show at one size: where one has to shrink to fit its room, the others shrink with it. They are fitted when the
+/// holder comes into view (at once if it is in view), and again whenever one of their texts changes.
 class SameSize : public Component {
 public:
     void Add(const Ref<OutlinedText>& label);

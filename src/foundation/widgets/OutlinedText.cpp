@@ -5,6 +5,7 @@
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/util/SceneUtils.h"
 
 #include <cmath>
 
@@ -28,8 +29,11 @@ void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
         AnimationUtils::UpBounceText(this);
         // The burst shines from behind the count's plate, and so behind the buttons and counts beside it, which
         // stand at the plate's depth: it rims the plate without veiling the new number or its neighbours.
-        if (Utils::objectManager)
-            Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
+        if (Utils::objectManager) {
+            Node& burst = Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
+            if (SparkleDepth)
+                Utils::SetWorldZ(burst, *SparkleDepth);
+        }
     } else {
         Owner().SetLocalScale(1);
     }

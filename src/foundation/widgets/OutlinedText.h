@@ -3,6 +3,8 @@
 #include "engine/text/Label.h"
 #include "foundation/Prelude.h"
 
+#include <optional>
+
 namespace Island {
 
 /// The game's text widget: a label over an outline and a shadow, which draw the label's own layout. See ui::Label.
@@ -54,6 +56,9 @@ public:
     Ref<LabelCopy> ShadowText;
     /// Applies UseItalicsIfLanguageSupported whenever the widget is enabled.
     bool UseItalicsIfSupported = false;
+    /// The world z at which the pulse's sparkles shine, where they should stand further back than just behind the
+    /// widget; none for just behind it.
+    std::optional<float> SparkleDepth;
 
 protected:
     void OnEnable() override;

@@ -28,10 +28,12 @@ class GameBoard : public Component {
 public:
     // Cells (GameBoard.cpp). A type is Tile::kNoType where there is no tile.
 
-    bool TileExistsAt(int x, int y) const
+    bool TileExistsAt(int x, int y) const { return IsCellOfBoard(x, y) && Columns[x][y]; }
+    /// Whether the cell is part of the board's shape, with a tile in it or not: one whose tile has just gone and
+    /// waits for the refill still is.
+    bool IsCellOfBoard(int x, int y) const
     {
-        return x >= MinActiveX && x <= MaxActiveX && y >= MinActiveY && y <= MaxActiveY && ActiveTiles[x][y] &&
-               Columns[x][y];
+        return x >= MinActiveX && x <= MaxActiveX && y >= MinActiveY && y <= MaxActiveY && ActiveTiles[x][y];
     }
     Ref<Tile> GetTile(int x, int y) const { return TileExistsAt(x, y) ? Columns[x][y] : nullptr; }
     int GetTileType(int x, int y) const;
@@ -93,6 +95,12 @@ public:
 
     // The active area (GameBoardShape.cpp)
 
+    /// From a cell's centre to the edges of the dark face drawn over the shore around it (`BoardCell`), inside the
+    /// shore's light rim: sideways, up and down. Together the faces are the frame that the player sees.
+    static constexpr float kFaceSideways = 37.5f;
+    static constexpr float kFaceUp = 44.5f;
+    static constexpr float kFaceDown = 40.5f;
+
     int Width() const { return MaxActiveX - MinActiveX + 1; }
     /// Counted from row 0, whether or not that is active.
     int Height() const { return MaxActiveY + 1; }
@@ -103,6 +111,11 @@ public:
     /// The local y of the frame's top edge over column x, inside its light rim: the face around its highest cell,
     /// raised by the headroom. New tiles come in from behind the rim.
     float FrameTopOver(int x) const;
+    /// The local y of the column's lowest cell, or of row 0 for an empty column.
+    float LowestColumnPosition(int x) const;
+    /// The local y of the frame's bottom edge under column x, inside its light rim. Ships and crates that sail in from
+    /// below come out from behind it.
+    float FrameBottomUnder(int x) const;
 
     /// Makes the bounds enclose nothing.
     void ResetAcitveMinMax();

@@ -6,9 +6,6 @@ namespace {
 using GameRules::MAX_GRID_SIZE;
 
 constexpr int kLast = MAX_GRID_SIZE - 1;
-/// From a cell's centre to the top edge of the dark face drawn over the shore around it (`BoardCell`), inside the
-/// shore's light rim.
-constexpr float kFaceBeyondCentre = 44.5f;
 
 /// The first index, walking in from one edge of the grid, at which `isActive` holds.
 template <class Predicate>
@@ -40,7 +37,18 @@ int GameBoard::GetMaxActiveYAdjustedForMissingTiles(int x) const
 
 float GameBoard::FrameTopOver(int x) const
 {
-    return HighestColumnPosition.at(x) + kFaceBeyondCentre + Utils::BoardFrameHeadroom;
+    return HighestColumnPosition.at(x) + kFaceUp + Utils::BoardFrameHeadroom;
+}
+
+float GameBoard::LowestColumnPosition(int x) const
+{
+    const auto& column = ActiveTiles.at(x);
+    return Utils::TileSize * static_cast<float>(FirstFromEdge(0, [&](int y) { return column[y]; }).value_or(0));
+}
+
+float GameBoard::FrameBottomUnder(int x) const
+{
+    return LowestColumnPosition(x) - kFaceDown;
 }
 
 void GameBoard::ResetAcitveMinMax()

@@ -101,9 +101,10 @@ private:
     }
 };
 
-/// One rounded patch under each tile; together they take the shape of the board. A cell that the board gains in play
-/// (a lesson's board growing) shows its patch once its tile has come down into it, so that the frame grows with the
-/// tiles rather than stand dark and empty before them.
+/// One rounded patch under each cell; together they take the shape of the board, which keeps it while a match's tiles
+/// leave their cells and the refill comes down. A cell that the board gains in play (a lesson's board growing) shows
+/// its patch once its tile has come down into it, so that the frame grows with the tiles rather than stand dark and
+/// empty before them.
 class BoardBacking : public Drawable {
 public:
     explicit BoardBacking(const GameBoard& board) : _board(board) {}
@@ -127,7 +128,7 @@ public:
                           {x * Utils::TileSize, _board.HighestColumnPosition.at(x) + Utils::BoardFrameHeadroom}, 1,
                           Alpha());
                 for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
-                    if (_board.TileExistsAt(x, y) && Revealed(x, y))
+                    if (_board.IsCellOfBoard(x, y) && Revealed(x, y))
                         Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha());
                 }
             }

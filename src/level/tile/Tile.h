@@ -243,7 +243,8 @@ public:
     Ref<Node> BounceLayer;
     Ref<Bounce> TopLayerBounce;
     Ref<BoxCollider> buttonCollider;
-    /// On while the tile falls in above its column's top cell, so that it comes out from behind the frame's top edge.
+    /// On while the tile comes in above its column's top cell or below its lowest, or goes out that way, so that it
+    /// passes behind the frame's edge.
     Ref<ClipArea> EntryClip;
     Ref<Node> IslandLayer;
     Ref<Sprite> Island_TopLeft;
@@ -318,7 +319,8 @@ private:
             std::exchange(part, nullptr)->SetActive(false);
     }
 
-    void ClipAboveColumn();
+    /// `alongColumn`: the tile moves straight up or down its own column.
+    void ClipToFrame(bool alongColumn);
     void DropPartsOfOldKind();
     void UpdateLayers();
     void UpdateTouchBox();

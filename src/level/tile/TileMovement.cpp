@@ -41,19 +41,22 @@ void Tile::UpdatePosition(float counter)
     if (Owner().LocalScale().x != 1)
         Owner().SetLocalScale(1);
     SwappingInProgress = counter < 1;
-    ClipAboveColumn();
+    ClipToFrame(startX == endX);
 }
 
-void Tile::ClipAboveColumn()
+void Tile::ClipToFrame(bool alongColumn)
 {
+    // Only a tile that comes in or goes out straight along its own column passes behind the frame's edge there: one
+    // that a shuffle or a whirlpool carries across the board is over other columns on its way, not its own.
     // The tile's scale is 1 here, so its own space is the board's moved by its position.
-    const float columnTop = Board().HighestColumnPosition.at(_x);
     const float y = Owner().LocalPosition().y;
-    const bool isAbove = y > columnTop;
-    if (isAbove)
-        EntryClip->Area = Rect{{-kClipHalfWidth, -kClipHalfWidth}, {kClipHalfWidth, Board().FrameTopOver(_x) - y}};
-    if (EntryClip->IsEnabled() != isAbove)
-        EntryClip->SetEnabled(isAbove);
+    const bool isOutside =
+        alongColumn && (y > Board().HighestColumnPosition.at(_x) || y < Board().LowestColumnPosition(_x));
+    if (isOutside)
+        EntryClip->Area =
+            Rect{{-kClipHalfWidth, Board().FrameBottomUnder(_x) - y}, {kClipHalfWidth, Board().FrameTopOver(_x) - y}};
+    if (EntryClip->IsEnabled() != isOutside)
+        EntryClip->SetEnabled(isOutside);
 }
 
 void Tile::UpdateY(int newY)
@@ -93,6 +96,7 @@ void Tile::SetupSwapPositions(Vec3 endPosition, int newX, int newY)
         swapEnd = endPosition;
     }
     SwappingInProgress = true;
+    ClipToFrame(swapStart.x == swapEnd.x);
 }
 
 void Tile::SetupReversePositions(int oldX, int oldY)
@@ -113,6 +117,7 @@ void Tile::UpdateSwapPosition(float counter)
 {
     Owner().SetLocalPosition(WithDepth(Lerp(swapStart, swapEnd, counter), _typeID));
     SwappingInProgress = counter < 1;
+    ClipToFrame(swapStart.x == swapEnd.x);
 }
 
 void Tile::UpdateMatchPositionAndHighlight(float counter)

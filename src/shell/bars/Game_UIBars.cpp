@@ -10,6 +10,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/LevelDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "shell/Depth.h"
 #include "shell/bars/NavBar.h"
 #include "shell/hud/ProgressCounter.h"
 #include "shell/hud/RescueSurvivorsCounter.h"
@@ -118,6 +119,7 @@ Routine Game_UI::MoveUIIn(NavBarType next, float delay)
 {
     CurrentNavBarType = next;
     co_await Seconds(delay);
+    SendConfettiBehindBars();
 
     if (Utils::TestMode && Utils::TestMode_AppPreviewMode_IsUAVideo)
         DiamondCountParent->SetActive(false);
@@ -200,9 +202,12 @@ Routine Game_UI::UpdateDiamondsLabelsWithDelay(float delay)
 void Game_UI::ShowDiamondsLabelSparkle()
 {
     // From behind the balance's capsule, which stands at the label's depth: it rims the balance and leaves its count
-    // clear.
-    Utils::objectManager->ShowTextSparkleBurst(Utils::IsInGame() ? DiamondLabel_Game : DiamondLabel_Menu, 1, false,
-                                               true);
+    // clear. In a level it also passes behind the words that rise under the top bar.
+    const bool inGame = Utils::IsInGame();
+    Node& burst =
+        Utils::objectManager->ShowTextSparkleBurst(inGame ? DiamondLabel_Game : DiamondLabel_Menu, 1, false, true);
+    if (inGame)
+        Utils::SetWorldZ(burst, Depth::kTopBarSparkles);
 }
 
 } // namespace Island

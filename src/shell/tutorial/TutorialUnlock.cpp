@@ -8,6 +8,7 @@
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "level/rules/GameState.h"
 #include "match/powers/PowerUpRules.h"
@@ -29,6 +30,8 @@ constexpr float kHandDelay = 0.5f;
 constexpr float kHandYOffset = -10;
 constexpr float kCardScale = 1.6f;
 constexpr float kTitleZ = -0.1f;
+constexpr std::string_view kDropsPastTheBar =
+    "the new power-up's card drops in from above the screen, past the top bar";
 
 } // namespace
 
@@ -48,8 +51,11 @@ void TutorialUnlock::Show(Utils::SpecialPowerType type)
 
 Routine TutorialUnlock::Unlock(Utils::SpecialPowerType type)
 {
+    if (Utils::gameUI && Utils::gameUI->UpperUI)
+        ui::MayCover(this, Utils::gameUI->UpperUI, std::string(kDropsPastTheBar));
     Tween::MoveLocalY(this, 0, kDropSeconds).Ease(Ease::InOutQuad);
     co_await Seconds(kDropSeconds);
+    ui::MayCoverNoMore(this, kDropsPastTheBar);
     LeanFade::Fade(UnlockFlash, 0, 1, kFlashSeconds);
     co_await Seconds(kFlashSeconds);
 
@@ -76,6 +82,7 @@ Routine TutorialUnlock::Unlock(Utils::SpecialPowerType type)
 
 void TutorialUnlock::Hide()
 {
+    ui::MayCoverNoMore(this, kDropsPastTheBar);
     SparkleEffect->Stop();
     UnlockEffect->Owner().SetActive(false);
     SparkleEffect->Owner().SetActive(false);

@@ -190,6 +190,23 @@ TEST_F(Drawing, WritingToATextureShowsInTheNextFrame)
     EXPECT_THROW(patch->Mask.Write({26, 0, 5, 5}, opaque), std::out_of_range);
 }
 
+TEST_F(Drawing, ATallCoverageTextureReachesTheCardWhole)
+{
+    // Its rows go up a few at a time; the lowest are the last to go.
+    constexpr int kHeight = 3000;
+    struct Patch : Drawable {
+        Rect LocalBounds() const override { return {{-15, -15}, {15, 15}}; }
+        void Draw(QuadBatch& batch) override { batch.Add(Mask, LocalBounds(), {0, kHeight - 30, 30, 30}, kGreen); }
+        Texture Mask{30, kHeight, Texture::Format::Coverage};
+    };
+    const auto patch = Put<Patch>({0, 0, 0});
+    std::vector<std::uint8_t> pixels(std::size_t{30} * kHeight);
+    std::fill(pixels.end() - 30 * 5, pixels.end(), 255);
+    std::fill(pixels.end() - 30 * 25, pixels.end() - 30 * 20, 255);
+    patch->Mask.Write({0, 0, 30, kHeight}, pixels);
+    EXPECT_TRUE(Shows({{{0, -13}, kGreen}, {{0, 7}, kGreen}, {{0, 2}, kBlack}, {{0, 12}, kBlack}}));
+}
+
 TEST_F(Drawing, ACaptureOfAnotherSizeLeavesTheScreenAsItWas)
 {
     Put<Sprite>({0, 0, 0}, art, "Flag");

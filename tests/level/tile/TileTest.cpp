@@ -2,6 +2,7 @@
 #include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Documents.h"
+#include "foundation/util/SceneUtils.h"
 #include "level/layers/LayerTemplates.h"
 #include "level/layers/TileFog.h"
 #include "level/layers/TileTurtle.h"
@@ -240,6 +241,31 @@ TEST_F(Tiles, ANewTileShowsOnlyBelowTheFramesTopEdgeUntilItReachesTheTopCell)
     tile->UpdatePosition(1);
     EXPECT_FALSE(ClipArea::Around(tile->Owner()));
     EXPECT_FALSE(ClipArea::Around(rider.Owner()));
+}
+
+TEST_F(Tiles, AShipFromBelowShowsOnlyAboveTheFramesBottomEdgeAndATileCarriedAcrossIsNotCut)
+{
+    board->SetupRectangleBoard(0, 8, 0, 4);
+    const auto seenAt = [](const Node& node, float above) {
+        return ClipArea::Admits(node, Vec2(node.WorldPosition()) + Vec2(0, above));
+    };
+    // Sailing up into the bottom row from a cell below the board, as a pirate or a moving crate does.
+    Tile& ship = Put(LAYERID_PIRATE, 3, 0);
+    Utils::SetLocalY(ship, -Utils::TileSize);
+    ship.SetupSwapPositions({3 * Utils::TileSize, 0, 0}, 3, 0);
+    EXPECT_FALSE(seenAt(ship.Owner(), 0));
+    // The frame's bottom edge lies between the bottom cell's centre and the next row's below.
+    EXPECT_TRUE(seenAt(ship.Owner(), 0.5f * Utils::TileSize));
+    ship.UpdateSwapPosition(1);
+    EXPECT_FALSE(ClipArea::Around(ship.Owner()));
+
+    // A whirlpool's turn or a shuffle carries a tile over other columns, whose frame reaches higher than its own.
+    Tile& carried = Put(2, 1, 4);
+    Utils::SetLocalY(carried, 5 * Utils::TileSize);
+    carried.UpdateXY(6, 4);
+    carried.UpdatePosition(0.25f);
+    ASSERT_GT(carried.Owner().LocalPosition().y, 4 * Utils::TileSize);
+    EXPECT_FALSE(ClipArea::Around(carried.Owner()));
 }
 
 TEST_F(Tiles, ARecordOfABoardSurvivesADocument)
