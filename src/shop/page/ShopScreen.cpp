@@ -36,8 +36,8 @@ constexpr float panelSize_UnlimitedLives = 212;
 constexpr float kGapBelowBoat = 14;
 constexpr float kMoreOffersHeight = 100;
 constexpr float kBottomMargin = 50;
-/// How far under its top each block's art begins: its heading's plate, or the boat's panel.
-constexpr float kBlockArtBelowTop = 16;
+/// How far under its top a block's heading plate begins. The boat's picture reaches up to its panel's top.
+constexpr float kHeadingBelowTop = 16;
 /// Around the caption of a see-all button, and where its right edge stays.
 constexpr float kSeeAllPadding = 43;
 constexpr float kSeeAllRightEdge = 248;
@@ -196,9 +196,10 @@ Routine ShopScreen::ClipBlocksWhileTheySlide()
 void ShopScreen::ClipBlocksAtNext()
 {
     const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
-    const float underDiamonds = (showsBoat ? MaxLivesOfferPanel->Owner() : *PowerUpsPanel).LocalPosition().y;
-    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kBlockArtBelowTop - BundlesPanel->LocalPosition().y;
-    DiamondsClip->Area.Min.y = underDiamonds - kBlockArtBelowTop - DiamondsPanel->LocalPosition().y;
+    const float underDiamonds =
+        showsBoat ? MaxLivesOfferPanel->Owner().LocalPosition().y : PowerUpsPanel->LocalPosition().y - kHeadingBelowTop;
+    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kHeadingBelowTop - BundlesPanel->LocalPosition().y;
+    DiamondsClip->Area.Min.y = underDiamonds - DiamondsPanel->LocalPosition().y;
 }
 
 void ShopScreen::ShowMore(bool bundles, bool diamonds)
