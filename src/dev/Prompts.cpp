@@ -38,10 +38,12 @@ const IAPDefinition& Offer(IAPDefinitions::ProductType type)
     return *IAPDefinitions::GetIAPDefinition(type);
 }
 
-/// As the store hands over a paid lodge: it is granted, thanked for with its offer's contents, and presented.
-void BuyTheLodge(Game_UI&)
+/// As the store hands over a payment: the product is granted and thanked for with its contents, as in play, and a
+/// building is presented afterwards.
+template <IAPDefinitions::ProductType type>
+void Buy(Game_UI&)
 {
-    Utils::HandleIAPPurchase(Offer(PenguinLodge).ProductID, /*restoredPurchase=*/false);
+    Utils::HandleIAPPurchase(Offer(type).ProductID, /*restoredPurchase=*/false);
 }
 
 /// Where a damaged store is kept on a desktop, as long as such a path usually is.
@@ -68,10 +70,10 @@ constexpr Prompt kPrompts[] = {
     {"building_requirement", ShowBuildingRequirement},
     {"replace_building",   [](Game_UI& hub) { hub.MessageBox->ShowReplaceBuilding(false); }},
     {"replace_decoration", [](Game_UI& hub) { hub.MessageBox->ShowReplaceDecoration(Item::Tree1); }},
-    {"bought_diamonds",    [](Game_UI& hub) { hub.MessageBox->ShowDiamondIAP(Offer(Diamonds3)); }},
-    {"bought_bundle",      [](Game_UI& hub) { hub.MessageBox->ShowBundleIAP(Offer(Bundle3)); }},
-    {"bought_building",    BuyTheLodge},
-    {"bought_trader",      [](Game_UI& hub) { hub.MessageBox->ShowTraderIAP(Offer(Trader)); }},
+    {"bought_diamonds",    Buy<Diamonds3>},
+    {"bought_bundle",      Buy<Bundle3>},
+    {"bought_building",    Buy<PenguinLodge>},
+    {"bought_trader",      Buy<Trader>},
 };
 // clang-format on
 

@@ -29,6 +29,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace Dev::Survey {
 
@@ -186,31 +187,93 @@ std::uint64_t DrawOrderOf(const Drawable& drawable)
     return std::uint64_t{ordered} << 32 | static_cast<std::uint32_t>(drawable.CreationOrder());
 }
 
+/// What a survey works out once about each drawable that it looks at, as it asks again for each pair of a subject and
+/// what lies in front of it, and for each point of their overlap.
+struct Facts {
+    Rect Bounds;
+    std::uint64_t Order = 0;
+    /// What the clips around it leave, if any clips it.
+    std::optional<Rect> Clip;
+    const Sprite* AsSprite = nullptr;
+    const Label* AsLabel = nullptr;
+    const ParticleSystem* AsParticles = nullptr;
+    bool IsCopy = false;
+    /// A label's glyphs, as far as its clip lets them show: worked out when first asked.
+    std::optional<Rect> Glyphs;
+};
+
+/// The facts of the survey under way, by drawable.
+std::unordered_map<const Drawable*, Facts>* factsFound = nullptr;
+
+Facts LookForFactsOf(const Drawable& drawable, const Rect& bounds)
+{
+    Facts facts{bounds, DrawOrderOf(drawable), ClipArea::Around(drawable.Owner())};
+    if ((facts.AsLabel = dynamic_cast<const Label*>(&drawable)))
+        facts.IsCopy = dynamic_cast<const LabelCopy*>(&drawable) != nullptr;
+    else if (!(facts.AsSprite = dynamic_cast<const Sprite*>(&drawable)))
+        facts.AsParticles = dynamic_cast<const ParticleSystem*>(&drawable);
+    return facts;
+}
+
+/// Held until the survey under way ends; outside one, worked out again at each call.
+Facts& FactsOf(const Drawable& drawable)
+{
+    if (!factsFound) {
+        static Facts once;
+        return once = LookForFactsOf(drawable, drawable.WorldBounds());
+    }
+    auto [place, isNew] = factsFound->try_emplace(&drawable);
+    if (isNew)
+        place->second = LookForFactsOf(drawable, drawable.WorldBounds());
+    return place->second;
+}
+
 /// What one camera draws, from back to front, without what a cover in front hides as the renderer leaves it out.
 struct View {
     const Camera* Seer = nullptr;
     std::vector<Drawable*> Drawn;
 };
 
-/// A marked drawable that is up, though not yet seen: a dialog's backdrop at the start of its fade puts what is behind
-/// out of play as soon as the dialog begins to come in over it.
+/// Whether the node's own mark lets what it draws lie over anything behind it, as a backdrop's does. A mark that names
+/// what it may lie over allows that and no more.
+bool MayCoverAnything(const Node& node)
+{
+    const Ref<ui::IntendedOverlap> overlap = node.Get<ui::IntendedOverlap>();
+    return overlap && std::ranges::any_of(overlap->Allowances, &ui::IntendedOverlap::Allowance::OverAnything);
+}
+
+/// A drawable marked as a backdrop that is up, though not yet seen: a dialog's backdrop at the start of its fade puts
+/// what is behind out of play as soon as the dialog begins to come in over it.
 bool IsBackdrop(const Drawable& drawable)
 {
-    return drawable.IsActiveAndEnabled() && drawable.Owner().Get<ui::IntendedOverlap>();
+    return drawable.IsActiveAndEnabled() && MayCoverAnything(drawable.Owner());
 }
 
 std::vector<View> LookAtViews()
 {
+    // Where each drawable that may show is, once for every camera; the rest of its facts only for those in a view.
+    std::vector<std::pair<Drawable*, Rect>> shown;
+    for (Drawable* drawable : Drawable::All()) {
+        if (drawable->Alpha() > 0 || IsBackdrop(*drawable))
+            shown.emplace_back(drawable, drawable->WorldBounds());
+    }
     std::vector<View> views;
     for (const Camera* camera : Camera::All()) {
         View view{camera, {}};
         const Rect area = camera->VisibleArea();
-        for (Drawable* drawable : Drawable::All()) {
-            if (camera->Sees(drawable->Owner().GetLayer()) && (drawable->Alpha() > 0 || IsBackdrop(*drawable)) &&
-                drawable->WorldBounds().Overlaps(area))
-                view.Drawn.push_back(drawable);
+        std::vector<std::pair<std::uint64_t, Drawable*>> inOrder;
+        for (const auto& [drawable, bounds] : shown) {
+            if (!camera->Sees(drawable->Owner().GetLayer()) || !bounds.Overlaps(area))
+                continue;
+            auto [place, isNew] = factsFound->try_emplace(drawable);
+            if (isNew)
+                place->second = LookForFactsOf(*drawable, bounds);
+            inOrder.emplace_back(place->second.Order, drawable);
         }
-        std::ranges::sort(view.Drawn, {}, [](const Drawable* drawable) { return DrawOrderOf(*drawable); });
+        std::ranges::sort(inOrder, {}, &std::pair<std::uint64_t, Drawable*>::first);
+        view.Drawn.reserve(inOrder.size());
+        for (const auto& [order, drawable] : inOrder)
+            view.Drawn.push_back(drawable);
         // A camera that fills the screen with its background wipes what those before it drew.
         if (camera->Background)
             views.clear();
@@ -302,29 +365,60 @@ Rect GlyphArea(const Label& label);
 /// Whether a part of what is looked at shows at a point of the world, with at least `alpha` of paint.
 bool ShowsAt(const Drawable& drawable, Vec2 point, float alpha = kSeeThroughAlpha)
 {
-    if (!ClipArea::Admits(drawable.Owner(), point))
+    const Facts& facts = FactsOf(drawable);
+    if (facts.Clip && !facts.Clip->Contains(point))
         return false;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&drawable))
-        return PaintAt(*sprite, point) >= alpha;
-    const auto* label = dynamic_cast<const Label*>(&drawable);
-    return label && GlyphArea(*label).Contains(point);
+    if (facts.AsSprite)
+        return PaintAt(*facts.AsSprite, point) >= alpha;
+    return facts.AsLabel && GlyphArea(*facts.AsLabel).Contains(point);
+}
+
+/// Whether the system throws its particles out every way from its node, on straight paths: the heading that each one
+/// took is a roll of the dice, and so is where it shows now at its distance.
+bool BurstsEveryWay(const ParticleSystem& particles)
+{
+    const ParticleSettings& settings = particles.Settings;
+    return settings.Direction.Max - settings.Direction.Min >= 360 && settings.Area == Vec2(0) &&
+           settings.Gravity == 0 && settings.Sway == 0 && settings.Flatten == 1 && !settings.WorldSpace;
+}
+
+/// How far from its node, in the node's own space, the paint of a burst that flies out every way reaches now: as far as
+/// its farthest particle that is opaque enough, on any heading. None when no particle is.
+std::optional<float> ReachOf(const ParticleSystem& particles)
+{
+    std::optional<float> reach;
+    for (const ParticleSystem::Speck& speck : particles.Specks()) {
+        if (speck.Alpha < kSeeThroughAlpha)
+            continue;
+        const float farthest = glm::length(glm::max(glm::abs(speck.Area.Min), glm::abs(speck.Area.Max)));
+        reach = std::max(reach.value_or(0.0f), farthest);
+    }
+    return reach;
 }
 
 /// The places, in the world, where a drawable in front may put paint: a sprite's overlap, looked at point by point;
-/// a text's glyphs; each particle that is opaque enough.
+/// a text's glyphs; each particle that is opaque enough, or for a burst that flies out every way the disc that its
+/// particles reach, whichever way the dice sent each of them (see `Hides`).
 std::vector<Rect> PaintedAreas(const Drawable& drawable, const Rect& overlap)
 {
-    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable)) {
-        std::vector<Rect> specks;
+    const Facts& facts = FactsOf(drawable);
+    if (const ParticleSystem* particles = facts.AsParticles) {
         const Transform& world = particles->Owner().World();
+        if (BurstsEveryWay(*particles)) {
+            const std::optional<float> reach = ReachOf(*particles);
+            if (!reach)
+                return {};
+            return {overlap.Intersection(Drawable::BoundsAfter(world, Rect::Around(Vec2(0), Vec2(2 * *reach))))};
+        }
+        std::vector<Rect> specks;
         for (const ParticleSystem::Speck& speck : particles->Specks()) {
             if (speck.Alpha >= kSeeThroughAlpha)
                 specks.push_back(overlap.Intersection(Drawable::BoundsAfter(world, speck.Area)));
         }
         return specks;
     }
-    if (const auto* label = dynamic_cast<const Label*>(&drawable))
-        return {overlap.Intersection(GlyphArea(*label))};
+    if (facts.AsLabel)
+        return {overlap.Intersection(GlyphArea(*facts.AsLabel))};
     return {overlap};
 }
 
@@ -337,13 +431,24 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
 {
     if (drawable.Alpha() < kUnseenAlpha)
         return false;
-    const Rect overlap = Clipped(area.Intersection(drawable.WorldBounds()), drawable.Owner());
+    const Facts& facts = FactsOf(drawable);
+    const Rect overlap =
+        facts.Clip ? area.Intersection(facts.Bounds).Intersection(*facts.Clip) : area.Intersection(facts.Bounds);
     if (IsEmpty(overlap))
         return false;
     // Drawings of their own, such as the sea or the editor's windows, are left out: their paint cannot be told.
-    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
-    if (!sprite && !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const ParticleSystem*>(&drawable))
+    const Sprite* sprite = facts.AsSprite;
+    if (!sprite && !facts.AsLabel && !facts.AsParticles)
         return false;
+    // A burst that flies out every way paints the disc that its particles reach: which of its headings the dice gave
+    // them, and so whether one of them shows over a text at the moment that the survey looks, is chance, which changes
+    // with anything made before the burst, while where they reach does not.
+    const ParticleSystem* particles = facts.AsParticles;
+    const std::optional<float> reach =
+        particles && BurstsEveryWay(*particles) ? ReachOf(*particles) : std::optional<float>();
+    const auto inReach = [&](Vec2 point) {
+        return !reach || glm::length(Vec2(particles->Owner().World().Unapply(Vec3(point, 0)))) <= *reach;
+    };
     for (const Rect& painted : PaintedAreas(drawable, overlap)) {
         if (IsEmpty(painted))
             continue;
@@ -351,7 +456,7 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
         for (int i = 0; i < kSamples; ++i) {
             for (int j = 0; j < kSamples; ++j) {
                 const Vec2 point = painted.Min + step * Vec2(i + 0.5f, j + 0.5f);
-                if ((!sprite || ShowsAt(*sprite, point, alpha)) &&
+                if ((!sprite || ShowsAt(*sprite, point, alpha)) && inReach(point) &&
                     std::ranges::any_of(parts, [&](const Drawable* part) { return ShowsAt(*part, toParts(point)); }))
                     return true;
             }
@@ -366,8 +471,22 @@ bool Hides(const Drawable& drawable, const Rect& area, std::span<const Drawable*
 /// icon and number.
 constexpr int kWidgetParts = 5;
 
+/// Counts found during the survey under way: the widgets of many nodes are grown through the same parents.
+std::unordered_map<const Node*, std::pair<int, int>>* countsFound = nullptr;
+
+std::pair<int, int> CountButtonsAndParts(const Node& node);
+
 /// How many buttons and drawing parts a node holds, itself and below; a text's outline and shadow are its own.
 std::pair<int, int> ButtonsAndParts(const Node& node)
+{
+    if (!countsFound)
+        return CountButtonsAndParts(node);
+    if (const auto known = countsFound->find(&node); known != countsFound->end())
+        return known->second;
+    return countsFound->emplace(&node, CountButtonsAndParts(node)).first->second;
+}
+
+std::pair<int, int> CountButtonsAndParts(const Node& node)
 {
     int parts = 0;
     for (const Ref<Drawable>& drawable : node.GetAllInChildren<Drawable>())
@@ -381,7 +500,7 @@ std::pair<int, int> ButtonsAndParts(const Node& node)
 const Node& LookForWidgetOf(const Node& node);
 
 /// Widgets found during the survey under way, which asks for the same ones again and again.
-std::map<const Node*, const Node*>* widgetsFound = nullptr;
+std::unordered_map<const Node*, const Node*>* widgetsFound = nullptr;
 
 const Node& WidgetOf(const Node& node)
 {
@@ -449,7 +568,8 @@ const std::string* IntendedOver(const Node& cover, const Node& node)
 /// A visible label or a pressable button, by the area it shows, and where it is drawn in its camera's view.
 struct Subject {
     const Node* Owner;
-    std::string Name;
+    /// Named only once it is found: see SubjectName.
+    mutable std::string Name;
     Rect Area;
     /// The drawable whose place in the drawing order is the subject's: the label, or a button's frontmost part.
     const Drawable* Place;
@@ -499,32 +619,44 @@ Rect InkArea(const Label& label)
 /// What shows of a label's ink.
 Rect GlyphArea(const Label& label)
 {
-    return Clipped(InkArea(label), label.Owner());
+    if (!factsFound)
+        return Clipped(InkArea(label), label.Owner());
+    Facts& facts = FactsOf(label);
+    if (!facts.Glyphs)
+        facts.Glyphs = facts.Clip ? InkArea(label).Intersection(*facts.Clip) : InkArea(label);
+    return *facts.Glyphs;
 }
+
+/// The nearest node at or above `node` that is a button, or null; remembered for the survey under way.
+const Node* ButtonAbove(const Node* node);
+
+/// Every button that takes a press, in the order in which they were made, once for the survey under way.
+const std::vector<Ref<Button>>& Buttons();
 
 std::vector<Subject> LookForSubjects(const View& view)
 {
     std::vector<Subject> subjects;
     for (const Drawable* drawable : view.Drawn) {
-        const auto* label = dynamic_cast<const Label*>(drawable);
+        const Facts& facts = FactsOf(*drawable);
+        const Label* label = facts.AsLabel;
         if (label && !label->Text().empty() && label->Alpha() >= kUnseenAlpha &&
-            ClipArea::Admits(label->Owner(), label->WorldBounds().Centre()))
-            subjects.push_back({&label->Owner(), {}, GlyphArea(*label), label, nullptr, {label}, GlyphArea(*label)});
+            (!facts.Clip || facts.Clip->Contains(facts.Bounds.Centre()))) {
+            const Rect glyphs = GlyphArea(*label);
+            subjects.push_back({&label->Owner(), {}, glyphs, label, nullptr, {label}, glyphs});
+        }
     }
     // Every button that is shown and enabled: one that a lesson's blocker or a dialog's lock keeps from presses for
     // now is still meant to be seen.
     // What each button draws, in the drawing order: found from the drawables up, once.
-    std::map<const Node*, std::vector<const Drawable*>> drawnBy;
+    std::unordered_map<const Node*, std::vector<const Drawable*>> drawnBy;
     for (const Drawable* drawable : view.Drawn) {
-        if (drawable->Alpha() < kUnseenAlpha || dynamic_cast<const LabelCopy*>(drawable) ||
-            dynamic_cast<const ParticleSystem*>(drawable))
+        const Facts& facts = FactsOf(*drawable);
+        if (drawable->Alpha() < kUnseenAlpha || facts.IsCopy || facts.AsParticles)
             continue;
-        for (const Node* step = &drawable->Owner(); step; step = step->Parent()) {
-            if (step->Get<Button>())
-                drawnBy[step].push_back(drawable);
-        }
+        for (const Node* button = ButtonAbove(&drawable->Owner()); button; button = ButtonAbove(button->Parent()))
+            drawnBy[button].push_back(drawable);
     }
-    for (const Ref<Button>& button : ActiveButtons()) {
+    for (const Ref<Button>& button : Buttons()) {
         if (!button->IsActiveAndEnabled())
             continue;
         // The drawing order is back to front, so the last part found is the frontmost. What flies out of the
@@ -561,21 +693,56 @@ std::vector<Subject> LookForSubjects(const View& view)
                 subject.OnButton = button.Owner;
         }
     }
-    for (Subject& subject : subjects) {
-        const Node& screen = ScreenOf(*subject.Owner);
-        subject.Name = subject.Owner->Get<Button>() ? fmt::format("button {}", PathFrom(screen, *subject.Owner))
-                                                    : NameOf(*subject.Place, screen);
-    }
     return subjects;
+}
+
+/// `button PATH`, `label PATH "TERM"` or `tile PATH`, worked out for what is found: most subjects never are.
+const std::string& SubjectName(const Subject& subject)
+{
+    if (!subject.Name.empty())
+        return subject.Name;
+    const Node& screen = ScreenOf(*subject.Owner);
+    if (const Ref<Tile> tile = subject.Owner->Get<Tile>(); tile && Utils::game && Utils::game->gb) {
+        const Node& frame = Utils::game->gb->Owner();
+        subject.Name = fmt::format("tile {}/Tile_{}_{}", PathFrom(ScreenOf(frame), frame), tile->X(), tile->Y());
+    } else if (subject.Owner->Get<Button>()) {
+        subject.Name = fmt::format("button {}", PathFrom(screen, *subject.Owner));
+    } else {
+        subject.Name = NameOf(*subject.Place, screen);
+    }
+    return subject.Name;
 }
 
 /// What one survey looks at, worked out once for all its kinds of finding.
 struct Snapshot {
-    std::vector<View> Seen = LookAtViews();
+    std::unordered_map<const Drawable*, Facts> Drawn;
+    std::unordered_map<const Node*, const Node*> Widgets;
+    std::unordered_map<const Node*, std::pair<int, int>> Counts;
+    /// The nearest button at or above each node asked for.
+    std::unordered_map<const Node*, const Node*> Buttons;
+    std::optional<std::vector<Ref<Button>>> Pressable;
+    std::vector<View> Seen;
     std::map<const Camera*, std::vector<Subject>> SubjectsSeen;
-    std::map<const Node*, const Node*> Widgets;
 };
 Snapshot* snapshot = nullptr;
+
+const Node* ButtonAbove(const Node* node)
+{
+    if (!node)
+        return nullptr;
+    if (const auto known = snapshot->Buttons.find(node); known != snapshot->Buttons.end())
+        return known->second;
+    const Node* above = node->Get<Button>() ? node : ButtonAbove(node->Parent());
+    snapshot->Buttons.emplace(node, above);
+    return above;
+}
+
+const std::vector<Ref<Button>>& Buttons()
+{
+    if (!snapshot->Pressable)
+        snapshot->Pressable = ActiveButtons();
+    return *snapshot->Pressable;
+}
 
 const std::vector<View>& Views()
 {
@@ -599,20 +766,27 @@ std::string Prefix(const Node& node, std::string_view kind)
 
 /// A drawable that darkens the whole view on purpose, as a dialog's backdrop or a menu's sky does, stacks the group it
 /// is in over all else. What it darkens is out of play from there on, and whatever is drawn in front may lie over it.
+/// Only a mark to lie over anything makes a backdrop: one that names what it may lie over excuses the drawable itself,
+/// and not what others draw in front of it.
 bool PutsOutOfPlay(const Drawable& cover, const Node& subject, const Rect& view)
 {
     const Node* group = cover.Owner().Parent();
-    return cover.WorldBounds().Contains(view) && IntendedOver(cover.Owner(), subject) && group &&
-           !IsWithin(subject, *group);
+    if (!group || !FactsOf(cover).Bounds.Contains(view) || IsWithin(subject, *group))
+        return false;
+    for (const Node* step = &cover.Owner(); step; step = step->Parent()) {
+        if (MayCoverAnything(*step))
+            return true;
+    }
+    return false;
 }
 
 /// Whether `front` hides some of the subject where it shows, in the subject's own view: each part of a button is
 /// judged against what lies in front of that part, so that a panel between a button's face and its caption is found.
 bool HidesSomeOf(const Drawable& front, const Subject& subject)
 {
-    const std::uint64_t order = DrawOrderOf(front);
+    const std::uint64_t order = FactsOf(front).Order;
     return std::ranges::any_of(subject.Parts, [&](const Drawable* part) {
-        return DrawOrderOf(*part) < order && Hides(front, subject.Area, std::span(&part, 1));
+        return FactsOf(*part).Order < order && Hides(front, subject.Area, std::span(&part, 1));
     });
 }
 
@@ -623,25 +797,31 @@ std::vector<Finding> Covered()
         const Rect area = view.Seer->VisibleArea();
         for (const Subject& subject : Subjects(view)) {
             // From behind its backmost part: a button's parts are each judged on their own.
-            const auto behind = std::ranges::find_first_of(view.Drawn, subject.Parts);
-            const Node& screen = ScreenOf(*subject.Owner);
+            std::uint64_t backmost = FactsOf(*subject.Place).Order;
+            for (const Drawable* part : subject.Parts)
+                backmost = std::min(backmost, FactsOf(*part).Order);
+            const auto behind = std::ranges::lower_bound(view.Drawn, backmost, {},
+                                                         [](const Drawable* drawn) { return FactsOf(*drawn).Order; });
+            const bool isButton = subject.Owner->Get<Button>() != nullptr;
             for (auto cover = std::next(behind); behind != view.Drawn.end() && cover != view.Drawn.end(); ++cover) {
                 const Drawable& front = **cover;
-                if (PutsOutOfPlay(front, *subject.Owner, area) && DrawOrderOf(front) > DrawOrderOf(*subject.Place))
+                const Facts& facts = FactsOf(front);
+                if (PutsOutOfPlay(front, *subject.Owner, area) && facts.Order > FactsOf(*subject.Place).Order)
                     break;
-                if (!front.WorldBounds().Overlaps(subject.Area))
+                if (!facts.Bounds.Overlaps(subject.Area))
                     continue;
                 // What flies out of a button over its own face is for the labels on the button.
                 if (std::ranges::find(subject.Parts, &front) != subject.Parts.end() ||
-                    (subject.Owner->Get<Button>() && IsWithin(front.Owner(), *subject.Owner)) ||
+                    (isButton && IsWithin(front.Owner(), *subject.Owner)) ||
                     (subject.OnButton && !IsWithin(front.Owner(), *subject.OnButton)))
                     continue;
-                if (dynamic_cast<const LabelCopy*>(&front) || BelongTogether(front.Owner(), *subject.Owner) ||
+                if (facts.IsCopy || BelongTogether(front.Owner(), *subject.Owner) ||
                     IntendedOver(front.Owner(), *subject.Owner) || !HidesSomeOf(front, subject))
                     continue;
-                found.push_back({Prefix(*subject.Owner, "covered") +
-                                     fmt::format("{} under {}", subject.Name, NameOf(front, screen)),
-                                 Figures(subject.Area.Intersection(front.WorldBounds()))});
+                found.push_back(
+                    {Prefix(*subject.Owner, "covered") +
+                         fmt::format("{} under {}", SubjectName(subject), NameOf(front, ScreenOf(*subject.Owner))),
+                     Figures(subject.Area.Intersection(facts.Bounds))});
             }
         }
     }
@@ -753,9 +933,10 @@ std::vector<Finding> Cut()
             const std::optional<std::string_view> edge = EdgeCrossed(pixels, screen);
             const std::optional<std::string_view> safe = edge ? edge : EdgeCrossed(pixels, SafeRoom(*view.Seer));
             if (safe && !ScrollsIntoView(*subject.Owner, *safe))
-                found.push_back({Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", subject.Name,
-                                                                             edge ? "screen's" : "safe area's", *safe),
-                                 Figures(pixels)});
+                found.push_back(
+                    {Prefix(*subject.Owner, "cut") + fmt::format("{} by the {} {} edge", SubjectName(subject),
+                                                                 edge ? "screen's" : "safe area's", *safe),
+                     Figures(pixels)});
         }
     }
     return found;
@@ -790,9 +971,9 @@ std::vector<Finding> ClippedAtRest()
                 continue;
             const std::optional<std::string_view> edge = ClipEdgeCrossed(*label);
             if (edge && !ScrollsIntoView(*subject.Owner, *edge))
-                found.push_back(
-                    {Prefix(*subject.Owner, "cut") + fmt::format("{} by its clip's {} edge", subject.Name, *edge),
-                     Figures(InkArea(*label))});
+                found.push_back({Prefix(*subject.Owner, "cut") +
+                                     fmt::format("{} by its clip's {} edge", SubjectName(subject), *edge),
+                                 Figures(InkArea(*label))});
         }
     }
     return found;
@@ -856,9 +1037,9 @@ std::vector<Finding> Crowded()
                            !IntendedOver(*subject.Owner, part->Owner()) && PaintsNear(*part, subject.Area);
                 });
                 if (touches)
-                    found.push_back(
-                        {Prefix(*subject.Owner, "crowded") + fmt::format("{} touches {}", subject.Name, other.Name),
-                         Figures(subject.Area.Intersection(other.Area))});
+                    found.push_back({Prefix(*subject.Owner, "crowded") +
+                                         fmt::format("{} touches {}", SubjectName(subject), SubjectName(other)),
+                                     Figures(subject.Area.Intersection(other.Area))});
             }
         }
     }
@@ -899,7 +1080,7 @@ std::optional<BarAreas> AreasOf(const ui::TitleBarRest& bar)
 std::vector<Finding> BeforeItsBar()
 {
     std::vector<Finding> found;
-    const std::vector<View> views = Views();
+    const std::vector<View>& views = Views();
     for (const ui::TitleBarRest* bar : ui::TitleBarRest::All()) {
         if (!bar->IsEnabled() || !bar->Owner().ActiveInHierarchy() || DistanceFromRest(*bar) < kBarAtRest)
             continue;
@@ -915,7 +1096,7 @@ std::vector<Finding> BeforeItsBar()
                     !subject.Area.Overlaps(areas->AtRest) || areas->Now.Contains(subject.Area))
                     continue;
                 found.push_back({Prefix(*subject.Owner, "before its bar") +
-                                     fmt::format("{} in place while {} slides in", subject.Name,
+                                     fmt::format("{} in place while {} slides in", SubjectName(subject),
                                                  PathFrom(ScreenOf(*subject.Owner), bar->Owner())),
                                  fmt::format("bar {:.0f} units from its rest", DistanceFromRest(*bar))});
             }
@@ -971,11 +1152,22 @@ std::vector<Finding> OffTheBoard()
         return found;
     const GameBoard& board = *Utils::game->gb;
     const Node& frame = board.Owner();
+    // The tiles of which something shows in a camera's view, found from what the views hold up to the tiles.
+    std::unordered_map<const Node*, bool> drawnOn;
+    const std::vector<Ref<Tile>> tiles = frame.GetAllInChildren<Tile>();
+    for (const Ref<Tile>& tile : tiles)
+        drawnOn.emplace(&tile->Owner(), false);
+    for (const auto& [drawable, facts] : *factsFound) {
+        if (!drawable->IsActiveAndEnabled() || drawable->Alpha() < kUnseenAlpha || facts.Bounds.Size().x <= 0 ||
+            (facts.Clip && !facts.Clip->Contains(facts.Bounds.Centre())))
+            continue;
+        for (const Node* step = &drawable->Owner(); step && step != &frame; step = step->Parent()) {
+            if (const auto on = drawnOn.find(step); on != drawnOn.end())
+                on->second = true;
+        }
+    }
     const auto check = [&](const Node& node, std::string_view what, float half) {
-        const bool drawn = std::ranges::any_of(node.GetAllInChildren<Drawable>(), [](const Ref<Drawable>& drawable) {
-            return drawable->IsActiveAndEnabled() && drawable->Alpha() >= kUnseenAlpha && IsInView(*drawable);
-        });
-        const std::optional<Rect> shown = drawn ? ShownPart(node, frame, half) : std::nullopt;
+        const std::optional<Rect> shown = drawnOn.at(&node) ? ShownPart(node, frame, half) : std::nullopt;
         if (!shown)
             return;
         const std::array<Vec2, 4> corners{shown->Min, shown->Max, Vec2(shown->Min.x, shown->Max.y),
@@ -987,7 +1179,7 @@ std::vector<Finding> OffTheBoard()
         }
     };
     const float rim = Utils::TileSize * (0.5f - kTileRim);
-    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+    for (const Ref<Tile>& tile : tiles) {
         if (tile->IsActiveAndEnabled())
             check(tile->Owner(), "tile", rim);
     }
@@ -1001,6 +1193,7 @@ std::vector<Subject> TilesIn(const View& view)
     if (!Utils::game || !Utils::game->gb || !Utils::game->gb->Owner().ActiveInHierarchy())
         return tiles;
     const Node& frame = Utils::game->gb->Owner();
+    std::unordered_map<const Node*, std::size_t> tileAt;
     for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
         if (!tile->IsActiveAndEnabled())
             continue;
@@ -1009,23 +1202,30 @@ std::vector<Subject> TilesIn(const View& view)
             continue;
         const Vec2 a = frame.World().Apply(shown->Min);
         const Vec2 b = frame.World().Apply(shown->Max);
-        // What stands on the tile counts, as far as it reaches: a survivor's head, a house's roof.
-        Subject subject{&tile->Owner(), {}, {glm::min(a, b), glm::max(a, b)}, nullptr};
-        for (const Drawable* drawable : view.Drawn) {
-            if (drawable->Alpha() >= kUnseenAlpha && IsWithin(drawable->Owner(), tile->Owner()) &&
-                !dynamic_cast<const ParticleSystem*>(drawable)) {
-                const Rect bounds = Clipped(drawable->WorldBounds(), drawable->Owner());
-                subject.Area = {glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)};
-                subject.Place = drawable;
-                subject.Parts.push_back(drawable);
-            }
-        }
-        if (!subject.Place)
-            continue;
-        subject.Solid = subject.Area;
-        subject.Name = fmt::format("tile {}/Tile_{}_{}", PathFrom(ScreenOf(frame), frame), tile->X(), tile->Y());
-        tiles.push_back(std::move(subject));
+        tileAt.emplace(&tile->Owner(), tiles.size());
+        tiles.push_back({&tile->Owner(), {}, {glm::min(a, b), glm::max(a, b)}, nullptr});
     }
+    // What stands on the tile counts, as far as it reaches: a survivor's head, a house's roof. Each drawable is on the
+    // nearest tile above it, if any.
+    for (const Drawable* drawable : view.Drawn) {
+        if (drawable->Alpha() < kUnseenAlpha || FactsOf(*drawable).AsParticles)
+            continue;
+        for (const Node* step = &drawable->Owner(); step && step != &frame; step = step->Parent()) {
+            const auto on = tileAt.find(step);
+            if (on == tileAt.end())
+                continue;
+            Subject& subject = tiles[on->second];
+            const Facts& facts = FactsOf(*drawable);
+            const Rect bounds = facts.Clip ? facts.Bounds.Intersection(*facts.Clip) : facts.Bounds;
+            subject.Area = {glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)};
+            subject.Place = drawable;
+            subject.Parts.push_back(drawable);
+            break;
+        }
+    }
+    std::erase_if(tiles, [](const Subject& subject) { return !subject.Place; });
+    for (Subject& subject : tiles)
+        subject.Solid = subject.Area;
     return tiles;
 }
 
@@ -1042,7 +1242,7 @@ std::vector<Finding> Across()
     if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser ||
         !Utils::game->BoardIsSettled() || Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
         return found;
-    const std::vector<View> views = Views();
+    const std::vector<View>& views = Views();
     const std::vector<const Camera*> interface = InterfaceCameras();
     for (auto back = views.begin(); back != views.end(); ++back) {
         if (std::ranges::find(interface, back->Seer) != interface.end())
@@ -1052,7 +1252,6 @@ std::vector<Finding> Across()
             continue;
         std::ranges::copy(Subjects(*back), std::back_inserter(subjects));
         for (const Subject& subject : subjects) {
-            const Node& screen = ScreenOf(*subject.Owner);
             // From the front: a backdrop puts the subject out of play, and all that is drawn before the backdrop.
             bool outOfPlay = false;
             for (auto front = views.rbegin(); !outOfPlay && &*front != &*back; ++front) {
@@ -1063,13 +1262,15 @@ std::vector<Finding> Across()
                     const Drawable& over = **cover;
                     if ((outOfPlay = PutsOutOfPlay(over, *subject.Owner, view)))
                         break;
-                    if (dynamic_cast<const LabelCopy*>(&over) || !over.WorldBounds().Overlaps(area) ||
-                        ui::PageOf(const_cast<Node&>(over.Owner())) || IsPassing(over.Owner()) ||
-                        IntendedOver(over.Owner(), *subject.Owner) || !Hides(over, area, subject.Parts, toFront.Back()))
+                    const Facts& facts = FactsOf(over);
+                    if (facts.IsCopy || !facts.Bounds.Overlaps(area) || ui::PageOf(const_cast<Node&>(over.Owner())) ||
+                        IsPassing(over.Owner()) || IntendedOver(over.Owner(), *subject.Owner) ||
+                        !Hides(over, area, subject.Parts, toFront.Back()))
                         continue;
-                    found.push_back({Prefix(*subject.Owner, "covered") +
-                                         fmt::format("{} under {}", subject.Name, NameOf(over, screen)),
-                                     Figures(area.Intersection(over.WorldBounds()))});
+                    found.push_back(
+                        {Prefix(*subject.Owner, "covered") +
+                             fmt::format("{} under {}", SubjectName(subject), NameOf(over, ScreenOf(*subject.Owner))),
+                         Figures(area.Intersection(facts.Bounds))});
                 }
             }
         }
@@ -1176,10 +1377,15 @@ std::vector<Finding> Survey(std::initializer_list<std::vector<Finding> (*)()> ki
     Snapshot seen;
     snapshot = &seen;
     widgetsFound = &seen.Widgets;
+    factsFound = &seen.Drawn;
+    countsFound = &seen.Counts;
     const auto done = std::unique_ptr<Snapshot, void (*)(Snapshot*)>(&seen, [](Snapshot*) {
         snapshot = nullptr;
         widgetsFound = nullptr;
+        factsFound = nullptr;
+        countsFound = nullptr;
     });
+    seen.Seen = LookAtViews();
     std::vector<Finding> all;
     for (auto kind : kinds) {
         for (Finding& finding : kind()) {

@@ -120,6 +120,7 @@ void Game_UI::Awake()
         this, [this](std::string where) { MessageBox->ShowNotice("Message/SaveUnreadable", {std::move(where)}); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
+    CloudBackgroundScreen->StartsClosing.Subscribe(this, &Game_UI::SendConfettiBehindBars);
 
     for (const Ref<DialogPullUp>& sheet : Owner().GetAllInChildren<DialogPullUp>())
         sheet->Up.Subscribe(this, &Game_UI::HoldMenuFootBack);

@@ -222,6 +222,9 @@ public:
     /// A burst that celebrates a dialog flies between its backdrop and its window, so that it falls neither over the
     /// dialog's own words nor over a dialog that opens after it.
     void ShowConfettiBurstBehind(DialogOpener& dialog);
+    /// What still falls of a celebration passes behind the bars as something comes in over the island: the bars
+    /// themselves, or the sky of a page, which hides it as it closes. It falls on over neither.
+    void SendConfettiBehindBars();
     /// The reward is the player's at once; `showAfter` seconds put off only its effects, such as until the panel that
     /// gives it has gone.
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition, float showAfter = 0);

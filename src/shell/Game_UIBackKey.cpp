@@ -212,6 +212,7 @@ constexpr Screen kVIPCollected{
     .Dismiss = [](Game_UI& hub) { hub.VIPCollectedScreen->Hide(false); },
 };
 /// For what lies behind, the pop-up is open until its card is in the VIPs button: its dim stays up while it flies.
+/// The back key does nothing meanwhile, rather than ask whether to leave the game over the flying card.
 constexpr Screen kVIPCollectedOrItsCard{
     .IsOpen = [](const Game_UI& hub) { return hub.VIPCollectedScreen->IsActive(); },
 };
@@ -240,8 +241,8 @@ constexpr Screen kDailyChallenge{
 constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop};
 
 constexpr Screen kBackInMenus[] = {
-    kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kBalloonOffer,
-    kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop,
+    kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kVIPCollectedOrItsCard,
+    kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop,
     kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,

@@ -119,6 +119,21 @@ TEST_F(SurveyTest, WhatBelongsToTheSameWidgetOrIsMarkedMayCover)
                                        "Page: covered: label Others/Text under sprite Picture \"ui_disc\""}));
 }
 
+TEST_F(SurveyTest, AVeilMarkedToLieOverOneThingPutsNothingOutOfPlay)
+{
+    // A veil as large as a backdrop, but marked only over the words, is no backdrop: what lies in front of it over the
+    // words is still found, as it is where the veil is not marked at all.
+    const auto words = ui::Label(page, {0, 0}, ui::kTitle, "Words");
+    const float z = words->Owner().WorldPosition().z;
+    const auto veil = ui::Picture(page->Parent()->AddChild("Veil", {0, 0, z - 1}), {0, 0}, "ui_solid", 100000);
+    veil->SetAlpha(0.3f);
+    ui::MayCover(veil, words, "the veil dims the words for a moment");
+    ui::Picture(page->Parent()->AddChild("Front", {0, 0, z - 2}), {0, 0}, "ui_disc");
+    StepFrames(1);
+    EXPECT_EQ(Found("covered"),
+              (Lines{"Page: covered: label Label/Text under sprite Interface/Front/Picture \"ui_disc\""}));
+}
+
 TEST_F(SurveyTest, AFlyingRewardMayLieOnlyOnItsCounterAndOnTheBarItFliesPast)
 {
     Node& bar = page->AddChild("Bar");
@@ -280,6 +295,42 @@ TEST_F(SurveyTest, ADialogsBackdropPutsWhatIsBehindItOutOfPlayButConfettiOverIts
     EXPECT_NE(
         std::ranges::find(found, "Popup: covered: label Window/Panel/Label/Text under particles Interface/Confetti"),
         found.end());
+}
+
+TEST_F(SurveyTest, ABurstThatFliesOutEveryWayCoversWhatItReachesWhicheverWayItsSparksFell)
+{
+    // Six sparks that fly out every way, 60 units in 0.3 seconds. Where each one is then, around the circle, is a roll
+    // of the dice, which anything made before the burst changes: here marks elsewhere on the page.
+    const ParticleSettings sparks{.Collection = ui::kCollection,
+                                  .Sprites = {"ui_solid"},
+                                  .Bursts = {{0, 6}},
+                                  .Lifetime = 1,
+                                  .Size = 12,
+                                  .Speed = 200};
+    struct Case {
+        const char* What;
+        float Below;
+        bool Covered;
+    };
+    const Case cases[] = {{"words where the sparks reach", 60, true}, {"words beyond them", 160, false}};
+    for (const Case& c : cases) {
+        for (int marks = 0; marks < 8; ++marks) {
+            SCOPED_TRACE(fmt::format("{}, after {} marks elsewhere", c.What, marks));
+            Node& elsewhere = page->AddChild("Elsewhere");
+            for (int i = 0; i < marks; ++i)
+                ui::MayCover(elsewhere.AddChild("Badge"), "a badge marks news on the corner of what it is put on");
+            const auto words = ui::Label(page, {0, -c.Below}, ui::kTitle, "Hi");
+            Node& burst = page->AddChild("Sparks", {0, 0, -10});
+            burst.Add<ParticleSystem>(sparks)->Play();
+            StepSeconds(0.3f);
+            if (c.Covered)
+                EXPECT_EQ(Found("covered"), (Lines{"Page: covered: label Label/Text under particles Sparks"}));
+            else
+                EXPECT_EQ(Found("covered"), Lines{});
+            for (Node* made : {&elsewhere, &words->Owner(), &burst})
+                made->Destroy();
+        }
+    }
 }
 
 TEST_F(SurveyTest, ALabelOrButtonIsCutByTheScreenOrTheSafeArea)

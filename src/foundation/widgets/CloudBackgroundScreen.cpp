@@ -76,6 +76,8 @@ void CloudBackgroundScreen::ChangeDisplayState(DisplayState newState, bool anima
     CancelChange();
     PreviousState = std::exchange(CurrentState, newState);
     SetActive(animate || newState != State::Opened);
+    if (animate && newState == State::Closed)
+        StartsClosing.Raise();
     if (animate) {
         FadeSky(speedModifier, changeColor);
         SlideClouds(speedModifier);

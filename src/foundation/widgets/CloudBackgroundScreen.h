@@ -62,6 +62,8 @@ public:
     std::vector<Ref<Node>> HiddenUnderTitleBar;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
+    /// Raised as the sky begins to close over the island and the interface.
+    Event<> StartsClosing;
 
 protected:
     void Update() override;

@@ -46,13 +46,13 @@ public:
             else if (const auto preset = Overrides::Find("Consent.Answer"))
                 dismissed(Store(preset == "yes"));
             else
-                Ask(dismissed);
+                Ask(StandInScreens::Asking::First, dismissed);
         });
     }
 
     void ShowPrivacyOptions(Answer dismissed) override
     {
-        Serve("Consent.Form", dismissed, [=, this] { Ask(dismissed); });
+        Serve("Consent.Form", dismissed, [=, this] { Ask(StandInScreens::Asking::Again, dismissed); });
     }
 
     bool IsFormOpen() const override { return _formIsOpen; }
@@ -86,9 +86,9 @@ private:
         }
     }
 
-    void Ask(const Answer& dismissed)
+    void Ask(StandInScreens::Asking asking, const Answer& dismissed)
     {
-        StandInScreens::Get().AskConsent([=, this](bool agreed) {
+        StandInScreens::Get().AskConsent(asking, [=, this](bool agreed) {
             _formIsOpen = false;
             dismissed(Store(agreed));
         });

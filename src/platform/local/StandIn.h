@@ -32,7 +32,9 @@ public:
 
     virtual ~StandInScreens() = default;
 
-    virtual void AskConsent(std::function<void(bool agreed)> answer) = 0;
+    /// The first time, or again from the game's own privacy choices.
+    enum class Asking { First, Again };
+    virtual void AskConsent(Asking asking, std::function<void(bool agreed)> answer) = 0;
     virtual void PlayVideo(std::function<void(bool watchedToEnd)> closed) = 0;
     virtual void ShowInspector(const std::vector<std::string>& lines, std::function<void()> closed) = 0;
     /// Profiles count from 1; the answer may be the number after the last, for a new one.

@@ -87,7 +87,7 @@ void SettingsScreen::Hide(bool animate)
     const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
     const bool overTitle = title && title->ActiveSelf();
     if (overTitle)
-        title->ShowTitleUI(true);
+        title->ShowTitleUIUnderLeavingBar();
     MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);
 }
 

@@ -47,17 +47,22 @@ void InstallStandInScreens()
     Platform::StandInScreens::Install(std::make_unique<ServiceScreens>());
 }
 
-void ServiceScreens::AskConsent(std::function<void(bool)> answer)
+void ServiceScreens::AskConsent(Asking asking, std::function<void(bool)> answer)
 {
-    StandInScreen::Open("ConsentForm", {470, 540}, "Consent/Title", [&](StandInScreen& screen) {
-        const auto well = ui::Inset(screen.Window, {0, 140}, {410, 150});
+    // Asked again from the settings, the form does not send the player to the settings: the line that says so, and
+    // its room, are left out.
+    const bool saysWhereToChange = asking == Asking::First;
+    const float note = saysWhereToChange ? 44 : 0;
+    StandInScreen::Open("ConsentForm", {470, 496 + note}, "Consent/Title", [&](StandInScreen& screen) {
+        const auto well = ui::Inset(screen.Window, {0, 118 + note / 2}, {410, 150});
         ui::Rays(well, {0, 0}, 146);
         ui::Bob(ui::Picture(well, {0, 0}, kArt, "setting_shield", 110));
-        ui::Label(screen.Window, {0, 0}, ui::kBody.Box(410, 104), Term("Consent/Question"));
-        ui::Label(screen.Window, {0, -78}, ui::kNote.Box(410, 44), Term("Consent/Later"));
+        ui::Label(screen.Window, {0, note / 2 - 22}, ui::kBody.Box(410, 104), Term("Consent/Question"));
+        if (saysWhereToChange)
+            ui::Label(screen.Window, {0, -78}, ui::kNote.Box(410, 44), Term("Consent/Later"));
         // The two answers look alike, so that neither is the easy one.
         const auto addAnswer = [&](const char* name, float x, const char* term, bool agreed) {
-            const auto button = ui::BlueButton(screen.Window, name, {x, -156}, Term(term), {198, 70});
+            const auto button = ui::BlueButton(screen.Window, name, {x, -134 - note / 2}, Term(term), {198, 70});
             screen.CloseOn(*button->Button, [answer, agreed] { answer(agreed); });
             return button->Text;
         };

@@ -7,7 +7,7 @@ namespace Island {
 /// The local services' screens, built from the game's own kit.
 class ServiceScreens : public Platform::StandInScreens {
 public:
-    void AskConsent(std::function<void(bool)> answer) override;
+    void AskConsent(Asking asking, std::function<void(bool)> answer) override;
     void PlayVideo(std::function<void(bool)> closed) override;
     void ShowInspector(const std::vector<std::string>& lines, std::function<void()> closed) override;
 

@@ -97,6 +97,7 @@ void TitleScreen::Awake()
     wire(SettingsButton, &TitleScreen::SettingsButton_ButtonPressedEvent);
     SetButtonAlpha(0);
     Utils::SetLocalXY(this, 0, 0);
+    logoZ = Logo_Parent->LocalPosition().z;
     // The hub starts first, and may finish loading within its start.
     Utils::gameUI->OnFullyLoaded.Subscribe(this, [this](bool) { GameUI_OnFullyLoaded(); });
 }
@@ -255,6 +256,25 @@ void TitleScreen::ShowTitleUI(bool show)
 {
     Logo_Parent->SetActive(show);
     Button_Parent->SetActive(show);
+}
+
+void TitleScreen::ShowTitleUIUnderLeavingBar()
+{
+    ShowTitleUI(true);
+    const Ref<Node>& bar = Utils::gameUI->CloudBackgroundScreen->TitleBar;
+    if (!bar->ActiveInHierarchy())
+        return;
+    logoBehindBar.Stop();
+    // Between the bar and the clouds, which the logo still stands in front of.
+    Utils::SetWorldZ(Logo_Parent, bar->WorldPosition().z + CloudBackgroundScreen::kTitleBarForward / 2);
+    logoBehindBar = StartRoutine(BringLogoForwardOnceBarHasGone());
+}
+
+Routine TitleScreen::BringLogoForwardOnceBarHasGone()
+{
+    while (Utils::gameUI->CloudBackgroundScreen->TitleBar->ActiveInHierarchy())
+        co_await Seconds(0);
+    Utils::SetLocalZ(Logo_Parent, logoZ);
 }
 
 std::vector<FadeTarget> TitleScreen::ButtonParts() const

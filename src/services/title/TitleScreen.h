@@ -20,6 +20,9 @@ public:
     Routine HideTitleAnimation();
     /// The logo and the buttons.
     void ShowTitleUI(bool show);
+    /// Shows them again as the settings close over them. The logo keeps behind the settings' title bar until the bar
+    /// has gone, so that the bar leaves in front of it, as the settings lay over the title.
+    void ShowTitleUIUnderLeavingBar();
 
     Ref<Node> Logo_Parent;
     Ref<Sprite> Logo_Tile;
@@ -57,6 +60,7 @@ private:
     Routine RevealIsland();
     Routine WelcomeNewPlayer();
     void LeaveForIsland();
+    Routine BringLogoForwardOnceBarHasGone();
 
     std::vector<FadeTarget> ButtonParts() const;
     void SetButtonAlpha(float alpha);
@@ -71,6 +75,8 @@ private:
     bool showingMissedIslandUpgrade = false;
     bool hideAnimationStarted = false;
     bool gameStarted = false;
+    RoutineHandle logoBehindBar;
+    float logoZ = 0;
 };
 
 Ref<TitleScreen> BuildTitleScreen(Node& parent);

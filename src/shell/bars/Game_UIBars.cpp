@@ -119,6 +119,7 @@ Routine Game_UI::MoveUIIn(NavBarType next, float delay)
 {
     CurrentNavBarType = next;
     co_await Seconds(delay);
+    SendConfettiBehindBars();
 
     if (Utils::TestMode && Utils::TestMode_AppPreviewMode_IsUAVideo)
         DiamondCountParent->SetActive(false);

@@ -170,6 +170,14 @@ void Game_UI::ShowConfettiBurstBehind(DialogOpener& dialog)
         dialog.EndsWithIt(burst);
 }
 
+void Game_UI::SendConfettiBehindBars()
+{
+    for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {
+        if (burst->IsActiveAndEnabled() && burst->IsPlaying())
+            Utils::SetLocalZ(burst, kConfettiDepthUnderBars);
+    }
+}
+
 void Game_UI::PlayConfettiBursts()
 {
     for (const Ref<ParticleSystem>& burst : {LeftConfettiBurst, RightConfettiBurst}) {

@@ -7,6 +7,9 @@ namespace Island {
 namespace {
 
 constexpr Vec2 kIconRoom{50, 50};
+/// The name's room beside a count, and without one, as far as the row's right end.
+constexpr float kNameWidth = 214;
+constexpr float kNameAloneWidth = 336;
 
 constexpr float kRowZ = -0.001f;
 
@@ -19,7 +22,7 @@ Ref<OfferDetailRow> BuildRow(const IAPOfferList& list, std::size_t position)
     ui::Inset(node, {0, 0}, {420, 62});
     row->IconSprite = ui::Picture(node, {-174, 0}, kOfferIcons, "");
     // The name stops a little before the count's box begins, so that a long name and a long count never touch.
-    row->NameLabel = ui::Label(node, {-138, 0}, ui::kBody.Left().Box(214, 54));
+    row->NameLabel = ui::Label(node, {-138, 0}, ui::kBody.Left().Box(kNameWidth, 54));
     row->CountLabel = ui::Label(node, {196, 0}, ui::kOutlined.Size(260).Right().Width(104));
     return row;
 }
@@ -31,6 +34,7 @@ void OfferDetailRow::Setup(std::string_view iconSpriteName, std::string_view nam
     IconSprite->SetSprite(iconSpriteName);
     IconSprite->ScaleToFit(kIconRoom);
     NameLabel->SetLocalisationTerm(nameKey);
+    NameLabel->SetWidth(count.empty() ? kNameAloneWidth : kNameWidth);
     CountLabel->SetText(std::move(count));
 }
 

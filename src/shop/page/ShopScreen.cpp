@@ -1,5 +1,6 @@
 #include "shop/page/ShopScreen.h"
 
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
@@ -34,6 +35,8 @@ constexpr float panelSize_UnlimitedLives = 212;
 constexpr float kGapBelowBoat = 14;
 constexpr float kMoreOffersHeight = 100;
 constexpr float kBottomMargin = 50;
+/// How far under its top each block's art begins: its heading's plate, or the boat's panel.
+constexpr float kBlockArtBelowTop = 16;
 /// Around the caption of a see-all button, and where its right edge stays.
 constexpr float kSeeAllPadding = 43;
 constexpr float kSeeAllRightEdge = 248;
@@ -173,6 +176,15 @@ void ShopScreen::MoveBlocks(bool animate)
         move(UnlimitedLivesPanel, places.UnlimitedLives);
     move(ButtonsPanel, places.Buttons);
     ShopPageScroll->MaxYPosition = std::max(Utils::Device->ExtraDisplayHeight, -places.Buttons - kBottomMargin);
+    ClipBlocksAtNext();
+}
+
+void ShopScreen::ClipBlocksAtNext()
+{
+    const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
+    const float underDiamonds = (showsBoat ? MaxLivesOfferPanel->Owner() : *PowerUpsPanel).LocalPosition().y;
+    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kBlockArtBelowTop - BundlesPanel->LocalPosition().y;
+    DiamondsClip->Area.Min.y = underDiamonds - kBlockArtBelowTop - DiamondsPanel->LocalPosition().y;
 }
 
 void ShopScreen::ShowMore(bool bundles, bool diamonds)

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Button;
-}
+class ClipArea;
+} // namespace Engine
 
 namespace Island::ui {
 class ButtonView;
@@ -105,6 +106,10 @@ public:
     Ref<DailyVideoPanel> VideoAdPanel;
     Ref<Node> BundlesPanel;
     Ref<Node> DiamondsPanel;
+    /// Each list ends where the block under it begins, so that a tile that appears as the list opens comes out from
+    /// behind the next block while that slides down, rather than over its heading.
+    Ref<ClipArea> BundlesClip;
+    Ref<ClipArea> DiamondsClip;
     Ref<Node> PowerUpsPanel;
     Ref<Node> ButtonsPanel;
     Ref<Node> MoreOffersButtons;
@@ -147,6 +152,8 @@ private:
 
     BlockPlaces GetBlockPlaces() const;
     void MoveBlocks(bool animate);
+    /// Moves the lists' clips to the tops of the blocks under them, wherever those are on their way.
+    void ClipBlocksAtNext();
     void ResetBlocks();
     void ShowMore(bool bundles, bool diamonds);
     /// Fits both buttons to the longer caption, keeping their right edges.

@@ -102,6 +102,8 @@ void ShopScreen::Update()
 {
     if (ShopPageScroll->IsScrolling())
         CheckForBadgeViews();
+    if (Page->ActiveSelf())
+        ClipBlocksAtNext();
     for (const auto& [key, change] : kTestKeys) {
         if (Utils::TestMode && Input::KeyPressed(key))
             change(*Utils::playerSave);

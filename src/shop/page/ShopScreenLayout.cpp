@@ -1,3 +1,4 @@
+#include "engine/render/ClipArea.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/PowerUpSprites.h"
@@ -81,6 +82,10 @@ void BuildProducts(ShopScreen& shop, Node& content)
     Node& diamonds = BuildBlock(content, "DiamondsPanel", Term("Shop/Diamonds"), ui::Tone::Purple, -42);
     shop.BundlesPanel = bundles;
     shop.DiamondsPanel = diamonds;
+    // Only the foot of each is ever cut, where the shop keeps it at the block under it.
+    constexpr Rect kAllOfIt{-ui::kWholeScreen / 2.0f, ui::kWholeScreen / 2.0f};
+    shop.BundlesClip = bundles.Add<ClipArea>(kAllOfIt);
+    shop.DiamondsClip = diamonds.Add<ClipArea>(kAllOfIt);
     shop.SeeAllButton_Bundles = SeeAllButton(bundles, "Shop_SeeAllButton_Bundles", -30);
     shop.SeeAllButton_Diamonds = SeeAllButton(diamonds, "Shop_SeeAllButton_Diamonds", -42);
     shop.SeeAllLabel_Bundles = shop.SeeAllButton_Bundles->Text;
