@@ -2,6 +2,7 @@
 #include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
@@ -301,6 +302,26 @@ TEST_F(OfferScreens, TheTitlesOfTheOffersInAListShareOneSize)
         hub.ShopScreen->HideTraderOfferScreen(false);
         StepSeconds(1);
     }
+}
+
+TEST_F(OfferScreens, AGrowingListEndsWhereTheBlockUnderItIsDrawnInEveryFrame)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    Utils::gameUI->ShowShopScreen(true);
+    StepSeconds(1.5);
+    // From the bundles' clip to the diamonds' heading: no sky between them while the heading slides down.
+    const auto room = [&] {
+        return shop.DiamondsPanel->LocalPosition().y - shop.BundlesPanel->LocalPosition().y -
+               shop.BundlesClip->Area.Min.y;
+    };
+    const float atRest = room();
+    const float headingWas = shop.DiamondsPanel->LocalPosition().y;
+    shop.ShowMoreBundleOffers();
+    for (int frame = 1; frame <= 30; ++frame) {
+        Testing::StepFrames(1);
+        EXPECT_NEAR(room(), atRest, 0.01f) << "frame " << frame;
+    }
+    EXPECT_LT(shop.DiamondsPanel->LocalPosition().y, headingWas - 300);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shop/page/ShopScreen.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
@@ -35,8 +36,8 @@ constexpr float panelSize_UnlimitedLives = 212;
 constexpr float kGapBelowBoat = 14;
 constexpr float kMoreOffersHeight = 100;
 constexpr float kBottomMargin = 50;
-/// How far under its top each block's art begins: its heading's plate, or the boat's panel.
-constexpr float kBlockArtBelowTop = 16;
+/// How far under its top a block's heading plate begins. The boat's picture reaches up to its panel's top.
+constexpr float kHeadingBelowTop = 16;
 /// Around the caption of a see-all button, and where its right edge stays.
 constexpr float kSeeAllPadding = 43;
 constexpr float kSeeAllRightEdge = 248;
@@ -177,14 +178,28 @@ void ShopScreen::MoveBlocks(bool animate)
     move(ButtonsPanel, places.Buttons);
     ShopPageScroll->MaxYPosition = std::max(Utils::Device->ExtraDisplayHeight, -places.Buttons - kBottomMargin);
     ClipBlocksAtNext();
+    if (animate)
+        StartRoutine(ClipBlocksWhileTheySlide());
+}
+
+Routine ShopScreen::ClipBlocksWhileTheySlide()
+{
+    // The blocks' tweens step after the updates, so the clips follow them at the end of each frame, where they are
+    // drawn; a frame late, a list would end short of the block under it, over a strip of sky.
+    const double end = Time::Now() + kSlideSeconds;
+    do {
+        co_await EndOfFrame();
+        ClipBlocksAtNext();
+    } while (Time::Now() < end);
 }
 
 void ShopScreen::ClipBlocksAtNext()
 {
     const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
-    const float underDiamonds = (showsBoat ? MaxLivesOfferPanel->Owner() : *PowerUpsPanel).LocalPosition().y;
-    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kBlockArtBelowTop - BundlesPanel->LocalPosition().y;
-    DiamondsClip->Area.Min.y = underDiamonds - kBlockArtBelowTop - DiamondsPanel->LocalPosition().y;
+    const float underDiamonds =
+        showsBoat ? MaxLivesOfferPanel->Owner().LocalPosition().y : PowerUpsPanel->LocalPosition().y - kHeadingBelowTop;
+    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kHeadingBelowTop - BundlesPanel->LocalPosition().y;
+    DiamondsClip->Area.Min.y = underDiamonds - DiamondsPanel->LocalPosition().y;
 }
 
 void ShopScreen::ShowMore(bool bundles, bool diamonds)

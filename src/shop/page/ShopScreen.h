@@ -154,6 +154,7 @@ private:
     void MoveBlocks(bool animate);
     /// Moves the lists' clips to the tops of the blocks under them, wherever those are on their way.
     void ClipBlocksAtNext();
+    Routine ClipBlocksWhileTheySlide();
     void ResetBlocks();
     void ShowMore(bool bundles, bool diamonds);
     /// Fits both buttons to the longer caption, keeping their right edges.
