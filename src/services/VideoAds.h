@@ -47,6 +47,8 @@ public:
     void ShowRewardedVideo(VideoAdType type);
     /// Takes back a video of that type asked for that has not opened yet: nothing was watched, so nothing is owed.
     void WithdrawPendingShow(VideoAdType type);
+    /// Whether a video has been asked for and is yet to open.
+    bool IsShowPending() const { return showIsPending; }
     static std::string_view GetPlacementName(VideoAdType type);
     void LogBalloonAdOffered(BalloonOfferResult result);
 

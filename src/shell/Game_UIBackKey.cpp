@@ -7,6 +7,7 @@
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "progress/SaveUtils.h"
+#include "services/VideoAds.h"
 #include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
@@ -298,6 +299,10 @@ void Game_UI::HandleBackButton()
     }
 
     if (!GoBackIn(kBackInMenus, *this)) {
+        // A video asked for a moment ago, whose screen has already gone (the balloon's), is about to open: the back
+        // key waits for it, as it does for the video itself, rather than ask whether to quit under it.
+        if (Utils::videoAds && Utils::videoAds->IsShowPending())
+            return;
         SaveUtils::Save("Player about to quit");
         QuitAppScreen->Open(true);
     }

@@ -194,4 +194,23 @@ TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
 INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
                          [](const auto& info) { return std::string(info.param.Screen); });
 
+// The balloon's sheet goes as soon as its video is asked for, so a back key pressed at once finds nothing of its own
+// to close: it waits for the video, which pays as usual, rather than ask whether to quit under it.
+TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
+{
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\n"
+         "until buttons ~BalloonOffer_AdOptionButton\nwait 1");
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_AdOptionButton"));
+    ASSERT_TRUE(Utils::videoAds->IsShowPending()) << "the video opened too soon";
+    Dev::Player::PressKey(Key::Back);
+    Play("press Video_CollectButton\nwait 2");
+    EXPECT_FALSE(Dev::Values::Matches("buttons", "~QuitApp_CancelButton"));
+    EXPECT_EQ(Utils::playerSave->Stat_DiamondsFromBalloonAdOffer, 60);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "dev/Values.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/GameOverScreen.h"
@@ -125,14 +126,20 @@ TEST_P(EventGameOverOffers, AWatchedVideoDoublesTheHaulAndOneClosedEarlyPaysNoth
     const int won = WinAnEventLevel();
     ASSERT_GT(won, 1);
 
-    Play(fmt::format("press GameOver_DoubleEventItemsButton\npress {}\nwait 0.3",
+    Play(fmt::format("press GameOver_DoubleEventItemsButton\npress {}\nwait 0.1",
                      watched ? "Video_CollectButton" : "Video_CloseButton"));
     // The doubled haul bursts out of the panel with the event's icon, from behind the panel and its words.
     const GameOverScreen& screen = *Utils::gameUI->GameOverScreen;
     const ParticleSystem& items = *screen.DoubleEventItemEffect;
     EXPECT_EQ(items.ParticleCount() > 0, watched);
     EXPECT_GT(items.Owner().WorldPosition().z, screen.DiamondPanelBackground->Owner().WorldPosition().z);
-    Play("wait 2.7");
+    // The panel and its words fade in as one, so that no word stands over the burst on a panel still half clear.
+    const float panel = screen.DiamondPanelBackground->Alpha();
+    EXPECT_GT(panel, 0);
+    EXPECT_LT(panel, 1);
+    EXPECT_FLOAT_EQ(screen.DoubleEventItemsCollectedLabel->GetAlpha(), panel);
+    Play("wait 2.9");
+    EXPECT_FLOAT_EQ(screen.DoubleEventItemsCollectedLabel->GetAlpha(), 1);
     EXPECT_EQ(Utils::playerSave->EventProgressQueue, watched ? 2 * won : won);
     EXPECT_TRUE(Dev::Values::Matches("labels", watched ? fmt::format("~{}  Penguins", 2 * won) : "~+0  Penguins"));
     GoHome();

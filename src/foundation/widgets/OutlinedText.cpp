@@ -63,6 +63,9 @@ void OutlinedText::SetAlpha(float a)
 
 void OutlinedText::SetFadingAlpha(float a)
 {
+    // Bare letters have nothing under them to show through, and fade with the panel that they stand on.
+    if (!OutlineText && !ShadowText)
+        return ParentText->SetAlpha(a);
     const float under = a * a;
     ParentText->SetAlpha(std::sqrt(a));
     if (OutlineText)

@@ -32,7 +32,8 @@ public:
     float GetAlpha() const { return ParentText->Alpha(); }
     void SetAlpha(float a);
     /// For a fade: the outline and shadow, which lie under the letters and would show through them half-faded as a
-    /// grey smear of doubled strokes, thin faster than the letters, so that the title seems to fade as one.
+    /// grey smear of doubled strokes, thin faster than the letters, so that the title seems to fade as one. Letters
+    /// without either take `a` as it is.
     void SetFadingAlpha(float a);
     /// The outline and the shadow keep their colours, and their alphas.
     void SetForegroundColour(Color c) { ParentText->SetColor(c); }

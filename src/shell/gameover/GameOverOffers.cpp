@@ -110,8 +110,12 @@ void GameOverScreen::EndEventItemOffer(bool watched)
         watched ? fmt::format("{}  ", Culture::Grouped(Utils::playerSave->EventProgressQueue)) : "+0  ";
     DoubleEventItemsCollectedLabel->SetText(
         count + Utils::GetTranslation(EventDefinitions::GetActiveEventGameOverLocaliseKey()));
-    LeanFade::Fade(DiamondPanelBackground, 0, 1, 0.3f);
-    Softly(PopIn(DoubleEventItemsCollectedLabel, 0.3f));
+    // The panel comes with the haul, and its words with it: words at full strength on a panel still half clear would
+    // float over the burst of items behind it.
+    constexpr float kHaulSeconds = 0.3f;
+    LeanFade::Fade(DiamondPanelBackground, 0, 1, kHaulSeconds);
+    LeanFade::Fade(DoubleEventItemsCollectedLabel, 0, 1, kHaulSeconds);
+    Softly(PopIn(DoubleEventItemsCollectedLabel, kHaulSeconds));
 }
 
 void GameOverScreen::ShowBonusDiamondAward(int amount, Utils::DiamondSource source)
