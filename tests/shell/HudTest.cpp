@@ -3,6 +3,7 @@
 #include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -138,6 +139,44 @@ TEST_F(Hud, WhatLandsOnACounterBurstsFromBehindAllOfItsPartsAndSoLeavesItsCountC
             }
         }
         StepSeconds(2);
+    }
+}
+
+TEST_F(Hud, TheLevelsCountsSparkleNoLowerThanTheTextsOnTheBoardKeepClearOf)
+{
+    Play(TestLevel::Valuables);
+    const DeviceDisplay& device = *Utils::Device;
+    const float top =
+        device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top;
+    const struct {
+        const char* What;
+        void (*Give)();
+    } cases[] = {
+        {"a valuable that lands on the goal's count",
+         [] { Rescues::AddClue(TileCrate::Contents::Valuable_Luggage, Vec3(0)); }},
+        {"a crate's diamonds", [] { Hub().OpenDiamondCrate(Vec3(0), 5); }},
+        {"diamonds spent", [] { Hub().ShowDiamondsLabelSparkle(); }},
+    };
+    for (const auto& [what, give] : cases) {
+        give();
+        float lowest = 0;
+        bool seen = false;
+        for (int frame = 0; frame < 240; ++frame) {
+            Testing::StepFrames(1);
+            for (const Ref<Node>& burst : Utils::objectManager->MC_TextSparkleBurst.GetAllActive()) {
+                for (const Ref<ParticleSystem>& sparkles : burst->GetAllInChildren<ParticleSystem>()) {
+                    for (const ParticleSystem::Speck& speck : sparkles->Specks()) {
+                        if (speck.Alpha < 0.5f)
+                            continue;
+                        seen = true;
+                        const Rect area = Drawable::BoundsAfter(sparkles->Owner().World(), speck.Area);
+                        lowest = std::max(lowest, top - area.Min.y);
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(seen) << what;
+        EXPECT_LE(lowest, ui::kLevelTopBarSparkleReach) << what;
     }
 }
 

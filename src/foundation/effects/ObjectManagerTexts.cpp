@@ -65,12 +65,12 @@ Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
     return area;
 }
 
-/// The top bar's panels, and everything above them, in pixels. `upperCentre` hangs from the middle of the safe area's
-/// top edge.
+/// The top bar's panels and the sparkles that spill from behind them, and everything above them, in pixels.
+/// `upperCentre` hangs from the middle of the safe area's top edge.
 Rect TopPanelsOnScreen(const Node& upperCentre, const Camera& camera)
 {
     const Node& edge = upperCentre.Parent() ? *upperCentre.Parent() : upperCentre;
-    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::kLevelTopBarReach))).y;
+    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::kLevelTopBarSparkleReach))).y;
     const Vec2 screen = Screen::Size();
     return {{0, bottom}, {screen.x, std::max(bottom, screen.y)}};
 }

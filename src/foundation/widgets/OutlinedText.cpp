@@ -30,7 +30,7 @@ void OutlinedText::SetTextAndPulse(std::string text, bool pulse)
         // The burst shines from behind the count's plate, and so behind the buttons and counts beside it, which
         // stand at the plate's depth: it rims the plate without veiling the new number or its neighbours.
         if (Utils::objectManager) {
-            Node& burst = Utils::objectManager->ShowTextSparkleBurst(this, 1, false, true);
+            Node& burst = Utils::objectManager->ShowTextSparkleBurst(this, SparkleScale, false, true);
             if (SparkleDepth)
                 Utils::SetWorldZ(burst, *SparkleDepth);
         }

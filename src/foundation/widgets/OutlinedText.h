@@ -60,6 +60,8 @@ public:
     /// The world z at which the pulse's sparkles shine, where they should stand further back than just behind the
     /// widget; none for just behind it.
     std::optional<float> SparkleDepth;
+    /// The size of the pulse's sparkles, for a widget with too little room around it for the full burst.
+    float SparkleScale = 1;
 
 protected:
     void OnEnable() override;

@@ -109,7 +109,9 @@ void DecorationScreen::Show(Ref<MapTile> tile)
 void DecorationScreen::FitWindow()
 {
     windowTop = HalfHeight() - DeviceDisplay::SafeAreaYDistance_Top - kBalanceInset - kBalanceHalfHeight - kFrameGap;
-    windowBottom = DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset + kCloseHalfHeight + kFrameGap;
+    // The frame stands round the window, so the close button's room is kept from the frame's foot.
+    windowBottom = DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset + kCloseHalfHeight + kFrameGap +
+                   kFrameMargin;
     ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
 }
 

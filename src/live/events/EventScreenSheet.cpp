@@ -39,7 +39,8 @@ constexpr float kTicketFlightSeconds = 1.5f;
 /// Over the picture's left side, above the ticket count and clear of the countdown below the picture's middle.
 constexpr Vec2 kTicketFromBanner{-150, -10};
 constexpr Vec2 kSparklesFromTicket{0, 10};
-constexpr float kTicketSparkleScale = 1;
+/// The ticket's sparkles stay within the picture it rises in, clear of the title bar over the picture.
+constexpr float kTicketSparkleScale = 0.75f;
 
 bool VideoIsAvailable()
 {

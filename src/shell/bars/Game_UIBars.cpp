@@ -6,6 +6,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/LevelDefinitions.h"
@@ -202,10 +203,10 @@ Routine Game_UI::UpdateDiamondsLabelsWithDelay(float delay)
 void Game_UI::ShowDiamondsLabelSparkle()
 {
     // From behind the balance's capsule, which stands at the label's depth: it rims the balance and leaves its count
-    // clear. In a level it also passes behind the words that rise under the top bar.
+    // clear. In a level it also passes behind the words that rise under the top bar, and stays on the bar.
     const bool inGame = Utils::IsInGame();
-    Node& burst =
-        Utils::objectManager->ShowTextSparkleBurst(inGame ? DiamondLabel_Game : DiamondLabel_Menu, 1, false, true);
+    Node& burst = Utils::objectManager->ShowTextSparkleBurst(inGame ? DiamondLabel_Game : DiamondLabel_Menu,
+                                                             inGame ? ui::kLevelTopBarSparkleScale : 1, false, true);
     if (inGame)
         Utils::SetWorldZ(burst, Depth::kTopBarSparkles);
 }

@@ -16,6 +16,8 @@ constexpr float kBubbleHeight = 112;
 /// The description stands this high above the bar: high enough that the tail's tip stops short of the armed card's
 /// halo, which it points at.
 constexpr float kDescriptionY = 148;
+/// The count's sparkles rim its badge and stay on the card's own corner, clear of what stands beside the card.
+constexpr float kCountSparkleScale = 0.5f;
 
 /// What all cards share, drawn on `face`.
 Ref<SpecialPowerButton> DressCard(Node& root, Node& face)
@@ -30,6 +32,7 @@ Ref<SpecialPowerButton> DressCard(Node& root, Node& face)
     badge.Text->SetFontSize(220);
     badge.Text->SetWidth(36);
     card->CountLabel = badge.Text;
+    card->CountLabel->SparkleScale = kCountSparkleScale;
 
     card->LockedState = ui::Picture(face, {34, -41}, "icon_locked", 54)->Owner();
     card->LockedState->SetActive(false);

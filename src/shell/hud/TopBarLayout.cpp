@@ -2,6 +2,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/TopBars.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shell/hud/GameMode_UI.h"
@@ -95,6 +96,7 @@ Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre)
     counter->ProgressLabel = ui::Label(plate, kCountAt, ui::kOutlined.Size(440).Width(kCountWidth));
     ui::MayCover(counter->ProgressLabel, plate, "the count swells on its own plate for a moment as it changes");
     counter->ProgressLabel->SparkleDepth = Depth::kTopBarSparkles;
+    counter->ProgressLabel->SparkleScale = ui::kLevelTopBarSparkleScale;
 
     counter->RescuedSurvivorsParent = ui::Group(root, "RescuedSurvivors");
     counter->RescuedSurvivorsParent->SetActive(false);

@@ -7,6 +7,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Overlaps.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/GameState.h"
@@ -97,6 +98,7 @@ void CollectedItem::ShowAmount(const char* collection, std::string_view spriteNa
 void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& flight)
 {
     destination = counter;
+    landingSparkleScale = 1;
     deactivateCounter = flight.Lifetime;
     Owner().SetParent(*counter.Parent(), Keep::LocalPlacement);
     Owner().SetLocalPosition(counter.LocalPosition());
@@ -125,6 +127,8 @@ void CollectedItem::FliesUpFromTheBoard()
 {
     // Up from the board to the level's bar, past the goal's count and the turns left beside its own counter.
     ui::MayPassOver(Owner(), Utils::gameUI ? Utils::gameUI->UpperUI : nullptr);
+    // Its counter's sparkles stay on the bar, clear of the board's top row.
+    landingSparkleScale = ui::kLevelTopBarSparkleScale;
 }
 
 void CollectedItem::Update()
@@ -139,7 +143,7 @@ void CollectedItem::Deactivate()
     if (destination) {
         // From behind the counter's plate, which stands at the counter's own depth (as its plate, its child or its
         // sibling), so that the burst rims the plate and leaves the new count and the counters beside it clear.
-        Utils::objectManager->ShowTextSparkleBurst(destination, 1, false, true);
+        Utils::objectManager->ShowTextSparkleBurst(destination, landingSparkleScale, false, true);
         AnimationUtils::DownBounce(destination);
     }
     SetActive(false);

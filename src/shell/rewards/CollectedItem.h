@@ -42,6 +42,7 @@ private:
     void FliesUpFromTheBoard();
 
     Ref<Node> destination;
+    float landingSparkleScale = 1;
     float deactivateCounter = 0;
 };
 
