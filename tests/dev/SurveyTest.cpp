@@ -8,12 +8,14 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
 #include "engine/storage/Files.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/PageScroll.h"
 #include "level/board/GameBoard.h"
@@ -573,6 +575,84 @@ TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
     const std::string place = std::filesystem::weakly_canonical(list).string();
     EXPECT_EQ(unused->front().Place, place + ":3");
     EXPECT_EQ(Files::Read(used), "ran first\nused " + place + ":1\n") << "each use is told once a run";
+}
+
+TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
+{
+    using Change = void (*)(SlicedSprite & panel, int frame);
+    struct Case {
+        const char* What;
+        /// Hidden at first, or else shown and at rest.
+        bool StartsHidden;
+        /// Done to the panel before each frame that is watched.
+        Change Done;
+        std::vector<std::string> Found;
+    };
+    const std::string at = "Page: pops: sprite Panel \"ui_solid\" ";
+    const Case cases[] = {
+        {"appears at once",
+         true,
+         [](SlicedSprite& p, int f) { p.Owner().SetActive(f >= 2); },
+         {at + "appears at once"}},
+        {"fades in",
+         true,
+         [](SlicedSprite& p, int f) {
+             p.Owner().SetActive(f >= 2);
+             p.SetAlpha(std::min(1.0f, 0.08f * static_cast<float>(f - 1)));
+         },
+         {}},
+        {"vanishes at once",
+         false,
+         [](SlicedSprite& p, int f) { p.Owner().SetActive(f < 2); },
+         {at + "vanishes at once"}},
+        {"fades out, the last of it at once",
+         false,
+         [](SlicedSprite& p, int f) { p.SetAlpha(f < 8 ? 1 - 0.12f * static_cast<float>(f) : 0); },
+         {}},
+        {"fades halfway out, then goes",
+         false,
+         [](SlicedSprite& p, int f) { p.SetAlpha(f < 4 ? 1 - 0.12f * static_cast<float>(f) : 0); },
+         {at + "vanishes at once"}},
+        {"jumps", false, [](SlicedSprite& p, int f) { Utils::SetLocalY(p.Owner(), f >= 3 ? 40 : 0); }, {at + "jumps"}},
+        {"slides",
+         false,
+         [](SlicedSprite& p, int f) { Utils::SetLocalY(p.Owner(), 20.0f * static_cast<float>(std::min(f, 12))); },
+         {}},
+        {"grows at once",
+         false,
+         [](SlicedSprite& p, int f) { p.SetSize(f >= 3 ? Vec2(400, 300) : Vec2(300, 200)); },
+         {at + "jumps"}},
+        {"marked as meant",
+         false,
+         [](SlicedSprite& p, int f) {
+             ui::MayPop(p.Owner(), "the panel is meant to strike");
+             p.Owner().SetActive(f < 2);
+         },
+         {}},
+        {"a sparkle",
+         false,
+         [](SlicedSprite& p, int f) {
+             p.SetSize({24, 24});
+             p.Owner().SetActive(f < 2);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto panel = ui::Sliced(page, {0, 0}, {300, 200}, "ui_solid");
+        panel->Owner().SetActive(!c.StartsHidden);
+        Dev::Survey::Pops pops;
+        std::vector<std::string> found;
+        for (int frame = 0; frame < 20; ++frame) {
+            c.Done(*panel, frame);
+            StepFrames(1);
+            for (const Dev::Survey::Finding& finding : pops.Look())
+                found.push_back(finding.Line);
+        }
+        EXPECT_EQ(found, c.Found);
+        panel->Owner().Destroy();
+        StepFrames(1);
+    }
 }
 
 } // namespace
