@@ -35,6 +35,7 @@ inline constexpr float kSmallestReadableFontSize = 120;
 ///     SCREEN: covered: SUBJECT under OBJECT            SCREEN: cut: SUBJECT by the screen's|safe area's EDGE edge
 ///     SCREEN: off the board: tile PATH                 SCREEN: before its bar: SUBJECT in place while PATH slides in
 ///     SCREEN: crowded: LABEL touches BUTTON            SCREEN: cut: LABEL by its clip's EDGE edge
+///     SCREEN: uneven: LABEL smaller than its twin LABEL SCREEN: uneven: LABEL shrinks on BUTTON with room to grow
 ///     SCREEN: pops: OBJECT appears at once|vanishes at once|jumps (see Pops)
 ///
 /// SCREEN is the name of the innermost page, pop-up or sheet of what is found (ui::PageOf), or else of the topmost node

@@ -14,6 +14,7 @@
 #include "engine/storage/Files.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
@@ -21,6 +22,7 @@
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "shell/Game_UI.h"
 #include "support/Testing.h"
 
 #include <gtest/gtest.h>
@@ -478,6 +480,36 @@ TEST(SurveyBoard, TheInterfaceOverTheTilesOfAWaitingBoardIsFound)
     })) << fmt::format("{}", fmt::join(covered, "\n"));
 }
 
+TEST(SurveyBoard, ARisingTextIsJudgedWhileTheBoardIsBusyAndUnderWhatPassesOverIt)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Screen::SetSize(540, 960);
+    for (const Dev::Line& line : Dev::ParseScript(
+             "begin\nlevel 0 20\nwait 3\nmaybe ObjectivesPopupBackground 2\nuntil state WaitingForUser 20\nwait 1",
+             "board"))
+        Dev::Execute(line);
+    Utils::objectManager->ShowTextEffect_Game({0, 0}, "Well done!");
+    StepFrames(2);
+    const std::vector<Ref<Label>> labels = Dev::Survey::VisibleLabels();
+    const auto text =
+        std::ranges::find_if(labels, [](const Ref<Label>& label) { return label->Text() == "Well done!"; });
+    ASSERT_NE(text, labels.end());
+    // A disc of the interface on its way across the text, while the board clears a match.
+    const Vec2 pixel = Utils::Device->GameCamera->WorldToScreen((*text)->WorldBounds().Centre());
+    Node& passing = Utils::gameUI->Owner().AddChild("Passing");
+    ui::Picture(passing, {0, 0}, "ui_disc");
+    passing.SetWorldPosition(Vec3(Utils::Device->UICamera->ScreenToWorld(pixel), -5));
+    Tween::MoveLocalX(passing, passing.LocalPosition().x + 1, 5);
+    Utils::game->CurrentTileState = Game::TileState::RemovingMatches;
+    StepFrames(1);
+    const Lines covered = Found("covered");
+    EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& line) {
+        return line.starts_with("World: covered: label GameTextEffects/") &&
+               line.ends_with(" under sprite Interface/Game_UI/Passing/Picture \"ui_disc\"");
+    })) << fmt::format("{}", fmt::join(covered, "\n"));
+}
+
 TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)
 {
     struct Case {
@@ -575,6 +607,35 @@ TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
     const std::string place = std::filesystem::weakly_canonical(list).string();
     EXPECT_EQ(unused->front().Place, place + ":3");
     EXPECT_EQ(Files::Read(used), "ran first\nused " + place + ":1\n") << "each use is told once a run";
+}
+
+TEST_F(SurveyTest, TwinCaptionsFittedApartAndWordsShrunkWithRoomToGrowAreUneven)
+{
+    // Two buttons of one size in a row on a wide page: both captions fit at full size.
+    ui::GreenButton(page, "Page_YesButton", {-110, 0}, "Yes", ui::kHalfButton);
+    const auto no = ui::RedButton(page, "Page_NoButton", {110, 0}, "No", ui::kHalfButton);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"), Lines{});
+
+    // Longer words shrink on one of them, far below its twin's size; the page leaves room for both buttons to widen.
+    no->Text->SetText("No thanks, never again");
+    StepFrames(1);
+    const std::string twin =
+        "Page: uneven: label Page_NoButton/Label/Text smaller than its twin label Page_YesButton/Label/Text";
+    EXPECT_EQ(Found("uneven"), Lines{twin});
+
+    // Words under a term that shrink, where the button could widen clear of its twin and the screen's edge.
+    const auto alone = ui::GreenButton(page, "Page_PlayButton", {0, 300}, Term("Prompt/YesPlease"), {120, 68});
+    alone->Text->SetFontSize(400);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"),
+              (Lines{twin, "Page: uneven: label Page_PlayButton/Label/Text \"Prompt/YesPlease\" shrinks on button "
+                           "Page_PlayButton with room to grow"}));
+
+    // Beside a neighbour that leaves it no room, it may shrink.
+    ui::GreenButton(page, "Page_NeighbourButton", {165, 300}, "Next", ui::kHalfButton);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"), Lines{twin});
 }
 
 TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
