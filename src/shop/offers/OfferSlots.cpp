@@ -135,7 +135,8 @@ LinkedOffers GetLinkedOffers(ProductType type)
 std::vector<const IAPDefinition*> GetCurrentOffers()
 {
     auto offers = OrdinaryOffers();
-    if (IsAhead(Save().EventOfferExpireDate)) {
+    // An event's offer waits for its event when the clock has been set back before that began.
+    if (IsAhead(Save().EventOfferExpireDate) && !EventDefinitions::IsStillToCome(Save().LastEventOfferEventID)) {
         const auto ofEvent = AllowedRows({Save().EventOffer, Save().EventOffer2});
         const bool newer = Save().EventOfferGivenDate > Save().CurrentOfferGivenDate;
         offers.insert(newer ? offers.begin() : offers.end(), ofEvent.begin(), ofEvent.end());
