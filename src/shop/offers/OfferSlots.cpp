@@ -135,13 +135,17 @@ LinkedOffers GetLinkedOffers(ProductType type)
 std::vector<const IAPDefinition*> GetCurrentOffers()
 {
     auto offers = OrdinaryOffers();
-    // An event's offer waits for its event when the clock has been set back before that began.
-    if (IsAhead(Save().EventOfferExpireDate) && !EventDefinitions::IsStillToCome(Save().LastEventOfferEventID)) {
+    if (IsEventOfferRunning()) {
         const auto ofEvent = AllowedRows({Save().EventOffer, Save().EventOffer2});
         const bool newer = Save().EventOfferGivenDate > Save().CurrentOfferGivenDate;
         offers.insert(newer ? offers.begin() : offers.end(), ofEvent.begin(), ofEvent.end());
     }
     return offers;
+}
+
+bool IsEventOfferRunning()
+{
+    return IsAhead(Save().EventOfferExpireDate) && !EventDefinitions::IsStillToCome(Save().LastEventOfferEventID);
 }
 
 bool IsThereAnActiveOffer()
