@@ -140,6 +140,29 @@ TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
     EXPECT_LT(gapUnderLastCard(), 12);
 }
 
+class EventEndOnScreen : public testing::TestWithParam<bool> {};
+
+// An event that ends while the menu shows it goes as it would at a new start, and the next is announced; an open sheet
+// says that it has finished, and the menu catches up when the sheet closes.
+TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
+{
+    const bool sheetOpen = GetParam();
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 50, DateTimeKind::Local));
+    ASSERT_TRUE(screen.IsFullHomeUIActive());
+    if (sheetOpen)
+        screen.Show();
+    Testing::StepSeconds(15);
+    EXPECT_EQ(screen.IsActive(), sheetOpen);
+    EXPECT_EQ(screen.IsFullHomeUIActive(), sheetOpen);
+    screen.Hide(false);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_EQ(Utils::playerSave->ActiveEventID, -1);
+    EXPECT_EQ(Utils::playerSave->EventHistory.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
+
 /// An event running, and a time before its start to which the clock is set back.
 struct ClockSetBack {
     int EventID;
