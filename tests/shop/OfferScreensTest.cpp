@@ -13,6 +13,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
@@ -322,6 +323,20 @@ TEST_F(OfferScreens, AGrowingListEndsWhereTheBlockUnderItIsDrawnInEveryFrame)
         EXPECT_NEAR(room(), atRest, 0.01f) << "frame " << frame;
     }
     EXPECT_LT(shop.DiamondsPanel->LocalPosition().y, headingWas - 300);
+}
+
+// An offer that ends while the shop is open leaves its page, which closes up over it, as a shop opened afresh shows it.
+TEST_F(OfferScreens, AnOfferThatEndsWhileTheShopIsOpenLeavesIt)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    Utils::gameUI->ShowShopScreen(true);
+    StepSeconds(1.5);
+    ASSERT_TRUE(shop.OfferPanelsExist());
+    StepSeconds(5);
+    EXPECT_FALSE(shop.OfferPanelsExist());
+    EXPECT_NEAR(shop.ShopPageScroll->Owner().LocalPosition().y, shop.ShopPageScroll->MinYPosition, 0.5f);
 }
 
 } // namespace

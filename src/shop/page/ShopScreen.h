@@ -167,6 +167,9 @@ private:
     void SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer);
     void RemovePanel(Ref<IAPOfferPanel>& slot);
     void SetupCurrentOffers();
+    /// An offer that ends while the page shows it goes, as it would from a page opened afresh.
+    Routine FollowTheOffersEnd();
+    bool AreOtherOffersDue() const;
     void SetupMaxLivesOffer();
     void SetupUnlimitedLivesOffer();
     /// Gives the titles of the offer panels that are shown one size.
