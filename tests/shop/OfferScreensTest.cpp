@@ -339,5 +339,18 @@ TEST_F(OfferScreens, AnOfferThatEndsWhileTheShopIsOpenLeavesIt)
     EXPECT_NEAR(shop.ShopPageScroll->Owner().LocalPosition().y, shop.ShopPageScroll->MinYPosition, 0.5f);
 }
 
+// The trader's sheet goes once nothing on it is for sale any more, as it would not open afresh.
+TEST_F(OfferScreens, TheSheetGoesWhenItsLastOfferEnds)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    ASSERT_TRUE(shop.IsTraderOfferActive());
+    StepSeconds(6);
+    EXPECT_FALSE(shop.IsTraderOfferActive());
+}
+
 } // namespace
 } // namespace Island

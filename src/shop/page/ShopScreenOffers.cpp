@@ -107,7 +107,22 @@ void ShopScreen::CreateOfferPanel(std::size_t index, const IAPDefinition* offer)
 Routine ShopScreen::FollowTheOffersEnd()
 {
     co_await Seconds(0); // Not from inside the panel's own countdown.
-    if (LaunchedMidGame || !Page->ActiveSelf() || IsOfferDetailsActive() || !AreOtherOffersDue())
+    // Open details say that their offer has ended; the page catches up once they close.
+    while (IsOfferDetailsActive())
+        co_await Seconds(0);
+    if (LaunchedMidGame || !AreOtherOffersDue())
+        co_return;
+    if (IsTraderOfferActive()) {
+        // The sheet rises again with what is still for sale, or goes when nothing is.
+        const bool anyLeft = !IAPDefinitions::GetCurrentOffers().empty() || Utils::IsTraderPurchased() ||
+                             IAPDefinitions::IsMaxLivesRenewalOfferAvailable();
+        if (anyLeft)
+            ShowTraderOfferScreen(false);
+        else
+            HideTraderOfferScreen(true);
+        co_return;
+    }
+    if (!Page->ActiveSelf())
         co_return;
     SetupCurrentOffers();
     SetupMaxLivesOffer();
