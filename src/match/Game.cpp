@@ -111,6 +111,13 @@ float Game::GetTextEffectDelay(Ref<TextEffect> thisEffect) const
     return delay;
 }
 
+void Game::HideMessages()
+{
+    for (const auto& message :
+         {TE_NoMoreMatches, TE_WinConditionProgress, TE_LoseConditionProgress, TE_WhirlpoolWarning})
+        message->Hide();
+}
+
 void Game::ToggleAutoPlay()
 {
     if (GameState::AutoPlay) {
