@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
+#include "level/rules/LevelDefinitions.h"
 #include "platform/Links.h"
 #include "platform/local/StandIn.h"
 #include "services/KestruneUtils.h"
@@ -59,6 +60,7 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
     if (options.Date)
         Clock::Set(*options.Date);
     Utils::Initialise();
+    LevelDefinitions::RequireReadableFiles();
 }
 
 Session::~Session()
