@@ -92,9 +92,11 @@ int RunProgram(std::string_view name, const std::function<int()>& body,
     } catch (const std::exception& error) {
         const std::string line = fmt::format("{}: {}", name, error.what());
         Log(line);
-        if (tell)
+        // A wrong option is the caller's, and is told as the command line's other mistakes are: on one line.
+        const bool wrongOption = dynamic_cast<const BadSetting*>(&error) != nullptr;
+        if (tell && !wrongOption)
             tell(line);
-        return dynamic_cast<const BadSetting*>(&error) ? Options::kUsageError : EXIT_FAILURE;
+        return wrongOption ? Options::kUsageError : EXIT_FAILURE;
     }
 }
 
