@@ -34,7 +34,7 @@ void ApplySettings(const Options& options)
         Overrides::Set(name, value);
         try {
             const bool isRemoteValue = ParseEnum<KestruneUtils::RemoteConfigKey>(name).has_value();
-            if (!Utils::SetSwitch(name, value) && !isRemoteValue && !Platform::IsServiceSetting(name))
+            if (!Utils::SetSwitch(name, value) && !isRemoteValue && !Overrides::IsKnown(name))
                 throw BadSetting(fmt::format("--set: there is no switch, remote value or service setting {}", name));
         } catch (const std::invalid_argument& error) {
             throw BadSetting(std::string("--set: ") + error.what());
