@@ -39,13 +39,14 @@ std::string ReadResource(std::string_view name, std::string_view extension)
 template <class Record>
 std::optional<Record> ReadJsonResource(std::string_view name, std::string_view operation, std::string& failure)
 {
+    const std::string file = fmt::format("levels/{}.json", name);
     try {
         if (const std::string text = ReadResource(name, ".json"); !text.empty())
             return FromJson<Record>(text);
-        failure = fmt::format("levels/{}.json is empty", name);
+        failure = file + " is empty";
     } catch (const DocumentError& error) {
         KestruneUtils::CrashReport_SetCustomLogMessage(fmt::format("LevelDefinitions.{}: {}", operation, error.what()));
-        failure = fmt::format("levels/{}.json: {}", name, error.what());
+        failure = file + (Assets::ReadText(file) ? " cannot be read" : " is missing");
     }
     return std::nullopt;
 }
