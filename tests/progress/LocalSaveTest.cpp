@@ -208,9 +208,15 @@ TEST_F(LocalSave, ARecordThatCannotBeReadIsToldOfOnceWithWhereItIsKept)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1], (Assets::DataFolder() / "first" / "preferences.db.damaged").string());
 
+    // An empty record is no saved game either.
+    StartWith("");
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2],
+              fmt::format("{} (PlayerSave_Backup1)", (Assets::DataFolder() / "first" / "preferences.db").string()));
+
     WinLevelAndSave(1);
     Start();
-    EXPECT_EQ(told.size(), 2u) << "a sound store tells nothing";
+    EXPECT_EQ(told.size(), 3u) << "a sound store tells nothing";
     SaveUtils::UnreadableSaveKept.Clear();
 }
 
