@@ -529,6 +529,25 @@ TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItC
     EXPECT_FLOAT_EQ(footY(), rest);
 }
 
+TEST_F(Hud, ALetGoOfTheMenusFootBarThatNoSheetHeldFailsLoudly)
+{
+    DialogPullUp& sheet = *Hub().DailyChallengeScreen->dialog;
+    sheet.Open(400);
+    sheet.Close(false);
+    std::vector<std::string> failures;
+    const FailureHandler before = SetFailureHandler([&](std::string_view what) { failures.emplace_back(what); });
+    Hub().HoldMenuFootBack(false);
+    SetFailureHandler(before);
+    EXPECT_EQ(failures, std::vector<std::string>{"The menu's foot bar is released more often than it was held"});
+
+    // The count is not thrown off: the next sheet still holds the bar back.
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    sheet.Open(400);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Hub().LowerUI->LocalPosition().y, Game_UI::LowerUIOffScreenPositionY);
+}
+
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)
 {
     const struct Restore {
