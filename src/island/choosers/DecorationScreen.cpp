@@ -85,7 +85,7 @@ void DecorationScreen::Update()
 /// comes out from behind the bar rather than stand over it.
 void DecorationScreen::KeepCloseButtonAboveFootBar()
 {
-    const float barTop = Utils::gameUI->LowerUI->LocalPosition().y - HalfHeight() + ui::kMenuFootBarReach;
+    const float barTop = Utils::gameUI->LowerUI->LocalPosition().y - HalfHeight() + ui::Reach.MenuFoot;
     const float width = Utils::Device->GameScreenWidth;
     CloseRoom->Area = Rect{{-width, barTop}, {width, HalfHeight() + kOffScreen}};
 }
