@@ -172,6 +172,24 @@ TEST_F(OfferScreens, EveryPurchaseIsShownWithItsOwnRows)
     }
 }
 
+// Two products share a thank-you picture only when they give the same kind of thing: a pack of power-ups is not
+// thanked with the sack of the diamonds alone, nor a bundle of the trader with the trader's boat alone.
+TEST_F(OfferScreens, EveryPurchaseIsThankedWithAPictureOfWhatItGave)
+{
+    using Gift =
+        std::tuple<IAPDefinitions::ProductCategory, bool, bool, std::vector<HomeIslandDefinitions::TileDetail>>;
+    std::map<std::string, std::pair<ProductType, Gift>> thanked;
+    PurchaseSuccessScreen& screen = *Utils::purchaseSuccessScreen;
+    for (const auto& [type, def] : IAPDefinitions::Definitions()) {
+        screen.Show(def);
+        Testing::StepFrames(1);
+        const Gift gift{def.Category, def.TotalPowerups() > 0, def.TraderDays > 0, def.Decorations};
+        const auto [first, isNew] = thanked.try_emplace(screen.IAPSprite_AnySpriteSheet->SpriteName(), type, gift);
+        EXPECT_TRUE(isNew || first->second.second == gift)
+            << EnumName(type) << " is thanked with the picture of " << EnumName(first->second.first);
+    }
+}
+
 TEST_F(OfferScreens, ClosingTheNewsOfTheLuxuryBoatReturnsToTheMenuAndGrantsWhatWaits)
 {
     Dev::SettleOnIsland(3);

@@ -16,6 +16,8 @@ constexpr float kSmallDiamondWait = 0.5f;
 constexpr float kValueFadeSpeed = 0.75f;
 constexpr float kValueVerticalSpeed = 12;
 constexpr float kWhirlpoolWidth = 60;
+/// The share of a rising text's fade through which it keeps all of its alpha.
+constexpr float kTextHeldShare = 0.6f;
 
 constexpr float kPulsesPerSecond = 0.5f;
 constexpr Vec3 scaleSmall{0.85f, 0.85f, 1};
@@ -92,6 +94,11 @@ bool TextEffect::IsRisingText() const
     return ActiveSelf() && effectType == EffectType::TextOnly && showDelayCounter <= 0;
 }
 
+float TextEffect::Opacity() const
+{
+    return waitCounter > 0 ? 1 : std::max(FadedAlpha(), 0.0f);
+}
+
 float TextEffect::RiseLeft() const
 {
     return verticalSpeed * (std::max(waitCounter, 0.0f) + std::max(fadeCounter, 0.0f) / fadeSpeed);
@@ -129,13 +136,12 @@ void TextEffect::HideAll()
 
 float TextEffect::FadedAlpha() const
 {
-    // Rising words keep their time, but most of their alpha until late in it, so that they read over whatever an
-    // effect puts behind them (a tornado's funnel, a burst of confetti) rather than pale into it; they go quickly at
-    // the end instead.
+    // Rising words keep their time, but all of their alpha until late in it, so that they read over whatever an
+    // effect puts behind them (a tornado's white funnel, a burst of confetti) rather than pale into it: a pale white
+    // word on a white funnel cannot be read at all. They go quickly at the end instead.
     if (effectType != EffectType::TextOnly)
         return fadeCounter;
-    const float gone = 1 - fadeCounter;
-    return 1 - gone * gone * gone;
+    return 1 - Mathfx::EaseInAndOut(0, 1, Clamp01((1 - fadeCounter - kTextHeldShare) / (1 - kTextHeldShare)));
 }
 
 void TextEffect::UpdateAlpha(float alpha)

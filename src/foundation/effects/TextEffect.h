@@ -36,7 +36,7 @@ public:
     /// How much higher it will still rise before it has gone, in its parent's units.
     float RiseLeft() const;
     /// 1 until it starts to fade, then down to 0.
-    float Opacity() const { return waitCounter > 0 ? 1 : std::max(fadeCounter, 0.0f); }
+    float Opacity() const;
 
     // An effect has only the parts of the types that it is used for.
     Ref<OutlinedText> TextOnlyLabel;

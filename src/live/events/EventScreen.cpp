@@ -155,7 +155,9 @@ void EventScreen::RefreshEvent(bool animateTransition)
     // An event level's points go to its own event, even if that ended while it was played.
     if (!GameRules::IsEventLevel())
         EventDefinitions::SetActiveEvent(playerSave->ActiveEventID);
-    if (!ActiveEvent || ActiveEvent->EventID != playerSave->ActiveEventID)
+    // A saved event that the clock has not reached is not over: the clock has been set back.
+    const bool replaced = !ActiveEvent || ActiveEvent->EventID != playerSave->ActiveEventID;
+    if (replaced && !EventDefinitions::IsStillToCome(playerSave->ActiveEventID))
         MoveActiveEventToHistory();
 
     EventHomeUI->SetActive(false);

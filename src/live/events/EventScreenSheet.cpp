@@ -196,6 +196,9 @@ void EventScreen::HandlePlayEventButton()
 
 void EventScreen::HandleBuyTicketsButton()
 {
+    // One purchase at a time: a second tap while the bought tickets fly is the same purchase, not another.
+    if (lockUICounter > 0)
+        return;
     if (!EventIsActive())
         return AnimationUtils::DownBounceSubtle(BuyTicketsButtonSprite);
     if (!Utils::SpendDiamonds(Utils::EVENT_TICKET_COST, Utils::DiamondSpendType::EventTickets))
