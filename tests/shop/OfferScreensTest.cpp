@@ -328,17 +328,21 @@ TEST_F(OfferScreens, AGrowingListEndsWhereTheBlockUnderItIsDrawnInEveryFrame)
     ShopScreen& shop = *Utils::gameUI->ShopScreen;
     Utils::gameUI->ShowShopScreen(true);
     StepSeconds(1.5);
-    // From the bundles' clip to the diamonds' heading: no sky between them while the heading slides down.
-    const auto room = [&] {
-        return shop.DiamondsPanel->LocalPosition().y - shop.BundlesPanel->LocalPosition().y -
-               shop.BundlesClip->Area.Min.y;
+    // From each list's clip to the heading of the block under it: no sky between them while the blocks slide down,
+    // one slide after another.
+    const auto room = [&](const Ref<Node>& list, const Ref<Node>& under) {
+        return under->WorldPosition().y - ClipArea::Around(*list)->Min.y;
     };
-    const float atRest = room();
+    const float bundlesAtRest = room(shop.BundlesPanel, shop.DiamondsPanel);
+    const float diamondsAtRest = room(shop.DiamondsPanel, shop.PowerUpsPanel);
     const float headingWas = shop.DiamondsPanel->LocalPosition().y;
     shop.ShowMoreBundleOffers();
     for (int frame = 1; frame <= 30; ++frame) {
+        if (frame == 5)
+            shop.ShowMoreDiamondOffers();
         Testing::StepFrames(1);
-        EXPECT_NEAR(room(), atRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.BundlesPanel, shop.DiamondsPanel), bundlesAtRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.DiamondsPanel, shop.PowerUpsPanel), diamondsAtRest, 0.01f) << "frame " << frame;
     }
     EXPECT_LT(shop.DiamondsPanel->LocalPosition().y, headingWas - 300);
 }
