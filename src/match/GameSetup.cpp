@@ -151,9 +151,9 @@ void AbandonTurn(Game& game)
     game.queuedMessage = TutorialMessage::None;
 
     game.HideEffects();
-    for (const auto& message :
-         {game.TE_NoMoreMatches, game.TE_WinConditionProgress, game.TE_LoseConditionProgress, game.TE_WhirlpoolWarning})
+    for (const Ref<TextEffect>& message : game.BoardMessages())
         message->Hide();
+    game.KeepTurnWarning(nullptr);
 }
 
 void RecordAttempt()
