@@ -97,6 +97,14 @@ TEST_F(Hud, AValuableCountsWhenItLandsButNotInTheNextLevel)
     EXPECT_EQ(Progress(), "0" + target);
 }
 
+TEST_F(Hud, HeldOutAgainstThePiratesTheCounterCountsTheBoatAsTheEndDoes)
+{
+    Play(TestLevel::SurvivePirates);
+    const int aboard = std::ssize(Utils::game->gb->SurvivorsNotOnTiles);
+    ASSERT_GT(aboard, 0);
+    EXPECT_EQ(Progress(), fmt::format("{}/{}", aboard, GameRules::Rules->WinConditionSurvivorValue));
+}
+
 TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)
 {
     Play(TestLevel::Rescue);

@@ -29,6 +29,8 @@ public:
     void ShowScaleEffect(Vec3 startPosition, std::string text);
 
     void Hide();
+    /// Goes within so many seconds, fading from where it is; at once while it still waits to be shown.
+    void Leave(float seconds);
     void SetFontSize(float size);
     float TimeUntilFinished() const;
     /// A text alone, shown and not yet gone.
@@ -47,6 +49,9 @@ public:
     Ref<Sprite> ItemSprite;
     Ref<Sprite> BubbleSprite;
     Ref<Sprite> WhirlpoolSprite;
+
+    /// A text or a whirlpool's turns has come into view, its delay over.
+    Event<TextEffect&> Appeared;
 
 protected:
     void Update() override;
@@ -83,6 +88,8 @@ private:
     float verticalSpeed = 15;
     float scaleCounter = 1;
     bool scaleUP = true;
+    /// Alpha lost per second while it leaves early; 0 while it runs its course.
+    float leaveSpeed = 0;
 };
 
 } // namespace Island
