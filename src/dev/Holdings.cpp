@@ -497,6 +497,7 @@ std::vector<std::string_view> CheckNames()
     for (const Check& check : kChecks)
         names.push_back(check.Name);
     names.push_back("paid");
+    names.push_back("told");
     return names;
 }
 
@@ -528,6 +529,32 @@ std::optional<Discrepancy> GoodsWatch::Check(const Holdings& before, const Holdi
     const Tickets owed = *std::exchange(_ticketsOwed, std::nullopt);
     return Discrepancy{"paid", fmt::format("{} event tickets were bought, and {} have not come within {:.0f} s",
                                            owed.Bought, owed.Awaited - tickets(now), now.Seconds - owed.Since)};
+}
+
+} // namespace Dev
+
+namespace Dev {
+
+void TellingWatch::Met(std::string what, double seconds)
+{
+    if (!_untold.empty())
+        return;
+    _untold = std::move(what);
+    _since = seconds;
+}
+
+std::optional<Discrepancy> TellingWatch::Check(double seconds, bool told)
+{
+    if (_untold.empty())
+        return std::nullopt;
+    if (told) {
+        _untold.clear();
+        return std::nullopt;
+    }
+    if (seconds - _since <= kTellSeconds)
+        return std::nullopt;
+    return Discrepancy{"told", fmt::format("{} {:.0f} s ago, and nothing on screen has told the player",
+                                           std::exchange(_untold, {}), seconds - _since)};
 }
 
 } // namespace Dev

@@ -116,4 +116,20 @@ private:
     std::optional<Tickets> _ticketsOwed;
 };
 
+/// Keeps watch that each failure of a service that the player meets, such as a purchase refused, is told on screen
+/// within a few seconds.
+class TellingWatch {
+public:
+    static constexpr double kTellSeconds = 5;
+
+    /// The earliest failure that is not told yet is the one that counts.
+    void Met(std::string what, double seconds);
+    /// A discrepancy of the check "told" once a failure has gone untold for too long.
+    std::optional<Discrepancy> Check(double seconds, bool told);
+
+private:
+    std::string _untold;
+    double _since = 0;
+};
+
 } // namespace Dev

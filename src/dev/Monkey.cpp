@@ -7,12 +7,15 @@
 #include "dev/Script.h"
 #include "dev/Survey.h"
 #include "dev/board/BoardCommands.h"
+#include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Label.h"
 #include "foundation/Utils.h"
 #include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "shell/prompts/MessageBox.h"
 
 #include <unistd.h>
 
@@ -42,7 +45,35 @@ constexpr int kHoursBeforeTheMomentAtMost = 30;
 
 /// The checks of what the player holds that wait for mends of faults that are known already. `monkey` runs them when
 /// it is asked to, by name or with "all".
-constexpr std::string_view kChecksAwaitingMends[] = {"event-clock"};
+constexpr std::string_view kChecksAwaitingMends[] = {"event-clock", "told"};
+
+/// The failures of a service that the player meets, by what the service was told to do when the game asked it.
+struct ServiceFailure {
+    std::string_view Setting;
+    std::string_view Behaviour;
+    std::string_view What;
+    /// Met only once the player has agreed to pay: the store asks for its behaviour before its sheet opens, too.
+    bool OnceAgreed = false;
+};
+constexpr ServiceFailure kFailuresMet[] = {
+    {"Store.Buy", "fail", "the store refused a purchase", true},
+    {"Ads.Show", "fail", "a video failed to play"},
+};
+/// The store sheet's button that agrees to pay, and how long after its tap the store answers.
+constexpr std::string_view kAgreeToPay = "Store_BuyButton";
+constexpr double kStoreAnswerSeconds = 1;
+/// Besides the message box, the texts that tell the player that something could not be done.
+constexpr std::string_view kFailureTerms[] = {"BuyLives/Unavailable"};
+
+/// Whether the message box or a text that tells of a failure is on show.
+bool AFailureIsTold()
+{
+    if (Utils::messageBox && Utils::messageBox->IsActive())
+        return true;
+    return std::ranges::any_of(Survey::VisibleLabels(), [](const Ref<Label>& label) {
+        return std::ranges::find(kFailureTerms, label->TermKey()) != std::end(kFailureTerms);
+    });
+}
 
 /// Decides what to do next, as lines of a script.
 class Monkey {
@@ -164,17 +195,39 @@ public:
             if (!all && std::ranges::find(alsoChecks, name) == alsoChecks.end())
                 _skipped.push_back(name);
         }
+        Overrides::WatchLookups([this](std::string_view setting, const std::string& behaviour) {
+            for (const ServiceFailure& failure : kFailuresMet) {
+                const bool agreed = Time::RealNow() - _agreedToPay <= kStoreAnswerSeconds;
+                if (failure.Setting == setting && failure.Behaviour == behaviour && (agreed || !failure.OnceAgreed))
+                    _telling.Met(std::string(failure.What), Time::RealNow());
+            }
+        });
+    }
+    ~Auditor() { Overrides::WatchLookups({}); }
+    Auditor(const Auditor&) = delete;
+    Auditor& operator=(const Auditor&) = delete;
+
+    /// Before each step.
+    void Expect(const Line& line)
+    {
+        const std::optional<Vec2> agree = line.Command() == "tap" ? Survey::FindButton(kAgreeToPay) : std::nullopt;
+        if (agree && glm::distance(*agree, Vec2(line.Number(0), Screen::Height() - line.Number(1))) <= kPixelSlack)
+            _agreedToPay = Time::RealNow();
     }
 
+    /// After each step.
     void Check(const std::string& step)
     {
         Holdings now = Holdings::Observe();
-        for (const Discrepancy& discrepancy : Audit(_last, now)) {
+        std::vector<Discrepancy> discrepancies = Audit(_last, now);
+        if (std::optional<Discrepancy> owed = _goods.Check(_last, now))
+            discrepancies.push_back(std::move(*owed));
+        if (std::optional<Discrepancy> untold = _telling.Check(now.Seconds, AFailureIsTold()))
+            discrepancies.push_back(std::move(*untold));
+        for (const Discrepancy& discrepancy : discrepancies) {
             if (std::ranges::find(_skipped, discrepancy.Check) == _skipped.end())
                 throw Failure(fmt::format("{}: {}, after `{}`", discrepancy.Check, discrepancy.What, step));
         }
-        if (const std::optional<Discrepancy> owed = _goods.Check(_last, now))
-            throw Failure(fmt::format("{}: {}, after `{}`", owed->Check, owed->What, step));
         _last = std::move(now);
         _record = Utils::playerSave.Shared();
     }
@@ -183,7 +236,13 @@ private:
     Holdings _last;
     std::shared_ptr<const void> _record = Utils::playerSave.Shared();
     GoodsWatch _goods;
+    TellingWatch _telling;
+    /// When the player last agreed to pay.
+    double _agreedToPay = -kStoreAnswerSeconds - 1;
     std::vector<std::string_view> _skipped;
+
+    /// A tap is written to the nearest pixel.
+    static constexpr float kPixelSlack = 1.5f;
 };
 
 /// Notices when the game has stopped answering.
@@ -247,6 +306,7 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
                 const std::string step = Strings::Join(line.Words, " ");
                 script += step + "\n";
+                auditor.Expect(line);
                 ExecuteAsAPlayer(line, handsOutOfSight);
                 auditor.Check(step);
                 ++linesRun;

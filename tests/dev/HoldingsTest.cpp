@@ -277,3 +277,27 @@ TEST(Holdings, BoughtTicketsMustLandAfterTheirFlight)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Holdings, AFailureMetMustBeToldWithinAFewSeconds)
+{
+    const double late = Dev::TellingWatch::kTellSeconds + 1;
+
+    Dev::TellingWatch told;
+    told.Met("the store refused a purchase", 10);
+    EXPECT_FALSE(told.Check(11, false));
+    EXPECT_FALSE(told.Check(12, true));
+    EXPECT_FALSE(told.Check(10 + late, false)) << "told once is enough";
+
+    Dev::TellingWatch untold;
+    untold.Met("the store refused a purchase", 10);
+    untold.Met("a video failed to play", 12);
+    const std::optional<Dev::Discrepancy> found = untold.Check(10 + late, false);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Check, "told");
+    EXPECT_NE(found->What.find("the store refused a purchase"), std::string::npos) << found->What;
+    EXPECT_FALSE(untold.Check(10 + 2 * late, false)) << "each failure is reported once";
+}
+
+} // namespace
