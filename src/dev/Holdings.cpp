@@ -204,7 +204,7 @@ std::string DescribePowerUps(const Holdings::PowerUps& counts)
         if (counts[type] != 0)
             parts.push_back(fmt::format("{:+} {}", counts[type], kPowerUpNames[type]));
     }
-    return parts.empty() ? "none" : fmt::format("{}", fmt::join(parts, ", "));
+    return parts.empty() ? "no power-ups" : fmt::format("{}", fmt::join(parts, ", "));
 }
 
 void CheckBalances(const Holdings& before, const Holdings& after, Findings& findings)
@@ -441,8 +441,7 @@ void CheckPurchases(const Holdings& before, const Holdings& after, Findings& fin
         std::ranges::equal(gains, powerUps, [](int gained, int bought) { return gained >= bought; });
     const int diamondsCame = after.Bought - before.Bought;
     if (diamondsCame != diamonds || !powerUpsCame)
-        findings.push_back(fmt::format("{} bought, which hold {} diamonds and {} power-ups, but {} diamonds and {} "
-                                       "power-ups came",
+        findings.push_back(fmt::format("{} bought, which hold {} diamonds and {}, but {} diamonds and {} came",
                                        fmt::join(added, ", "), diamonds, DescribePowerUps(powerUps), diamondsCame,
                                        DescribePowerUps(gains)));
 }

@@ -315,6 +315,8 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
         }
     } catch (const Failure&) {
         fmt::print("# With the same options and data, these lines repeat it.\n{}", script);
+        // Before the failure reaches standard error, so that it stands on a line of its own in a shared log.
+        std::fflush(stdout);
         throw;
     }
     fmt::print("monkey: {} minutes, seed {}, {} lines, up to level {}, {} diamonds, {} components in the scene, "
