@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ private:
 bool IsKnown(std::string_view name);
 
 void Set(std::string name, std::string value);
+/// From now on `watch` hears of every value that is looked up and found, so that a test may follow what a service
+/// was told to do when it was asked. Empty for none.
+void WatchLookups(std::function<void(std::string_view name, const std::string& value)> watch);
 std::optional<std::string> Find(std::string_view name);
 
 inline std::string Get(std::string_view name, std::string_view fallback = "")
