@@ -112,6 +112,7 @@ void EventScreen::Hide(bool animate)
     if (Utils::videoAds)
         Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Event_Ticket);
     dialog->Close(animate);
+    CatchUpWithTheEventsEnd();
 }
 
 void EventScreen::UpdateTicketCount()

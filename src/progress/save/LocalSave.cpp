@@ -172,6 +172,10 @@ bool Save(std::string_view reason)
 {
     if (Utils::TestMode_AppPreviewMode)
         return false;
+    if (SavesHeld) {
+        Utils::Log(fmt::format("Save Game held - {}", reason));
+        return false;
+    }
     Utils::Log(fmt::format("Save Game - {}", reason));
     if (Utils::playerSave->IsBlankSave() || IsStoredRecordPending())
         return false;
