@@ -16,7 +16,8 @@ void Play(const std::string& script)
 
 constexpr int kDiamondsHeld = 20000;
 
-/// A button that spends, reached on a day that an event runs, and what one purchase changes the diamonds by.
+/// A button that spends diamonds or money, reached on a day that an event runs, and what one purchase changes the
+/// diamonds by.
 struct Purchase {
     const char* Name;
     const char* Reach;
@@ -52,6 +53,7 @@ const Purchase kPurchases[] = {
      "set save.LevelProgress.0 50\nsail\npress NewDailyChallengeScreen_OpenButton\n"
      "until buttons Daily_PlayButton_Free 10\npress Daily_Day1\nwait 1",
      "Daily_PlayButton_Diamonds", -60},
+    {"BundleFromTheStore", "press Menu_ShopButton\npress Bundle1/IAPBundleButton\nwait 1", "Store_BuyButton", 750},
     {"Building",
      "set save.IslandTileDetailStates.Bakery Available\ncell 12 14\npress BuildingInfo_ChangeButton\n"
      "press BuildingCard_Bakery/Face/BuildingCard_SelectButton\nwait 1",
