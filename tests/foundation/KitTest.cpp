@@ -91,6 +91,25 @@ TEST_F(KitTest, AClosingPopupsBackdropGoesAsItsWindowShrinks)
     EXPECT_EQ(backdrop->Alpha(), 0);
 }
 
+TEST_F(KitTest, ABackdropThatFadesByItselfThinsEvenlyAndOutlastsItsWindow)
+{
+    popup->Open(false);
+    popup->CloseFadingBackdrop(true);
+    const auto& backdrop = popup->Background_Blocking;
+    float before = backdrop->Alpha();
+    float steepest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        Testing::StepFrames(1);
+        steepest = std::max(steepest, before - backdrop->Alpha());
+        before = backdrop->Alpha();
+    }
+    EXPECT_LT(steepest, 0.1f) << "no frame drops much of the dim";
+    EXPECT_EQ(popup->Window->LocalScale().x, 0) << "the window has gone";
+    EXPECT_GT(backdrop->Alpha(), 0) << "the dim outlasts the window";
+    StepSeconds(0.1f);
+    EXPECT_FALSE(popup->IsActive() || backdrop->ActiveSelf());
+}
+
 TEST_F(KitTest, OpeningCancelsWhatAClosingHadStillToDo)
 {
     popup->Open(false);
