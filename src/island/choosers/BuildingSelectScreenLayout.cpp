@@ -82,6 +82,7 @@ void BuildInfoDialog(BuildingSelectScreen& screen)
 {
     auto [root, dialog, window] = ui::BarePopup(screen, "BuildingInfo");
     screen.BuildingInfoDialog = dialog;
+    dialog->PassesTapsAsItCloses = true;
     screen.SparkleEffect = Sparkles(window, {320, 200});
     screen.InfoBackground = ui::Panel(window, {0, 0}, {430, 600});
     screen.BuildingInfoSprite = ui::Picture(window, {0, 0}, "");
@@ -99,6 +100,7 @@ void BuildSelector(BuildingSelectScreen& screen)
 {
     auto [root, dialog, window] = ui::BarePopup(screen, "BuildingSelector");
     screen.BuildingSelectorDialog = dialog;
+    dialog->PassesTapsAsItCloses = true;
 
     Node& celebration = ui::Group(window, "NewUnlocks");
     ui::Rays(celebration, {0, 20}, 520, ui::kYellow.WithAlpha(0.5f));
