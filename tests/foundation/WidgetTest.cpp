@@ -48,6 +48,19 @@ TEST_F(Widgets, TheSkyStaysWholeWhileTheCloudsPartAndThenClearsQuickly)
     EXPECT_EQ(clouds->SkyBackground->Alpha(), 1);
     StepSeconds(0.14f);
     EXPECT_EQ(clouds->SkyBackground->Alpha(), 0);
+
+    // While it thins it is a pale mist, not a blue like the sea's, which would leave the sea clear before the island;
+    // closed again meanwhile, it is the sky's own blue.
+    clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    const Color closed = clouds->SkyBackground->GetColor();
+    clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    StepSeconds(0.25f);
+    const Color thinning = clouds->SkyBackground->GetColor();
+    EXPECT_GT(thinning.a, 0.2f);
+    EXPECT_GT(thinning.r, closed.r + 0.3f);
+    clouds->ChangeDisplayState(Closed, true, CloudBackgroundScreen::TitleBarType::None, 1, false);
+    StepSeconds(1);
+    EXPECT_EQ(clouds->SkyBackground->GetColor(), closed);
 }
 
 TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)

@@ -45,6 +45,10 @@ constexpr float titleSpeed = 0.5f;
 /// island still looks faint, as if the island, the boat and the balloon were see-through.
 constexpr float kSkyStaysWhileClearing = 0.4f;
 constexpr float kSkyThinsWhileClearing = 0.2f;
+/// As it thins, the clearing sky also pales to this mist, which veils the deep sea as much as the bright island, so
+/// that the two come in as one. It is all mist by the first third of the thinning.
+constexpr Color kClearingMist{0.93f, 0.97f, 1, 1};
+constexpr float kPalesFaster = 3;
 
 struct Motion {
     float SlideSeconds;
@@ -112,13 +116,17 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
     if (PreviousState == State::Opened)
         SkyBackground->SetColor(target.WithAlpha(0));
     const Color startColor = SkyBackground->GetColor();
-    const Color endColor = changeColor && CurrentState != State::Opened ? target : startColor.WithAlpha(target.a);
     const bool clearing = CurrentState == State::Opened;
+    // Cleared, it keeps its own colour for the next closing.
+    const Color endColor = clearing || changeColor ? target : startColor.WithAlpha(target.a);
     const float stays = clearing ? kSkyStaysWhileClearing : 0;
     const float thins = clearing ? kSkyThinsWhileClearing : 1;
     Tween::Value(SkyBackground, 0, 1, skySpeed / speedModifier, [=, sky = SkyBackground](float t) {
         const float thinned = std::clamp((t - stays) / thins, 0.0f, 1.0f);
-        sky->SetColor(t < 1 ? Lerp(startColor, endColor, thinned) : endColor);
+        const float alpha = Lerp(startColor.a, endColor.a, thinned);
+        const Color colour = clearing ? Lerp(startColor, kClearingMist, std::min(1.0f, thinned * kPalesFaster))
+                                      : Lerp(startColor, endColor, thinned);
+        sky->SetColor(t < 1 ? colour.WithAlpha(alpha) : endColor);
     });
 }
 
