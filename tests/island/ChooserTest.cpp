@@ -3,13 +3,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/Drawable.h"
 #include "engine/text/Localisation.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "island/choosers/DecorationScreen.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "island/choosers/UnlockBuildingScreen.h"
 #include "island/people/Emoji.h"
@@ -149,6 +152,32 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
         EXPECT_TRUE(dim->Owner().ActiveInHierarchy()) << frame;
         EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f) << frame;
     }
+}
+
+// The list's close button stands where the menu's foot bar was: it comes only once the bar has slid away, rather than
+// out from behind it, bright, while the bar is still there under the dim.
+TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "list"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14\nwait 1\npress BuildingInfo_ChangeButton");
+    const float foot = -Utils::Device->GameScreenHeight / 2;
+    const Node& close = *Utils::gameUI->BuildingSelectScreen->DecorationScreen->CloseButton;
+    bool shown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.02");
+        const float barTop = Utils::gameUI->LowerUI->LocalPosition().y + foot + ui::kMenuFootBarReach;
+        constexpr float kButtonRadius = 34;
+        const float buttonTop = close.LocalPosition().y + kButtonRadius;
+        if (buttonTop > foot) {
+            shown = true;
+            EXPECT_LE(barTop, foot) << frame;
+        }
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)

@@ -132,8 +132,10 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     WindowFrame->SetActive(true);
     decorationScroll->SetActive(true);
     KeepCloseButtonAboveFootBar();
+    // It stands where the menu's foot bar is, and waits for it as the balance does: rising from behind the bar as that
+    // slid away under the dim, it showed bright under the dimmed bar.
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
-            DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
+            DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset, balanceDelay);
     SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,
             balanceDelay);
     Background_Blocking->SetActive(true);

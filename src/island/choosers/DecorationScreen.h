@@ -59,7 +59,7 @@ private:
     void ShowVisibleCards();
     Ref<BuildingSelectCard> CardFor(int index);
     void Place(BuildingSelectCard& card, int index, float height);
-    /// `balanceDelay`: how long the diamond bar waits before it slides in.
+    /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
 
