@@ -28,6 +28,7 @@ void TutorialBubble::Setup(std::string text)
     IsSetup = true;
     leaving = false;
     subject = {};
+    TopTail->SetActive(false);
     for (const auto& [mark, tag] : kMarks)
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
             text.replace(at, mark.size(), tag);
@@ -125,6 +126,7 @@ Ref<TutorialBubble> BuildTutorialBubble(Node& parent)
     bubble->Tail = ui::Picture(root, {0, 0}, "ui_panel_tail");
     bubble->TopTail = ui::Picture(root, {0, 0}, "ui_panel_tail");
     bubble->TopTail->SetScale(bubble->TopTail->Scale() * Vec2(1, -1));
+    bubble->TopTail->SetActive(false);
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kBody.Size(230).Width(kTextWidth));
     bubble->Hide(false);
     return bubble;
