@@ -1,6 +1,8 @@
+#include "app/Options.h"
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -178,6 +180,35 @@ TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
         }
     }
     EXPECT_TRUE(shown);
+}
+
+// On a tall phone the pizzeria's list of seven is longer than its window: the window still reaches down to the close
+// button, and the row that it cuts shows its card's picture whole above the name, a glimpse of more below.
+TEST(BuildingCard, ATallListReachesItsCloseButtonAndGlimpsesItsNextPictureWhole)
+{
+    App::Options options;
+    options.Take("--size", "1080x2340");
+    options.Take("--insets", "119,86");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    std::ranges::for_each(Dev::ParseScript("home 10\nwait 2\ncell 14 19\nwait 1\n"
+                                           "press BuildingInfo_ChangeButton\nwait 1.5",
+                                           "tall"),
+                          Dev::Execute);
+    const DecorationScreen& list = *Utils::gameUI->BuildingSelectScreen->DecorationScreen;
+    const Rect window = list.ListWindow->Area;
+    constexpr float kCardHeight = 228;
+    constexpr float kCloseRadius = 34;
+    constexpr float kRoomAboveTheButton = 30;
+    EXPECT_LT(window.Min.y - (list.CloseButton->LocalPosition().y + kCloseRadius), kRoomAboveTheButton);
+    float glimpsed = 0;
+    for (const Ref<BuildingSelectCard>& card : list.allCards) {
+        const float middle = card->Owner().WorldPosition().y - list.ListWindow->Owner().WorldPosition().y;
+        if (card->ActiveSelf() && middle - kCardHeight / 2 < window.Min.y)
+            glimpsed = std::max(glimpsed, (middle + kCardHeight / 2 - window.Min.y) / kCardHeight);
+    }
+    EXPECT_GT(glimpsed, 0.55f);
+    EXPECT_LT(glimpsed, 0.62f);
 }
 
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)

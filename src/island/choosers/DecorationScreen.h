@@ -52,7 +52,9 @@ protected:
 
 private:
     void FitWindow();
-    void ShortenToGlimpseTheLastRow();
+    /// The rows stand this far apart: further than usual where the list is longer than its window, so that the row
+    /// that the window cuts shows a glimpse of its picture.
+    float RowGapToGlimpseTheLastRow() const;
     void SetupOptions();
     /// Whether some of a card whose middle is at that height, in the screen's space, shows in the window.
     bool InWindow(float height) const;
