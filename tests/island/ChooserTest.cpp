@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Kit.h"
@@ -225,6 +227,39 @@ TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
         Utils::playerSave->WatchedLastBalloonOffer = history.WatchedLast;
         EXPECT_EQ(BalloonOfferScreen::CooldownMinutes(), history.Minutes) << history.Watched << "/" << history.Offered;
     }
+}
+
+// On a short screen the diamonds that the balloon gives are thrown up in a fountain that stays under the top bar,
+// rather than over its counters.
+TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
+{
+    App::Options options;
+    options.Take("--size", "540x960");
+    options.Take("--date", "2026-03-04T12:00");
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "gift"), Dev::Execute);
+    };
+    play("home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5\n"
+         "press BalloonOffer_FreeOptionButton");
+    const float barFoot = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                          DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    int seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.05");
+        for (Drawable* drawable : Drawable::All()) {
+            const auto* fountain = dynamic_cast<const ParticleSystem*>(drawable);
+            if (!fountain || fountain->Owner().Name() != "Diamonds")
+                continue;
+            for (const ParticleSystem::Speck& speck : fountain->Specks()) {
+                ++seen;
+                EXPECT_LT(fountain->Owner().World().Apply(Vec3(speck.Area.Max, 0)).y, barFoot) << frame;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(Chat, NoThoughtComesTwiceInFive)
