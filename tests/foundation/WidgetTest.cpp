@@ -79,6 +79,29 @@ TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)
     EXPECT_EQ(corner->LocalPosition().y, 0);
 }
 
+// Closing over the island, neither the title bar nor the page on the sky comes in before the sky hides the island.
+TEST_F(Widgets, APageAndItsTitleBarComeOnlyOnceTheSkyIsWhole)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto [clouds, page] = Scene::Build([&] {
+        const auto clouds = BuildCloudBackgroundScreen(*stage.Interface);
+        return std::pair(clouds, Ref<Node>(ui::Page(stage.Interface, "Page")));
+    });
+    clouds->ChangeDisplayState(Opened, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    clouds->ChangeDisplayState(Closed, true, CloudBackgroundScreen::TitleBarType::VIP, 1, true);
+    clouds->StartRoutine(BringInOnceSkyCovers(page));
+    bool cameIn = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Testing::StepFrames(1);
+        const bool whole = clouds->SkyBackground->Alpha() >= 1;
+        const bool barMoved = clouds->TitleBar->LocalPosition().y < 195;
+        cameIn = cameIn || page->LocalScale().x > 0;
+        EXPECT_TRUE(whole || (!barMoved && page->LocalScale().x == 0)) << frame;
+    }
+    EXPECT_TRUE(cameIn);
+    EXPECT_EQ(clouds->TitleBar->LocalPosition().y, 0);
+}
+
 class Scrolling : public Testing::OnStage {
 protected:
     /// Drags straight up by so many pixels, a given number each frame, and lets the list come to rest.

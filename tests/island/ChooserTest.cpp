@@ -158,6 +158,32 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
     }
 }
 
+// On a short screen the card's close button rests just above the menu's foot bar, and comes into sight on its way up
+// with that same gap, never touching the bar.
+TEST(BuildingCard, ItsCloseButtonNeverTouchesTheFootBarAsItFliesIn)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "card"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14");
+    const BuildingSelectScreen& card = *Utils::gameUI->BuildingSelectScreen;
+    const float barTop = Utils::Device->UICamera->Owner().WorldPosition().y - Utils::Device->GameScreenHeight / 2 +
+                         DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
+    constexpr float kRadius = 34;
+    constexpr float kGap = 6;
+    for (int frame = 0; frame < 25; ++frame) {
+        play("wait 0.02");
+        const Node& room = card.FlyInRoom->Owner();
+        const float shownFrom = std::max(card.BuildingInfoCloseButton->WorldPosition().y - kRadius,
+                                         room.World().Apply(Vec3(card.FlyInRoom->Area.Min, 0)).y);
+        if (card.BuildingInfoCloseButton->WorldPosition().y + kRadius > shownFrom) {
+            EXPECT_GT(shownFrom, barTop + kGap) << frame;
+        }
+    }
+}
+
 // The list's close button stands where the menu's foot bar was: it comes only once the bar has slid away, rather than
 // out from behind it, bright, while the bar is still there under the dim.
 TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
