@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Camera.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Kit.h"
@@ -182,6 +183,24 @@ TEST(BuildingCard, ItsCloseButtonNeverTouchesTheFootBarAsItFliesIn)
             EXPECT_GT(shownFrom, barTop + kGap) << frame;
         }
     }
+}
+
+// The title over new items is as large in every language: the ribbon is wide enough that even the Russian one need
+// not shrink.
+TEST(NewItems, TheirTitleShrinksInNoLanguage)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    std::ranges::for_each(Dev::ParseScript("home 3", "titles"), Dev::Execute);
+    std::vector<Ref<Label>> titles = Utils::gameUI->BuildingSelectScreen->NewUnlocksLabel->GetAllInChildren<Label>();
+    std::erase_if(titles, [](const Ref<Label>& label) { return label->TermKey() != "Building/NewUnlocks"; });
+    ASSERT_FALSE(titles.empty());
+    for (const char* language : {"English", "German", "Russian", "Japanese"}) {
+        Localisation::SetLanguage(language);
+        for (const Ref<Label>& title : titles)
+            EXPECT_EQ(title->Layout().FontSize, title->Style().FontSize) << language;
+    }
+    Localisation::SetLanguage("English");
 }
 
 // The list's close button stands where the menu's foot bar was: it comes only once the bar has slid away, rather than
