@@ -30,7 +30,7 @@ constexpr int kVideoOfferSparkles = 51;
 Vec3 BalloonRewardPosition()
 {
     const float barFoot =
-        Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+        Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     Vec3 offset = kBalloonRewardOffset;
     offset.y = std::min(offset.y, barFoot - kFountainRise);
     return Utils::Device->UICamera->Owner().WorldPosition() + offset;
@@ -42,6 +42,8 @@ void Game_UI::RewardExtraLife(bool earned)
 {
     if (earned)
         GiveLives(1, Utils::GiveVideoAdLife, false);
+    else
+        BuyLivesScreen->TellVideoEndedEarly();
 }
 
 bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)

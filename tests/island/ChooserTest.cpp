@@ -171,7 +171,7 @@ TEST(BuildingCard, ItsCloseButtonNeverTouchesTheFootBarAsItFliesIn)
     play("home 3\nwait 2\ncell 12 14");
     const BuildingSelectScreen& card = *Utils::gameUI->BuildingSelectScreen;
     const float barTop = Utils::Device->UICamera->Owner().WorldPosition().y - Utils::Device->GameScreenHeight / 2 +
-                         DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
+                         DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot;
     constexpr float kRadius = 34;
     constexpr float kGap = 6;
     for (int frame = 0; frame < 25; ++frame) {
@@ -218,7 +218,7 @@ TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
     bool shown = false;
     for (int frame = 0; frame < 60; ++frame) {
         play("wait 0.02");
-        const float barTop = Utils::gameUI->LowerUI->LocalPosition().y + foot + ui::kMenuFootBarReach;
+        const float barTop = Utils::gameUI->LowerUI->LocalPosition().y + foot + ui::Reach.MenuFoot;
         constexpr float kButtonRadius = 34;
         const float buttonTop = close.LocalPosition().y + kButtonRadius;
         if (buttonTop > foot) {
@@ -290,7 +290,7 @@ TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
     play("home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5\n"
          "press BalloonOffer_FreeOptionButton");
     const float barFoot = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
-                          DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+                          DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     int seen = 0;
     for (int frame = 0; frame < 30; ++frame) {
         play("wait 0.05");
