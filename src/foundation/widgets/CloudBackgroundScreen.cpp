@@ -164,7 +164,8 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 
     // The corners of the pages slide by the same tween as the bar, and so stay on it in every frame.
     const float seconds = titleSpeed / speedModifier;
-    const float from = showing ? ShopTitleBarStart : ShopTitleBarEnd;
+    // Leaving, it goes from where it is: it may still be on its way in, or waiting for the sky.
+    const float from = showing ? ShopTitleBarStart : TitleBar->LocalPosition().y;
     const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
     const float wait =
         showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
