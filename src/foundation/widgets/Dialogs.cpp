@@ -1,5 +1,6 @@
 #include "foundation/widgets/Dialogs.h"
 
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
@@ -59,6 +60,7 @@ void DialogOpener::StopChanging()
     if (Background_Blocking)
         LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
     SetClosing(false);
+    BlockTaps(true);
 }
 
 void DialogOpener::PutBackdropBehind(float worldZ)
@@ -128,6 +130,7 @@ void DialogOpener::BeginClosing(float seconds)
     StopChanging();
     EndBursts();
     SetClosing(true);
+    BlockTaps(!PassesTapsAsItCloses);
     Play(SoundManager::EffectType::Close);
     StartRoutine(DeactiveAfterDelay(seconds));
 }
@@ -169,6 +172,14 @@ void DialogOpener::SetClosing(bool closing)
         _lock = Owner().Add<ButtonLock>();
     if (_lock)
         _lock->SetEnabled(closing);
+}
+
+void DialogOpener::BlockTaps(bool block)
+{
+    if (!Background_Blocking)
+        return;
+    if (const Ref<BoxCollider> blocker = Background_Blocking->Owner().Get<BoxCollider>())
+        blocker->SetEnabled(block);
 }
 
 void DialogPopup::Open(bool animate, float overrideZ)
