@@ -27,6 +27,7 @@
 #include "shop/refills/BuyLivesScreen.h"
 #include "survivors/SurvivorDefinitions.h"
 #include "survivors/missions/MissionScreen.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island {
 namespace {
@@ -144,6 +145,7 @@ void PlayHomecomingSound(Game_UI& hub)
 void SwapBoardForIsland(Game_UI& hub)
 {
     hub.GameModeUI->Hide();
+    Utils::game->HideMessages();
     Utils::game->gb->SetActive(false);
     hub.EventScreen->RefreshEvent(false);
     hub.DailyChallengeScreen->RefreshChallenges();
@@ -266,6 +268,9 @@ void Game_UI::ShowGameOverUI([[maybe_unused]] bool quit)
 
 Routine Game_UI::ShowMapScreen([[maybe_unused]] bool hideGameOver)
 {
+    // What a test of the level editor earned or spent is not the player's.
+    if (Utils::levelEditor)
+        Utils::levelEditor->EndTestPlay();
     if (hideGameOver && GameOverScreen->IsActive())
         GameOverScreen->Hide();
     HideNavBar();

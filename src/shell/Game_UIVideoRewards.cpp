@@ -28,6 +28,8 @@ void Game_UI::RewardExtraLife(bool earned)
 {
     if (earned)
         GiveLives(1, Utils::GiveVideoAdLife, false);
+    else
+        BuyLivesScreen->TellVideoEndedEarly();
 }
 
 bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)

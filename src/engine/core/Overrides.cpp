@@ -1,6 +1,7 @@
 #include "engine/core/Overrides.h"
 
 #include <map>
+#include <set>
 
 namespace Engine::Overrides {
 namespace {
@@ -11,9 +12,25 @@ auto& Values()
     return values;
 }
 
+auto& KnownNames()
+{
+    static std::set<std::string_view, std::less<>> names;
+    return names;
+}
+
 std::function<void(std::string_view, const std::string&)> watcher;
 
 } // namespace
+
+Name::Name(std::string_view text) : _text(text)
+{
+    KnownNames().insert(text);
+}
+
+bool IsKnown(std::string_view name)
+{
+    return KnownNames().contains(name);
+}
 
 void Set(std::string name, std::string value)
 {

@@ -37,7 +37,10 @@ constexpr float kSheetOffSeconds = 0.41f;
 /// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
 constexpr float kTopBarMargin = 8;
 /// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
-constexpr float kBelowTopBar = ui::kMenuTopBarReach + kTopBarMargin + ui::kTitleRise;
+float BelowTopBar()
+{
+    return ui::Reach.MenuTop + kTopBarMargin + ui::kTitleRise;
+}
 
 void Play(SoundManager::EffectType effect)
 {
@@ -248,7 +251,7 @@ bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
 float DialogPullUp::Room()
 {
     return Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top -
-           DeviceDisplay::SafeAreaYDistance_Bottom - kBelowTopBar;
+           DeviceDisplay::SafeAreaYDistance_Bottom - BelowTopBar();
 }
 
 float DialogPullUp::Width()

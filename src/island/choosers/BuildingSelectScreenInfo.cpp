@@ -79,11 +79,11 @@ struct Placing {
 Placing ClearOfTheFootBar(float closeButtonY)
 {
     const float half = Utils::Device->GameScreenHeight / 2;
-    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach + kClearance;
+    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot + kClearance;
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
-    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     const float scale = std::clamp((ceiling - floor) / (kPictureReach - foot), kSmallestScale, 1.0f);
     return {floor - foot * scale, scale};
 }
@@ -268,8 +268,8 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
-    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
-    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot;
+    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
                            {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};
     fly(BuildingInfoSprite, (edge + kBuildingStart - lift) / scale, buildingY);

@@ -76,18 +76,13 @@ void DecorationScreen::Awake()
     decorationScroll->AutoScrollToPositionStopDistance = GAP_Y;
 }
 
-void DecorationScreen::Update()
-{
-    KeepCloseButtonAboveFootBar();
-}
-
 /// The close button slides in to rest where the menu's foot bar stands, as that bar slides away, slowly at first: it
-/// comes out from behind the bar rather than stand over it.
+/// comes out from behind the bar rather than stand over it, as its room's lower edge keeps to the bar's top.
 void DecorationScreen::KeepCloseButtonAboveFootBar()
 {
-    const float barTop = Utils::gameUI->LowerUI->LocalPosition().y - HalfHeight() + ui::kMenuFootBarReach;
     const float width = Utils::Device->GameScreenWidth;
-    CloseRoom->Area = Rect{{-width, barTop}, {width, HalfHeight() + kOffScreen}};
+    CloseRoom->Area = Rect{{-width, -HalfHeight() - kOffScreen}, {width, HalfHeight() + kOffScreen}};
+    CloseRoom->FollowWithLowerEdge(Utils::gameUI->LowerUI, ui::Reach.MenuFoot);
 }
 
 void DecorationScreen::Show(Ref<MapTile> tile)

@@ -48,7 +48,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     void FitWindow();

@@ -47,8 +47,6 @@ constexpr float kBubbleFootY = 0;
 /// row, and from the top of the screen.
 constexpr float kBoardClearance = 30;
 constexpr float kTopClearance = 8;
-/// The in-level top bar, and the clearance below it.
-constexpr float kTopBarReach = ui::kLevelTopBarReach + kTopClearance;
 /// The words would rather cover the top bar than shrink below this between it and the board...
 constexpr float kSmallestBubbleScaleUnderTopBar = 0.55f;
 /// ...and would rather touch the board's top row than shrink below this.
@@ -139,7 +137,7 @@ void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
         const float foot = rows->second + kBoardClearance;
         const float screenTop =
             Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kTopClearance;
-        float top = screenTop - kTopBarReach;
+        float top = screenTop - ui::Reach.LevelTop - kTopClearance;
         if ((top - foot) / stackTop < kSmallestBubbleScaleUnderTopBar)
             top = screenTop;
         scale = std::clamp((top - foot) / stackTop, kSmallestBubbleScale, 1.0f);

@@ -133,6 +133,29 @@ TEST_F(PooledEffects, ADiamondBurstGrowsWithTheAmount)
     }
 }
 
+// A shower under a bar stays under it through its flight, and the next shower from the same pool rises in full again.
+TEST_F(PooledEffects, ADiamondShowerUnderACeilingStaysUnderIt)
+{
+    const auto highest = [&](float seconds) {
+        const auto shower = host->Find("Diamonds")->Get<ParticleSystem>();
+        float top = -1e9f;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            StepSeconds(0.05f);
+            for (const ParticleSystem::Speck& speck : shower->Specks())
+                top = std::max(top, speck.Area.Centre().y);
+        }
+        return top;
+    };
+    constexpr float kCeiling = 60;
+    objects->PlayDiamondEffectUnder(host, host->WorldPosition(), 74, host->WorldPosition().y + kCeiling);
+    const float low = highest(1.5f);
+    EXPECT_LE(low, kCeiling + 20) << "no higher than the spread of where they start";
+    EXPECT_GT(low, kCeiling / 2) << "it still rises";
+    objects->ClearMapCollections();
+    objects->PlayDiamondEffect(host, host->WorldPosition(), 74);
+    EXPECT_GT(highest(1.5f), 3 * kCeiling);
+}
+
 TEST_F(PooledEffects, ASparkleBurstDoesNotStayWithTheHiddenParentOfItsLastUse)
 {
     objects->ShowTextSparkleBurst(host, 2, true, true);
@@ -227,6 +250,20 @@ TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
     StepSeconds(2);
     EXPECT_NEAR(message->Owner().LocalScale().x, 1, 0.001f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
+}
+
+TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
+{
+    // Pale words over a bright effect cannot be read, so they stay whole and go quickly at the end.
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0, false);
+    StepSeconds(1.5f);
+    EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
+    EXPECT_EQ(message->Opacity(), 1);
+    StepSeconds(0.4f);
+    EXPECT_LT(message->Opacity(), 0.3f);
+    EXPECT_TRUE(message->ActiveSelf());
+    StepSeconds(0.15f);
+    EXPECT_FALSE(message->ActiveSelf());
 }
 
 } // namespace
