@@ -192,8 +192,9 @@ Routine BringInOnceSkyCovers(Ref<Node> content)
 {
     /// How long the sky takes, closing, to hide what lies behind well enough for a page to stand on it.
     constexpr float kSkyCoversSeconds = 0.35f;
-    constexpr float kComesFrom = 0.9f;
-    constexpr float kSettleSeconds = 0.2f;
+    // It grows in as a dialog's window does, rather than appear at nearly its size in one frame.
+    constexpr float kComesFrom = 0.3f;
+    constexpr float kSettleSeconds = 0.25f;
     StopBringingIn(*content);
     content->SetLocalScale(0);
     co_await Seconds(kSkyCoversSeconds);
