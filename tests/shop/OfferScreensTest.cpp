@@ -126,6 +126,29 @@ TEST_F(OfferScreens, TheSheetStaysBelowTheScreensTopThroughItsWholeMotion)
     EXPECT_LE(highest, screenTop) << "closing";
 }
 
+// However far it travels, the sheet swings past its place by the same few units, as it does on the shortest screen.
+TEST_F(OfferScreens, TheSheetSwingsPastItsPlaceByTheSameFewUnitsOnEveryShape)
+{
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        sheet = Scene::Build([&] { return BuildTraderOfferScreen(Utils::gameUI->Owner()); });
+        panels.clear();
+        for (const ProductType product : {ProductType::SpecialSmallBundle, ProductType::MansionBundle}) {
+            Present(product);
+            float highest = -1e9f;
+            for (float t = 0; t < 1.2f; t += 1 / 60.f) {
+                StepSeconds(1 / 60.f);
+                highest = std::max(highest, sheet->Background->LocalPosition().y);
+            }
+            const float rest = sheet->Background->LocalPosition().y;
+            const std::string shape = fmt::format("{} at {}x{}", EnumName(product), width, height);
+            EXPECT_NEAR(highest - rest, 8, 1) << shape;
+        }
+    }
+}
+
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
 {
     const int before = Utils::Diamonds;

@@ -45,6 +45,8 @@ constexpr float kGap = 8;
 constexpr float kTallPanel = 413;
 constexpr float kNarrowGap = 5;
 
+/// How far the sheet swings past its place as it rises, and lifts as it begins to fall.
+constexpr float kSwingUnits = 8;
 constexpr float kRiseSeconds = 0.9f;
 constexpr float kEmptyRiseSeconds = 0.7f;
 constexpr float kFadeSeconds = 0.4f;
@@ -230,14 +232,32 @@ float TraderOfferScreen::TopLimit()
 
 void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
 {
-    // The rise swings past its end and the fall first lifts the sheet, each by a tenth of the way. A sheet that rests
-    // up against the screen's top would swing its heading and close button off it, and a lower resting place would
-    // leave out a panel on the shortest screens: the sheet's travel is clipped at the top instead, and it keeps its
-    // easing and its timing everywhere else.
+    // The rise swings past its end and the fall first lifts the sheet, by the same few units whatever the screen's
+    // height, rather than by a share of a way that grows with it. A sheet that rests up against the screen's top
+    // would swing its heading and close button off it, and a lower resting place would leave out a panel on the
+    // shortest screens: the sheet's travel is clipped at the top instead, and it keeps its easing and its timing
+    // everywhere else.
     const float top = TopLimit();
-    Tween::Value(Background, Background->LocalPosition().y, to, seconds, [this, top](float y) {
-        Utils::SetLocalY(Background, std::min(y, top));
-    }).Ease(ease);
+    const float from = Background->LocalPosition().y;
+    Tween::Value(Background, from, to, seconds,
+                 [this, top](float y) { Utils::SetLocalY(Background, std::min(y, top)); })
+        .Ease(ease)
+        .Overshoot(OvershootFor(std::abs(to - from)));
+}
+
+float TraderOfferScreen::OvershootFor(float travel)
+{
+    // A back easing with the strength s swings past its end by 4s³ / 27(s + 1)² of the way; 1.70158 is the strength
+    // of an overshoot of 1.
+    constexpr float kStrengthOfOne = 1.70158f;
+    const auto swing = [](float s) { return 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
+    const float share = travel > 0 ? kSwingUnits / travel : 0;
+    float low = 0, high = kStrengthOfOne;
+    if (swing(high) <= share)
+        return 1;
+    for (int step = 0; step < 24; ++step)
+        (swing((low + high) / 2) < share ? low : high) = (low + high) / 2;
+    return low / kStrengthOfOne;
 }
 
 void TraderOfferScreen::StopMoving()
