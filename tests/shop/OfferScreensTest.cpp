@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
@@ -146,6 +147,32 @@ TEST_F(OfferScreens, TheSheetSwingsPastItsPlaceByTheSameFewUnitsOnEveryShape)
             const std::string shape = fmt::format("{} at {}x{}", EnumName(product), width, height);
             EXPECT_NEAR(highest - rest, 8, 1) << shape;
         }
+    }
+}
+
+// In every language the trader's heading keeps its full size, the boat making way for a long one; it shrinks only once
+// the boat stands by the close button, without reaching it.
+TEST_F(OfferScreens, TheTradersHeadingKeepsItsSizeInEveryLanguage)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        ASSERT_TRUE(Localisation::SetLanguage(each.Name));
+        StepSeconds(0.1f);
+        sheet->ShowAsTraderOffer({}, false);
+        StepSeconds(1);
+        const Label& heading = *sheet->TraderOfferLabel->Get<OutlinedText>()->ParentText;
+        const Rect words = heading.WorldBounds();
+        const Rect boat = sheet->TraderBoatSprite->GetAllInChildren<Sprite>().front()->WorldBounds();
+        const Rect close = sheet->CloseButton->GetAllInChildren<Sprite>().front()->WorldBounds();
+        EXPECT_LT(words.Max.x, boat.Min.x) << each.Name;
+        EXPECT_LT(boat.Max.x, close.Min.x) << each.Name;
+        if (heading.Layout().FontSize < heading.Style().FontSize) {
+            EXPECT_LT(close.Min.x - boat.Max.x, 16) << each.Name << ": shrunk with room for the boat to move";
+            EXPECT_LT(boat.Min.x - words.Max.x, 16) << each.Name << ": shrunk with room before the boat";
+        }
+        sheet->Hide(false);
     }
 }
 
