@@ -175,7 +175,7 @@ void Game_UI::RetryGame()
     // board behind it.
     if (IsLoadingLevel() || !CheckEntryPrice(*this))
         return;
-    GameOverScreen->Hide();
+    GameOverScreen->HideAnimated();
 
     // Playing has used up parts of the definition in GameRules.
     LevelDefinitions::SetRules(
