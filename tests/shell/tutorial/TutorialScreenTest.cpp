@@ -17,6 +17,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
 #include "support/Testing.h"
 
@@ -87,6 +88,19 @@ TEST_F(Tutorial, OnlyTheLowestBubblePointsAtTheGuide)
     const Ref<TutorialBubble>& lowest = bubbles[0];
     EXPECT_LT(lowest->Tail->Owner().LocalPosition().x, 0);
     EXPECT_GT(lowest->Tail->Owner().LocalPosition().x, -lowest->Background->Size().x / 2);
+}
+
+TEST_F(Tutorial, TheChoiceOfBuildingsPointsAtTheGuideOnceItsStackHasSettled)
+{
+    Screen().ShowTutorial(HomeIslandBuildOption, "12,14");
+    StepSeconds(8);
+    const TutorialBuildingBubble& choice = *Screen().BuildingBubble;
+    ASSERT_TRUE(choice.IsActive());
+    ASSERT_TRUE(choice.Tail->Owner().ActiveSelf());
+    // Over the guide, or as near as the bubble's corner lets it come, however the stack was scaled to fit.
+    const float guide = choice.Owner().World().Unapply(Screen().Guide->Owner().WorldPosition()).x;
+    const float reach = choice.Background->Size().x / 2 - 40;
+    EXPECT_NEAR(choice.Tail->Owner().LocalPosition().x, std::clamp(guide, -reach, reach), 0.01f);
 }
 
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
