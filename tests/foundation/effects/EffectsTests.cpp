@@ -228,6 +228,33 @@ TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAr
     EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
+TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideItWhereTheTopLeavesNoRoom)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const auto shownLast = [&] { return objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>(); };
+    const auto words = [](const TextEffect& effect) { return effect.TextOnlyLabel->ParentText->WorldBounds(); };
+    const Vec2 bubbleSize{24, 24};
+
+    // In the middle of the board there is room above.
+    const Rect middle{Vec2(-30, 40), Vec2(-30, 40) + bubbleSize};
+    objects->ShowTextEffect_Game({-40, 60}, "Last turn!", middle);
+    const Rect over = words(*shownLast());
+    EXPECT_FALSE(over.Overlaps(middle));
+    EXPECT_GE(over.Min.y, middle.Max.y);
+    StepSeconds(3);
+
+    // Just under the texts at the top there is not: the words stand beside the bubble, on the wider side.
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    const auto crate = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    const Rect crateArea = OnScreen(*crate, *Utils::Device->UICamera);
+    const Vec2 underCrate = board.ScreenToWorld({crateArea.Min.x, crateArea.Min.y - 10});
+    const Rect high{underCrate - Vec2(0, bubbleSize.y), underCrate + Vec2(bubbleSize.x, 0)};
+    objects->ShowTextEffect_Game(high.Centre() + Vec2(-10, -20), "Last turn!", high);
+    const auto beside = shownLast();
+    EXPECT_FALSE(words(*beside).Overlaps(high));
+    EXPECT_GE(words(*beside).Min.x, high.Max.x);
+}
+
 TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
 {
     message->ShowTextOnly(Vec3(0), "Stale", false, 10.01f, false);
