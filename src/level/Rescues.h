@@ -30,6 +30,8 @@ void Clear();
 inline Event<Ref<Person_Game>> SurvivorAdded;
 inline Event<int> SurvivorReturned;
 inline Event<TileCrate::Contents, Vec3> ValuableAdded;
+/// Someone has taken a seat in the rescue boat.
+inline Event<> BoatBoarded;
 
 } // namespace Rescues
 } // namespace Island

@@ -22,6 +22,9 @@ void Game::Awake()
 {
     Utils::SurvivorDied.Subscribe(this, &Game::Utils_SurvivorDied);
     Utils::MenuRefresh.Subscribe(this, &Game::Utils_MenuRefresh);
+    GameState::TurnsRemainingChanged.Subscribe(this, &Game::WithdrawStaleTurnWarning);
+    for (const Ref<TextEffect>& message : BoardMessages())
+        message->Appeared.Subscribe(this, &Game::StandClearOfOtherMessages);
     FlashScreen->SetActive(false);
 }
 
@@ -103,12 +106,18 @@ void Game::Utils_MenuRefresh(bool startupRefresh)
 float Game::GetTextEffectDelay(Ref<TextEffect> thisEffect) const
 {
     float delay = 0;
-    for (const auto& other :
-         {TE_NoMoreMatches, TE_WinConditionProgress, TE_LoseConditionProgress, TE_WhirlpoolWarning}) {
+    for (const Ref<TextEffect>& other : BoardMessages()) {
         if (other != thisEffect)
             delay = std::max(delay, other->TimeUntilFinished() - kMessageOverlap);
     }
     return delay;
+}
+
+void Game::HideMessages()
+{
+    for (const Ref<TextEffect>& message : BoardMessages())
+        message->Hide();
+    KeepTurnWarning(nullptr);
 }
 
 void Game::ToggleAutoPlay()

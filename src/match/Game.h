@@ -3,6 +3,7 @@
 #include "foundation/Utils.h"
 #include "match/MatchSet.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -66,6 +67,19 @@ public:
     void KeepBoardAbove(RoomFor holder, std::optional<float> floor, float speed);
     /// How long a message on `thisEffect` must wait for the board's other messages.
     float GetTextEffectDelay(Ref<TextEffect> thisEffect) const;
+    /// Takes the board's messages away, shown or still waiting: they belong to the level that is left.
+    void HideMessages();
+
+    // The board's messages (GameMessages.cpp)
+
+    /// The messages that rise from the middle of the board.
+    std::array<Ref<TextEffect>, 4> BoardMessages() const;
+    /// A message that comes into view while another still shows stands clear below it.
+    void StandClearOfOtherMessages(TextEffect& shown);
+    /// From now on, `warning` shows the turns left as they are now.
+    void KeepTurnWarning(Ref<TextEffect> warning);
+    /// A warning of the turns left goes as soon as the turns counter no longer says what it says.
+    void WithdrawStaleTurnWarning();
 
     // Touch and swap (GameTouch.cpp)
 
@@ -294,6 +308,11 @@ public:
     std::vector<Island::SuggestedMatch> SuggestedMatchesList;
     /// Also the auto-player's next swap.
     std::optional<Island::SuggestedMatch> SuggestedMatch;
+
+    // The warning of the turns left that is on show, and the turns that it counts
+
+    Ref<TextEffect> turnWarning;
+    int turnWarningTurns = 0;
 
     // The preview of tile patterns
 

@@ -1,6 +1,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "level/Rescues.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
@@ -52,14 +53,39 @@ constexpr Countdown kPiratesToGo{"Label/OnePirateToGo", "Label/PiratesToGo"};
 constexpr Countdown kTurnsToGo{"Label/OneTurnToGo", "Label/TurnsToGo"};
 constexpr Countdown kTurnsLeft{"Label/OneTurnLeft", "Label/TurnsLeft"};
 
-/// False when the count is not one of the last few.
-bool Announce(const Game& game, Ref<TextEffect> effect, Countdown terms, int count)
+/// A warning of the turns left that the counter no longer bears out goes this quickly.
+constexpr float kStaleWarningSeconds = 0.1f;
+
+bool IsAnnounced(int count)
 {
-    if (count < 1 || count > kHighestCountAnnounced)
+    return count >= 1 && count <= kHighestCountAnnounced;
+}
+
+std::string Counted(Countdown terms, int count)
+{
+    return Localisation::Get(count == 1 ? terms.One : terms.Several, count);
+}
+
+Countdown TurnTerms()
+{
+    return GameRules::Rules->WinCondition == WinCondition::SurvivePirates ? kTurnsToGo : kTurnsLeft;
+}
+
+/// False when the count is not one of the last few.
+bool Announce(Game& game, Ref<TextEffect> effect, Countdown terms, int count)
+{
+    if (!IsAnnounced(count))
         return false;
-    effect->ShowTextOnly(Game::kMessagePosition, Localisation::Get(count == 1 ? terms.One : terms.Several, count), true,
-                         game.GetTextEffectDelay(effect), true);
+    effect->ShowTextOnly(Game::kMessagePosition, Counted(terms, count), true, game.GetTextEffectDelay(effect), true);
+    if (effect == game.turnWarning)
+        game.KeepTurnWarning(nullptr);
     return true;
+}
+
+void WarnOfTurnsLeft(Game& game, Ref<TextEffect> effect)
+{
+    if (Announce(game, effect, TurnTerms(), GameState::TurnsRemaining()))
+        game.KeepTurnWarning(effect);
 }
 
 } // namespace
@@ -150,10 +176,21 @@ void Game::AnnounceProgress(bool tutorialWasActive)
         Announce(*this, TE_WinConditionProgress, kPiratesToGo, GameState::PiratesRemaining());
     }
 
-    if (objective == WinCondition::SurvivePirates)
-        Announce(*this, TE_WinConditionProgress, kTurnsToGo, GameState::TurnsRemaining());
-    else
-        Announce(*this, TE_LoseConditionProgress, kTurnsLeft, GameState::TurnsRemaining());
+    WarnOfTurnsLeft(*this,
+                    objective == WinCondition::SurvivePirates ? TE_WinConditionProgress : TE_LoseConditionProgress);
+}
+
+void Game::WithdrawStaleTurnWarning()
+{
+    // The turn is counted as the move is made, before the board settles and warns again: a warning still on show,
+    // or still to come, from the turn before would say a number that the counter beside it no longer does.
+    const int turns = GameState::TurnsRemaining();
+    if (!turnWarning || !turnWarning->ActiveSelf() || turns == turnWarningTurns)
+        return;
+    if (IsAnnounced(turns))
+        turnWarning->TextOnlyLabel->SetText(Counted(TurnTerms(), turns));
+    turnWarning->Leave(kStaleWarningSeconds);
+    KeepTurnWarning(nullptr);
 }
 
 void Game::HandleNoMoves()

@@ -151,9 +151,7 @@ void AbandonTurn(Game& game)
     game.queuedMessage = TutorialMessage::None;
 
     game.HideEffects();
-    for (const auto& message :
-         {game.TE_NoMoreMatches, game.TE_WinConditionProgress, game.TE_LoseConditionProgress, game.TE_WhirlpoolWarning})
-        message->Hide();
+    game.HideMessages();
 }
 
 void RecordAttempt()

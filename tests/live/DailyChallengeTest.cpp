@@ -4,7 +4,9 @@
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "live/DailyDefinitions.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/daily/DailyWidgets.h"
@@ -33,9 +35,10 @@ void CompleteDays(DateTime month, int first, int last)
     }
 }
 
-DailyChallengeScreen& OpenCalendar()
+DailyChallengeScreen& OpenCalendar(DateTime at = DateTime(2026, 3, 31, 12, 0, 0, DateTimeKind::Local))
 {
-    SetToday(2026, 3, 31);
+    Clock::MakeManual();
+    Clock::Set(at);
     Screen::SetSize(540, 960);
     InstallStandInScreens();
     Scene::Load(App::BuildLoaderScene);
@@ -57,6 +60,20 @@ TEST(DailyChallenge, SelectsTheLatestOpenDayOfTheMonthsAllowed)
     CompleteDays(DateTime(2024, 12, 1), 30, 31);
     EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::AllMonths), DateTime(2024, 12, 29));
     EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::ThatMonthOnly), DateTime(2025, 1, 2));
+}
+
+// Left open over midnight, the calendar moves on to the new day as a new start would, here into a new month, with the
+// new day's free start.
+TEST(DailyChallenge, FollowsMidnightWhileOpen)
+{
+    DailyChallengeScreen& calendar = OpenCalendar(DateTime(2026, 3, 31, 23, 59, 50, DateTimeKind::Local));
+    ASSERT_EQ(calendar.SelectedDate, DateTime(2026, 3, 31));
+    Testing::StepSeconds(15);
+    EXPECT_EQ(calendar.SelectedDate, DateTime(2026, 4, 1));
+    EXPECT_TRUE(calendar.dailyDateButtons[0]->Enabled);
+    EXPECT_FALSE(calendar.dailyDateButtons[1]->Enabled);
+    EXPECT_TRUE(calendar.Daily_PlayButton_Free->ActiveSelf());
+    EXPECT_EQ(calendar.SelectedLevel, DailyDefinitions::GetDefinitionForMonth(DateTime::Now()).GetLevelNumber(1, 0));
 }
 
 TEST(DailyChallenge, MilestoneBarStepsBetweenItsMarkers)

@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "match/PlayTest.h"
@@ -96,6 +97,50 @@ TEST_F(Turns, TheLastTurnsAreAnnounced)
     EXPECT_FALSE(game().TE_LoseConditionProgress->ActiveSelf());
     PlaySpareMove();
     EXPECT_EQ(game().TE_LoseConditionProgress->TextOnlyLabel->GetText(), "3 turns left!");
+}
+
+TEST_F(Turns, AWarningOfTheTurnsLeftNeverSaysOtherThanTheCounter)
+{
+    // The player moves again while "3 turns left!" still shows; the turn is counted before the board settles.
+    level->GameModeValue = 4;
+    Start({"1 1 7 1"});
+    PlaySpareMove();
+    const TextEffect& warning = *game().TE_LoseConditionProgress;
+    ASSERT_TRUE(warning.IsRisingText());
+    Dev::SwapTiles({2, 0}, {3, 0});
+    const auto agrees = [&warning] {
+        const int turns = GameState::TurnsRemaining();
+        const std::string said = turns == 1 ? "Last turn!" : fmt::format("{} turns left!", turns);
+        return !warning.IsRisingText() || warning.Opacity() <= 0 || warning.TextOnlyLabel->GetText() == said;
+    };
+    for (int frame = 0; frame < 300 && (frame == 0 || game().CurrentTileState != State::WaitingForUser); ++frame) {
+        ASSERT_TRUE(agrees()) << GameState::TurnsRemaining() << " " << warning.TextOnlyLabel->GetText();
+        Testing::StepFrames(1);
+    }
+    EXPECT_EQ(GameState::TurnsRemaining(), 2);
+    EXPECT_EQ(warning.TextOnlyLabel->GetText(), "2 turns left!");
+}
+
+TEST_F(Turns, MessagesThatShowTogetherStandOneAboveTheOther)
+{
+    Start({"1 1 7 1"});
+    Game& g = game();
+    g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+    Testing::StepSeconds(1.5f);
+    // Shown through its delay, when the board settles again, and at once.
+    g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 turns left!", true, 0.2f, false);
+    g.TE_WhirlpoolWarning->ShowWhirlpoolTurns(Game::kMessagePosition, "In 2 turns", true, 0, false);
+    Testing::StepSeconds(0.3f);
+    std::vector<Rect> words;
+    for (const Ref<TextEffect>& message : g.BoardMessages()) {
+        if (message->IsRisingText() || message == g.TE_WhirlpoolWarning)
+            words.push_back(message->TextOnlyLabel->ParentText->WorldBounds());
+    }
+    ASSERT_EQ(words.size(), 3u);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        for (std::size_t b = a + 1; b < words.size(); ++b)
+            EXPECT_FALSE(words[a].Overlaps(words[b])) << a << " " << b;
+    }
 }
 
 TEST_F(Turns, AWhirlpoolRotatesWhenDueAndNeverWithoutACooldown)

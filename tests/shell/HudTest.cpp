@@ -97,6 +97,14 @@ TEST_F(Hud, AValuableCountsWhenItLandsButNotInTheNextLevel)
     EXPECT_EQ(Progress(), "0" + target);
 }
 
+TEST_F(Hud, HeldOutAgainstThePiratesTheCounterCountsTheBoatAsTheEndDoes)
+{
+    Play(TestLevel::SurvivePirates);
+    const int aboard = std::ssize(Utils::game->gb->SurvivorsNotOnTiles);
+    ASSERT_GT(aboard, 0);
+    EXPECT_EQ(Progress(), fmt::format("{}/{}", aboard, GameRules::Rules->WinConditionSurvivorValue));
+}
+
 TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)
 {
     Play(TestLevel::Rescue);
@@ -176,7 +184,7 @@ TEST_F(Hud, TheLevelsCountsSparkleNoLowerThanTheTextsOnTheBoardKeepClearOf)
             }
         }
         EXPECT_TRUE(seen) << what;
-        EXPECT_LE(lowest, ui::kLevelTopBarSparkleReach) << what;
+        EXPECT_LE(lowest, ui::Reach.LevelTopSparkles) << what;
     }
 }
 
@@ -368,11 +376,23 @@ TEST_F(Hud, TheBoardMakesRoomForTheOpenOptionsAndForAnArmedPowerUpsBubbleWhichHo
     const Camera& interface = *Utils::Device->UICamera;
     // The open options drawer, as well.
     Button& options = *Hub().InGameOptions->Owner().Find("GameNav_Options")->Get<Button>();
+    // Opening and closing, the board moves over a good many frames rather than jump, and never under the drawer.
+    const auto framesMoving = [&](const char* what) {
+        int moving = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            const float before = lowestCell();
+            Testing::StepFrames(1);
+            const float drawerTop = interface.WorldToScreen(Hub().InGameOptions->Background->WorldBounds().Max).y;
+            EXPECT_GT(lowestCell(), drawerTop) << what << " frame " << frame;
+            moving += std::abs(lowestCell() - before) > 0.01f ? 1 : 0;
+        }
+        return moving;
+    };
     Hub().Game_UI_ButtonPressedEvent(options);
-    StepSeconds(1.5f);
+    EXPECT_GE(framesMoving("opening"), 12);
     EXPECT_GT(lowestCell(), interface.WorldToScreen(Hub().InGameOptions->OpenTop()).y);
     Hub().Game_UI_ButtonPressedEvent(options);
-    StepSeconds(1.5f);
+    EXPECT_GE(framesMoving("closing"), 12);
     EXPECT_FLOAT_EQ(lowestCell(), atRest);
 
     const SpecialPowerDescription& description = *Hub().SpecialPowerDescription;
@@ -461,14 +481,14 @@ TEST_F(Hud, TheTopBarsReachAsFarDownAsWhatKeepsClearOfThemReckons)
     Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
     StepSeconds(1.2f);
     for (const char* balance : {"Menu_BuyLivesButton", "Menu_BuyDiamondsButton"})
-        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::kMenuTopBarReach) << balance;
+        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::Reach.MenuTop) << balance;
 
     Play(TestLevel::Valuables);
     // What is reckoned with is the plates' faces, inside the dark outline that runs round their edges.
     constexpr float kOutline = 3;
     for (const Ref<Node>& plate : {Hub().GameModeUI->TurnParent, Hub().RescueSurvivorsCounter->Background}) {
         const float edge = top - plate->GetAllInChildren<SlicedSprite>().front()->WorldBounds().Min.y;
-        EXPECT_FLOAT_EQ(edge - kOutline, ui::kLevelTopBarReach) << plate->Name();
+        EXPECT_FLOAT_EQ(edge - kOutline, ui::Reach.LevelTop) << plate->Name();
     }
 }
 
@@ -527,6 +547,25 @@ TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItC
     other.Close(false);
     StepSeconds(Game_UI::kBarSlideSeconds + 0.05f);
     EXPECT_FLOAT_EQ(footY(), rest);
+}
+
+TEST_F(Hud, ALetGoOfTheMenusFootBarThatNoSheetHeldFailsLoudly)
+{
+    DialogPullUp& sheet = *Hub().DailyChallengeScreen->dialog;
+    sheet.Open(400);
+    sheet.Close(false);
+    std::vector<std::string> failures;
+    const FailureHandler before = SetFailureHandler([&](std::string_view what) { failures.emplace_back(what); });
+    Hub().HoldMenuFootBack(false);
+    SetFailureHandler(before);
+    EXPECT_EQ(failures, std::vector<std::string>{"The menu's foot bar is released more often than it was held"});
+
+    // The count is not thrown off: the next sheet still holds the bar back.
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    sheet.Open(400);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Hub().LowerUI->LocalPosition().y, Game_UI::LowerUIOffScreenPositionY);
 }
 
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)

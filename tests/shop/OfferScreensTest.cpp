@@ -14,6 +14,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
@@ -377,19 +378,50 @@ TEST_F(OfferScreens, AGrowingListEndsWhereTheBlockUnderItIsDrawnInEveryFrame)
     ShopScreen& shop = *Utils::gameUI->ShopScreen;
     Utils::gameUI->ShowShopScreen(true);
     StepSeconds(1.5);
-    // From the bundles' clip to the diamonds' heading: no sky between them while the heading slides down.
-    const auto room = [&] {
-        return shop.DiamondsPanel->LocalPosition().y - shop.BundlesPanel->LocalPosition().y -
-               shop.BundlesClip->Area.Min.y;
+    // From each list's clip to the heading of the block under it: no sky between them while the blocks slide down,
+    // one slide after another.
+    const auto room = [&](const Ref<Node>& list, const Ref<Node>& under) {
+        return under->WorldPosition().y - ClipArea::Around(*list)->Min.y;
     };
-    const float atRest = room();
+    const float bundlesAtRest = room(shop.BundlesPanel, shop.DiamondsPanel);
+    const float diamondsAtRest = room(shop.DiamondsPanel, shop.PowerUpsPanel);
     const float headingWas = shop.DiamondsPanel->LocalPosition().y;
     shop.ShowMoreBundleOffers();
     for (int frame = 1; frame <= 30; ++frame) {
+        if (frame == 5)
+            shop.ShowMoreDiamondOffers();
         Testing::StepFrames(1);
-        EXPECT_NEAR(room(), atRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.BundlesPanel, shop.DiamondsPanel), bundlesAtRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.DiamondsPanel, shop.PowerUpsPanel), diamondsAtRest, 0.01f) << "frame " << frame;
     }
     EXPECT_LT(shop.DiamondsPanel->LocalPosition().y, headingWas - 300);
+}
+
+// An offer that ends while the shop is open leaves its page, which closes up over it, as a shop opened afresh shows it.
+TEST_F(OfferScreens, AnOfferThatEndsWhileTheShopIsOpenLeavesIt)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    Utils::gameUI->ShowShopScreen(true);
+    StepSeconds(1.5);
+    ASSERT_TRUE(shop.OfferPanelsExist());
+    StepSeconds(5);
+    EXPECT_FALSE(shop.OfferPanelsExist());
+    EXPECT_NEAR(shop.ShopPageScroll->Owner().LocalPosition().y, shop.ShopPageScroll->MinYPosition, 0.5f);
+}
+
+// The trader's sheet goes once nothing on it is for sale any more, as it would not open afresh.
+TEST_F(OfferScreens, TheSheetGoesWhenItsLastOfferEnds)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    ASSERT_TRUE(shop.IsTraderOfferActive());
+    StepSeconds(6);
+    EXPECT_FALSE(shop.IsTraderOfferActive());
 }
 
 } // namespace

@@ -16,6 +16,8 @@ constexpr float kSmallDiamondWait = 0.5f;
 constexpr float kValueFadeSpeed = 0.75f;
 constexpr float kValueVerticalSpeed = 12;
 constexpr float kWhirlpoolWidth = 60;
+/// The share of a rising text's fade through which it keeps all of its alpha.
+constexpr float kTextHeldShare = 0.6f;
 
 constexpr float kPulsesPerSecond = 0.5f;
 constexpr Vec3 scaleSmall{0.85f, 0.85f, 1};
@@ -77,6 +79,17 @@ void TextEffect::Hide()
     SetActive(false);
 }
 
+void TextEffect::Leave(float seconds)
+{
+    if (!ActiveSelf())
+        return;
+    if (showDelayCounter > 0)
+        return Hide();
+    fadeCounter = Opacity();
+    waitCounter = 0;
+    leaveSpeed = std::max(fadeCounter, 0.01f) / seconds;
+}
+
 void TextEffect::SetFontSize(float size)
 {
     TextOnlyLabel->SetFontSize(size);
@@ -90,6 +103,11 @@ float TextEffect::TimeUntilFinished() const
 bool TextEffect::IsRisingText() const
 {
     return ActiveSelf() && effectType == EffectType::TextOnly && showDelayCounter <= 0;
+}
+
+float TextEffect::Opacity() const
+{
+    return waitCounter > 0 ? 1 : std::max(FadedAlpha(), 0.0f);
 }
 
 float TextEffect::RiseLeft() const
@@ -129,13 +147,12 @@ void TextEffect::HideAll()
 
 float TextEffect::FadedAlpha() const
 {
-    // Rising words keep their time, but most of their alpha until late in it, so that they read over whatever an
-    // effect puts behind them (a tornado's funnel, a burst of confetti) rather than pale into it; they go quickly at
-    // the end instead.
-    if (effectType != EffectType::TextOnly)
+    // Rising words keep their time, but all of their alpha until late in it, so that they read over whatever an
+    // effect puts behind them (a tornado's white funnel, a burst of confetti) rather than pale into it: a pale white
+    // word on a white funnel cannot be read at all. They go quickly at the end instead.
+    if (effectType != EffectType::TextOnly || leaveSpeed > 0)
         return fadeCounter;
-    const float gone = 1 - fadeCounter;
-    return 1 - gone * gone * gone;
+    return 1 - Mathfx::EaseInAndOut(0, 1, Clamp01((1 - fadeCounter - kTextHeldShare) / (1 - kTextHeldShare)));
 }
 
 void TextEffect::UpdateAlpha(float alpha)
@@ -154,6 +171,7 @@ void TextEffect::Begin(EffectType type, float wait)
     effectType = type;
     waitCounter = wait;
     fadeCounter = 1;
+    leaveSpeed = 0;
     SetActive(true);
     HideAll();
     UpdateAlpha(1);
@@ -198,6 +216,7 @@ void TextEffect::ShowForEffectType()
         Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     if (std::exchange(showTextBounce, false))
         AnimationUtils::UpBounceText(isWhirlpool ? TextOnlyLabel->Owner().Parent() : &TextOnlyLabel->Owner());
+    Appeared.Raise(*this);
 }
 
 void TextEffect::Update()
@@ -226,7 +245,7 @@ void TextEffect::RiseAndFade()
     if (waitCounter > 0) {
         waitCounter -= Time::Delta();
     } else {
-        fadeCounter -= Time::Delta() * fadeSpeed;
+        fadeCounter -= Time::Delta() * (leaveSpeed > 0 ? leaveSpeed : fadeSpeed);
         fadeCounter < 0 ? SetActive(false) : UpdateAlpha(FadedAlpha());
     }
     Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(0, Time::Delta() * verticalSpeed, 0));

@@ -29,6 +29,8 @@ public:
     void ShowScaleEffect(Vec3 startPosition, std::string text);
 
     void Hide();
+    /// Goes within so many seconds, fading from where it is; at once while it still waits to be shown.
+    void Leave(float seconds);
     void SetFontSize(float size);
     float TimeUntilFinished() const;
     /// A text alone, shown and not yet gone.
@@ -36,7 +38,7 @@ public:
     /// How much higher it will still rise before it has gone, in its parent's units.
     float RiseLeft() const;
     /// 1 until it starts to fade, then down to 0.
-    float Opacity() const { return waitCounter > 0 ? 1 : std::max(fadeCounter, 0.0f); }
+    float Opacity() const;
 
     // An effect has only the parts of the types that it is used for.
     Ref<OutlinedText> TextOnlyLabel;
@@ -47,6 +49,9 @@ public:
     Ref<Sprite> ItemSprite;
     Ref<Sprite> BubbleSprite;
     Ref<Sprite> WhirlpoolSprite;
+
+    /// A text or a whirlpool's turns has come into view, its delay over.
+    Event<TextEffect&> Appeared;
 
 protected:
     void Update() override;
@@ -83,6 +88,8 @@ private:
     float verticalSpeed = 15;
     float scaleCounter = 1;
     bool scaleUP = true;
+    /// Alpha lost per second while it leaves early; 0 while it runs its course.
+    float leaveSpeed = 0;
 };
 
 } // namespace Island

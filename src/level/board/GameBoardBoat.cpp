@@ -4,6 +4,7 @@
 #include "foundation/people/Person.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/actors/RescueBoat.h"
+#include "level/Rescues.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/tile/Person_Game.h"
@@ -76,6 +77,7 @@ void GameBoard::AddSurvivorToRescueBoat()
     survivor->Activate(kDeckHeight);
     SurvivorsNotOnTiles.push_back(survivor);
     survivor->Owner().SetParent(hull);
+    Rescues::BoatBoarded.Raise();
 }
 
 void GameBoard::JumpSurvivorToRescueBoat(Ref<Person_Game> p)
@@ -91,6 +93,7 @@ void GameBoard::JumpSurvivorToRescueBoat(Ref<Person_Game> p)
     PlayJump(jumper, seat, across * kJumpDegreesPerUnit, seconds);
 
     SurvivorsNotOnTiles.push_back(p);
+    Rescues::BoatBoarded.Raise();
     StartRoutine(p->Person->ShowLoiteringAnimationWithDelay(seconds + kSettleSeconds));
     StartRoutine(PutSurvivorOnRescueBoatDelay(p, seconds + kSettleSeconds));
 }

@@ -92,6 +92,8 @@ protected:
 private:
     enum class DayBarChange { AtOnce, Animated };
 
+    /// Midnight, or a clock set to another day, while the game is open.
+    void FollowTheDay();
     void ShowLastPlayedDate();
     Routine SparkleOnDay(int day, float delay);
     Routine SaveAfterAnimations();
@@ -118,6 +120,8 @@ private:
     /// Counts the start in `startCounter` of the month.
     void PlayDailyChallenge(bool isRetry, int PlayerSave_MonthlyChallengeProgress::*startCounter);
 
+    /// The local day that the calendar and the menu's button were drawn for.
+    DateTime shownDay = DateTime::Today();
     bool AllowNewOffersOnClose = false;
     bool slowAnimations = false;
     RoutineHandle dayBarFill;

@@ -172,7 +172,7 @@ void GameOverScreen::Reset()
     const float below = -Utils::Device->ExtraDisplayHeight;
     constexpr float kPastTheSide = 6;
     const float aside =
-        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kLostButtonWidth / 2 + kPastTheSide;
+        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kWidestLostButton / 2 + kPastTheSide;
     Utils::SetLocalY(SurvivorPanel, below - 580);
     Utils::SetLocalY(RescueLine, below - 580 + kRescueLineOverPanel);
     for (const NodeArg part :

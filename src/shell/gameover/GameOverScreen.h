@@ -16,7 +16,8 @@ namespace Island {
 
 namespace ui {
 class ButtonView;
-}
+class TwinButtons;
+} // namespace ui
 class CloudBackgroundScreen;
 class OutlinedText;
 class Person_LargeUI;
@@ -55,8 +56,11 @@ public:
     /// its words, the doubler and Home clear. The titles and the buttons stand in front of this depth (the screen's
     /// layout).
     static constexpr float kAwardsBehindPanel = 0.1f;
-    /// The lost level's Retry and Home, side by side.
+    /// The lost level's Retry and Home, side by side, this far apart at least; they grow for long words up to the
+    /// widest that leaves their gap and a margin at the screen's sides.
     static constexpr float kLostButtonWidth = 168;
+    static constexpr float kLostButtonsGap = 32;
+    static constexpr float kWidestLostButton = (Utils::NATIVE_SCREEN_WIDTH - kLostButtonsGap) / 2.0f - 24;
 
     /// 1 for either doubler and 2 for the tripler.
     int VideoAdsOffered = 0;
@@ -107,6 +111,8 @@ public:
     Ref<ui::ButtonView> GameOver_HomeButton_Lost;
     Ref<ui::ButtonView> GameOver_RetryAdButton_Lost;
     Ref<ui::ButtonView> GameOver_RetryDiamondsButton_Lost;
+    /// Retry and Home of the lost level.
+    Ref<ui::TwinButtons> LostButtons;
 
     Ref<ParticleSystem> TitleSparkle;
     Ref<ParticleSystem> VIPSparkle;

@@ -5,9 +5,11 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/Rescues.h"
+#include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/tile/Person_Game.h"
+#include "match/Game.h"
 #include "shell/hud/Person_UI.h"
 #include "shell/rewards/CollectedItem.h"
 #include "survivors/SurvivorDefinitions.h"
@@ -39,6 +41,7 @@ void RescueSurvivorsCounter::Awake()
     Rescues::SurvivorReturned.Subscribe(this, &RescueSurvivorsCounter::ReturnSurvivor);
     Rescues::ValuableAdded.Subscribe(this, &RescueSurvivorsCounter::AddClue);
     GameState::PiratesRemainingChanged.Subscribe(this, &RescueSurvivorsCounter::OnPiratesRemainingChanged);
+    Rescues::BoatBoarded.Subscribe(this, &RescueSurvivorsCounter::OnBoatBoarded);
 }
 
 void RescueSurvivorsCounter::Update()
@@ -77,12 +80,21 @@ void RescueSurvivorsCounter::UpdateProgressLabel()
                                                   level.Pirates_TotalCount > 0);
         break;
     default:
-        const int rescued = std::ssize(RescuedSurvivors);
+        const int rescued = RescuedCount();
         const int target =
             level.WinCondition == WinCondition::None || level.Penguins ? 0 : level.WinConditionSurvivorValue;
         ProgressLabel->SetTextAndPulseIfDifferent(target > 0 ? OutOf(rescued, target) : Culture::Grouped(rescued),
                                                   rescued > 0);
     }
+}
+
+int RescueSurvivorsCounter::RescuedCount() const
+{
+    // Held out against the pirates, the level is won with the survivors who sit in the boat, and the end counts those:
+    // the counter counts them too, from the start, rather than the nobody who is rescued on the way.
+    if (GameRules::Rules->WinCondition == WinCondition::SurvivePirates && Utils::game)
+        return std::ssize(Utils::game->gb->SurvivorsNotOnTiles);
+    return std::ssize(RescuedSurvivors);
 }
 
 std::string RescueSurvivorsCounter::ValuablesText() const
@@ -133,6 +145,12 @@ Routine RescueSurvivorsCounter::SetLabelWithDelay(std::string text, float delay)
 {
     co_await Seconds(delay);
     ProgressLabel->SetText(std::move(text));
+}
+
+void RescueSurvivorsCounter::OnBoatBoarded()
+{
+    if (GameRules::Rules && GameRules::Rules->WinCondition == WinCondition::SurvivePirates)
+        UpdateProgressLabel();
 }
 
 void RescueSurvivorsCounter::OnPiratesRemainingChanged()

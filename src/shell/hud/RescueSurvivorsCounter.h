@@ -42,6 +42,9 @@ private:
     void ReturnSurvivor(int survivorID);
     void AddClue(TileCrate::Contents valuableType, Vec3 worldPosition);
     void OnPiratesRemainingChanged();
+    void OnBoatBoarded();
+    /// Those whom the objective counts as rescued so far.
+    int RescuedCount() const;
     std::string ValuablesText() const;
     Routine SetLabelWithDelay(std::string text, float delay);
 };

@@ -252,5 +252,19 @@ TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
 }
 
+TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
+{
+    // Pale words over a bright effect cannot be read, so they stay whole and go quickly at the end.
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0, false);
+    StepSeconds(1.5f);
+    EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
+    EXPECT_EQ(message->Opacity(), 1);
+    StepSeconds(0.4f);
+    EXPECT_LT(message->Opacity(), 0.3f);
+    EXPECT_TRUE(message->ActiveSelf());
+    StepSeconds(0.15f);
+    EXPECT_FALSE(message->ActiveSelf());
+}
+
 } // namespace
 } // namespace Island
