@@ -101,7 +101,7 @@ TEST(RefusalNotice, TheJapanesePleaToTryAgainStaysOnOneLine)
 }
 
 // Closed before its end, the video for a life says so on its row, rather than that there is no video; a little later
-// the button is back, for a player who means to watch again.
+// the button is back, for a player who means to watch again, even one who has put the clock back meanwhile.
 TEST(RefusalNotice, AVideoForALifeClosedEarlySaysSoAndThenOffersItselfAgain)
 {
     App::Options options;
@@ -115,6 +115,8 @@ TEST(RefusalNotice, AVideoForALifeClosedEarlySaysSoAndThenOffersItselfAgain)
     EXPECT_EQ(lives.VideoAdTimerLabel->GetText(), Localisation::Get("BuyLives/VideoEndedEarly"));
     EXPECT_EQ(Dev::Values::Read("save.Lives"), "1");
 
+    Play("away -3600\nwait 4");
+    EXPECT_TRUE(lives.VideoAdButton->ActiveSelf());
     Play("press BuyLives_VideoAd\npress Video_CollectButton\nwait 3");
     EXPECT_EQ(Dev::Values::Read("save.Lives"), "2");
 }
