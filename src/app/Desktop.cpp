@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteCollection.h"
 #include "engine/window/Window.h"
 #include "platform/Links.h"
@@ -33,20 +34,16 @@ int PlayInWindow(Options options)
     if (options.DataFolder.empty())
         options.DataFolder = UserDataFolder();
     Window::Settings settings{.Title = "Vorrabel", .Icon = SpriteCollection("SC_Display").Require("emblem")};
-    if (options.Size) {
+    if (options.Size)
         settings.Size = Vec2(options.Size->first, options.Size->second);
-        const Vec2 smallest = Window::SmallestSize();
-        if (settings.Size->x < smallest.x || settings.Size->y < smallest.y)
-            throw BadSetting(fmt::format("--size: a window is at least {}x{} pixels, not {}x{}", smallest.x, smallest.y,
-                                         options.Size->first, options.Size->second));
-    }
 
     // The window outlasts the session, whose scene holds textures; but a taken data folder is refused before it opens.
     std::optional<Window> window;
     {
         Session session(options);
         window.emplace(settings);
-        Audio::Open();
+        if (!Audio::Open())
+            Log("vorrabel: there is no sound device, so the game plays silent");
         Platform::Links::SetOpener(Window::OpenLink);
         session.Launch();
         window->Run();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/window/Window.h"
 #include "foundation/Utils.h"
 
 #include <CLI/CLI.hpp>
@@ -12,20 +13,21 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 
+/// At least the smallest window, in both programs, so that a size that one takes the other takes too.
 std::pair<int, int> ParseSize(const std::string& text)
 {
     const std::vector<std::string> sides = Strings::Split(text, 'x');
-    const auto side = [&](std::size_t index) {
+    const Vec2 smallest = Window::SmallestSize();
+    const auto side = [&](std::size_t index, float least) {
         const int pixels = sides.size() == 2 ? Strings::ParseInt(sides[index]).value_or(0) : 0;
-        if (pixels < kSmallestSide || pixels > kLargestSide)
-            throw CLI::ValidationError(fmt::format("expected WIDTHxHEIGHT, each from {} to {}, not \"{}\"",
-                                                   kSmallestSide, kLargestSide, text));
+        if (static_cast<float>(pixels) < least || pixels > kLargestSide)
+            throw CLI::ValidationError(fmt::format("expected WIDTHxHEIGHT, from {}x{} to {}x{}, not \"{}\"", smallest.x,
+                                                   smallest.y, kLargestSide, kLargestSide, text));
         return pixels;
     };
-    return {side(0), side(1)};
+    return {side(0, smallest.x), side(1, smallest.y)};
 }
 
 /// "TOP,BOTTOM", the pixels that a notch and a home bar take off the screen's safe area.

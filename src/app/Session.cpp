@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
+#include "level/rules/LevelDefinitions.h"
 #include "platform/Links.h"
 #include "platform/local/StandIn.h"
 #include "services/KestruneUtils.h"
@@ -33,7 +34,7 @@ void ApplySettings(const Options& options)
         Overrides::Set(name, value);
         try {
             const bool isRemoteValue = ParseEnum<KestruneUtils::RemoteConfigKey>(name).has_value();
-            if (!Utils::SetSwitch(name, value) && !isRemoteValue && !Platform::IsServiceSetting(name))
+            if (!Utils::SetSwitch(name, value) && !isRemoteValue && !Overrides::IsKnown(name))
                 throw BadSetting(fmt::format("--set: there is no switch, remote value or service setting {}", name));
         } catch (const std::invalid_argument& error) {
             throw BadSetting(std::string("--set: ") + error.what());
@@ -59,6 +60,7 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
     if (options.Date)
         Clock::Set(*options.Date);
     Utils::Initialise();
+    LevelDefinitions::RequireReadableFiles();
 }
 
 Session::~Session()
@@ -90,9 +92,11 @@ int RunProgram(std::string_view name, const std::function<int()>& body,
     } catch (const std::exception& error) {
         const std::string line = fmt::format("{}: {}", name, error.what());
         Log(line);
-        if (tell)
+        // A wrong option is the caller's, and is told as the command line's other mistakes are: on one line.
+        const bool wrongOption = dynamic_cast<const BadSetting*>(&error) != nullptr;
+        if (tell && !wrongOption)
             tell(line);
-        return dynamic_cast<const BadSetting*>(&error) ? Options::kUsageError : EXIT_FAILURE;
+        return wrongOption ? Options::kUsageError : EXIT_FAILURE;
     }
 }
 

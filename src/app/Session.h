@@ -8,7 +8,7 @@
 
 namespace App {
 
-/// A `--set` that names nothing that can be set or gives an impossible value, or a `--size` that cannot be had.
+/// A `--set` that names nothing that can be set or gives an impossible value.
 class BadSetting : public std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -33,7 +33,7 @@ private:
 };
 
 /// Runs a program's `body`. A failure that ends it becomes one line and an exit code; `tell`, if given, also shows the
-/// line where a player without a terminal sees it.
+/// line where a player without a terminal sees it, unless it is about a wrong option.
 int RunProgram(std::string_view name, const std::function<int()>& body,
                const std::function<void(const std::string&)>& tell = {});
 

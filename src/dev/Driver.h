@@ -5,6 +5,7 @@
 #include "engine/core/TemporaryFolder.h"
 
 #include <string>
+#include <vector>
 
 namespace Dev {
 
@@ -30,7 +31,8 @@ Engine::DateTime ThisMinute();
 
 /// `file` may be "-" for standard input.
 int RunScript(App::Options options, const std::string& file);
-int RunMonkey(App::Options options, float minutes);
+/// `alsoChecks` as ReleaseMonkey takes them.
+int RunMonkey(App::Options options, float minutes, const std::vector<std::string>& alsoChecks);
 struct RateRequest {
     int Group = 0;
     int First = 1;

@@ -2,15 +2,20 @@
 
 #include "dev/Driver.h"
 #include "dev/Follow.h"
+#include "dev/Holdings.h"
 #include "dev/Player.h"
 #include "dev/Script.h"
 #include "dev/Survey.h"
 #include "dev/board/BoardCommands.h"
+#include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Label.h"
 #include "foundation/Utils.h"
+#include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
+#include "shell/prompts/MessageBox.h"
 
 #include <unistd.h>
 
@@ -32,6 +37,43 @@ constexpr const char* kServiceTroubles[] = {
 constexpr const char* kBehaviours[] = {"ok", "ok", "ok", "fail", "silent"};
 /// A glance, a coffee, an afternoon, a day and a holiday; and a clock put back.
 constexpr int kSecondsAway[] = {5, 5, 200, 700, 4 * 3600, 24 * 3600, 9 * 24 * 3600, -3600};
+/// How far back a player may set the phone's date, looking for a moment that the game has passed: an event's start
+/// or end, or the turn of a month.
+constexpr int kDaysBackAtMost = 40;
+/// The date is set to this much before the moment, so that putting it right crosses the moment again.
+constexpr int kHoursBeforeTheMomentAtMost = 30;
+
+/// The checks of what the player holds that wait for mends of faults that are known already. `monkey` runs them when
+/// it is asked to, by name or with "all".
+constexpr std::string_view kChecksAwaitingMends[] = {"event-clock", "told"};
+
+/// The failures of a service that the player meets, by what the service was told to do when the game asked it.
+struct ServiceFailure {
+    std::string_view Setting;
+    std::string_view Behaviour;
+    std::string_view What;
+    /// Met only once the player has agreed to pay: the store asks for its behaviour before its sheet opens, too.
+    bool OnceAgreed = false;
+};
+constexpr ServiceFailure kFailuresMet[] = {
+    {"Store.Buy", "fail", "the store refused a purchase", true},
+    {"Ads.Show", "fail", "a video failed to play"},
+};
+/// The store sheet's button that agrees to pay, and how long after its tap the store answers.
+constexpr std::string_view kAgreeToPay = "Store_BuyButton";
+constexpr double kStoreAnswerSeconds = 1;
+/// Besides the message box, the texts that tell the player that something could not be done.
+constexpr std::string_view kFailureTerms[] = {"BuyLives/Unavailable"};
+
+/// Whether the message box or a text that tells of a failure is on show.
+bool AFailureIsTold()
+{
+    if (Utils::messageBox && Utils::messageBox->IsActive())
+        return true;
+    return std::ranges::any_of(Survey::VisibleLabels(), [](const Ref<Label>& label) {
+        return std::ranges::find(kFailureTerms, label->TermKey()) != std::end(kFailureTerms);
+    });
+}
 
 /// Decides what to do next, as lines of a script.
 class Monkey {
@@ -49,6 +91,7 @@ public:
             {20, &Monkey::PressTwoButtons}, {120, &Monkey::TapAnywhere},  {50, &Monkey::DragAnywhere},
             {30, &Monkey::GoBack},          {150, &Monkey::Hesitate},     {5, &Monkey::Zoom},
             {4, &Monkey::GoAway},           {3, &Monkey::UpsetAService},  {40, &Monkey::DoAsTheHandShows},
+            {3, &Monkey::ChangeTheDate},
         };
         int total = 0;
         for (const Whim& whim : kWhims)
@@ -108,6 +151,29 @@ private:
     std::string Zoom() { return fmt::format("wheel {}", _random.Next(2) * 2 - 1); }
     std::string GoAway() { return fmt::format("away {}", _random.Pick(kSecondsAway)); }
 
+    /// Sets the phone's date back by days, across a moment that the game has passed, or puts it right again.
+    std::string ChangeTheDate()
+    {
+        if (_secondsSetBack > 0)
+            return fmt::format("away {}", std::exchange(_secondsSetBack, 0));
+        const DateTime now = DateTime::UtcNow();
+        const DateTime local = now.ToLocalTime();
+        std::vector<DateTime> moments = {now.AddDays(-1 - _random.Next(3))};
+        for (DateTime month = DateTime(local.Year(), local.Month(), 1, 0, 0, 0, DateTimeKind::Local).ToUniversalTime();
+             now - month < TimeSpan::FromDays(kDaysBackAtMost); month = month.AddMonths(-1))
+            moments.push_back(month);
+        for (const auto& [id, event] : EventDefinitions::AllEvents()) {
+            for (const DateTime moment : {event.StartDate, event.EndDate}) {
+                if (moment < now && now - moment < TimeSpan::FromDays(kDaysBackAtMost))
+                    moments.push_back(moment);
+            }
+        }
+        const DateTime moment = _random.Pick(moments);
+        const double before = _random.Range(0.1f, static_cast<float>(kHoursBeforeTheMomentAtMost)) * 3600;
+        _secondsSetBack = RoundToInt((now - moment).TotalSeconds() + before);
+        return fmt::format("away {}", -_secondsSetBack);
+    }
+
     std::string UpsetAService()
     {
         const char* service = _random.Pick(kServiceTroubles);
@@ -115,6 +181,68 @@ private:
     }
 
     Random _random;
+    /// How far the date has been set back, to be put right.
+    int _secondsSetBack = 0;
+};
+
+/// Compares what the player holds after each step with the step before, and fails the run on what does not add up.
+class Auditor {
+public:
+    explicit Auditor(const std::vector<std::string>& alsoChecks) : _last(Holdings::Observe())
+    {
+        const bool all = std::ranges::find(alsoChecks, "all") != alsoChecks.end();
+        for (const std::string_view name : kChecksAwaitingMends) {
+            if (!all && std::ranges::find(alsoChecks, name) == alsoChecks.end())
+                _skipped.push_back(name);
+        }
+        Overrides::WatchLookups([this](std::string_view setting, const std::string& behaviour) {
+            for (const ServiceFailure& failure : kFailuresMet) {
+                const bool agreed = Time::RealNow() - _agreedToPay <= kStoreAnswerSeconds;
+                if (failure.Setting == setting && failure.Behaviour == behaviour && (agreed || !failure.OnceAgreed))
+                    _telling.Met(std::string(failure.What), Time::RealNow());
+            }
+        });
+    }
+    ~Auditor() { Overrides::WatchLookups({}); }
+    Auditor(const Auditor&) = delete;
+    Auditor& operator=(const Auditor&) = delete;
+
+    /// Before each step.
+    void Expect(const Line& line)
+    {
+        const std::optional<Vec2> agree = line.Command() == "tap" ? Survey::FindButton(kAgreeToPay) : std::nullopt;
+        if (agree && glm::distance(*agree, Vec2(line.Number(0), Screen::Height() - line.Number(1))) <= kPixelSlack)
+            _agreedToPay = Time::RealNow();
+    }
+
+    /// After each step.
+    void Check(const std::string& step)
+    {
+        Holdings now = Holdings::Observe();
+        std::vector<Discrepancy> discrepancies = Audit(_last, now);
+        if (std::optional<Discrepancy> owed = _goods.Check(_last, now))
+            discrepancies.push_back(std::move(*owed));
+        if (std::optional<Discrepancy> untold = _telling.Check(now.Seconds, AFailureIsTold()))
+            discrepancies.push_back(std::move(*untold));
+        for (const Discrepancy& discrepancy : discrepancies) {
+            if (std::ranges::find(_skipped, discrepancy.Check) == _skipped.end())
+                throw Failure(fmt::format("{}: {}, after `{}`", discrepancy.Check, discrepancy.What, step));
+        }
+        _last = std::move(now);
+        _record = Utils::playerSave.Shared();
+    }
+
+private:
+    Holdings _last;
+    std::shared_ptr<const void> _record = Utils::playerSave.Shared();
+    GoodsWatch _goods;
+    TellingWatch _telling;
+    /// When the player last agreed to pay.
+    double _agreedToPay = -kStoreAnswerSeconds - 1;
+    std::vector<std::string_view> _skipped;
+
+    /// A tap is written to the nearest pixel.
+    static constexpr float kPixelSlack = 1.5f;
 };
 
 /// Notices when the game has stopped answering.
@@ -122,20 +250,6 @@ class Watchdog {
 public:
     void Check()
     {
-        const std::pair<const char*, int> balances[] = {
-            {"diamonds", Utils::Diamonds},
-            {"dynamite", Utils::Power_Dynamite},
-            {"shuffles", Utils::Power_Shuffle},
-            {"rockets", Utils::Power_Rocket},
-            {"magnets", Utils::Power_Magnet},
-            {"lives", Utils::playerSave->Lives},
-            {"tickets", Utils::playerSave->EventTickets},
-        };
-        for (const auto& [name, balance] : balances) {
-            if (balance < 0)
-                throw Failure(fmt::format("the player has {} {}", balance, name));
-        }
-
         const std::string view =
             Strings::Join(Survey::PressableButtons(), " ") + (Utils::IsInGame() ? "\n" + DescribeBoard() : "");
         if (std::ranges::find(_views, view) == _views.end()) {
@@ -174,7 +288,7 @@ void ExecuteAsAPlayer(const Line& line, int& handsOutOfSight)
 
 } // namespace
 
-void ReleaseMonkey(float minutes, int seed)
+void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& alsoChecks)
 {
     // The seed steers the game's own chances too (boards, offers, rewards), so two seeds play two different games
     // rather than two sets of taps on the same boards.
@@ -182,6 +296,7 @@ void ReleaseMonkey(float minutes, int seed)
     // Its own draws are kept apart from the game's, which start from the same number.
     Monkey monkey(~static_cast<std::uint64_t>(seed));
     Watchdog watchdog;
+    Auditor auditor(alsoChecks);
     const double startMegabytes = ResidentMegabytes();
     std::size_t linesRun = 0;
     int handsOutOfSight = 0;
@@ -189,14 +304,19 @@ void ReleaseMonkey(float minutes, int seed)
     try {
         for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
-                script += Strings::Join(line.Words, " ") + "\n";
+                const std::string step = Strings::Join(line.Words, " ");
+                script += step + "\n";
+                auditor.Expect(line);
                 ExecuteAsAPlayer(line, handsOutOfSight);
+                auditor.Check(step);
                 ++linesRun;
             }
             watchdog.Check();
         }
     } catch (const Failure&) {
         fmt::print("# With the same options and data, these lines repeat it.\n{}", script);
+        // Before the failure reaches standard error, so that it stands on a line of its own in a shared log.
+        std::fflush(stdout);
         throw;
     }
     fmt::print("monkey: {} minutes, seed {}, {} lines, up to level {}, {} diamonds, {} components in the scene, "
@@ -206,14 +326,14 @@ void ReleaseMonkey(float minutes, int seed)
                ResidentMegabytes());
 }
 
-int RunMonkey(App::Options options, float minutes)
+int RunMonkey(App::Options options, float minutes, const std::vector<std::string>& alsoChecks)
 {
     // Printed with a failure, so that the run can be repeated.
     options.Date = options.Date.value_or(ThisMinute());
     fmt::print("launch --seed {}\nlaunch --date {}\n", options.Seed.value_or(1), options.Date->ToIsoString());
     HeadlessSession session(options);
     session.Launch();
-    ReleaseMonkey(minutes, static_cast<int>(options.Seed.value_or(1)));
+    ReleaseMonkey(minutes, static_cast<int>(options.Seed.value_or(1)), alsoChecks);
     return EXIT_SUCCESS;
 }
 

@@ -65,7 +65,7 @@ constexpr Prompt kPrompts[] = {
     {"update",             [](Game_UI& hub) { hub.ShowUpdateRequiredScreen("1.0", "2.0"); }},
     {"message",            [](Game_UI& hub) { hub.MessageBox->ShowSmallMessage("Label/ProgressDeleted"); }},
     {"cannot_save",        [](Game_UI& hub) { hub.MessageBox->ShowNotice("Message/CannotSave"); }},
-    {"unreadable_save",    [](Game_UI& hub) { hub.MessageBox->ShowNotice("Message/SaveUnreadable", {kDamagedCopy}); }},
+    {"unreadable_save",    [](Game_UI& hub) { hub.MessageBox->ShowSaveUnreadable(kDamagedCopy); }},
     {"unlock",             [](Game_UI& hub) { hub.MessageBox->ShowUnlockBuilding(500); }},
     {"building_requirement", ShowBuildingRequirement},
     {"replace_building",   [](Game_UI& hub) { hub.MessageBox->ShowReplaceBuilding(false); }},

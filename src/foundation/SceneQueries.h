@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the foundation needs to know of the screens built on it. Each answers "no" in a scene without that screen.
+/// What the foundation needs to know of the screens built on it, answered by the app, which puts the scenes together
+/// (app/SceneQueries.cpp). Each answers "no" in a scene without that screen.
 namespace Island::Utils {
 
 bool IsADialogOpen();

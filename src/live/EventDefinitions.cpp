@@ -19,12 +19,14 @@ const EventDefinition* ActiveEvent = nullptr;
 void SetActiveEvent(int playerSaveActiveEvent)
 {
     ActiveEvent = GetActiveEvent(playerSaveActiveEvent);
-    if (!ActiveEvent)
+    if (!ActiveEvent && !IsStillToCome(playerSaveActiveEvent))
         IAPDefinitions::ClearCurrentEventOffer(true);
 }
 
 const EventDefinition* GetActiveEvent(int playerSaveActiveEvent)
 {
+    if (IsStillToCome(playerSaveActiveEvent))
+        return nullptr;
     const DateTime now = DateTime::UtcNow();
     const EventDefinition* newest = nullptr;
     for (const auto& [id, event] : AllEvents()) {
@@ -35,6 +37,12 @@ const EventDefinition* GetActiveEvent(int playerSaveActiveEvent)
         newest = &event;
     }
     return newest;
+}
+
+bool IsStillToCome(int eventID)
+{
+    const EventDefinition* event = AllEvents().Find(eventID);
+    return event && DateTime::UtcNow() < event->StartDate;
 }
 
 const EventDefinition* GetEventByDeepLinkID(std::string_view deeplinkID)

@@ -18,8 +18,12 @@ const OrderedMap<int, EventDefinition>& AllEvents();
 extern const EventDefinition* ActiveEvent;
 void SetActiveEvent(int playerSaveActiveEvent);
 
-/// The running event: the one that the save names if several run, else the newest. These four may give null.
+/// The running event: the one that the save names if several run, else the newest. These four may give null. While
+/// the saved event is still to come, none runs.
 const EventDefinition* GetActiveEvent(int playerSaveActiveEvent);
+/// An event that has not begun by the clock. For the event that the save holds, the clock has been set back: that event
+/// is not over, and keeps its points, its tickets and its offer until the clock reaches it again.
+bool IsStillToCome(int eventID);
 /// The event of that series which ends next. The code must be trimmed and in upper case.
 const EventDefinition* GetEventByDeepLinkID(std::string_view deeplinkID);
 const EventDefinition* GetClosestNextEvent();

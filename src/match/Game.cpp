@@ -113,6 +113,13 @@ float Game::GetTextEffectDelay(Ref<TextEffect> thisEffect) const
     return delay;
 }
 
+void Game::HideMessages()
+{
+    for (const Ref<TextEffect>& message : BoardMessages())
+        message->Hide();
+    KeepTurnWarning(nullptr);
+}
+
 void Game::ToggleAutoPlay()
 {
     if (GameState::AutoPlay) {

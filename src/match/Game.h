@@ -67,6 +67,8 @@ public:
     void KeepBoardAbove(RoomFor holder, std::optional<float> floor, float speed);
     /// How long a message on `thisEffect` must wait for the board's other messages.
     float GetTextEffectDelay(Ref<TextEffect> thisEffect) const;
+    /// Takes the board's messages away, shown or still waiting: they belong to the level that is left.
+    void HideMessages();
 
     // The board's messages (GameMessages.cpp)
 

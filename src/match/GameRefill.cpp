@@ -7,7 +7,7 @@
 #include "level/rules/GameState.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
-#include "shell/tutorial/TutorialMessage.h"
+#include "match/ShellLink.h"
 
 namespace Island {
 namespace {

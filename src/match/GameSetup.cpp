@@ -151,9 +151,7 @@ void AbandonTurn(Game& game)
     game.queuedMessage = TutorialMessage::None;
 
     game.HideEffects();
-    for (const Ref<TextEffect>& message : game.BoardMessages())
-        message->Hide();
-    game.KeepTurnWarning(nullptr);
+    game.HideMessages();
 }
 
 void RecordAttempt()

@@ -3,7 +3,7 @@
 #include "foundation/Pair.h"
 #include "foundation/Utils.h"
 #include "level/rules/GameState.h"
-#include "shell/tutorial/TutorialMessage.h"
+#include "match/ShellLink.h"
 
 #include <span>
 

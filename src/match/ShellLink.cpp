@@ -8,6 +8,7 @@
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/tutorial/TutorialScreen.h"
+#include "tools/editor/LevelEditor.h"
 
 namespace Island::ShellLink {
 
@@ -157,6 +158,14 @@ void NewGame()
     }
     GameState::Reset();
     Utils::game->SetupNewGame(true);
+}
+
+void RateEditorLevel(int winRating, int winPlus1Rating, int winPlus2Rating, int winPlus3Rating, double averageTurns,
+                     double averageDistanceFromGoal)
+{
+    if (Utils::levelEditor)
+        Utils::levelEditor->UpdateDifficultyRating(winRating, winPlus1Rating, winPlus2Rating, winPlus3Rating,
+                                                   averageTurns, averageDistanceFromGoal);
 }
 
 } // namespace Island::ShellLink

@@ -53,4 +53,8 @@ void ShowMapScreen();
 void GiveExtraLife();
 void NewGame();
 
+/// The end of an automatic run's plays of a level: the rating for the level editor, when there is one.
+void RateEditorLevel(int winRating, int winPlus1Rating, int winPlus2Rating, int winPlus3Rating, double averageTurns,
+                     double averageDistanceFromGoal);
+
 } // namespace Island::ShellLink

@@ -13,6 +13,9 @@ namespace {
 using namespace Engine;
 namespace fs = std::filesystem;
 
+const Overrides::Name kStart{"Analytics.Start"};
+const Overrides::Name kFetch{"Analytics.Fetch"};
+
 /// A line that cannot be written is lost, as it would be without a network.
 void Append(std::string_view kind, std::string_view text)
 {
@@ -36,7 +39,7 @@ fs::path LocalAnalytics::LogFile()
 
 void LocalAnalytics::Start(std::function<void(AnalyticsStatus)> answer)
 {
-    const std::string behaviour = Overrides::Get("Analytics.Start");
+    const std::string behaviour = Overrides::Get(kStart);
     if (behaviour == "throw")
         throw std::runtime_error("The analytics service is missing");
     if (behaviour == "silent")
@@ -65,7 +68,7 @@ void LocalAnalytics::SetRemoteDefaults(std::map<std::string, std::string> defaul
 
 void LocalAnalytics::FetchAndActivate()
 {
-    if (const std::string behaviour = Overrides::Get("Analytics.Fetch"); behaviour == "fail" || behaviour == "silent")
+    if (const std::string behaviour = Overrides::Get(kFetch); behaviour == "fail" || behaviour == "silent")
         return;
     Dispatcher::Post([this] {
         for (const auto& [key, fallback] : _defaults)

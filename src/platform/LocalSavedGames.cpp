@@ -15,6 +15,11 @@ namespace {
 using namespace Engine;
 namespace fs = std::filesystem;
 
+/// How each request to the saved games goes.
+const Overrides::Name kOpen{"SavedGames.Open"};
+const Overrides::Name kRead{"SavedGames.Read"};
+const Overrides::Name kCommit{"SavedGames.Commit"};
+
 struct SavedGameFile {
     TimeSpan PlayedTime;
     std::string Description;
@@ -53,7 +58,7 @@ bool IsWorthKeeping(const std::string& stored, TimeSpan replacementPlayedTime)
 void LocalSavedGames::Open(const std::string& name, std::function<void(SavedGameStatus, const SavedGame&)> answer)
 {
     const auto prepareFolder = [](const fs::path& file) { fs::create_directories(file.parent_path()); };
-    Serve("Open", name, prepareFolder, [name, answer](SavedGameStatus status) { answer(status, {name}); });
+    Serve(kOpen, name, prepareFolder, [name, answer](SavedGameStatus status) { answer(status, {name}); });
 }
 
 void LocalSavedGames::Read(const SavedGame& game, std::function<void(SavedGameStatus, const std::string&)> answer)
@@ -63,7 +68,7 @@ void LocalSavedGames::Read(const SavedGame& game, std::function<void(SavedGameSt
         if (const auto stored = ReadStored(file))
             *bytes = FromJson<SavedGameFile>(*stored).Data.Bytes;
     };
-    Serve("Read", game.Name, read, [bytes, answer](SavedGameStatus status) { answer(status, *bytes); });
+    Serve(kRead, game.Name, read, [bytes, answer](SavedGameStatus status) { answer(status, *bytes); });
 }
 
 void LocalSavedGames::Commit(const SavedGame& game, const SavedGameMetadata& metadata, std::string bytes,
@@ -75,7 +80,7 @@ void LocalSavedGames::Commit(const SavedGame& game, const SavedGameMetadata& met
         const SavedGameFile saved{metadata.PlayedTime, metadata.Description, {bytes}};
         Files::WriteAtomically(file, ToJson(saved, JsonLayout::Indented));
     };
-    Serve("Commit", game.Name, write, std::move(answer));
+    Serve(kCommit, game.Name, write, std::move(answer));
 }
 
 /// Does the file work on the disk's thread and answers on a later frame, unless the request was told to behave
@@ -83,7 +88,7 @@ void LocalSavedGames::Commit(const SavedGame& game, const SavedGameMetadata& met
 void LocalSavedGames::Serve(std::string_view request, const std::string& name, Work work,
                             std::function<void(SavedGameStatus)> answer) const
 {
-    const std::string behaviour = Overrides::Get(fmt::format("SavedGames.{}", request));
+    const std::string behaviour = Overrides::Get(request);
     if (behaviour == "silent")
         return;
     const auto reply = [answer = std::move(answer)](SavedGameStatus status) {

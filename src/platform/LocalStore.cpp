@@ -14,6 +14,10 @@ namespace {
 using namespace Engine;
 namespace fs = std::filesystem;
 
+const Overrides::Name kConnect{"Store.Connect"};
+const Overrides::Name kBuy{"Store.Buy"};
+const Overrides::Name kDeliver{"Store.Deliver"};
+
 /// A payment that has not been confirmed, or a non-consumable that is owned.
 struct Order {
     std::string ProductID;
@@ -77,7 +81,7 @@ void LocalStore::Connect(std::vector<StoreProduct> products, Listener listener)
     _products.clear();
     _listener = std::move(listener);
     _isBuying = false;
-    if (const std::string behaviour = Overrides::Get("Store.Connect"); behaviour == "fail" || behaviour == "silent")
+    if (const std::string behaviour = Overrides::Get(kConnect); behaviour == "fail" || behaviour == "silent")
         return;
     Dispatcher::Post([this, products = std::move(products)] {
         _products = products;
@@ -133,7 +137,7 @@ void LocalStore::Buy(const std::string& productID, std::function<void(PurchaseOu
     const StoreProduct* product = Find(productID);
     if (const auto refusal = ReasonToRefuse(product))
         return Dispatcher::Post([answer, refusal] { answer(*refusal); });
-    if (Overrides::Get("Store.Buy") == "silent")
+    if (Overrides::Get(kBuy) == "silent")
         return;
 
     _isBuying = true;
@@ -153,7 +157,7 @@ void LocalStore::Buy(const std::string& productID, std::function<void(PurchaseOu
 
 std::optional<PurchaseOutcome> LocalStore::Settle(const StoreProduct& product, bool agreed) const
 {
-    const std::string behaviour = Overrides::Get("Store.Buy");
+    const std::string behaviour = Overrides::Get(kBuy);
     if (!agreed || behaviour == "cancel")
         return PurchaseOutcome::Cancelled;
 
@@ -163,7 +167,7 @@ std::optional<PurchaseOutcome> LocalStore::Settle(const StoreProduct& product, b
     if (behaviour == "fail" || !WriteAccount(account))
         return PurchaseOutcome::Failed;
     // As when the game is gone by the time that the payment goes through: it is handed over at the next start.
-    if (Overrides::Get("Store.Deliver") == "silent")
+    if (Overrides::Get(kDeliver) == "silent")
         return std::nullopt;
     _listener.Deliver({product.ID, receipt});
     return PurchaseOutcome::Paid;

@@ -78,6 +78,20 @@ bool IsAutoPlaying()
     return TestMode && GameState::AutoPlay;
 }
 
+/// What is left of the paid time, also while it waits for a clock set back.
+int UnlimitedLivesSecondsLeft()
+{
+    const double left = (playerSave->UnlimitedLivesEndTime - DateTime::UtcNow()).TotalSeconds();
+    return std::clamp(CeilToInt(left), 0, std::max(playerSave->UnlimitedLivesMaxSeconds, 0));
+}
+
+/// The most that may be left shrinks as the time is used, so that setting the clock back wins nothing.
+void UseUnlimitedLivesTime()
+{
+    if (HasUnlimitedLives())
+        playerSave->UnlimitedLivesMaxSeconds = UnlimitedLivesSecondsLeft();
+}
+
 void CountSecondPlayed()
 {
     ++playerSave->Stat_SecondsPlayed;
@@ -121,6 +135,7 @@ void UpdateTimers(float deltaTime, bool forceRefresh)
     if (secondsCounter >= 1) {
         secondsCounter -= 1;
         CountSecondPlayed();
+        UseUnlimitedLivesTime();
         Lives().CatchUp();
         Tickets().CatchUp();
     } else if (!forceRefresh) {
@@ -135,11 +150,7 @@ void ValidateTimers()
     for (const Stock& stock : {Lives(), Tickets()})
         HoldWait(stock.NextArrival, stock.Wait);
     HoldWait(save.NextLifeVideoAd, VideoLifeCooldown());
-    if (HasUnlimitedLives()) {
-        // The limit shrinks as the time is used, so setting the clock back wins nothing.
-        HoldWait(save.UnlimitedLivesEndTime, TimeSpan::FromSeconds(save.UnlimitedLivesMaxSeconds));
-        save.UnlimitedLivesMaxSeconds = SecondsUntilUnlimitedLivesRunsOut();
-    }
+    UseUnlimitedLivesTime();
     HoldOtherWaits();
 }
 
@@ -205,12 +216,16 @@ void GiveVideoAdLife()
 
 bool HasUnlimitedLives()
 {
-    return playerSave->UnlimitedLivesEndTime > DateTime::UtcNow();
+    // Further off than what is left, the end shows a clock set back: the paid time waits for the clock to be right,
+    // and is neither used nor won meanwhile.
+    const DateTime now = DateTime::UtcNow();
+    const DateTime end = playerSave->UnlimitedLivesEndTime;
+    return end > now && end <= now.AddSeconds(playerSave->UnlimitedLivesMaxSeconds);
 }
 
 int SecondsUntilUnlimitedLivesRunsOut()
 {
-    return std::max(CeilToInt((playerSave->UnlimitedLivesEndTime - DateTime::UtcNow()).TotalSeconds()), 0);
+    return HasUnlimitedLives() ? UnlimitedLivesSecondsLeft() : 0;
 }
 
 void GiveUnlimitedLives(int seconds)
@@ -219,7 +234,7 @@ void GiveUnlimitedLives(int seconds)
     Lives().Set(std::max(MAX_LIVES, save.Lives));
     save.SeenLatestUnlimitedLivesOffer = false;
     ValidateTimers();
-    save.UnlimitedLivesMaxSeconds = SaturatingSum(seconds, SecondsUntilUnlimitedLivesRunsOut());
+    save.UnlimitedLivesMaxSeconds = SaturatingSum(seconds, UnlimitedLivesSecondsLeft());
     save.UnlimitedLivesEndTime = DateTime::UtcNow().AddSeconds(save.UnlimitedLivesMaxSeconds);
     LifeCountChanged.Raise();
 }

@@ -11,6 +11,9 @@ class PlayerSave;
 /// Makes the live records durable, in the preferences and as a saved game of the games service, and brings them back.
 namespace SaveUtils {
 
+/// While set, Save writes nothing: the record in play is a stand-in that will be put back (a test play of the level
+/// editor), so the one on the disk stays as it was.
+inline bool SavesHeld = false;
 /// A sign-in attempt has ended, so another Load may find a cloud copy.
 inline constinit Event<bool> OnReadyToLoad;
 /// A record has been installed in this run.

@@ -4,7 +4,6 @@
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
 #include "shop/page/DailyVideoPanel.h"
-#include "survivors/Mission.h"
 
 namespace Island::Utils {
 namespace {
@@ -32,12 +31,6 @@ void HoldSince(DateTime& since)
     HoldWait(since, {});
 }
 
-void HoldWaitFrom(DateTime& since, DateTime& end)
-{
-    HoldWait(end, end - since);
-    HoldSince(since);
-}
-
 void HoldOtherWaits()
 {
     PlayerSave& save = *playerSave;
@@ -48,20 +41,17 @@ void HoldOtherWaits()
     HoldTraderDelivery();
     HoldSince(save.LastBalloonOfferDate);
 
-    // The next offer's dates were all set when the current one was given; an event's offer ends with its event.
-    for (DateTime* end : {&save.CurrentOfferExpireDate, &save.NextOfferShowDateMinimum, &save.NextOfferShowDate})
+    // The next offer's dates were all set when the current one was given. An offer's own end, the renewal's and a
+    // mission's are time given to the player, which a clock put right again must find whole: they stay.
+    for (DateTime* end : {&save.NextOfferShowDateMinimum, &save.NextOfferShowDate})
         HoldWait(*end, *end - save.CurrentOfferGivenDate);
     HoldSince(save.CurrentOfferGivenDate);
     HoldSince(save.EventOfferGivenDate);
     for (auto& [product, offered] : save.LastOfferedDate)
         HoldSince(offered);
-    HoldWaitFrom(save.LuxuryBoatRenewalOfferGivenDate, save.LuxuryBoatRenewalOfferExpiryDate);
+    HoldSince(save.LuxuryBoatRenewalOfferGivenDate);
 
     HoldWait(save.NextAllowedMissionTime, TimeSpan::FromHours(MISSION_COOLDOWN_HOURS));
-    for (const std::shared_ptr<Mission>& mission : save.ActiveMissions) {
-        if (mission)
-            HoldWait(mission->EndTime, TimeSpan::FromDays(Mission::kDays));
-    }
     HoldSince(save.Rate_DateTimeAtLastPrompt);
 
     // After a video that failed to load, the next is asked for only after a rest.

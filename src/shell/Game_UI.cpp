@@ -117,7 +117,7 @@ void Game_UI::Awake()
             StartRoutine(RetryFailedWrites());
     });
     SaveUtils::UnreadableSaveKept.Subscribe(
-        this, [this](std::string where) { MessageBox->ShowNotice("Message/SaveUnreadable", {std::move(where)}); });
+        this, [this](const std::string& where) { MessageBox->ShowSaveUnreadable(where); });
     Platform::Links::LinkActivated.Subscribe(this, Instance_LinkActivated);
     Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, VideoAds_RewardedVideoAdLoaded);
     CloudBackgroundScreen->StartsClosing.Subscribe(this, &Game_UI::SendConfettiBehindBars);

@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Culture.h"
 #include "progress/purchases/Purchases.h"
+#include "shell/Game_UI.h"
+#include "shell/prompts/MessageBox.h"
 #include "shop/IAPDefinitions.h"
 
 namespace Island::IAPManager {
@@ -34,6 +36,14 @@ void Deliver(const Platform::Purchase& purchase)
     Utils::HandleIAPPurchase(purchase.ProductID, /*restoredPurchase=*/false, purchase.Receipt);
 }
 
+/// The player who chose to buy hears why nothing came of it. One who cancelled, or who pressed again while a purchase
+/// was under way, needs no word.
+void TellWhyNotBought(PurchaseOutcome outcome)
+{
+    if ((outcome == PurchaseOutcome::Failed || outcome == PurchaseOutcome::Unavailable) && Utils::gameUI)
+        Utils::gameUI->MessageBox->ShowNotice("Message/PurchaseFailed");
+}
+
 } // namespace
 
 void Initialise()
@@ -47,6 +57,7 @@ void Buy(const IAPDefinition& def, std::function<void(PurchaseOutcome)> ended)
 {
     const auto answer = [id = def.ProductID, ended = std::move(ended)](PurchaseOutcome outcome) {
         Utils::Log(fmt::format("Purchase of {}: {}", id, outcome));
+        TellWhyNotBought(outcome);
         if (ended)
             ended(outcome);
     };

@@ -40,30 +40,33 @@ Outcome Start(std::vector<std::string> arguments)
     return {code, told};
 }
 
-TEST(Options, WhatCannotBeHadIsRefusedWithTheLineThePlayerIsShown)
+// Every wrong option is told alike: one line on standard error, exit code 2, and no box; a right one starts.
+TEST(Options, AWrongOptionIsOneLineAndExitCodeTwo)
 {
-    struct Case {
+    const struct {
         std::vector<std::string> Arguments;
-        int ExitCode;
-        std::string Told;
-    };
-    const Case cases[] = {
-        {{"--set", "TestMod=true"}, 2, "vorrabel: --set: there is no switch, remote value or service setting TestMod"},
-        {{"--set", "TestMode=maybe"}, 2, ""},
-        {{"--set", "Store.Delivr=silent"}, 2, ""},
+        const char* Line;
+    } cases[] = {
+        {{"--set", "TestMod=true"}, "vorrabel: --set: there is no switch, remote value or service setting TestMod"},
+        {{"--set", "TestMode=maybe"}, "vorrabel: --set: "},
+        {{"--set", "Store.Delivr=silent"}, "vorrabel: --set: "},
+        {{"--size", "120x120"}, "vorrabel: --size: expected WIDTHxHEIGHT, from 180x320 to 8192x8192, not \"120x120\""},
+        {{"--size", "320x180"}, "vorrabel: --size: "},
+        {{"--seed", "abc"}, "vorrabel: --seed: "},
         {{"--set", "TestMode=true", "--set", "Store.Deliver=silent", "--set", "Ad_Shop_CooldownMinutes=5", "--set",
           "Culture=de"},
-         0,
-         ""},
-        {{"--size", "120x120"}, 2, "vorrabel: --size: a window is at least 180x320 pixels, not 120x120"},
+         nullptr},
     };
-    for (const auto& [arguments, exitCode, told] : cases) {
+    for (const auto& [arguments, line] : cases) {
+        testing::internal::CaptureStderr();
         const Outcome run = Start(arguments);
-        EXPECT_EQ(run.ExitCode, exitCode) << arguments[1];
-        if (!told.empty()) {
-            EXPECT_EQ(run.Told, told);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(run.ExitCode, line ? 2 : 0) << arguments[1];
+        EXPECT_EQ(run.Told, "") << arguments[1] << ": a wrong option opens no box";
+        if (line) {
+            EXPECT_TRUE(said.starts_with(line)) << arguments[1] << ": " << said;
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << arguments[1] << ": " << said;
         }
-        EXPECT_EQ(run.Told.empty(), exitCode == 0) << arguments[1] << ": " << run.Told;
     }
     Island::Utils::TestMode = false;
 }

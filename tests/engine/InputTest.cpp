@@ -95,5 +95,31 @@ TEST_F(Buttons, ClippedAndLockedPartsTakeNoPress)
     EXPECT_EQ(HeardAfterTap({20, 0}), "");
 }
 
+TEST_F(Buttons, AClipsLowerEdgeThatFollowsANodeKeepsToItWhereverItMoves)
+{
+    Node& list = Scene::Root().AddChild("list");
+    const Ref<ClipArea> clip = list.Add<ClipArea>(Rect{{-50, -50}, {50, 50}});
+    Node& block = Scene::Root().AddChild("block", {0, 10, 0});
+    block.SetLocalScale(2);
+    clip->FollowWithLowerEdge(block, 5);
+    StepFrames(1);
+    // In the followed node's units: 5 of them stand 10 above its place.
+    EXPECT_FALSE(ClipArea::Admits(list, {0, 19}));
+    EXPECT_TRUE(ClipArea::Admits(list, {0, 21}));
+    block.SetLocalPosition({0, -40, 0});
+    EXPECT_TRUE(ClipArea::Admits(list, {0, -29}));
+    EXPECT_FALSE(ClipArea::Admits(list, {0, -31}));
+    // Above the area's own top it leaves nothing.
+    block.SetLocalPosition({0, 80, 0});
+    EXPECT_FALSE(ClipArea::Admits(list, {0, 49}));
+
+    clip->FollowWithLowerEdge(nullptr);
+    EXPECT_TRUE(ClipArea::Admits(list, {0, -49}));
+    block.SetLocalPosition({0, 0, 0});
+    clip->FollowWithLowerEdge(block);
+    block.Destroy();
+    EXPECT_TRUE(ClipArea::Admits(list, {0, -49})) << "a node that is gone holds the edge no more";
+}
+
 } // namespace
 } // namespace Engine

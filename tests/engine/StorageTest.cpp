@@ -129,14 +129,15 @@ TEST_F(Storage, ADamagedStoreIsSetAsideEachTime)
     Store("save", Large);
     const std::string truncated = Files::Read(StoreFile).value().substr(0, 20'000);
     std::set<std::filesystem::path> kept;
-    for (const std::string& damaged : {truncated, std::string(5000, '?')}) {
+    // A file of no bytes beside its key has lost all that it held.
+    for (const std::string& damaged : {truncated, std::string(5000, '?'), std::string()}) {
         Files::WriteAtomically(StoreFile, damaged);
         const Preferences store(Folder);
         EXPECT_FALSE(store.HasKey("save"));
         EXPECT_TRUE(Files::Read(store.SetAsideAs().value()) == damaged);
         kept.insert(*store.SetAsideAs());
     }
-    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept.size(), 3u);
 }
 
 TEST_F(Storage, TamperingCostsOnlyTheEntryThatWasTouched)

@@ -189,7 +189,7 @@ TEST_F(Display, AFullBoardKeepsItsFrameInsideTheMarginsAndAboveTheHighestFloor)
     const float foot = camera.BoardLift() * zoom - kGrid * zoom / 2;
     EXPECT_NEAR(foot, -100, 0.01f);
     EXPECT_GT(foot + kGrid * zoom, Utils::Device->MaxAllowedGameHeight / 2);
-    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - ui::kLevelTopBarReach);
+    EXPECT_LT(foot + kGrid * zoom, Utils::Device->GameScreenHeight / 2 - ui::Reach.LevelTop);
 
     camera.SetBoardFloor(RoomFor::Guide, std::nullopt);
     camera.SetBoardFloor(RoomFor::Options, std::nullopt);

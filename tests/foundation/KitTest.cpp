@@ -143,7 +143,7 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
         const std::string shape = fmt::format("{}x{}", width, height);
 
         EXPECT_NEAR(frame.Min.y - screen.Min.y, DialogPullUp::kFootMargin, 1) << shape;
-        EXPECT_LE(frame.Max.y + ui::kTitleRise, screen.Max.y - ui::kMenuTopBarReach)
+        EXPECT_LE(frame.Max.y + ui::kTitleRise, screen.Max.y - ui::Reach.MenuTop)
             << shape << ": a title on it stays clear of the top bar";
         EXPECT_NEAR(frame.Min.x - screen.Min.x, screen.Max.x - frame.Max.x, 0.5f) << shape;
         EXPECT_LE(frame.Min.x - screen.Min.x, DialogPullUp::kSideMargin + 0.5f) << shape;

@@ -1,9 +1,15 @@
 #include "app/Scenes.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/render/SlicedSprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
+#include "foundation/ui/Buttons.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "live/DailyDefinitions.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyChallengeScreen.h"
+#include "live/daily/DailyWidgets.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
@@ -29,9 +35,10 @@ void CompleteDays(DateTime month, int first, int last)
     }
 }
 
-DailyChallengeScreen& OpenCalendar()
+DailyChallengeScreen& OpenCalendar(DateTime at = DateTime(2026, 3, 31, 12, 0, 0, DateTimeKind::Local))
 {
-    SetToday(2026, 3, 31);
+    Clock::MakeManual();
+    Clock::Set(at);
     Screen::SetSize(540, 960);
     InstallStandInScreens();
     Scene::Load(App::BuildLoaderScene);
@@ -53,6 +60,20 @@ TEST(DailyChallenge, SelectsTheLatestOpenDayOfTheMonthsAllowed)
     CompleteDays(DateTime(2024, 12, 1), 30, 31);
     EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::AllMonths), DateTime(2024, 12, 29));
     EXPECT_EQ(FindNextAvailableDate(DateTime::Now(), Search::ThatMonthOnly), DateTime(2025, 1, 2));
+}
+
+// Left open over midnight, the calendar moves on to the new day as a new start would, here into a new month, with the
+// new day's free start.
+TEST(DailyChallenge, FollowsMidnightWhileOpen)
+{
+    DailyChallengeScreen& calendar = OpenCalendar(DateTime(2026, 3, 31, 23, 59, 50, DateTimeKind::Local));
+    ASSERT_EQ(calendar.SelectedDate, DateTime(2026, 3, 31));
+    Testing::StepSeconds(15);
+    EXPECT_EQ(calendar.SelectedDate, DateTime(2026, 4, 1));
+    EXPECT_TRUE(calendar.dailyDateButtons[0]->Enabled);
+    EXPECT_FALSE(calendar.dailyDateButtons[1]->Enabled);
+    EXPECT_TRUE(calendar.Daily_PlayButton_Free->ActiveSelf());
+    EXPECT_EQ(calendar.SelectedLevel, DailyDefinitions::GetDefinitionForMonth(DateTime::Now()).GetLevelNumber(1, 0));
 }
 
 TEST(DailyChallenge, MilestoneBarStepsBetweenItsMarkers)
@@ -83,6 +104,40 @@ TEST(DailyChallenge, PaysEachMilestoneOnce)
     screen.Show(false, false);
     Testing::StepSeconds(4);
     EXPECT_TRUE(Utils::playerSave->IsIslandTileDetailUnlocked(HomeIslandDefinitions::TileDetail::GnomeFishingRod));
+}
+
+// Back on the calendar after the win that completes a day and a week: what the day says and its count agree in every
+// frame, its bar reaches the end before the week's prize is celebrated, and the prize is ticked only once it is paid.
+TEST(DailyChallenge, ADayIsCompleteOnlyOnceItsCountSaysSoAndItsPrizeIsTickedOncePaid)
+{
+    DailyChallengeScreen& screen = OpenCalendar();
+    screen.Hide(false, false);
+    SetToday(2026, 3, 7);
+    CompleteDays(DateTime::Now(), 1, 6);
+    for (int level = 0; level < 2; ++level)
+        ProgressOf(DateTime::Now()).RecordLevelComplete(7, level);
+    screen.RecordDailyChallengeProgress(DateTime::Today(), 2);
+    const int dynamite = Utils::Power_Dynamite;
+    const SlicedSprite& darkening = *Utils::gameUI->Background_Blocking_Black;
+    screen.Show(false, false);
+
+    constexpr int kNever = 1'000;
+    int counted = kNever, darkened = kNever, paid = kNever, ticked = kNever;
+    for (int frame = 0; frame < 360; ++frame) {
+        const bool saysThree = screen.ProgressBarCountLabel->GetText() == "3 / 3";
+        const bool saysComplete = screen.DayCompleteParent->ActiveInHierarchy() || screen.dailyDateButtons[6]->Complete;
+        EXPECT_EQ(saysComplete, saysThree) << "frame " << frame;
+        const auto mark = [frame](int& at, bool now) { at = now ? std::min(at, frame) : at; };
+        mark(counted, saysThree);
+        mark(darkened, darkening.Owner().ActiveInHierarchy());
+        mark(paid, Utils::Power_Dynamite > dynamite);
+        mark(ticked, screen.Rewards[0]->TickSprite->Owner().ActiveInHierarchy());
+        Testing::StepFrames(1);
+    }
+    EXPECT_LT(counted, darkened);
+    EXPECT_LT(darkened, paid);
+    EXPECT_LT(paid, ticked);
+    EXPECT_NE(ticked, kNever);
 }
 
 TEST(DailyChallenge, ChargesOnlyForALevelThatLoadsAndRecordsInTheMonthPlayed)

@@ -8,12 +8,15 @@
 #include "engine/text/Localisation.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
+#include "island/WorldScreen.h"
 #include "live/EventDefinitions.h"
 #include "live/events/EventProgressBar.h"
 #include "live/events/EventScreen.h"
+#include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/offers/Offers.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -21,10 +24,10 @@ namespace {
 
 /// The first weekend's crate event: its tiers ask for 60, 160, 300, 480 and 700 points, and the first pays 150
 /// diamonds.
-EventScreen& OpenEvent()
+EventScreen& OpenEvent(DateTime at = DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local))
 {
     Clock::MakeManual();
-    Clock::Set(DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local));
+    Clock::Set(at);
     Screen::SetSize(540, 960);
     InstallStandInScreens();
     Scene::Load(App::BuildLoaderScene);
@@ -136,6 +139,94 @@ TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
     EXPECT_GE(gapUnderLastCard(), 0);
     EXPECT_LT(gapUnderLastCard(), 12);
 }
+
+class EventEndOnScreen : public testing::TestWithParam<bool> {};
+
+// An event that ends while the menu shows it goes as it would at a new start, and the next is announced; an open sheet
+// says that it has finished, and the menu catches up when the sheet closes.
+TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
+{
+    const bool sheetOpen = GetParam();
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 50, DateTimeKind::Local));
+    ASSERT_TRUE(screen.IsFullHomeUIActive());
+    if (sheetOpen)
+        screen.Show();
+    Testing::StepSeconds(15);
+    EXPECT_EQ(screen.IsActive(), sheetOpen);
+    EXPECT_EQ(screen.IsFullHomeUIActive(), sheetOpen);
+    screen.Hide(false);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_EQ(Utils::playerSave->ActiveEventID, -1);
+    EXPECT_EQ(Utils::playerSave->EventHistory.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
+
+/// An event running, and a time before its start to which the clock is set back.
+struct ClockSetBack {
+    int EventID;
+    DateTime Running, Before;
+    bool TicketsBought;
+
+    friend void PrintTo(const ClockSetBack& clock, std::ostream* out) { *out << "event " << clock.EventID; }
+};
+
+class EventAndClock : public testing::TestWithParam<ClockSetBack> {};
+
+// A clock set back before a running event's start, to the day before or into the weekend of the event before, and
+// then put right: the event has not ended, and comes back with its points, the unlimited tickets bought for it or its
+// offer, and the points still on board, while nothing else runs in its stead.
+TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
+{
+    using IAPDefinitions::ProductType;
+    const auto& [id, running, before, bought] = GetParam();
+    const auto ticketsOffered = [] {
+        return std::ranges::any_of(IAPDefinitions::GetCurrentOffers(), [](const IAPDefinition* offer) {
+            return offer->ProductType == ProductType::UnlimitedEventTickets_LargeDisplay;
+        });
+    };
+    EventScreen& screen = OpenEvent(running);
+    PlayerSave& save = *Utils::playerSave;
+    ASSERT_EQ(save.ActiveEventID, id);
+    save.ActiveEventProgress = 170;
+    save.ActiveEventLastRewardTier = 1;
+    save.LastLevelPlayedWasAnEvent = true;
+    save.EventProgressQueue = 20;
+    IAPDefinitions::SetNewEventOffer({ProductType::UnlimitedEventTickets_LargeDisplay, ProductType::None}, id,
+                                     EventDefinitions::ActiveEvent->EndDate);
+    if (bought)
+        Utils::GiveUnlimitedEventTickets(id);
+    ASSERT_EQ(ticketsOffered(), !bought);
+
+    Clock::Set(before);
+    Utils::ValidateTimers();
+    screen.RefreshEvent(false);
+    EXPECT_EQ(EventDefinitions::ActiveEvent, nullptr);
+    EXPECT_EQ(save.ActiveEventID, id);
+    EXPECT_TRUE(save.EventHistory.empty());
+    EXPECT_FALSE(ticketsOffered()) << "they would be tickets for no event";
+    EXPECT_FALSE(Utils::worldScreen->CheckForLateUnload());
+    EXPECT_EQ(save.EventProgressQueue, 20);
+
+    Clock::Set(running.AddHours(2));
+    Utils::ValidateTimers();
+    screen.RefreshEvent(false);
+    ASSERT_NE(EventDefinitions::ActiveEvent, nullptr);
+    EXPECT_EQ(EventDefinitions::ActiveEvent->EventID, id);
+    EXPECT_EQ(save.ActiveEventProgress, 170);
+    EXPECT_EQ(save.ActiveEventLastRewardTier, 1);
+    EXPECT_EQ(Utils::HasUnlimitedEventTickets(), bought);
+    EXPECT_EQ(ticketsOffered(), !bought);
+    EXPECT_EQ(save.EventProgressQueue, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventProgress, EventAndClock,
+                         testing::Values(ClockSetBack{146, DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local),
+                                                      DateTime(2025, 10, 2, 12, 0, 0, DateTimeKind::Local), true},
+                                         ClockSetBack{147, DateTime(2025, 10, 10, 12, 0, 0, DateTimeKind::Local),
+                                                      DateTime(2025, 10, 4, 12, 0, 0, DateTimeKind::Local), false}),
+                         [](const auto& info) { return fmt::format("Event{}", info.param.EventID); });
 
 } // namespace
 } // namespace Island

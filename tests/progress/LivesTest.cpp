@@ -80,18 +80,28 @@ TEST_F(Lives, UnlimitedLivesAddUpAndCostNothing)
     EXPECT_EQ(playerSave->Stat_TotalCoreGamesPlayed, 1);
 }
 
+// Paid time waits while the clock is behind, and is all there once it is put right.
 TEST_F(Lives, SettingTheClockBackNeitherLengthensWaitsNorWinsTime)
 {
     GiveUnlimitedLives(2 * kHour);
     UseEventTicket();
     GiveVideoAdLife();
-    Clock::Advance(10 * kMinute);
-    ValidateTimers();
+    ComeBackAfter(10 * kMinute);
     Clock::Set(DateTime::UtcNow().AddDays(-1));
     ValidateTimers();
-    EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 110 * kMinute);
+    EXPECT_FALSE(HasUnlimitedLives());
     EXPECT_EQ(SecondsUntilNextEventTicket(), 2 * kHour);
     EXPECT_EQ(SecondsUntilNextVideoLife(), 30 * kMinute);
+
+    ComeBackAfter(10 * kMinute);
+    EXPECT_FALSE(HasUnlimitedLives());
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    ValidateTimers();
+    EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 100 * kMinute);
+    Clock::Set(DateTime::UtcNow().AddMinutes(-30));
+    EXPECT_FALSE(HasUnlimitedLives()) << "set back within the paid time, it still wins nothing";
+    GiveUnlimitedLives(2 * kHour);
+    EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 220 * kMinute) << "what waits is added to";
 }
 
 TEST_F(Lives, UnlimitedTicketsEndWithTheirEvent)

@@ -208,9 +208,15 @@ TEST_F(LocalSave, ARecordThatCannotBeReadIsToldOfOnceWithWhereItIsKept)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1], (Assets::DataFolder() / "first" / "preferences.db.damaged").string());
 
+    // An empty record is no saved game either.
+    StartWith("");
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2],
+              fmt::format("{} (PlayerSave_Backup1)", (Assets::DataFolder() / "first" / "preferences.db").string()));
+
     WinLevelAndSave(1);
     Start();
-    EXPECT_EQ(told.size(), 2u) << "a sound store tells nothing";
+    EXPECT_EQ(told.size(), 3u) << "a sound store tells nothing";
     SaveUtils::UnreadableSaveKept.Clear();
 }
 
@@ -256,6 +262,43 @@ TEST_F(LocalSave, HostileValuesAreRepaired)
 
     SaveUtils::DeleteSave();
     EXPECT_GT(playerSave->SaveFileNumber, 0);
+}
+
+// Counts that play only raises from 0, and the points and cargo waiting to be counted, come back at 0 from a record
+// that has them below it; so does a mission's progress, which also stays within its goal.
+TEST_F(LocalSave, CountsThatPlayNeverTakesBelowZeroAreRepaired)
+{
+    using Count = int& (*)(PlayerSave&);
+    const std::pair<const char*, Count> counts[] = {
+        {"survivors", [](PlayerSave& save) -> int& { return save.RescuedSurvivorCount; }},
+        {"tourists", [](PlayerSave& save) -> int& { return save.RescuedTouristCount; }},
+        {"penguins", [](PlayerSave& save) -> int& { return save.RescuedPenguinCount; }},
+        {"valuables on board", [](PlayerSave& save) -> int& { return save.ValuableQueue; }},
+        {"event points on board", [](PlayerSave& save) -> int& { return save.EventProgressQueue; }},
+        {"event points", [](PlayerSave& save) -> int& { return save.ActiveEventProgress; }},
+        {"unlimited lives' seconds", [](PlayerSave& save) -> int& { return save.UnlimitedLivesMaxSeconds; }},
+        {"holiday offers", [](PlayerSave& save) -> int& { return save.SeasonalOfferCount; }},
+        {"levels attempted", [](PlayerSave& save) -> int& { return save.CurrentSession.LevelsAttempted; }},
+        {"core levels", [](PlayerSave& save) -> int& { return save.LevelProgress[PlayerSave::kCoreLevelGroup]; }},
+    };
+    PlayerSave hostile;
+    for (const auto& [name, count] : counts)
+        count(hostile) = -7;
+    hostile.ActiveEventLastRewardTier = -9;
+    hostile.GetDailyChallengeMonthlyProgress(3, 2026).Results.at(3).Attempts.at(0) = -2;
+    Mission mission{.Requirement = 10, .Progress = 14, .PreviousProgress = -3, .LocationIndex = 1};
+    mission.SurvivorVariation.SurvivorType = SurvivorDefinitions::SurvivorType::Baker;
+    hostile.ActiveMissions = {std::make_shared<Mission>(mission)};
+
+    const auto [record, wasRepaired] = SaveUtils::ReadPlayerDocument(SaveUtils::SerializeObject(hostile));
+    EXPECT_TRUE(wasRepaired);
+    for (const auto& [name, count] : counts)
+        EXPECT_EQ(count(*record), 0) << name;
+    EXPECT_EQ(record->ActiveEventLastRewardTier, -1);
+    EXPECT_EQ(record->GetDailyChallengeMonthlyProgress(3, 2026).GetTotalAttemptsForCurrentLevel(4), 0);
+    ASSERT_EQ(record->ActiveMissions.size(), 1u);
+    EXPECT_EQ(record->ActiveMissions[0]->Progress, 10);
+    EXPECT_EQ(record->ActiveMissions[0]->PreviousProgress, 0);
 }
 
 TEST_F(LocalSave, AResetKeepsOnlyBalancesAndWhatWasPaidFor)

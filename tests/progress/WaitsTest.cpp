@@ -60,29 +60,37 @@ const std::vector<Wait>& AllWaits()
         {"the balloon's rest", [] { Save().LastBalloonOfferDate = DateTime::UtcNow(); },
          [] { return BalloonOfferScreen::CooldownMinutes() * kMinute; },
          [] { return IsPast(Save().LastBalloonOfferDate.AddMinutes(BalloonOfferScreen::CooldownMinutes())); }},
-        {"an offer's end", [] { IAPDefinitions::SetNewOffer(0, {ProductType::MayorsBundle}, 24, 48, 72); },
-         [] { return kDay; }, [] { return IsPast(IAPDefinitions::GetOfferExpiryDateTime(ProductType::MayorsBundle)); }},
         {"the next offer", [] { IAPDefinitions::SetNewOffer(0, {ProductType::MayorsBundle}, 24, 48, 72); },
          [] { return 3 * kDay; }, [] { return IsPast(Save().NextOfferShowDate); }},
         {"a product's rest between offers",
          [] { IAPDefinitions::SetLastOfferDate(ProductType::HolidayBundle, DateTime::UtcNow()); },
          [] { return 10 * kDay; },
          [] { return IAPDefinitions::CheckMinimumDaysSinceLastOffer(ProductType::HolidayBundle, 10); }},
+        {"the missions' rest",
+         [] { Save().NextAllowedMissionTime = DateTime::UtcNow().AddHours(MISSION_COOLDOWN_HOURS); },
+         [] { return MISSION_COOLDOWN_HOURS * kHour; }, [] { return IsPast(Save().NextAllowedMissionTime); }},
+        {"the rating question's rest", [] { Save().Rate_DateTimeAtLastPrompt = DateTime::UtcNow(); },
+         [] { return 0.0; }, [] { return IsPast(Save().Rate_DateTimeAtLastPrompt); }},
+    };
+    return waits;
+}
+
+/// Time given to the player, as the game gives it, how long it is, and whether it is over.
+const std::vector<Wait>& AllGivenSpans()
+{
+    static const std::vector<Wait> spans{
+        {"an offer's end", [] { IAPDefinitions::SetNewOffer(0, {ProductType::MayorsBundle}, 24, 48, 72); },
+         [] { return kDay; }, [] { return IsPast(IAPDefinitions::GetOfferExpiryDateTime(ProductType::MayorsBundle)); }},
         {"the luxury boat's renewal offer",
          [] {
              Save().LuxuryBoatRenewalOfferWaitingToBeSeen = true;
              ASSERT_TRUE(IAPDefinitions::SetupMaxLivesRenewalOfferIfReady());
          },
          [] { return kDay; }, [] { return !IAPDefinitions::IsMaxLivesRenewalOfferAvailable(); }},
-        {"the missions' rest",
-         [] { Save().NextAllowedMissionTime = DateTime::UtcNow().AddHours(MISSION_COOLDOWN_HOURS); },
-         [] { return MISSION_COOLDOWN_HOURS * kHour; }, [] { return IsPast(Save().NextAllowedMissionTime); }},
         {"a mission's end", [] { Save().ActiveMissions = {std::make_shared<Mission>()}; },
          [] { return Mission::kDays * kDay; }, [] { return !Save().ActiveMissions.front()->IsActive(); }},
-        {"the rating question's rest", [] { Save().Rate_DateTimeAtLastPrompt = DateTime::UtcNow(); },
-         [] { return 0.0; }, [] { return IsPast(Save().Rate_DateTimeAtLastPrompt); }},
     };
-    return waits;
+    return spans;
 }
 
 TEST(Waits, SettingTheClockBackLeavesEveryWaitNoLongerThanItIs)
@@ -105,6 +113,27 @@ TEST(Waits, SettingTheClockBackLeavesEveryWaitNoLongerThanItIs)
             Clock::Advance(1);
             EXPECT_TRUE(wait.IsOver()) << what;
         }
+    }
+    Clock::Reset();
+}
+
+// What was given for a time keeps all of it when the clock is set back and put right again.
+TEST(Waits, AClockSetBackAndPutRightTakesNoGivenTime)
+{
+    const DateTime today(2026, 3, 4, 12, 0, 0, DateTimeKind::Utc);
+    Clock::MakeManual();
+    for (const Wait& span : AllGivenSpans()) {
+        *playerSave = PlayerSave();
+        Clock::Set(today);
+        span.Start();
+        Clock::Set(today.AddDays(-2));
+        ValidateTimers();
+        Clock::Set(today.AddMinutes(1));
+        ValidateTimers();
+        Clock::Set(today.AddSeconds(span.Seconds() - 1));
+        EXPECT_FALSE(span.IsOver()) << span.Name;
+        Clock::Advance(1);
+        EXPECT_TRUE(span.IsOver()) << span.Name;
     }
     Clock::Reset();
 }

@@ -222,7 +222,7 @@ TEST_F(Hud, TheLevelsCountsSparkleNoLowerThanTheTextsOnTheBoardKeepClearOf)
             }
         }
         EXPECT_TRUE(seen) << what;
-        EXPECT_LE(lowest, ui::kLevelTopBarSparkleReach) << what;
+        EXPECT_LE(lowest, ui::Reach.LevelTopSparkles) << what;
     }
 }
 
@@ -519,14 +519,14 @@ TEST_F(Hud, TheTopBarsReachAsFarDownAsWhatKeepsClearOfThemReckons)
     Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
     StepSeconds(1.2f);
     for (const char* balance : {"Menu_BuyLivesButton", "Menu_BuyDiamondsButton"})
-        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::kMenuTopBarReach) << balance;
+        EXPECT_FLOAT_EQ(below(*Hub().Owner().Find(balance)), ui::Reach.MenuTop) << balance;
 
     Play(TestLevel::Valuables);
     // What is reckoned with is the plates' faces, inside the dark outline that runs round their edges.
     constexpr float kOutline = 3;
     for (const Ref<Node>& plate : {Hub().GameModeUI->TurnParent, Hub().RescueSurvivorsCounter->Background}) {
         const float edge = top - plate->GetAllInChildren<SlicedSprite>().front()->WorldBounds().Min.y;
-        EXPECT_FLOAT_EQ(edge - kOutline, ui::kLevelTopBarReach) << plate->Name();
+        EXPECT_FLOAT_EQ(edge - kOutline, ui::Reach.LevelTop) << plate->Name();
     }
 }
 
@@ -585,6 +585,25 @@ TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItC
     other.Close(false);
     StepSeconds(Game_UI::kBarSlideSeconds + 0.05f);
     EXPECT_FLOAT_EQ(footY(), rest);
+}
+
+TEST_F(Hud, ALetGoOfTheMenusFootBarThatNoSheetHeldFailsLoudly)
+{
+    DialogPullUp& sheet = *Hub().DailyChallengeScreen->dialog;
+    sheet.Open(400);
+    sheet.Close(false);
+    std::vector<std::string> failures;
+    const FailureHandler before = SetFailureHandler([&](std::string_view what) { failures.emplace_back(what); });
+    Hub().HoldMenuFootBack(false);
+    SetFailureHandler(before);
+    EXPECT_EQ(failures, std::vector<std::string>{"The menu's foot bar is released more often than it was held"});
+
+    // The count is not thrown off: the next sheet still holds the bar back.
+    Hub().ChangeNavBar(Game_UI::NavBarType::Menu);
+    StepSeconds(1.2f);
+    sheet.Open(400);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Hub().LowerUI->LocalPosition().y, Game_UI::LowerUIOffScreenPositionY);
 }
 
 TEST_F(Hud, ThePlayButtonIsLetteredLighterInTheLanguagesThatCrowdIt)

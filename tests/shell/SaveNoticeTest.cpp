@@ -55,5 +55,49 @@ TEST(SaveNotice, APlayerWhoseGameCannotSaveIsToldOnceAndItSavesWhenItCan)
     EXPECT_FALSE(box.IsActive());
 }
 
+TEST(SaveNotice, NoticesThatArriveWhileAMessageIsOpenAreEachToldInTurn)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("home 3");
+    MessageBox& box = *Utils::gameUI->MessageBox;
+    box.ShowSmallMessage("Label/ProgressDeleted");
+    box.ShowNotice("Message/SaveUnreadable", {"/a/b"});
+    box.ShowNotice("Message/CannotSave");
+    box.ShowNotice("Message/CannotSave");
+
+    for (const std::string& told :
+         {Localisation::Get("Message/SaveUnreadable", "/a/b"), Localisation::Get("Message/CannotSave")}) {
+        Play("press MessageBoxOKButton\nwait 1");
+        ASSERT_TRUE(box.IsActive());
+        EXPECT_EQ(box.MessageLabel_Medium->GetText(), told);
+    }
+    Play("press MessageBoxOKButton\nwait 1");
+    EXPECT_FALSE(box.IsActive()) << "the same notice, given twice while it waited, is told once";
+}
+
+TEST(SaveNotice, TheDamagedCopysPathStartsALineAndBreaksOnlyAfterAFolder)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("home 3");
+    const Label& label = *Utils::gameUI->MessageBox->MessageLabel_Medium->ParentText;
+    std::string sentence = Localisation::Get("Message/SaveUnreadable", "");
+    while (!sentence.empty() && std::isspace(static_cast<unsigned char>(sentence.back())))
+        sentence.pop_back();
+    const std::size_t before = TextLayout::Of(sentence, label.Style()).Glyphs.size();
+
+    for (const char* path :
+         {"/home/player/.local/share/vorrabel/preferences.db.damaged", "/srv/preferences.db.damaged"}) {
+        Utils::gameUI->MessageBox->ShowSaveUnreadable(path);
+        const std::vector<PlacedGlyph>& glyphs = label.Layout().Glyphs;
+        ASSERT_GT(glyphs.size(), before + 1);
+        const float sentenceEnd = glyphs[before - 1].Origin.y, slash = glyphs[before].Origin.y;
+        EXPECT_LT(slash, sentenceEnd) << path << ": the path begins on a line of its own";
+        EXPECT_EQ(glyphs[before + 1].Origin.y, slash) << path << ": the leading \"/\" stays with its folder";
+        Play("press MessageBoxOKButton\nwait 1");
+    }
+}
+
 } // namespace
 } // namespace Island

@@ -8,11 +8,13 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "foundation/widgets/PageScroll.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
@@ -126,6 +128,55 @@ TEST_F(OfferScreens, TheSheetStaysBelowTheScreensTopThroughItsWholeMotion)
     EXPECT_LE(highest, screenTop) << "closing";
 }
 
+// However far it travels, the sheet swings past its place by the same few units, as it does on the shortest screen.
+TEST_F(OfferScreens, TheSheetSwingsPastItsPlaceByTheSameFewUnitsOnEveryShape)
+{
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        sheet = Scene::Build([&] { return BuildTraderOfferScreen(Utils::gameUI->Owner()); });
+        panels.clear();
+        for (const ProductType product : {ProductType::SpecialSmallBundle, ProductType::MansionBundle}) {
+            Present(product);
+            float highest = -1e9f;
+            for (float t = 0; t < 1.2f; t += 1 / 60.f) {
+                StepSeconds(1 / 60.f);
+                highest = std::max(highest, sheet->Background->LocalPosition().y);
+            }
+            const float rest = sheet->Background->LocalPosition().y;
+            const std::string shape = fmt::format("{} at {}x{}", EnumName(product), width, height);
+            EXPECT_NEAR(highest - rest, 8, 1) << shape;
+        }
+    }
+}
+
+// In every language the trader's heading keeps its full size, the boat making way for a long one; it shrinks only once
+// the boat stands by the close button, without reaching it.
+TEST_F(OfferScreens, TheTradersHeadingKeepsItsSizeInEveryLanguage)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        ASSERT_TRUE(Localisation::SetLanguage(each.Name));
+        StepSeconds(0.1f);
+        sheet->ShowAsTraderOffer({}, false);
+        StepSeconds(1);
+        const Label& heading = *sheet->TraderOfferLabel->Get<OutlinedText>()->ParentText;
+        const Rect words = heading.WorldBounds();
+        const Rect boat = sheet->TraderBoatSprite->GetAllInChildren<Sprite>().front()->WorldBounds();
+        const Rect close = sheet->CloseButton->GetAllInChildren<Sprite>().front()->WorldBounds();
+        EXPECT_LT(words.Max.x, boat.Min.x) << each.Name;
+        EXPECT_LT(boat.Max.x, close.Min.x) << each.Name;
+        if (heading.Layout().FontSize < heading.Style().FontSize) {
+            EXPECT_LT(close.Min.x - boat.Max.x, 16) << each.Name << ": shrunk with room for the boat to move";
+            EXPECT_LT(boat.Min.x - words.Max.x, 16) << each.Name << ": shrunk with room before the boat";
+        }
+        sheet->Hide(false);
+    }
+}
+
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
 {
     const int before = Utils::Diamonds;
@@ -169,6 +220,24 @@ TEST_F(OfferScreens, EveryPurchaseIsShownWithItsOwnRows)
         if (rows.contains(type)) {
             EXPECT_EQ(screen.OfferList->AllRows.size(), rows.at(type)) << EnumName(type);
         }
+    }
+}
+
+// Two products share a thank-you picture only when they give the same kind of thing: a pack of power-ups is not
+// thanked with the sack of the diamonds alone, nor a bundle of the trader with the trader's boat alone.
+TEST_F(OfferScreens, EveryPurchaseIsThankedWithAPictureOfWhatItGave)
+{
+    using Gift =
+        std::tuple<IAPDefinitions::ProductCategory, bool, bool, std::vector<HomeIslandDefinitions::TileDetail>>;
+    std::map<std::string, std::pair<ProductType, Gift>> thanked;
+    PurchaseSuccessScreen& screen = *Utils::purchaseSuccessScreen;
+    for (const auto& [type, def] : IAPDefinitions::Definitions()) {
+        screen.Show(def);
+        Testing::StepFrames(1);
+        const Gift gift{def.Category, def.TotalPowerups() > 0, def.TraderDays > 0, def.Decorations};
+        const auto [first, isNew] = thanked.try_emplace(screen.IAPSprite_AnySpriteSheet->SpriteName(), type, gift);
+        EXPECT_TRUE(isNew || first->second.second == gift)
+            << EnumName(type) << " is thanked with the picture of " << EnumName(first->second.first);
     }
 }
 
@@ -309,19 +378,50 @@ TEST_F(OfferScreens, AGrowingListEndsWhereTheBlockUnderItIsDrawnInEveryFrame)
     ShopScreen& shop = *Utils::gameUI->ShopScreen;
     Utils::gameUI->ShowShopScreen(true);
     StepSeconds(1.5);
-    // From the bundles' clip to the diamonds' heading: no sky between them while the heading slides down.
-    const auto room = [&] {
-        return shop.DiamondsPanel->LocalPosition().y - shop.BundlesPanel->LocalPosition().y -
-               shop.BundlesClip->Area.Min.y;
+    // From each list's clip to the heading of the block under it: no sky between them while the blocks slide down,
+    // one slide after another.
+    const auto room = [&](const Ref<Node>& list, const Ref<Node>& under) {
+        return under->WorldPosition().y - ClipArea::Around(*list)->Min.y;
     };
-    const float atRest = room();
+    const float bundlesAtRest = room(shop.BundlesPanel, shop.DiamondsPanel);
+    const float diamondsAtRest = room(shop.DiamondsPanel, shop.PowerUpsPanel);
     const float headingWas = shop.DiamondsPanel->LocalPosition().y;
     shop.ShowMoreBundleOffers();
     for (int frame = 1; frame <= 30; ++frame) {
+        if (frame == 5)
+            shop.ShowMoreDiamondOffers();
         Testing::StepFrames(1);
-        EXPECT_NEAR(room(), atRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.BundlesPanel, shop.DiamondsPanel), bundlesAtRest, 0.01f) << "frame " << frame;
+        EXPECT_NEAR(room(shop.DiamondsPanel, shop.PowerUpsPanel), diamondsAtRest, 0.01f) << "frame " << frame;
     }
     EXPECT_LT(shop.DiamondsPanel->LocalPosition().y, headingWas - 300);
+}
+
+// An offer that ends while the shop is open leaves its page, which closes up over it, as a shop opened afresh shows it.
+TEST_F(OfferScreens, AnOfferThatEndsWhileTheShopIsOpenLeavesIt)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    Utils::gameUI->ShowShopScreen(true);
+    StepSeconds(1.5);
+    ASSERT_TRUE(shop.OfferPanelsExist());
+    StepSeconds(5);
+    EXPECT_FALSE(shop.OfferPanelsExist());
+    EXPECT_NEAR(shop.ShopPageScroll->Owner().LocalPosition().y, shop.ShopPageScroll->MinYPosition, 0.5f);
+}
+
+// The trader's sheet goes once nothing on it is for sale any more, as it would not open afresh.
+TEST_F(OfferScreens, TheSheetGoesWhenItsLastOfferEnds)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    ASSERT_TRUE(shop.IsTraderOfferActive());
+    StepSeconds(6);
+    EXPECT_FALSE(shop.IsTraderOfferActive());
 }
 
 } // namespace

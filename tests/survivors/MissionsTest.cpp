@@ -56,7 +56,9 @@ TEST(Missions, ThatAreDamagedDoNotSurviveLoading)
          {Mission{.Requirement = 5, .SurvivorVariation = {}}, Mission{.Requirement = 0, .SurvivorVariation = giver},
           Mission{.Requirement = 7, .LocationIndex = 2, .SurvivorVariation = giver},
           Mission{.Requirement = 5, .LocationIndex = 3, .SurvivorVariation = giver},
-          Mission{.Requirement = 5, .LocationIndex = -1, .SurvivorVariation = giver}})
+          Mission{.Requirement = 5, .LocationIndex = -1, .SurvivorVariation = giver},
+          Mission{.Requirement = 5, .LocationIndex = 1, .DiamondReward = -100, .SurvivorVariation = giver},
+          Mission{.Requirement = 5, .LocationIndex = 1, .ItemRewardCount = -1, .SurvivorVariation = giver}})
         save.ActiveMissions.push_back(std::make_shared<Mission>(mission));
 
     const auto [loaded, wasRepaired] = SaveUtils::ReadPlayerDocument(SaveUtils::SerializeObject(save));

@@ -43,10 +43,12 @@ protected:
         editor->TilePressed(Cell(x, y));
     }
 
-    /// A new level on the form, with that number.
+    /// A new level on the form, with that number, in place of whatever was there.
     void NewLevel(int number, std::string target = "1")
     {
         editor->NewButtonClicked();
+        if (editor->OpenPanel() == LevelEditor::Panel::Unsaved)
+            editor->DiscardWork();
         Form().LevelNumber = std::to_string(number);
         Form().WinConditionSurvivorValue = std::move(target);
     }
@@ -108,13 +110,11 @@ TEST_F(Editor, PressesKeepTheExtrasUntilTheCellIsEmptied)
     EXPECT_EQ(Cell(1, 1).SavableType(), "");
     EXPECT_FALSE(Cell(1, 1).HasSurvivor());
 
-    // An empty cell takes no survivor or shelter; mines and cover show but are not saved.
-    Paint("Survivor", 1, 1);
-    Paint("Shelter", 1, 1);
-    Paint("Cover2", 1, 1);
+    // An empty cell is saved as nothing, so it takes no extra that the save would drop.
+    for (const std::string_view extra : {"Survivor", "Shelter", "Cover2", "Mine1"})
+        Paint(extra, 1, 1);
     EXPECT_FALSE(Cell(1, 1).HasSurvivor() || Cell(1, 1).HasShelter());
-    EXPECT_EQ(Cell(1, 1).CoverHealth(), 2);
-    EXPECT_EQ(Cell(1, 1).SavableType(), "");
+    EXPECT_EQ(std::pair(Cell(1, 1).CoverHealth(), Cell(1, 1).MineCount()), std::pair(0, 0));
 }
 
 TEST_F(Editor, ALevelGoesThroughTheFormUnchanged)
@@ -203,21 +203,118 @@ TEST_F(Editor, SavesAFreeNumberAtOnceAndAsksAboutATakenOne)
     EXPECT_EQ(Stored(2)->WinConditionSurvivorValue, 1);
 }
 
-TEST_F(Editor, RefusesWhatCannotBeStoredAndSaysWhy)
+TEST_F(Editor, RefusesWhatNoLevelCanUseInTheFormsOwnWords)
 {
-    const std::pair<std::string_view, std::string LevelEditorForm::*> faults[] = {
-        {"0", &LevelEditorForm::LevelNumber},          {"-1", &LevelEditorForm::LevelGroup},
-        {"3,5", &LevelEditorForm::GameModeValue},      {" 4", &LevelEditorForm::Needs_FoodTurns},
-        {"1.5.", &LevelEditorForm::Pirates_SpawnRate},
+    struct Fault {
+        std::string LevelEditorForm::*Field;
+        std::string_view Text;
+        std::string_view Message;
     };
-    for (const auto& [text, field] : faults) {
+    const Fault faults[] = {
+        {&LevelEditorForm::LevelNumber, "0", "Number: 0 is too small, the least is 1"},
+        {&LevelEditorForm::LevelGroup, "-1", "Group: -1 is too small, the least is 0"},
+        {&LevelEditorForm::GameModeValue, "3,5", "Lives: \"3,5\" is not a whole number"},
+        {&LevelEditorForm::GameModeValue, "0", "Lives: 0 is too small, the least is 1"},
+        {&LevelEditorForm::GameModeValue, "5", "Lives: 5 is too large, the most is 4"},
+        {&LevelEditorForm::Needs_FoodTurns, " 4", "Turns without food: \" 4\" is not a whole number"},
+        {&LevelEditorForm::Needs_FoodTurns, "99999999999999999999",
+         "Turns without food: \"99999999999999999999\" is too large, the most is 9999"},
+        {&LevelEditorForm::Iceberg_SpawnRate, "-2", "Turns between volcanoes: -2 is too small, the least is 0"},
+        {&LevelEditorForm::Pirates_SpawnRate, "1.5.", "Turns between pirates: \"1.5.\" is not a number"},
+        {&LevelEditorForm::MaxTileHeight, "10", "Highest land: 10 is too large, the most is 9"},
+    };
+    for (const Fault& fault : faults) {
         NewLevel(1);
-        Form().*field = text;
+        Form().*fault.Field = fault.Text;
         editor->SaveButtonClicked();
-        EXPECT_TRUE(editor->IsMessageError()) << text;
-        EXPECT_NE(editor->MessageText(), "Save Successful!");
-        EXPECT_TRUE(AllLevelPacks().empty()) << text;
+        EXPECT_EQ(editor->MessageText(), fault.Message);
+        EXPECT_TRUE(editor->IsMessageError()) << fault.Text;
+        EXPECT_TRUE(AllLevelPacks().empty()) << fault.Text;
     }
+}
+
+TEST_F(Editor, RefusesALevelThatEndsBeforeTheFirstMove)
+{
+    using LevelEditorOptions::PlaceOf;
+    const auto refused = [&](std::string_view message) {
+        editor->SaveButtonClicked();
+        EXPECT_EQ(editor->MessageText(), message);
+        EXPECT_TRUE(AllLevelPacks().empty()) << message;
+    };
+    NewLevel(1);
+    Form().GameMode = PlaceOf(LevelEditorOptions::GameModeOptions(), Utils::GameMode::Turns);
+    editor->GameModeChanged();
+    Form().GameModeValue = "-5";
+    refused("Turns: -5 is too small, the least is 1");
+
+    NewLevel(1, "0");
+    Form().WinCondition = PlaceOf(LevelEditorOptions::WinConditionOptions(), RescueSurvivors);
+    refused("Target: 0 is too small, the least is 1");
+    // An objective without a count needs none.
+    Form().WinCondition = PlaceOf(LevelEditorOptions::WinConditionOptions(), EndlessCrates);
+    editor->SaveButtonClicked();
+    EXPECT_NE(Stored(1), nullptr);
+}
+
+TEST_F(Editor, RefusesASurvivorOnAWhaleOfALevelWithoutThem)
+{
+    NewLevel(1);
+    Paint("TrappedSurvivor", 2, 5);
+    Paint("Survivor", 2, 5);
+    editor->SaveButtonClicked();
+    EXPECT_EQ(editor->MessageText(), "The survivor on the whale at 2,5 needs \"Survivors on whales\"");
+    EXPECT_EQ(Stored(1), nullptr);
+
+    Form().Special_TrappedSurvivors = true;
+    editor->SaveButtonClicked();
+    ASSERT_NE(Stored(1), nullptr);
+    EXPECT_EQ(Stored(1)->Layout[2][5], "14S1");
+}
+
+TEST_F(Editor, AsksBeforeAnythingThrowsAwayUnsavedWork)
+{
+    for (const int number : {1, 2}) {
+        NewLevel(number, std::to_string(10 + number));
+        editor->SaveButtonClicked();
+    }
+    editor->LoadRules(Stored(1));
+    EXPECT_FALSE(editor->HasUnsavedWork());
+
+    const std::pair<const char*, void (LevelEditor::*)()> replacing[] = {
+        {"next level", &LevelEditor::QuickLoadNextLevel},
+        {"new", &LevelEditor::NewButtonClicked},
+        {"load", &LevelEditor::LoadOKButtonClicked},
+        {"close", &LevelEditor::CloseEditor},
+    };
+    for (const auto& [name, replace] : replacing) {
+        editor->LoadRules(Stored(1));
+        Paint("6", 3, 3);
+        Form().LoadLevelGroup = "0";
+        Form().LoadLevelNumber = "2";
+        ((*editor).*replace)();
+        EXPECT_EQ(Cell(3, 3).SavableType(), "6") << name;
+        EXPECT_EQ(editor->QuickLoadTitle(), "Level 0-1") << name;
+        EXPECT_EQ(editor->OpenPanel(), LevelEditor::Panel::Unsaved) << name;
+        editor->KeepWork();
+        EXPECT_EQ(editor->OpenPanel(), LevelEditor::Panel::None) << name;
+        EXPECT_TRUE(editor->HasUnsavedWork()) << name;
+    }
+
+    // What goes on after a Discard is what was asked for.
+    editor->QuickLoadNextLevel();
+    editor->DiscardWork();
+    EXPECT_EQ(editor->QuickLoadTitle(), "Level 0-2");
+    EXPECT_EQ(Cell(3, 3).SavableType(), "");
+    EXPECT_EQ(editor->MessageText(), "None");
+
+    // Stored work, and a rating that automatic play has written, count as they should.
+    Paint("6", 3, 3);
+    editor->SaveButtonClicked();
+    editor->OverwriteSaveButtonClicked();
+    EXPECT_FALSE(editor->HasUnsavedWork());
+    GameRules::Rules = std::make_shared<LevelDefinition>(*editor->Rules());
+    editor->UpdateDifficultyRating(50, 60, 70, 80, 3, 4);
+    EXPECT_TRUE(editor->HasUnsavedWork());
 }
 
 TEST_F(Editor, MovesSwapWithTheNeighbourOrLeaveTheOldNumberFree)

@@ -6,13 +6,41 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <future>
 #include <map>
 
 namespace Engine {
 namespace {
+
+/// While it lives, what the sound libraries write to standard error goes nowhere: looking for a device that is not
+/// there, they print many lines that read like a failure, where the game only plays silent.
+class QuietStandardError {
+public:
+    QuietStandardError() : _saved(dup(STDERR_FILENO))
+    {
+        if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError()
+    {
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
 
 /// Runs on a thread of its own; gives AL_NONE for a damaged clip.
 ALuint LoadBuffer(const AudioClip* clip)
@@ -64,6 +92,9 @@ AudioDevice::AudioDevice(std::unique_ptr<State> state) : _state(std::move(state)
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
+    // The sound library's own complaints later on are kept to itself too, unless asked for.
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    const QuietStandardError quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
         return nullptr;

@@ -17,9 +17,21 @@ public:
     /// In the node's own space.
     Rect Area;
 
+    /// Holds the area's lower edge `offset` above the place of `follows`, in that node's units, wherever it moves: a
+    /// list that slides over the block under it keeps ending where that block begins. The edge never rises above the
+    /// area's top. An empty `follows` lets the area's own lower edge stand again.
+    void FollowWithLowerEdge(Ref<Node> follows, float offset = 0);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// In the world.
+    Rect WorldArea() const;
+
+    Ref<Node> _lowerEdgeFollows;
+    float _lowerEdgeOffset = 0;
 };
 
 } // namespace Engine

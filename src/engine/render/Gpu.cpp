@@ -16,6 +16,8 @@ namespace {
 
 using Vertex = QuadBatch::Vertex;
 
+const Overrides::Name kRenderer{"Renderer"};
+
 constexpr int kIndicesPerQuad = 6;
 /// The most that a coverage texture's upload copies at once, in bytes.
 constexpr std::size_t kCoverageStripBytes = 64 * 1024;
@@ -188,7 +190,7 @@ bool DetectSoftware()
 {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool byName = name.starts_with("llvmpipe") || name.starts_with("softpipe");
-    return Overrides::Get("Renderer", byName ? "software" : "hardware") == "software";
+    return Overrides::Get(kRenderer, byName ? "software" : "hardware") == "software";
 }
 
 /// A texture that is drawn to, in place of the window, while this lives.

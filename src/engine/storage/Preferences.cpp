@@ -134,7 +134,13 @@ Preferences::Preferences(const fs::path& folder) : _file(folder / "preferences.d
     else if (std::error_code ignored; fs::exists(secretFile, ignored))
         throw StorageError(fmt::format("Cannot read {}", secretFile.string()));
 
-    if (std::error_code ignored; fs::exists(_file, ignored) && !ReadSoundEntries())
+    // A store of no bytes beside a key of its own has been emptied since it was written: what it held is lost, as in a
+    // damaged one.
+    const auto wasEmptied = [&] {
+        std::error_code ignored;
+        return !_secret.empty() && fs::file_size(_file, ignored) == 0;
+    };
+    if (std::error_code ignored; fs::exists(_file, ignored) && (wasEmptied() || !ReadSoundEntries()))
         SetAside();
     if (_secret.empty()) {
         _secret = SecretRandomBytes(kSecretSize);

@@ -12,6 +12,8 @@
 namespace Engine::Culture {
 namespace {
 
+const Overrides::Name kCulture{"Culture"};
+
 std::optional<std::string> chosenName;
 
 icu::number::LocalizedNumberFormatter Formatter()
@@ -39,7 +41,7 @@ void AppendUpper(std::string& to, std::string_view text)
 
 std::string SystemName()
 {
-    if (const auto name = Overrides::Find("Culture"); name && !name->empty())
+    if (const auto name = Overrides::Find(kCulture); name && !name->empty())
         return *name;
     std::string name = "en-US";
     // The first of the player's preferred languages; the list ends with an empty entry.

@@ -61,6 +61,16 @@ Vec2 SizeForDesktop()
     return kPhoneShape * (fit >= 1 && fit < 1.15f ? 1 : fit);
 }
 
+/// A window asked for at a size that the desktop has no room for comes in the same shape, as large as fits.
+Vec2 FittedToDesktop(Vec2 size)
+{
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
+    const float fit = std::min({1.0f, static_cast<float>(desktop.w) / size.x, desktop.h * kDesktopShare / size.y});
+    return glm::max(glm::floor(size * fit), kSmallest);
+}
+
 void SetIcon(SDL_Window* window, const SpriteFrame& icon)
 {
     Image image = icon.ReadImage();
@@ -97,6 +107,9 @@ Vec2 Window::SmallestSize()
 
 void Window::ShowFailure(const std::string& title, const std::string& line)
 {
+    // Without a display there is no one to show it to, and the line has been said already.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr) != 0)
         Log(fmt::format("The message box cannot be shown: {}", SDL_GetError()));
 }
@@ -104,7 +117,7 @@ void Window::ShowFailure(const std::string& title, const std::string& line)
 Window::Window(const Settings& settings)
 {
     StartDesktopVideo();
-    const Vec2 size = settings.Size.value_or(SizeForDesktop());
+    const Vec2 size = settings.Size ? FittedToDesktop(*settings.Size) : SizeForDesktop();
     _surface = std::make_unique<GlSurface>(settings.Title, RoundToInt(size.x), RoundToInt(size.y),
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_surface->Handle(), RoundToInt(kSmallest.x), RoundToInt(kSmallest.y));

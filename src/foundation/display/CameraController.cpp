@@ -33,8 +33,6 @@ constexpr float kBoatRows = 0.5f;
 constexpr float kFrameBeyondCells = 10;
 /// Kept between the level's top bar and the board's frame when the board rises to the bar.
 constexpr float kTopBarMargin = 32;
-/// Below the safe area's top: the level's top bar, and the margin above the board's frame.
-constexpr float kBelowTopBar = ui::kLevelTopBarReach + kTopBarMargin;
 /// The boat that waits above some boards, with its flag, reaches this much higher than the half row counted for it,
 /// of which a quarter lies above the board.
 constexpr float kBoatBeyondItsRows = 45;
@@ -197,7 +195,9 @@ float CameraController::GetZoomModifier() const
         std::min(Utils::Device->MaxAllowedGameWidth / width, Utils::Device->MaxAllowedGameHeight / height);
     // Over a floor, the board may reach up to the top bar.
     const std::optional<float> floor = BoardFloor();
-    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - kBelowTopBar;
+    // Below the safe area's top: the level's top bar, and the margin above the board's frame.
+    const float belowTopBar = ui::Reach.LevelTop + kTopBarMargin;
+    const float top = Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - belowTopBar;
     const float above = board.HasBoat ? kBoatBeyondItsRows : Utils::BoardFrameHeadroom;
     return floor ? std::min(zoom, (top - *floor) / (height + above)) : zoom;
 }

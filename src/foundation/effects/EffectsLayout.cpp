@@ -14,7 +14,7 @@ namespace {
 /// In front of everything on the board, explosions included.
 constexpr float kGameTextDepth = -60;
 constexpr float kBubbleBehindWords = 0.01f;
-/// The texts at the top rise from places just under the top bar, whose panels reach down to y = -kLevelTopBarReach
+/// The texts at the top rise from places just under the top bar, whose panels reach down to y = -ui::Reach.LevelTop
 /// (TopBars.h), and behind them. Their holder stands this much lower, so that each stays clear of the panels for the
 /// whole of its rise.
 constexpr float kUnderTopPanels = -62;

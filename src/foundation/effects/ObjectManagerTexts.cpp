@@ -70,7 +70,7 @@ Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
 Rect TopPanelsOnScreen(const Node& upperCentre, const Camera& camera)
 {
     const Node& edge = upperCentre.Parent() ? *upperCentre.Parent() : upperCentre;
-    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::kLevelTopBarSparkleReach))).y;
+    const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::Reach.LevelTopSparkles))).y;
     const Vec2 screen = Screen::Size();
     return {{0, bottom}, {screen.x, std::max(bottom, screen.y)}};
 }

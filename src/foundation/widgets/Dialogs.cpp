@@ -1,5 +1,6 @@
 #include "foundation/widgets/Dialogs.h"
 
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
@@ -39,7 +40,10 @@ constexpr float kSheetOffSeconds = 0.41f;
 /// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
 constexpr float kTopBarMargin = 8;
 /// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
-constexpr float kBelowTopBar = ui::kMenuTopBarReach + kTopBarMargin + ui::kTitleRise;
+float BelowTopBar()
+{
+    return ui::Reach.MenuTop + kTopBarMargin + ui::kTitleRise;
+}
 
 void Play(SoundManager::EffectType effect)
 {
@@ -56,6 +60,7 @@ void DialogOpener::StopChanging()
     if (Background_Blocking)
         LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
     SetClosing(false);
+    BlockTaps(true);
 }
 
 void DialogOpener::PutBackdropBehind(float worldZ)
@@ -125,6 +130,7 @@ void DialogOpener::BeginClosing(float seconds)
     StopChanging();
     EndBursts();
     SetClosing(true);
+    BlockTaps(!PassesTapsAsItCloses);
     Play(SoundManager::EffectType::Close);
     StartRoutine(DeactiveAfterDelay(seconds));
 }
@@ -166,6 +172,14 @@ void DialogOpener::SetClosing(bool closing)
         _lock = Owner().Add<ButtonLock>();
     if (_lock)
         _lock->SetEnabled(closing);
+}
+
+void DialogOpener::BlockTaps(bool block)
+{
+    if (!Background_Blocking)
+        return;
+    if (const Ref<BoxCollider> blocker = Background_Blocking->Owner().Get<BoxCollider>())
+        blocker->SetEnabled(block);
 }
 
 void DialogPopup::Open(bool animate, float overrideZ)
@@ -262,7 +276,7 @@ bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
 float DialogPullUp::Room()
 {
     return Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top -
-           DeviceDisplay::SafeAreaYDistance_Bottom - kBelowTopBar;
+           DeviceDisplay::SafeAreaYDistance_Bottom - BelowTopBar();
 }
 
 float DialogPullUp::Width()

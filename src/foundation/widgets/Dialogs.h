@@ -23,6 +23,9 @@ public:
 
     /// A pop-up may do without.
     Ref<Drawable> Background_Blocking;
+    /// Whether what lies behind takes taps as soon as an animated closing begins, rather than once the dialog is
+    /// gone: a player who has closed a building's dialog over the island may tap the next building at once.
+    bool PassesTapsAsItCloses = false;
 
     /// What flies in front of every dialog, such as a celebration's confetti. A dialog that opens while it is still
     /// in flight takes it between its backdrop and its window, so that it falls around the new dialog rather than over
@@ -57,6 +60,7 @@ protected:
 private:
     Routine DeactiveAfterDelay(float delay);
     void SetClosing(bool closing);
+    void BlockTaps(bool block);
     void EndBursts();
 
     struct Burst {

@@ -34,6 +34,8 @@ public:
     void ClearScrollingData();
 
     void AutoScrollToPosition(float endPosition, float speed);
+    /// Eases back within the limits, after they have moved under a list at rest.
+    void ReturnIntoRange(float speed);
     void AutoScrollToPositionIfOffScreen(float endPosition, float speed);
     void AutoScrollToShowRange(float minYPosition, float maxYPosition, float speed);
     /// Drifts towards the end, after a delay.
@@ -88,7 +90,6 @@ private:
     bool IsOffScreen(float y) const;
     void MoveTo(float y);
     void JumpTo(float y);
-    void ReturnIntoRange(float speed);
     void SetLastMousePosition(Vec2 position);
 
     void HandleTouch();

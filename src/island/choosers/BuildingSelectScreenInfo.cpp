@@ -79,11 +79,11 @@ struct Placing {
 Placing ClearOfTheFootBar(float closeButtonY)
 {
     const float half = Utils::Device->GameScreenHeight / 2;
-    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach + kClearance;
+    const float floor = -half + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot + kClearance;
     const float foot = closeButtonY - kCloseButtonRadius;
     if (foot >= floor)
         return {};
-    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    const float ceiling = half - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     const float scale = std::clamp((ceiling - floor) / (kPictureReach - foot), kSmallestScale, 1.0f);
     return {floor - foot * scale, scale};
 }
@@ -264,12 +264,14 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
     };
     // From beyond the screen's edges, wherever the dialog rests; but seen only between the menu's bars, which stay
     // under the dim while the dialog is open, so that neither sweeps over the balances or lies on the play button.
+    // The close button comes into sight the same gap above the foot bar as it rests at, rather than touching the bar
+    // on its way.
     const Node& dialog = BuildingInfoDialog->Owner();
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
-    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::kMenuFootBarReach;
-    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::kMenuTopBarReach;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot + kClearance;
+    const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
                            {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};
     fly(BuildingInfoSprite, (edge + kBuildingStart - lift) / scale, buildingY);

@@ -222,6 +222,9 @@ Routine WorldScreen::ReturnEmpty(float delay)
 bool WorldScreen::CheckForLateUnload()
 {
     PlayerSave& save = *playerSave;
+    // Points for an event that the clock, set back, has not reached wait on board until it has.
+    if (save.LastLevelPlayedWasAnEvent && EventDefinitions::IsStillToCome(save.ActiveEventID))
+        return false;
     if (save.LastLevelPlayedWasAnEvent && !EventDefinitions::ActiveEvent) {
         save.LastLevelPlayedWasAnEvent = false;
         save.EventProgressQueue = 0;

@@ -19,6 +19,8 @@ struct Catalogue {
     std::vector<std::shared_ptr<LevelPack>> Packs;
     SerializableDictionary<std::string, LevelPtr> OldLibrary;
     std::map<TutorialType, int> TutorialLevels;
+    /// The first of the game's own level files that could not be read, and why.
+    std::string Unreadable;
 };
 
 std::optional<Catalogue> loaded;
@@ -33,16 +35,27 @@ std::string ReadResource(std::string_view name, std::string_view extension)
     return std::move(*text);
 }
 
+/// Nothing for a file that is empty, missing or unreadable, and then `failure` says why.
 template <class Record>
-std::optional<Record> ReadJsonResource(std::string_view name, std::string_view operation)
+std::optional<Record> ReadJsonResource(std::string_view name, std::string_view operation, std::string& failure)
 {
+    const std::string file = fmt::format("levels/{}.json", name);
     try {
         if (const std::string text = ReadResource(name, ".json"); !text.empty())
             return FromJson<Record>(text);
+        failure = file + " is empty";
     } catch (const DocumentError& error) {
         KestruneUtils::CrashReport_SetCustomLogMessage(fmt::format("LevelDefinitions.{}: {}", operation, error.what()));
+        failure = file + (Assets::ReadText(file) ? " cannot be read" : " is missing");
     }
     return std::nullopt;
+}
+
+template <class Record>
+std::optional<Record> ReadJsonResource(std::string_view name, std::string_view operation)
+{
+    std::string ignored;
+    return ReadJsonResource<Record>(name, operation, ignored);
 }
 
 void LogMissingFlags(const LevelDefinition& level)
@@ -58,12 +71,18 @@ void Load()
     loaded.emplace();
     if (Utils::TestMode && Utils::Config_AllowXMLLevelLoad)
         LoadLevels();
-    loaded->FileNames = LoadLevelPackList();
+    std::string& unreadable = loaded->Unreadable;
+    loaded->FileNames = ReadJsonResource<LevelPackFileNameList>(levelsFileName_List, "LoadLevelPackList", unreadable);
     const LevelPackFileNameList list = loaded->FileNames.value_or(LevelPackFileNameList{});
     for (const std::string& name : list.AllFileNames) {
-        const auto pack = LoadLevelPack(name);
-        if (!pack)
+        std::string failure;
+        auto read = ReadJsonResource<LevelPack>(name, "LoadLevelPack", failure);
+        if (!read) {
+            if (unreadable.empty())
+                unreadable = std::move(failure);
             continue;
+        }
+        const auto pack = std::make_shared<LevelPack>(std::move(*read));
         loaded->Packs.push_back(pack);
         if (Utils::TestMode)
             for (const LevelPtr& level : pack->Levels())
@@ -114,6 +133,12 @@ SerializableDictionary<std::string, LevelPtr>& AllLevels()
 void Unload()
 {
     loaded.reset();
+}
+
+void RequireReadableFiles()
+{
+    if (const std::string& unreadable = TheCatalogue().Unreadable; !unreadable.empty())
+        throw DocumentError(fmt::format("the game's levels are damaged, so it cannot be played: {}", unreadable));
 }
 
 std::optional<LevelPackFileNameList> LoadLevelPackList()

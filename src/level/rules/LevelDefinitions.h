@@ -26,6 +26,9 @@ std::vector<std::shared_ptr<LevelPack>>& AllLevelPacks();
 SerializableDictionary<std::string, LevelPtr>& AllLevels();
 /// Forgets the catalogue, so that its next use reads the files again.
 void Unload();
+/// Throws when the list of packs, or a pack that it names, cannot be read: the catalogue leaves such a pack out, and
+/// the game would then quietly play another campaign, or none.
+void RequireReadableFiles();
 
 /// These give nothing for a file that is empty, missing or unreadable.
 std::optional<LevelPackFileNameList> LoadLevelPackList();

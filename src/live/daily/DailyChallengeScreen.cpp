@@ -62,6 +62,24 @@ void DailyChallengeScreen::Awake()
             [this] { PlayDailyChallenge_VideoAd(false, *Daily_PlayButton_VideoAd->Button); });
     for (const Ref<DailyDateButton>& day : dailyDateButtons)
         onClick(*day->Button, [this, day] { SetSelectedDate(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
+    Utils::TimerSecondsChanged.Subscribe(this, &DailyChallengeScreen::FollowTheDay);
+}
+
+void DailyChallengeScreen::FollowTheDay()
+{
+    const DateTime today = DateTime::Today();
+    if (today == shownDay)
+        return;
+    const DateTime previousDay = std::exchange(shownDay, today);
+    RefreshChallenges();
+    if (!IsActive())
+        return;
+    // The calendar shows what it would if opened now: the new day open, yesterday's free start gone.
+    const bool movedOn = SelectedDate == previousDay || SelectedDate > today || !IsMonthAllowed(SelectedDate);
+    if (movedOn)
+        SetSelectedDate(FindNextAvailableDate(DateTime::Now(), Search::AllMonths));
+    else
+        UpdateCalendar(DayBarChange::AtOnce);
 }
 
 bool DailyChallengeScreen::NeedToShowNewDailyChallengeScreen() const

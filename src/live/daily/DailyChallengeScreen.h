@@ -92,6 +92,8 @@ protected:
 private:
     enum class DayBarChange { AtOnce, Animated };
 
+    /// Midnight, or a clock set to another day, while the game is open.
+    void FollowTheDay();
     void ShowLastPlayedDate();
     Routine SparkleOnDay(int day, float delay);
     Routine SaveAfterAnimations();
@@ -103,18 +105,31 @@ private:
     void UpdatePlayButtons();
     void SetProgressBarSprite(int progress, DayBarChange change);
     Routine FillAndHighlightDayBar(int progress);
+    Routine HighlightPlayButton();
 
     void UpdateMilestones();
-    Routine GiveReward(PlayerReward reward, float delay);
+    /// Pays each milestone that the month's count has just reached.
+    void GrantMilestones();
+    void DrawMilestones();
+    Routine GiveReward(PlayerReward reward, int milestone, float delay);
+    /// The selected day has just been completed, and is drawn so only once its count has reached the end.
+    void ShowDayComplete();
 
     void HandlePlayButton_Free();
     bool CanPlaySelectedLevel() const;
     /// Counts the start in `startCounter` of the month.
     void PlayDailyChallenge(bool isRetry, int PlayerSave_MonthlyChallengeProgress::*startCounter);
 
+    /// The local day that the calendar and the menu's button were drawn for.
+    DateTime shownDay = DateTime::Today();
     bool AllowNewOffersOnClose = false;
     bool slowAnimations = false;
     RoutineHandle dayBarFill;
+    RoutineHandle dayBarHighlight;
+    /// While the selected day's bar fills to complete, the day is drawn as it was before.
+    bool holdDayComplete = false;
+    /// Milestones paid and not yet shown as claimed: their prize shows until it has been celebrated.
+    std::array<bool, 4> celebrating{};
 };
 
 Ref<DailyChallengeScreen> BuildDailyChallengeScreen(Node& parent, const Bars& bars);

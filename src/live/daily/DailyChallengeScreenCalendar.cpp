@@ -53,6 +53,8 @@ void DailyChallengeScreen::SetSelectedDate(DateTime date, DayBarChange change)
 
 void DailyChallengeScreen::UpdateCalendar(DayBarChange change)
 {
+    const int progress = ProgressOf(SelectedDate).GetProgressForDay(SelectedDate.Day());
+    holdDayComplete = change == DayBarChange::Animated && progress >= kLevelsPerDay;
     UpdateDays();
     EnableArrow(*NextMonthButton, IsMonthAllowed(SelectedDate.AddMonths(1)));
     EnableArrow(*PreviousMonthButton, IsMonthAllowed(SelectedDate.AddMonths(-1)));
@@ -61,7 +63,7 @@ void DailyChallengeScreen::UpdateCalendar(DayBarChange change)
     const int month = SelectedDate.Month();
     CurrentMonthLabel->SetText(Localisation::Format(Utils::GetMonthName(month, false), SelectedDate.Year()));
     ProgressBarLabel->SetText(Localisation::Format(Utils::GetMonthName(month, true), SelectedDate.Day()));
-    SetProgressBarSprite(ProgressOf(SelectedDate).GetProgressForDay(SelectedDate.Day()), change);
+    SetProgressBarSprite(progress, change);
     UpdatePlayButtons();
 }
 
@@ -78,7 +80,7 @@ void DailyChallengeScreen::UpdateDays()
         const int fromCentre = column - kColumns / 2;
         Utils::SetLocalXY(button, DATE_BUTTON_SIZE * fromCentre, -DATE_BUTTON_SIZE * row);
         button->Enabled = first.AddDays(day - 1) <= DateTime::Today();
-        button->Complete = month.IsDayFullyComplete(day);
+        button->Complete = month.IsDayFullyComplete(day) && !(holdDayComplete && day == SelectedDate.Day());
         button->InProgress = !button->Complete && month.GetProgressForDay(day) > 0;
         button->Selected = day == SelectedDate.Day();
         button->UpdateButton();
@@ -90,7 +92,8 @@ void DailyChallengeScreen::UpdatePlayButtons()
     const bool isComplete = SelectedIndex < 0;
     const bool isFree = !isComplete && SelectedDate == DateTime::Today() &&
                         ProgressOf(SelectedDate).GetTotalAttemptsForCurrentLevel(SelectedDate.Day()) == 0;
-    DayCompleteParent->SetActive(isComplete);
+    // A day whose bar is still filling shows neither its buttons, as it has nothing left to play, nor its end.
+    DayCompleteParent->SetActive(isComplete && !holdDayComplete);
     Daily_PlayButton_Free->SetActive(isFree);
     Daily_PlayButton_VideoAd->SetActive(!isComplete && !isFree);
     Daily_PlayButton_Diamonds->SetActive(!isComplete && !isFree);
@@ -104,6 +107,7 @@ void DailyChallengeScreen::UpdatePlayButtons()
 void DailyChallengeScreen::SetProgressBarSprite(int progress, DayBarChange change)
 {
     dayBarFill.Stop();
+    dayBarHighlight.Stop();
     if (progress >= kLevelsPerDay)
         Utils::playerSave->SeenDailyChallengeDayComplete = true;
 
@@ -125,9 +129,23 @@ Routine DailyChallengeScreen::FillAndHighlightDayBar(int progress)
     co_await Seconds(0.3f);
     AnimationUtils::UpBounceTextMore(ProgressBarCountLabel);
     ProgressBarCountLabel->SetText(CountText(progress));
-    if (!isLearning)
-        co_return;
+    if (holdDayComplete)
+        ShowDayComplete();
+    if (isLearning)
+        dayBarHighlight = StartRoutine(HighlightPlayButton());
+}
 
+void DailyChallengeScreen::ShowDayComplete()
+{
+    holdDayComplete = false;
+    UpdateDays();
+    UpdatePlayButtons();
+    DrawMilestones();
+    AnimationUtils::UpBounce(DayCompleteParent);
+}
+
+Routine DailyChallengeScreen::HighlightPlayButton()
+{
     co_await Seconds(2.5f);
     const bool offersVideo = Daily_PlayButton_VideoAd->ActiveSelf() && Utils::videoAds->IsRewardedVideoAvailable();
     AnimationUtils::WiggleButton(offersVideo ? Daily_PlayButton_VideoAd : Daily_PlayButton_Free);

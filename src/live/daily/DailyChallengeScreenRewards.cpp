@@ -32,6 +32,8 @@ constexpr Milestone kMilestones[] = {
 };
 
 constexpr float kRewardDelay = 0.65f;
+/// From the start of a celebration: the darkening has come and the prize has been paid.
+constexpr float kTickAfterCelebrationSeconds = 0.8f;
 
 void LogReward(int number, DateTime date)
 {
@@ -62,9 +64,35 @@ void LogReward(int number, DateTime date)
 
 void DailyChallengeScreen::UpdateMilestones()
 {
+    GrantMilestones();
+    DrawMilestones();
+}
+
+void DailyChallengeScreen::GrantMilestones()
+{
     const MonthlyLevelListDefinition& definition = DailyDefinitions::GetDefinitionForMonth(SelectedDate);
     const int daysInMonth = LastOfMonth(SelectedDate).Day();
     const int complete = CountCompleteDays(ProgressOf(SelectedDate));
+    for (int i = 0; i < std::ssize(kMilestones); ++i) {
+        const Milestone& milestone = kMilestones[i];
+        const int days = std::min(milestone.Days, daysInMonth);
+        if (complete != days || std::exchange(ProgressOf(SelectedDate).*milestone.Claimed, true))
+            continue;
+        // Set up first, so that an owned decoration has become the backup reward that is paid.
+        Rewards[i]->Setup(definition.*milestone.Reward, days, false);
+        celebrating[i] = true;
+        StartRoutine(GiveReward(Rewards[i]->Reward, i, kRewardDelay));
+        LogReward(i + 1, SelectedDate);
+        SaveUtils::Save("Daily challenge reward earned");
+    }
+}
+
+void DailyChallengeScreen::DrawMilestones()
+{
+    const MonthlyLevelListDefinition& definition = DailyDefinitions::GetDefinitionForMonth(SelectedDate);
+    const int daysInMonth = LastOfMonth(SelectedDate).Day();
+    // The day that is still filling its bar is not yet counted on the month's.
+    const int complete = CountCompleteDays(ProgressOf(SelectedDate)) - (holdDayComplete ? 1 : 0);
 
     RewardProgressBarSprite->SetActive(complete > 0);
     RewardProgressBarSprite->SetDimensions(
@@ -73,20 +101,19 @@ void DailyChallengeScreen::UpdateMilestones()
     for (int i = 0; i < std::ssize(kMilestones); ++i) {
         const Milestone& milestone = kMilestones[i];
         const int days = std::min(milestone.Days, daysInMonth);
-        Rewards[i]->Setup(definition.*milestone.Reward, days, complete >= days);
-        if (complete == days && !std::exchange(ProgressOf(SelectedDate).*milestone.Claimed, true)) {
-            StartRoutine(GiveReward(Rewards[i]->Reward, kRewardDelay));
-            LogReward(i + 1, SelectedDate);
-            SaveUtils::Save("Daily challenge reward earned");
-        }
+        Rewards[i]->Setup(definition.*milestone.Reward, days, complete >= days && !celebrating[i]);
     }
 }
 
-Routine DailyChallengeScreen::GiveReward(PlayerReward reward, float delay)
+Routine DailyChallengeScreen::GiveReward(PlayerReward reward, int milestone, float delay)
 {
     using Type = PlayerReward::RewardType;
     constexpr auto kNone = HomeIslandDefinitions::TileDetail::None;
 
+    // The delay counts from the moment that the day's count has reached its end, so that the player sees the day
+    // earn the prize before the prize is celebrated. The fill starts in the same redraw, after the grant.
+    co_await Seconds(0);
+    co_await dayBarFill;
     co_await Seconds(delay);
     if (reward.Type == Type::Diamonds) {
         Utils::gameUI->GiveReward_DiamondsFullCelebration(reward.Count, Utils::DiamondSource::DailyChallenge);
@@ -102,6 +129,10 @@ Routine DailyChallengeScreen::GiveReward(PlayerReward reward, float delay)
         co_await Seconds(0.3f);
         AchievementDefinitions::UpdateDailyChallengeAchievements();
     }
+    // The marker is ticked once its prize has been paid under the darkening.
+    co_await Seconds(kTickAfterCelebrationSeconds);
+    celebrating[milestone] = false;
+    DrawMilestones();
 }
 
 } // namespace Island

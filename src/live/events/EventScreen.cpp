@@ -104,7 +104,7 @@ void EventScreen::Awake()
         Utils::videoAds->RewardedVideoAdLoaded.Subscribe(this, [this](bool) { RefreshButtons(); });
     Utils::EventTicketCountChanged.Subscribe(this, &EventScreen::UpdateTicketCount);
     Utils::EventTicketCountChanged.Subscribe(this, &EventScreen::RefreshButtons);
-    UIEventTimer->TimerRanOut.Subscribe(this, &EventScreen::RefreshButtons);
+    UIEventTimer->TimerRanOut.Subscribe(this, &EventScreen::FollowTheEventsEnd);
     EventComingSoonTimeRemaining->TimerRanOut.Subscribe(this, [this] { RefreshEvent(true); });
     UIProgressBar->AnimationCompleted.Subscribe(this, &EventScreen::ProgressAnimationFinished);
     UIProgressBar->RewardCompleted.Subscribe(this, &EventScreen::UIProgressBar_RewardCompleted);
@@ -155,7 +155,9 @@ void EventScreen::RefreshEvent(bool animateTransition)
     // An event level's points go to its own event, even if that ended while it was played.
     if (!GameRules::IsEventLevel())
         EventDefinitions::SetActiveEvent(playerSave->ActiveEventID);
-    if (!ActiveEvent || ActiveEvent->EventID != playerSave->ActiveEventID)
+    // A saved event that the clock has not reached is not over: the clock has been set back.
+    const bool replaced = !ActiveEvent || ActiveEvent->EventID != playerSave->ActiveEventID;
+    if (replaced && !EventDefinitions::IsStillToCome(playerSave->ActiveEventID))
         MoveActiveEventToHistory();
 
     EventHomeUI->SetActive(false);
@@ -171,6 +173,27 @@ void EventScreen::RefreshEvent(bool animateTransition)
     ShowHomeUI(*event);
     if (animateTransition)
         SlideHomeUIIn();
+}
+
+void EventScreen::FollowTheEventsEnd()
+{
+    RefreshButtons();
+    // An open sheet says that the event has finished, and goes on to the next when it closes.
+    if (!IsActive())
+        CatchUpWithTheEventsEnd();
+}
+
+void EventScreen::CatchUpWithTheEventsEnd()
+{
+    // Points still to be counted go to the event first, however late; a level shows the island afresh anyway.
+    const PlayerSave& save = *playerSave;
+    if (!IsFullHomeUIActive() || EventIsActive_IgnoreLevelConstraint() || Utils::IsInGame() ||
+        save.LastLevelPlayedWasAnEvent || WaitingForDecorationUnlock)
+        return;
+    EventDefinitions::SetActiveEvent(save.ActiveEventID);
+    RefreshEvent(false);
+    Utils::gameUI->DailyChallengeScreen->RefreshChallenges();
+    SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
 }
 
 void EventScreen::ShowHomeUI(const EventDefinition& event)

@@ -118,6 +118,9 @@ private:
 
     void UpdateTicketCount();
     void RefreshButtons();
+    /// The event has ended while the menu showed it.
+    void FollowTheEventsEnd();
+    void CatchUpWithTheEventsEnd();
     void MatchRewardCardsToTiers(int tiers);
     void RefreshRewardCards();
     Routine GiveTicketsWithDelay(int ticketCount);

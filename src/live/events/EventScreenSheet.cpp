@@ -112,6 +112,7 @@ void EventScreen::Hide(bool animate)
     if (Utils::videoAds)
         Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Event_Ticket);
     dialog->Close(animate);
+    CatchUpWithTheEventsEnd();
 }
 
 void EventScreen::UpdateTicketCount()
@@ -196,6 +197,9 @@ void EventScreen::HandlePlayEventButton()
 
 void EventScreen::HandleBuyTicketsButton()
 {
+    // One purchase at a time: a second tap while the bought tickets fly is the same purchase, not another.
+    if (lockUICounter > 0)
+        return;
     if (!EventIsActive())
         return AnimationUtils::DownBounceSubtle(BuyTicketsButtonSprite);
     if (!Utils::SpendDiamonds(Utils::EVENT_TICKET_COST, Utils::DiamondSpendType::EventTickets))

@@ -7,7 +7,6 @@
 #include "match/Game.h"
 #include "match/ShellLink.h"
 #include "progress/SaveUtils.h"
-#include "tools/editor/LevelEditor.h"
 
 #include <fmt/format.h>
 
@@ -89,10 +88,8 @@ void LogResults(std::span<const Run> runs, const Rating& rating)
 LevelPtr FinishLevel()
 {
     const Rating rating = Rate(GameState::AutoPlay_TestResults);
-    if (Utils::levelEditor)
-        Utils::levelEditor->UpdateDifficultyRating(rating.WinPercentages[0], rating.WinPercentages[1],
-                                                   rating.WinPercentages[2], rating.WinPercentages[3],
-                                                   rating.AverageTurns, rating.AverageDistanceFromGoal);
+    ShellLink::RateEditorLevel(rating.WinPercentages[0], rating.WinPercentages[1], rating.WinPercentages[2],
+                               rating.WinPercentages[3], rating.AverageTurns, rating.AverageDistanceFromGoal);
     LogResults(GameState::AutoPlay_TestResults, rating);
 
     if (--GameState::AutoPlay_LevelsLeftToPlay <= 0)

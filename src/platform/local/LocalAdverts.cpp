@@ -12,6 +12,12 @@ namespace {
 
 using namespace Engine;
 
+const Overrides::Name kStart{"Ads.Start"};
+const Overrides::Name kLoad{"Ads.Load"};
+const Overrides::Name kShow{"Ads.Show"};
+const Overrides::Name kLifeMinutes{"Ads.LifeMinutes"};
+const Overrides::Name kLoadSeconds{"Ads.LoadSeconds"};
+
 constexpr float kUsualLoadSeconds = 0.25f;
 /// On a return the game replaces only a video that can still be shown, so ours outlast any absence.
 constexpr float kUsualLifeMinutes = 365 * 24 * 60;
@@ -31,7 +37,7 @@ public:
     void Show(std::function<void()> rewarded) override
     {
         _used = true;
-        const Behaviour behaviour = BehaviourOf("Ads.Show");
+        const Behaviour behaviour = BehaviourOf(kShow);
         if (behaviour == Behaviour::Fail)
             Dispatcher::Post([self = shared_from_this()] { self->FailedToShow.Raise(kToldToFail); });
         if (behaviour != Behaviour::Work)
@@ -47,7 +53,7 @@ public:
     }
 
 private:
-    DateTime _expiry = DateTime::UtcNow().AddMinutes(Setting("Ads.LifeMinutes", kUsualLifeMinutes));
+    DateTime _expiry = DateTime::UtcNow().AddMinutes(Setting(kLifeMinutes, kUsualLifeMinutes));
     bool _used = false;
     bool _opened = false;
 };
@@ -59,7 +65,7 @@ class LocalAdverts : public AdvertService {
 public:
     void Initialise(const Configuration& configuration, std::function<void()> done) override
     {
-        const Behaviour behaviour = BehaviourOf("Ads.Start");
+        const Behaviour behaviour = BehaviourOf(kStart);
         if (behaviour == Behaviour::Fail)
             throw std::runtime_error(std::string(kToldToFail));
         _facts["app"] = configuration.AppID;
@@ -69,11 +75,11 @@ public:
 
     void LoadRewarded(const std::string& adUnitID, LoadAnswer answer) override
     {
-        const Behaviour behaviour = BehaviourOf("Ads.Load");
+        const Behaviour behaviour = BehaviourOf(kLoad);
         _facts["unit"] = adUnitID;
         if (behaviour == Behaviour::StaySilent)
             return;
-        Dispatcher::PostAfter(Setting("Ads.LoadSeconds", kUsualLoadSeconds), [behaviour, answer] {
+        Dispatcher::PostAfter(Setting(kLoadSeconds, kUsualLoadSeconds), [behaviour, answer] {
             if (behaviour == Behaviour::Fail)
                 answer(nullptr, kToldToFail);
             else

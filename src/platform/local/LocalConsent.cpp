@@ -10,6 +10,11 @@ namespace {
 
 using namespace Engine;
 
+const Overrides::Name kRegion{"Consent.Region"};
+const Overrides::Name kAnswer{"Consent.Answer"};
+const Overrides::Name kUpdate{"Consent.Update"};
+const Overrides::Name kForm{"Consent.Form"};
+
 constexpr std::string_view kAgreed = "agreed\n";
 constexpr std::string_view kRefused = "refused\n";
 
@@ -21,8 +26,8 @@ class LocalConsent : public ConsentService {
 public:
     void Update(const Request& request, Answer answer) override
     {
-        Serve("Consent.Update", answer, [=, this] {
-            _required = request.PretendToBeInEEA || Overrides::Get("Consent.Region") != "other";
+        Serve(kUpdate, answer, [=, this] {
+            _required = request.PretendToBeInEEA || Overrides::Get(kRegion) != "other";
             answer({});
         });
     }
@@ -40,10 +45,10 @@ public:
 
     void ShowFormIfRequired(Answer dismissed) override
     {
-        Serve("Consent.Form", dismissed, [=, this] {
+        Serve(kForm, dismissed, [=, this] {
             if (Status() != ConsentStatus::Required)
                 dismissed({});
-            else if (const auto preset = Overrides::Find("Consent.Answer"))
+            else if (const auto preset = Overrides::Find(kAnswer))
                 dismissed(Store(preset == "yes"));
             else
                 Ask(StandInScreens::Asking::First, dismissed);
@@ -52,7 +57,7 @@ public:
 
     void ShowPrivacyOptions(Answer dismissed) override
     {
-        Serve("Consent.Form", dismissed, [=, this] { Ask(StandInScreens::Asking::Again, dismissed); });
+        Serve(kForm, dismissed, [=, this] { Ask(StandInScreens::Asking::Again, dismissed); });
     }
 
     bool IsFormOpen() const override { return _formIsOpen; }

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "platform/GamesService.h"
@@ -12,6 +13,10 @@ namespace {
 
 using namespace Engine;
 using LocalProfiles::Profile;
+
+const Overrides::Name kSignIn{"Games.SignIn"};
+const Overrides::Name kReport{"Games.Report"};
+const Overrides::Name kScreens{"Games.Screens"};
 
 /// Names the profile that this data folder last signed in to.
 std::filesystem::path AccountFile()
@@ -36,7 +41,7 @@ SignInStatus SignInTo(std::optional<int> number)
 
 void ServeSignIn(const GamesService::SignInAnswer& answer, std::function<void()> work)
 {
-    const Behaviour behaviour = BehaviourOf("Games.SignIn");
+    const Behaviour behaviour = BehaviourOf(kSignIn);
     if (behaviour == Behaviour::Work)
         Dispatcher::Post(std::move(work));
     else if (behaviour == Behaviour::Fail)
@@ -64,7 +69,7 @@ bool Raise(SerializableDictionary<std::string, int> Profile::*table, const std::
 void ServeReport(SerializableDictionary<std::string, int> Profile::*table, const std::string& id, int value,
                  GamesService::ReportAnswer answer)
 {
-    const Behaviour behaviour = BehaviourOf("Games.Report");
+    const Behaviour behaviour = BehaviourOf(kReport);
     if (behaviour == Behaviour::StaySilent)
         return;
     const bool stored = behaviour == Behaviour::Work && Raise(table, id, value);
@@ -111,7 +116,7 @@ public:
     void ShowAchievements(std::function<void()> closed) override
     {
         const auto current = LocalProfiles::Current();
-        if (BehaviourOf("Games.Screens") != Behaviour::Work || !current)
+        if (BehaviourOf(kScreens) != Behaviour::Work || !current)
             return;
         const Profile profile = LocalProfiles::Read(*current);
         StandInScreens::Get().ShowAchievements({profile.Percentages.begin(), profile.Percentages.end()}, closed);
@@ -120,7 +125,7 @@ public:
     void ShowLeaderboard(const std::string& leaderboardID, std::function<void()> closed) override
     {
         const auto current = LocalProfiles::Current();
-        if (BehaviourOf("Games.Screens") != Behaviour::Work || !current)
+        if (BehaviourOf(kScreens) != Behaviour::Work || !current)
             return;
         std::vector<StandInScreens::Score> scores;
         for (int number = 1, count = LocalProfiles::Count(); number <= count; ++number)

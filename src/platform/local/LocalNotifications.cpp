@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Overrides.h"
 #include "engine/storage/Files.h"
 #include "platform/NotificationService.h"
 #include "platform/local/StandIn.h"
@@ -10,18 +11,18 @@ namespace {
 
 using namespace Engine;
 
+const Overrides::Name kStart{"Notifications.Start"};
+const Overrides::Name kSchedule{"Notifications.Schedule"};
+
 /// Stands in for the device's notices: it shows none, and keeps the schedule in "notifications.txt" in the data
 /// folder, a line for each. `Notifications.Start` and `Notifications.Schedule` take a Behaviour.
 class LocalNotifications : public NotificationService {
 public:
-    bool Initialise(const NotificationChannel&) override
-    {
-        return BehaviourOf("Notifications.Start") == Behaviour::Work;
-    }
+    bool Initialise(const NotificationChannel&) override { return BehaviourOf(kStart) == Behaviour::Work; }
 
     void Schedule(const Notification& notification) override
     {
-        if (BehaviourOf("Notifications.Schedule") != Behaviour::Work)
+        if (BehaviourOf(kSchedule) != Behaviour::Work)
             return;
         Files::WriteAtomically(File(), fmt::format("{}{} | {} | {}\n", Files::Read(File()).value_or(""),
                                                    notification.DeliveryTime.ToString("yyyy-MM-dd HH:mm:ss"),

@@ -13,6 +13,9 @@ namespace {
 using namespace Engine;
 namespace fs = std::filesystem;
 
+const Overrides::Name kCloudFolder{"SavedGames.Folder"};
+const Overrides::Name kSignedIn{"Games.SignedIn"};
+
 std::optional<int> signedIn;
 
 fs::path FileOf(int number)
@@ -24,7 +27,7 @@ fs::path FileOf(int number)
 
 fs::path FolderOf(int number)
 {
-    const fs::path cloud = Overrides::Get("SavedGames.Folder", (Assets::DataFolder() / "cloud").string());
+    const fs::path cloud = Overrides::Get(kCloudFolder, (Assets::DataFolder() / "cloud").string());
     return number == 1 ? cloud : cloud / fmt::format("player-{}", number);
 }
 
@@ -52,7 +55,7 @@ void Write(int number, const Profile& profile)
 
 std::optional<int> Current()
 {
-    const auto forced = Overrides::Find("Games.SignedIn");
+    const auto forced = Overrides::Find(kSignedIn);
     if (!forced)
         return signedIn;
     return forced == "true" ? std::optional(signedIn.value_or(1)) : std::nullopt;

@@ -15,8 +15,6 @@ enum class Behaviour { Work, Fail, StaySilent };
 
 /// Throws for `throw`.
 Behaviour BehaviourOf(std::string_view name);
-/// Whether `--set NAME=...` tells a local service, or the engine, something: "Store.Deliver", "Culture", ...
-bool IsServiceSetting(std::string_view name);
 
 /// The screens that the real services bring with them. Each calls its function once, as it closes.
 class StandInScreens {

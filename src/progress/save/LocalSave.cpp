@@ -51,9 +51,12 @@ std::shared_ptr<PlayerSave> ReadLocalRecord()
 {
     const std::string document = Preferences::Shared().GetString(saveKey);
     if (document.empty()) {
-        // The store itself was damaged, and the record was not among what could be saved from it.
+        // The store itself was damaged, and the record was not among what could be saved from it; or the record is
+        // there, and empty, which no save writes.
         if (const auto& setAside = Preferences::Shared().SetAsideAs())
             unreadableKeptAt = setAside->string();
+        else if (Preferences::Shared().HasKey(saveKey))
+            unreadableKeptAt = WhereInStore(KeepBackup(document));
         return nullptr;
     }
     try {
@@ -169,6 +172,10 @@ bool Save(std::string_view reason)
 {
     if (Utils::TestMode_AppPreviewMode)
         return false;
+    if (SavesHeld) {
+        Utils::Log(fmt::format("Save Game held - {}", reason));
+        return false;
+    }
     Utils::Log(fmt::format("Save Game - {}", reason));
     if (Utils::playerSave->IsBlankSave() || IsStoredRecordPending())
         return false;

@@ -9,6 +9,10 @@
 namespace Common::SaveUtils {
 namespace {
 
+const Overrides::Name kCryptKey1{"SaveCipher.cryptKey1"};
+const Overrides::Name kCryptKey2{"SaveCipher.cryptKey2"};
+const Overrides::Name kPlaceholderText{"SaveCipher.PlaceholderText"};
+
 /// The placeholder text goes into a key after so many of its characters.
 constexpr size_t kKeyHeadLength = 3;
 
@@ -22,9 +26,8 @@ struct KeyPieces {
 KeyPieces ReadKeyPieces()
 {
     const auto pieces = FromJson<KeyPieces>(Assets::ReadText("config/SaveCipher.json").value_or("{}"));
-    return {Overrides::Get("SaveCipher.cryptKey1", pieces.cryptKey1),
-            Overrides::Get("SaveCipher.cryptKey2", pieces.cryptKey2),
-            Overrides::Get("SaveCipher.PlaceholderText", pieces.PlaceholderText)};
+    return {Overrides::Get(kCryptKey1, pieces.cryptKey1), Overrides::Get(kCryptKey2, pieces.cryptKey2),
+            Overrides::Get(kPlaceholderText, pieces.PlaceholderText)};
 }
 
 /// Nothing when the cipher must not run.

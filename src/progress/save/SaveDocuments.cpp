@@ -52,6 +52,31 @@ struct NumberRepair {
     }
 };
 
+/// Counts that play only ever raises from 0, and the points and cargo waiting to be counted: below 0 they would show
+/// as such, or take away once counted.
+constexpr int PlayerSave::*kCounts[] = {
+    &PlayerSave::RescuedSurvivorCount,     &PlayerSave::RescuedTouristCount,
+    &PlayerSave::RescuedPenguinCount,      &PlayerSave::ValuableQueue,
+    &PlayerSave::EventProgressQueue,       &PlayerSave::ActiveEventProgress,
+    &PlayerSave::UnlimitedLivesMaxSeconds, &PlayerSave::SeasonalOfferCount,
+};
+
+void RepairCounts(PlayerSave& save)
+{
+    for (const auto count : kCounts)
+        save.*count = std::max(save.*count, 0);
+    save.ActiveEventLastRewardTier = std::max(save.ActiveEventLastRewardTier, -1);
+    save.CurrentSession.LevelsAttempted = std::max(save.CurrentSession.LevelsAttempted, 0);
+    for (auto& [group, level] : save.LevelProgress)
+        level = std::max(level, 0);
+    for (const std::shared_ptr<Mission>& mission : save.ActiveMissions) {
+        if (mission) {
+            mission->Progress = std::clamp(mission->Progress, 0, std::max(mission->Requirement, 0));
+            mission->PreviousProgress = std::clamp(mission->PreviousProgress, 0, mission->Progress);
+        }
+    }
+}
+
 void RepairStocks(PlayerSave& save)
 {
     for (int* stock : {&save.Lives, &save.EventTickets, &save._pdcounter, &save._pscounter, &save._pmcounter,
@@ -71,6 +96,9 @@ void RepairMonth(PlayerSave_MonthlyChallengeProgress& month, DateTime firstDay)
     for (auto& day : month.Results) {
         day.Attempts.resize(PlayerSave_DailyChallengeResults::kLevelsPerDay);
         day.Completed.resize(PlayerSave_DailyChallengeResults::kLevelsPerDay);
+        // A day's first start is free only while its level has no attempts.
+        for (int& attempts : day.Attempts)
+            attempts = std::max(attempts, 0);
     }
 }
 
@@ -87,7 +115,8 @@ void RepairDailyChallenges(PlayerSave& save)
 bool IsDamaged(const std::shared_ptr<Mission>& mission)
 {
     return !mission || mission->SurvivorVariation.SurvivorType == SurvivorDefinitions::SurvivorType::Normal ||
-           mission->Requirement <= 0 || mission->LocationIndex < 0 ||
+           mission->Requirement <= 0 || mission->DiamondReward < 0 || mission->ItemRewardCount < 0 ||
+           mission->LocationIndex < 0 ||
            mission->LocationIndex >= std::ssize(HomeIslandDefinitions::MissionGiverLocations);
 }
 
@@ -97,6 +126,7 @@ void Repair(PlayerSave& save)
     RepairStocks(save);
     RepairDailyChallenges(save);
     std::erase_if(save.ActiveMissions, IsDamaged);
+    RepairCounts(save);
     save.IslandTileDetailStates.erase(PlayerSave::TileDetail::None);
 }
 

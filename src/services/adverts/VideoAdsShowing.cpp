@@ -3,6 +3,8 @@
 #include "progress/PlayerSave.h"
 #include "services/Attempt.h"
 #include "services/VideoAds.h"
+#include "shell/Game_UI.h"
+#include "shell/prompts/MessageBox.h"
 
 namespace Common {
 namespace {
@@ -88,6 +90,9 @@ void VideoAds::Update()
 
 void VideoAds::GiveUpShowing()
 {
+    // The player pressed for a video and saw none: say so, rather than leave the press unanswered.
+    if (NowShowing != VideoAdType::None && Utils::gameUI)
+        Utils::gameUI->MessageBox->ShowNotice("Message/VideoFailed");
     NowShowing = VideoAdType::None;
     ReturnFromVideo();
     RequestAndLoadRewardedVideo(false);

@@ -1,5 +1,6 @@
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "shell/Depth.h"
@@ -14,6 +15,8 @@ using Set = Game_UI::NavBarType;
 
 constexpr float kBalanceY = -46;
 constexpr Vec2 kBalanceSize{156, 48};
+constexpr Vec2 kPlayAt{0, 72};
+constexpr Vec2 kPlaySize{264, 100};
 
 Node& AddBarRoot(Game_UI& hub, std::string name, float offScreenY)
 {
@@ -76,6 +79,7 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     bars.MenuUpperRight = AddPlace(bar, "UpperRight", Point::UpperRight);
 
     bars.Lives = BuildBalance(left, "Menu_BuyLivesButton", {86, kBalanceY}, "icon_heart");
+    ui::Reach.MenuTop = -kBalanceY + kBalanceSize.y / 2;
     bars.LifeTimerLabel = bars.Lives.Label;
     bars.Lives.Label = ui::Label(bars.Lives.Button, {-56, 2}, ui::kOutlined.Size(220).Width(36));
 
@@ -112,7 +116,8 @@ void BuildMenuFoot(Game_UI& hub, Bars& bars)
     bars.CollectionButton = withCaption(ui::BlueButton(foot, "Menu_CollectionButton", {202, 70}, {}, kSideButton),
                                         "icon_star_lg", Term("Menu/VIPs"));
 
-    const auto play = ui::GreenButton(foot, "MissionButton", {0, 72}, {}, {264, 100});
+    const auto play = ui::GreenButton(foot, "MissionButton", kPlayAt, {}, kPlaySize);
+    ui::Reach.MenuFoot = kPlayAt.y + kPlaySize.y / 2;
     hub.MissionButton = play->Background;
     Node& caption = ui::Group(play, "Caption", {0, 5});
     // As wide as the button's face inside its rim, so that a longer word for "Level" keeps its number on its line.

@@ -1,5 +1,6 @@
 // Sliding the bars out and in, and what is written on them.
 
+#include "engine/core/Log.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
@@ -157,7 +158,12 @@ void Game_UI::ShowGameTopUI(bool show, bool animate)
 
 void Game_UI::HoldMenuFootBack(bool hold)
 {
-    menuFootHolds = std::max(0, menuFootHolds + (hold ? 1 : -1));
+    // Each sheet lets go only of what it holds, so a release without a hold is a fault in that bookkeeping.
+    if (!hold && menuFootHolds == 0) {
+        ReportFailure("The menu's foot bar is released more often than it was held");
+        return;
+    }
+    menuFootHolds += hold ? 1 : -1;
     if (CurrentNavBarType != NavBarType::Menu || (hold ? menuFootHolds != 1 : menuFootHolds != 0))
         return;
     if (hold)

@@ -31,6 +31,9 @@ public:
     void Show(bool quit);
     /// Credits whatever the tally is still counting up.
     void Hide();
+    /// Hide, with the screen shrinking away as a dialog does rather than vanishing, while the clouds close over the
+    /// board for another try.
+    void HideAnimated();
     bool IsActive() const { return ActiveSelf(); }
     /// Credits at once the diamonds and points that the presentation has not yet counted up, as when the game is
     /// closed during it. The presentation goes on, crediting nothing twice.
@@ -149,6 +152,8 @@ private:
     Routine PlayLevelLostAnimation();
     void ShowLostButtons(bool showGameOverTip);
     Routine ShowTipWithDelay(float delay);
+    static Routine HideOnceShrunk(Ref<GameOverScreen> screen);
+    void Settle();
     void NameTheRescueCounter();
     void UpdateRescueCounter(int count, bool pulseCount);
     void AdjustLabelPositions(std::string widestCount);

@@ -11,7 +11,7 @@ class ObjectivesPopup;
 class RescueSurvivorsCounter;
 
 // Both go on the middle of the safe area's top edge. Together they take x from -260 to 94, and y down to
-// -ui::kLevelTopBarReach (foundation/ui/TopBars.h), which is what keeps clear of them.
+// -ui::Reach.LevelTop (foundation/ui/TopBars.h), which is what keeps clear of them.
 
 /// The plate is the button "GameNav_ObjectiveButton".
 Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre);

@@ -42,6 +42,16 @@ constexpr int kMostHearts = 8;
 /// Before the widget scales it down.
 constexpr float kHeartSize = 114;
 
+/// The counts' sparkles spill this far below the plates.
+constexpr float kSparkleSpill = 30;
+
+/// Down to the faces of both plates, inside their rims.
+void PublishReach()
+{
+    ui::Reach.LevelTop = -kBarY + std::max(kLimitSize.y, kObjectiveSize.y) / 2 - kPlateRim;
+    ui::Reach.LevelTopSparkles = ui::Reach.LevelTop + kSparkleSpill;
+}
+
 Node& AddLimitPlate(Node& widget, std::string name, const char* caption)
 {
     Node& part = ui::Group(widget, std::move(name));
@@ -68,6 +78,7 @@ Ref<GameMode_UI> BuildGameModeUI(Node& upperLeft)
 
     Node& root = ui::Group(ui::Group(upperLeft, "Limit", kLimitAt - kLimitPlace), "GameModeUI", kLimitPlace);
     const auto widget = root.Add<GameMode_UI>();
+    PublishReach();
 
     widget->TurnParent = AddLimitPlate(root, "Turns", "Label/Turns");
     widget->TurnsRemainingLabel = ui::Label(widget->TurnParent, kValueAt, kValue.Size(460));
@@ -88,6 +99,7 @@ Ref<RescueSurvivorsCounter> BuildRescueSurvivorsCounter(Node& upperCentre)
     Node& slot = ui::Group(upperCentre, "Objective", kObjectiveAt - kObjectivePlace);
     Node& root = ui::Group(slot, "RescueSurvivorsCounter", kObjectivePlace);
     const auto counter = root.Add<RescueSurvivorsCounter>();
+    PublishReach();
 
     const auto plate = ui::Panel(root, {0, 0}, kObjectiveSize);
     ui::Pressable(plate, "GameNav_ObjectiveButton", kObjectiveSize)->PressedScale = 0.96f;

@@ -49,6 +49,22 @@ void BurstDiamonds(DialogPopup& dialog, Node& panel, Vec2 offset, int diamonds)
     dialog.EndsWithIt(Utils::objectManager->PlayDiamondEffect(Utils::gameUI, from, diamonds / kDiamondsPerSparkle));
 }
 
+/// A path breaks only after one of its folders, never after the "/" that it begins with: each name is held together,
+/// and a line may begin after the "/" between two.
+std::string BreakableAtFolders(std::string_view path)
+{
+    std::string text;
+    const std::size_t firstName = path.starts_with('/') ? 1 : 0;
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', std::max(from, firstName)), path.size());
+        text += fmt::format("<nobr>{}</nobr>", path.substr(from, slash - from));
+        if (slash < path.size())
+            text += '/';
+        from = slash + 1;
+    }
+    return text;
+}
+
 } // namespace
 
 bool MessageBox::IsActive() const
@@ -95,15 +111,23 @@ void MessageBox::ShowMediumMessage(std::string_view term)
 
 void MessageBox::ShowNotice(std::string term, std::vector<std::string> values)
 {
-    waitingNotice = Notice{std::move(term), std::move(values)};
+    Notice notice{std::move(term), std::move(values)};
+    if (std::ranges::find(waitingNotices, notice) == waitingNotices.end())
+        waitingNotices.push_back(std::move(notice));
     Update();
+}
+
+void MessageBox::ShowSaveUnreadable(std::string_view keptAt)
+{
+    ShowNotice("Message/SaveUnreadable", {BreakableAtFolders(keptAt)});
 }
 
 void MessageBox::Update()
 {
-    if (!waitingNotice || IsActive())
+    if (waitingNotices.empty() || IsActive())
         return;
-    const Notice notice = *std::exchange(waitingNotice, std::nullopt);
+    const Notice notice = std::move(waitingNotices.front());
+    waitingNotices.pop_front();
     MessageLabel_Medium->ParentText->SetText(Term(notice.Term), notice.Values);
     // It comes of its own accord, over whatever is on screen: the guide on the island speaks over the dialogs, and
     // would take the taps meant for the notice's button while its words stood over the guide's.

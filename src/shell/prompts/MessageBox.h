@@ -3,6 +3,8 @@
 #include "foundation/Prelude.h"
 #include "shop/ProductType.h"
 
+#include <deque>
+
 namespace Engine {
 class Sprite;
 }
@@ -28,8 +30,11 @@ public:
     void ShowSmallMessage(std::string_view term);
     void ShowMediumMessage(std::string_view term);
     /// A word that the game has for the player of its own accord, such as that it cannot save. It waits until the
-    /// message on show, if any, has been closed; a later notice takes the place of one that is still waiting.
+    /// message on show, if any, has been closed, and notices are shown in the order given; one that is already
+    /// waiting with the same words is not told twice.
     void ShowNotice(std::string term, std::vector<std::string> values = {});
+    /// The notice that the saved game could not be read, and where its damaged copy is kept.
+    void ShowSaveUnreadable(std::string_view keptAt);
 
     void ShowUnlockBuilding(int cost);
     void ShowReplaceBuilding(bool smallVersion);
@@ -84,13 +89,14 @@ private:
     struct Notice {
         std::string Term;
         std::vector<std::string> Values;
+        bool operator==(const Notice&) const = default;
     };
 
     void Open(Node& panel, float overrideZ = 0);
     void OpenPurchase(Node& panel, const IAPDefinition& offer);
 
     std::optional<IAPDefinitions::ProductType> lastShownIAP;
-    std::optional<Notice> waitingNotice;
+    std::deque<Notice> waitingNotices;
 };
 
 Ref<MessageBox> BuildMessageBox(Node& parent);

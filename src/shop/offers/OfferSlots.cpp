@@ -135,12 +135,17 @@ LinkedOffers GetLinkedOffers(ProductType type)
 std::vector<const IAPDefinition*> GetCurrentOffers()
 {
     auto offers = OrdinaryOffers();
-    if (IsAhead(Save().EventOfferExpireDate)) {
+    if (IsEventOfferRunning()) {
         const auto ofEvent = AllowedRows({Save().EventOffer, Save().EventOffer2});
         const bool newer = Save().EventOfferGivenDate > Save().CurrentOfferGivenDate;
         offers.insert(newer ? offers.begin() : offers.end(), ofEvent.begin(), ofEvent.end());
     }
     return offers;
+}
+
+bool IsEventOfferRunning()
+{
+    return IsAhead(Save().EventOfferExpireDate) && !EventDefinitions::IsStillToCome(Save().LastEventOfferEventID);
 }
 
 bool IsThereAnActiveOffer()

@@ -43,6 +43,8 @@ inline Event<> CurrentOfferChanged;
 std::vector<const IAPDefinition*> GetCurrentOffers();
 /// The renewal counts; an event's offer does not.
 bool IsThereAnActiveOffer();
+/// The event's offer runs until its end, and waits for its event when the clock has been set back before that began.
+bool IsEventOfferRunning();
 /// False of what the player has already, or has no use for.
 bool IsIAPOfferAllowed(ProductType type);
 LinkedOffers GetLinkedOffers(ProductType type);

@@ -50,14 +50,25 @@ const Artwork& ArtworkOf(Product product)
     using enum IAPDefinitions::ProductType;
     // clang-format off
     static const std::vector<Artwork> rows = {
-        {{Diamonds1, Bundle1}, "SC_Shop",       "diamond_feature_1k_nocrop_trader", 32, 1, 62, 0.5f},
-        {{Diamonds2, Bundle2, SpecialSmallBundle, SpecialMediumBundle, SpecialMediumBundle_Badge, SpecialLargeBundle},
-                               "SC_Shop",       "diamond_feature_3k_nocrop_trader", 40, 1, 58, 0.5f},
-        {{Diamonds3, Bundle3}, "SC_ShopExtra2", "diamond_offer_6k_nocrop",          52, 1, 62, 0.5f},
-        {{Diamonds4, Bundle4}, "SC_ShopExtra2", "diamond_offer_12k_nocrop",         60, 1, 78, 0.7f},
-        {{Diamonds5, Bundle5}, "SC_ShopExtra2", "diamond_offer_25k_nocrop",         64, 1, 82, 0.7f},
-        {{Diamonds6, Bundle6}, "SC_ShopExtra2", "diamond_offer_55k_nocrop",         58, 1, 78, 0.7f},
-        {{Trader, TraderSpecial, TraderBundle}, "SC_Shop", "ss_offer_traderboat1", 54},
+        {{Diamonds1}, "SC_Shop",       "diamond_feature_1k_nocrop_trader", 32, 1, 62, 0.5f},
+        {{Diamonds2}, "SC_Shop",       "diamond_feature_3k_nocrop_trader", 40, 1, 58, 0.5f},
+        {{Diamonds3}, "SC_ShopExtra2", "diamond_offer_6k_nocrop",          52, 1, 62, 0.5f},
+        {{Diamonds4}, "SC_ShopExtra2", "diamond_offer_12k_nocrop",         60, 1, 78, 0.7f},
+        {{Diamonds5}, "SC_ShopExtra2", "diamond_offer_25k_nocrop",         64, 1, 82, 0.7f},
+        {{Diamonds6}, "SC_ShopExtra2", "diamond_offer_55k_nocrop",         58, 1, 78, 0.7f},
+        // A bundle and a pack of power-ups are thanked with the picture that sold them, power-ups and all, not with
+        // that of the diamonds alone.
+        {{Bundle1}, "SC_Shop", "diamond_feature_1k",  40, 1.3f, 62, 0.5f},
+        {{Bundle2}, "SC_Shop", "diamond_feature_3k",  40, 1.3f, 58, 0.5f},
+        {{Bundle3}, "SC_Shop", "diamond_feature_6k",  48, 1.3f, 62, 0.5f},
+        {{Bundle4}, "SC_Shop", "diamond_feature_12k", 52, 1.3f, 78, 0.7f},
+        {{Bundle5}, "SC_Shop", "diamond_feature_25k", 56, 1.3f, 82, 0.7f},
+        {{Bundle6}, "SC_Shop", "diamond_feature_55k", 52, 1.3f, 78, 0.7f},
+        {{SpecialSmallBundle}, "SC_ShopExtra2", "offer_pack_small", 40, 1, 58, 0.5f},
+        {{SpecialMediumBundle, SpecialMediumBundle_Badge}, "SC_ShopExtra2", "offer_pack_medium", 40, 1, 58, 0.5f},
+        {{SpecialLargeBundle}, "SC_ShopExtra2", "offer_pack_large", 40, 1, 58, 0.5f},
+        {{TraderBundle}, "SC_ShopExtra3", "offer_trader", 44, 0.6f},
+        {{Trader, TraderSpecial}, "SC_Shop", "ss_offer_traderboat1", 54},
         {{MayorsBundle, LargeMayorsBundle}, "SC_ShopExtra2", "ss_offer_modernmayorhouse", 0},
         {{MansionBundle},    "SC_ShopExtra2",      "ss_offer_mayormansion", 0},
         {{MoonflowerBundle}, "SC_LargeBuildings2", "TileDetail_Moonflower", -24},

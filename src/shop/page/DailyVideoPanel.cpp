@@ -34,6 +34,8 @@ constexpr Vec3 kGemOffset{-196, -62, 0};
 /// bar, in front of the sky.
 constexpr float kBehindTitleBar = CloudBackgroundScreen::kTitleBarForward / 2;
 constexpr int kShowerDiamonds = 74;
+/// Under the title bar, the room that a rising diamond keeps: its own half size, and its spread from the gem.
+constexpr float kShowerHeadroom = 44;
 
 bool UsesFastRewards()
 {
@@ -117,9 +119,10 @@ void DailyVideoPanel::Reward()
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
     Vec3 shower = gem + kShowerOffset;
     shower.z = TitleBar->WorldPosition().z + kBehindTitleBar;
+    const float ceiling = TitleBar->WorldPosition().y - CloudBackgroundScreen::kTitleBarHeight - kShowerHeadroom;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
-    objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);
+    objects.PlayDiamondEffectUnder(EffectsParent, shower, kShowerDiamonds, ceiling);
     SaveUtils::Save("Daily Reward Collected");
     Refresh();
 }

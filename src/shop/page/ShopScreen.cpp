@@ -178,28 +178,18 @@ void ShopScreen::MoveBlocks(bool animate)
     move(ButtonsPanel, places.Buttons);
     ShopPageScroll->MaxYPosition = std::max(Utils::Device->ExtraDisplayHeight, -places.Buttons - kBottomMargin);
     ClipBlocksAtNext();
-    if (animate)
-        StartRoutine(ClipBlocksWhileTheySlide());
-}
-
-Routine ShopScreen::ClipBlocksWhileTheySlide()
-{
-    // The blocks' tweens step after the updates, so the clips follow them at the end of each frame, where they are
-    // drawn; a frame late, a list would end short of the block under it, over a strip of sky.
-    const double end = Time::Now() + kSlideSeconds;
-    do {
-        co_await EndOfFrame();
-        ClipBlocksAtNext();
-    } while (Time::Now() < end);
 }
 
 void ShopScreen::ClipBlocksAtNext()
 {
+    // Each list ends where the heading of the block under it begins, and keeps to it as the block slides, in the very
+    // frame in which both are drawn.
     const bool showsBoat = IsRegularMaxLivesOfferAvailable() && MaxLivesOfferPanel->ActiveSelf();
-    const float underDiamonds =
-        showsBoat ? MaxLivesOfferPanel->Owner().LocalPosition().y : PowerUpsPanel->LocalPosition().y - kHeadingBelowTop;
-    BundlesClip->Area.Min.y = DiamondsPanel->LocalPosition().y - kHeadingBelowTop - BundlesPanel->LocalPosition().y;
-    DiamondsClip->Area.Min.y = underDiamonds - DiamondsPanel->LocalPosition().y;
+    BundlesClip->FollowWithLowerEdge(DiamondsPanel, -kHeadingBelowTop);
+    if (showsBoat)
+        DiamondsClip->FollowWithLowerEdge(MaxLivesOfferPanel->Owner());
+    else
+        DiamondsClip->FollowWithLowerEdge(PowerUpsPanel, -kHeadingBelowTop);
 }
 
 void ShopScreen::ShowMore(bool bundles, bool diamonds)

@@ -152,9 +152,8 @@ private:
 
     BlockPlaces GetBlockPlaces() const;
     void MoveBlocks(bool animate);
-    /// Moves the lists' clips to the tops of the blocks under them, wherever those are on their way.
+    /// Ends each list at the top of the block under it, which its clip then follows wherever that block goes.
     void ClipBlocksAtNext();
-    Routine ClipBlocksWhileTheySlide();
     void ResetBlocks();
     void ShowMore(bool bundles, bool diamonds);
     /// Fits both buttons to the longer caption, keeping their right edges.
@@ -167,6 +166,9 @@ private:
     void SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer);
     void RemovePanel(Ref<IAPOfferPanel>& slot);
     void SetupCurrentOffers();
+    /// An offer that ends while the page shows it goes, as it would from a page opened afresh.
+    Routine FollowTheOffersEnd();
+    bool AreOtherOffersDue() const;
     void SetupMaxLivesOffer();
     void SetupUnlimitedLivesOffer();
     /// Gives the titles of the offer panels that are shown one size.

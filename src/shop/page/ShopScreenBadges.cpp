@@ -61,7 +61,7 @@ void ShopScreen::RefreshAllShopBadges(bool showBadgesInTheShop)
         {!save.SeenCurrentOfferInShop && runs(save.CurrentOffer, save.CurrentOfferExpireDate) &&
              save.CurrentOffer != ProductType::Trader,
          FindOfferPanel(save.CurrentOffer), &ShopScreen::checkBadge_StandardOffer},
-        {!save.SeenEventOfferInShop && runs(save.EventOffer, save.EventOfferExpireDate),
+        {!save.SeenEventOfferInShop && save.EventOffer != ProductType::None && IAPDefinitions::IsEventOfferRunning(),
          FindOfferPanel(save.EventOffer), &ShopScreen::checkBadge_EventOffer},
         {!save.SeenLatestUnlimitedLivesOffer && !Utils::HasUnlimitedLives(), UnlimitedLivesPanel,
          &ShopScreen::checkBadge_UnlimitedLives},

@@ -4,6 +4,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Labels.h"
 #include "foundation/widgets/PageScroll.h"
+#include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/Lives.h"
 #include "progress/purchases/Purchases.h"
 #include "shop/offers/IAPOfferPanel.h"
@@ -24,6 +25,8 @@ constexpr float kBelowLargeMayorsBundle = 24;
 /// Where the ordinary luxury boat goes first, before the blocks are placed.
 constexpr float maxLivesPanelY_Normal = -1676;
 constexpr float kSheetClosingSeconds = 0.41f;
+/// The page closes up over an offer that has ended in half a second.
+constexpr float kOffersGoneSpeed = 2;
 
 bool Sells(const Ref<IAPOfferPanel>& panel, Product type)
 {
@@ -88,6 +91,8 @@ void ShopScreen::SetPanel(Ref<IAPOfferPanel>& slot, const IAPDefinition* offer)
         slot = Scene::Build([&] { return BuildOfferPanel(ShopPageScroll->Owner(), offer->ProductType); });
         if (slot)
             WireButtons(slot->Owner());
+        if (slot && slot->TimerLabel)
+            slot->TimerLabel->TimerRanOut.Subscribe(this, [this] { StartRoutine(FollowTheOffersEnd()); });
     }
     if (slot)
         slot->SetActive(true);
@@ -97,6 +102,47 @@ void ShopScreen::CreateOfferPanel(std::size_t index, const IAPDefinition* offer)
 {
     if (index < OfferPanels.size())
         SetPanel(OfferPanels[index], offer);
+}
+
+Routine ShopScreen::FollowTheOffersEnd()
+{
+    co_await Seconds(0); // Not from inside the panel's own countdown.
+    // Open details say that their offer has ended; the page catches up once they close.
+    while (IsOfferDetailsActive())
+        co_await Seconds(0);
+    if (LaunchedMidGame || !AreOtherOffersDue())
+        co_return;
+    if (IsTraderOfferActive()) {
+        // The sheet rises again with what is still for sale, or goes when nothing is.
+        const bool anyLeft = !IAPDefinitions::GetCurrentOffers().empty() || Utils::IsTraderPurchased() ||
+                             IAPDefinitions::IsMaxLivesRenewalOfferAvailable();
+        if (anyLeft)
+            ShowTraderOfferScreen(false);
+        else
+            HideTraderOfferScreen(true);
+        co_return;
+    }
+    if (!Page->ActiveSelf())
+        co_return;
+    SetupCurrentOffers();
+    SetupMaxLivesOffer();
+    MatchOfferTitles(/*withLivesOffers=*/true);
+    MoveOfferPanelToShop();
+    RefreshAllShopBadges(true);
+    MoveBlocks(/*animate=*/false);
+    if (!ShopPageScroll->IsScrolling())
+        ShopPageScroll->ReturnIntoRange(kOffersGoneSpeed);
+}
+
+bool ShopScreen::AreOtherOffersDue() const
+{
+    const auto offers = IAPDefinitions::GetCurrentOffers();
+    const auto shows = [](const Ref<IAPOfferPanel>& panel) { return panel ? panel->def : nullptr; };
+    for (std::size_t i = 0; i < OfferPanels.size(); ++i) {
+        if (shows(OfferPanels[i]) != (i < offers.size() ? offers[i] : nullptr))
+            return true;
+    }
+    return shows(MaxLivesOfferPanel) != IAPDefinitions::GetCurrentMaxLivesOffer(/*allowDefault=*/true);
 }
 
 void ShopScreen::SetupCurrentOffers()

@@ -27,6 +27,8 @@ struct BoatPanelPlaces {
 constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
 constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
 constexpr float kLifeSparkleScale = 0.75f;
+/// Long enough to be read, not so long that a player who means to watch again waits for the button.
+constexpr double kEndedEarlySeconds = 3;
 
 float VideoTimerFontSize()
 {
@@ -152,7 +154,8 @@ void BuyLivesScreen::UpdateLifeCounters()
     if (!PauseLifeLabelUpdates)
         SetLifeCounters(Utils::playerSave->Lives);
     BuyLivesPlusIcon->SetActive(CanOpenBuyLivesScreen());
-    if (LivesAreFull() && IsActive() && !popupDialog->IsClosing())
+    // Hearts that are still flying into its count close it once they have landed.
+    if (LivesAreFull() && IsActive() && !popupDialog->IsClosing() && !PauseLifeLabelUpdates)
         Show(false, false, true);
 }
 
@@ -177,14 +180,23 @@ void BuyLivesScreen::UpdateLifeTimers()
         UpdateVideoAdButton();
 }
 
+void BuyLivesScreen::TellVideoEndedEarly()
+{
+    endedEarlySaidUntil = DateTime::UtcNow().AddSeconds(kEndedEarlySeconds);
+    UpdateVideoAdButton();
+}
+
 void BuyLivesScreen::UpdateVideoAdButton()
 {
     const int wait = Utils::SecondsUntilNextVideoLife();
     const bool unavailable = LivesAreFull() || (!videoAdReady && wait <= 0);
-    const bool ready = !unavailable && wait <= 0;
+    const bool endedEarly = !LivesAreFull() && DateTime::UtcNow() < endedEarlySaidUntil;
+    const bool ready = !unavailable && !endedEarly && wait <= 0;
     VideoAdButton->SetActive(ready);
     VideoAdTimerParent->SetActive(!ready);
-    if (unavailable)
+    if (endedEarly)
+        VideoAdTimerLabel->SetText(Localisation::Get("BuyLives/VideoEndedEarly"));
+    else if (unavailable)
         VideoAdTimerLabel->SetText(Shouted("BuyLives/Unavailable"));
     else if (!ready)
         VideoAdTimerLabel->SetText(

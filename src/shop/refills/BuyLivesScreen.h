@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ public:
     void SetLifeCounters(int lives);
     bool CanOpenBuyLivesScreen() const;
     bool IsActive() const;
+    /// The video for a life was closed before its end: the video's row says so for a while, in place of the button.
+    void TellVideoEndedEarly();
 
     /// Keeps the counters from running ahead of hearts that are still in the air.
     bool PauseLifeLabelUpdates = false;
@@ -39,6 +42,8 @@ public:
     Ref<DialogPopup> popupDialog;
     Ref<OutlinedText> LifeScreenTitle;
     Ref<OutlinedText> LifeCountLabel2;
+    /// The pop-up's heart, which the count is written on.
+    Ref<Node> StockHeart;
     Ref<OutlinedText> LifeTimerLabel2;
     Ref<Node> RefillLivesButton;
     Ref<Node> VideoAdButton;
@@ -63,6 +68,8 @@ private:
 
     bool videoAdReady = false;
     int showingLifeTotal = 5;
+    /// Until when the video's row says that the last video ended early.
+    DateTime endedEarlySaidUntil;
 };
 
 Ref<BuyLivesScreen> BuildBuyLivesScreen(Node& parent, const Bars& bars);

@@ -231,11 +231,14 @@ void LE_Tile::DrawKind()
 
 void LE_Tile::SetTileExtra(std::string_view entryName)
 {
+    // An empty cell is off the board and is saved as nothing, so it takes no extra.
     const bool isEmpty = Type.empty();
+    if (isEmpty)
+        return;
     if (entryName == "Shelter")
-        SetHasShelter(!isEmpty && !_hasShelter);
+        SetHasShelter(!_hasShelter);
     else if (entryName == "Survivor")
-        SetHasSurvivor(!isEmpty && !_hasSurvivor);
+        SetHasSurvivor(!_hasSurvivor);
     else if (entryName.starts_with("Mine") && entryName.size() == 5 && entryName[4] >= '1' && entryName[4] <= '3')
         SetMineCount(_mineCount == entryName[4] - '0' ? 0 : entryName[4] - '0');
     else if (entryName.starts_with("Cover") && entryName.size() == 6 && entryName[5] >= '1' && entryName[5] <= '4')

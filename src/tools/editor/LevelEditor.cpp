@@ -9,6 +9,8 @@
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "level/rules/LevelDefinitions.h"
+#include "progress/PlayerSave.h"
+#include "progress/SaveUtils.h"
 #include "shell/Game_UI.h"
 #include "tools/DailyPlan.h"
 #include "tools/LevelStore.h"
@@ -70,6 +72,7 @@ void LevelEditor::Setup()
     detailsShown = false;
     detailsButtonLabel = "Show\nConfig";
     ShowGrid(true);
+    KeepAsStored();
 }
 
 void LevelEditor::Show()
@@ -89,7 +92,8 @@ bool IsLevelEditorOpen()
 
 void LevelEditor::CloseEditor()
 {
-    Utils::gameUI->ShowLevelEditor(false);
+    // The work stays on the form while the editor is closed, but only what is stored reaches an export.
+    ReplaceWork([] { Utils::gameUI->ShowLevelEditor(false); });
 }
 
 void LevelEditor::Update()
@@ -149,7 +153,7 @@ void LevelEditor::ShowGrid(bool show)
 
 void LevelEditor::NewButtonClicked()
 {
-    LoadRules(std::make_shared<LevelDefinition>());
+    ReplaceWork([this] { LoadRules(std::make_shared<LevelDefinition>()); });
 }
 
 void LevelEditor::ClearButtonClicked()
@@ -190,9 +194,10 @@ void LevelEditor::LoadOKButtonClicked()
         form.LoadErrorMessage = "Level does not exist";
         return;
     }
-    LoadRules(level);
-    HideLoadPanel();
-    ShowMessage("Load Successful", false);
+    ReplaceWork([this, level] {
+        LoadAndSummarise(level);
+        HideLoadPanel();
+    });
 }
 
 void LevelEditor::HideLoadPanel()
@@ -208,6 +213,7 @@ void LevelEditor::HideLoadPanel()
 void LevelEditor::StoreRules(void (*store)(LevelPtr))
 {
     store(rules);
+    KeepAsStored();
     ShowMessage("Save Successful!", false);
 }
 
@@ -335,18 +341,22 @@ void LevelEditor::ImportButtonClicked()
 void LevelEditor::ExportButtonClicked()
 {
     std::string failure;
-    if (!SaveLevelsToJsonFile(failure))
+    if (SaveLevelsToJsonFile(failure))
+        ShowMessage(fmt::format("Export Successful: {}", GetExportLocation().string()), false);
+    else
         ShowMessage(failure, true);
 }
 
 void LevelEditor::OutputLevelList()
 {
     LevelDefinitions::OutputLevelList();
+    SayWhereTheReportWent("The level list");
 }
 
 void LevelEditor::OutputDCLevelList()
 {
     ExportListOfDailyChallenegeLevels();
+    SayWhereTheReportWent("The daily challenge plan");
 }
 
 // Quick loads
@@ -358,6 +368,11 @@ void LevelEditor::QuickLoad(int group, int number, std::string_view missing)
         form.LoadErrorMessage = missing;
         return;
     }
+    ReplaceWork([this, level] { LoadAndSummarise(level); });
+}
+
+void LevelEditor::LoadAndSummarise(const LevelPtr& level)
+{
     LoadRules(level);
     ShowMessage(Summary(*level), level->HardLevel);
 }
@@ -390,13 +405,38 @@ void LevelEditor::QuickLoadNextGroup()
 
 void LevelEditor::StartTest(bool automatic)
 {
-    CopyToLevelRules();
-    CloseEditor();
-    if (!rules || !LoadEditorLevel(std::make_shared<LevelDefinition>(*rules)))
+    // A form that is refused would play some other level than the one on it.
+    if (!CopyToLevelRules())
+        return;
+    Utils::gameUI->ShowLevelEditor(false);
+    if (!LoadEditorLevel(std::make_shared<LevelDefinition>(*rules)))
         return;
     if (automatic)
         GameState::TurnOnAutoPlay();
-    Utils::gameUI->NewGame();
+    HoldRecord();
+    if (!Utils::gameUI->NewGame())
+        EndTestPlay();
+}
+
+void LevelEditor::HoldRecord()
+{
+    // A test earns, spends and records nothing: the player's record goes on from where it was.
+    if (!heldRecord) {
+        heldRecord = std::make_shared<PlayerSave>(*Utils::playerSave);
+        heldRecord->GetSavableVersion();
+    }
+    SaveUtils::SavesHeld = true;
+}
+
+void LevelEditor::EndTestPlay()
+{
+    if (!heldRecord)
+        return;
+    Utils::playerSave = std::exchange(heldRecord, nullptr);
+    Utils::playerSave->RunAfterLoad();
+    SaveUtils::SavesHeld = false;
+    Utils::DiamondBalanceChanged.Raise(0);
+    Utils::LifeCountChanged.Raise();
 }
 
 void LevelEditor::PlayTest()
@@ -409,7 +449,64 @@ void LevelEditor::AutoTest()
     StartTest(true);
 }
 
+// Unsaved work
+
+LevelEditor::Work LevelEditor::CurrentWork() const
+{
+    Work work{.Form = form};
+    // The load panel's fields are not part of the level.
+    work.Form.LoadLevelGroup.clear();
+    work.Form.LoadLevelNumber.clear();
+    work.Form.LoadErrorMessage.clear();
+    for (int x = 0; x < GameRules::MAX_GRID_SIZE; ++x)
+        for (int y = 0; y < GameRules::MAX_GRID_SIZE; ++y)
+            work.Cells[x][y] = AllTiles[x][y] ? AllTiles[x][y]->SavableType() : "";
+    return work;
+}
+
+void LevelEditor::KeepAsStored()
+{
+    storedWork = CurrentWork();
+}
+
+bool LevelEditor::HasUnsavedWork() const
+{
+    return CurrentWork() != storedWork;
+}
+
+void LevelEditor::ReplaceWork(std::function<void()> replace)
+{
+    if (!HasUnsavedWork()) {
+        replace();
+        return;
+    }
+    pendingReplace = std::move(replace);
+    ShowPanel(Panel::Unsaved);
+}
+
+void LevelEditor::DiscardWork()
+{
+    const std::function<void()> replace = std::exchange(pendingReplace, nullptr);
+    HidePanel(Panel::Unsaved);
+    if (replace)
+        replace();
+}
+
+void LevelEditor::KeepWork()
+{
+    pendingReplace = nullptr;
+    HidePanel(Panel::Unsaved);
+}
+
 // The message
+
+void LevelEditor::SayWhereTheReportWent(std::string_view report)
+{
+    if (Utils::Config_AllowLog)
+        ShowMessage(fmt::format("{} went to the log", report), false);
+    else
+        ShowMessage(fmt::format("{} needs the log: start with --set Config_AllowLog=true", report), true);
+}
 
 void LevelEditor::ShowMessage(std::string text, bool isError)
 {

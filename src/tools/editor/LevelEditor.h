@@ -4,6 +4,8 @@
 #include "level/rules/LevelDefinition.h"
 #include "tools/editor/LevelEditorForm.h"
 
+#include <functional>
+
 namespace Engine {
 class Camera;
 class ImGuiLayer;
@@ -20,7 +22,7 @@ class LE_TileTypeButton;
 class LevelEditor : public Component {
 public:
     // The panels, one of which the form's area shows at a time besides the grid or the details.
-    enum class Panel { None, Load, Save, Delete };
+    enum class Panel { None, Load, Save, Delete, Unsaved };
 
     /// Sets itself up on first use, shows itself, and loads level 0-1 when no level is on the form yet.
     void Show();
@@ -73,6 +75,17 @@ public:
     void ShowMessage(std::string text, bool isError);
     void HideMessage();
 
+    /// Whether the form or the grid holds changes that no save has stored. What would throw them away (a load, New,
+    /// Close) asks first: Discard goes on with it, Keep stays with the work.
+    bool HasUnsavedWork() const;
+    void DiscardWork();
+    void KeepWork();
+
+    /// From the shell as it leaves a level for the island: after a play-test or an automatic run, the player's record
+    /// goes back to what it was before the test, and saving starts again.
+    void EndTestPlay();
+    bool IsTestPlaying() const { return heldRecord != nullptr; }
+
     /// A press on a cell, and on a palette entry.
     void TilePressed(LE_Tile& tile);
     void TileTypePressed(LE_TileTypeButton& button);
@@ -119,9 +132,24 @@ private:
     /// Stores `rules` at its number, and says so.
     void StoreRules(void (*store)(LevelPtr));
     void QuickLoad(int group, int number, std::string_view missing);
+    /// Loads a level from the store and says what kind of level it is.
+    void LoadAndSummarise(const LevelPtr& level);
+    /// Runs `replace` at once when nothing is unsaved, and otherwise after the designer's Discard.
+    void ReplaceWork(std::function<void()> replace);
     void MoveLevel(int step);
     void StartTest(bool automatic);
+    void HoldRecord();
+    void SayWhereTheReportWent(std::string_view report);
     std::optional<std::pair<int, int>> FormGroupAndNumber() const;
+
+    /// What the form and the grid hold, to tell whether it has changed since the last load or save.
+    struct Work {
+        LevelEditorForm Form;
+        Grid<std::string> Cells;
+        bool operator==(const Work&) const = default;
+    };
+    Work CurrentWork() const;
+    void KeepAsStored();
 
     LevelPtr rules;
     LevelEditorForm form;
@@ -138,6 +166,10 @@ private:
     bool messageIsError = false;
     std::string quickLoadTitle;
     std::string deleteHeading;
+    Work storedWork;
+    std::function<void()> pendingReplace;
+    /// The player's record as it was when the test play began.
+    std::shared_ptr<PlayerSave> heldRecord;
 };
 
 /// Whether the editor is on screen. It covers the island and the board, and its fields take what is typed, so the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Island {
@@ -19,29 +20,103 @@ using enum Utils::WinCondition;
 constexpr int kNoShelterNeeded = 999;
 constexpr int kWhirlpoolCooldown = 5;
 
-/// A field of the form that does not read as a number.
+/// A field of the form that does not read as a number, or holds one that no level can use.
 struct FormError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-int ReadInt(const std::string& text, std::string_view field)
+/// The most that any count of the form may be; the tourist level's endless target is the highest in use.
+constexpr std::int64_t kMostOfAnything = 9999;
+/// Land stops at this height.
+constexpr int kHighestLand = 9;
+
+/// The numbers that a whole-number field takes.
+struct Range {
+    std::int64_t Least = 0;
+    std::int64_t Most = kMostOfAnything;
+};
+
+constexpr Range kCount{};
+constexpr Range kAtLeastOne{.Least = 1};
+constexpr Range kHeight{.Most = kHighestLand};
+/// The campaign runs past the other counts.
+constexpr Range kLevelNumber{.Least = 1, .Most = std::numeric_limits<int>::max()};
+/// The rating is written by automatic play, and is -1 before it.
+constexpr Range kRating{.Least = std::numeric_limits<int>::min(), .Most = std::numeric_limits<int>::max()};
+
+bool IsWholeNumber(std::string_view text)
 {
-    if (const auto number = Strings::ParseInt(text))
-        return *number;
-    throw FormError(fmt::format("{}: \"{}\" is not a whole number", field, text));
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-double ReadDecimal(const std::string& text, std::string_view field)
+/// `field` is the field's name as the form shows it.
+int ReadInt(const std::string& text, std::string_view field, Range range)
 {
-    if (const auto number = Strings::ParseDouble(text))
-        return *number;
-    throw FormError(fmt::format("{}: \"{}\" is not a number", field, text));
+    const auto number = Strings::ParseLong(text);
+    if (!number && IsWholeNumber(text))
+        throw FormError(fmt::format("{}: \"{}\" is too large, the most is {}", field, text, range.Most));
+    if (!number)
+        throw FormError(fmt::format("{}: \"{}\" is not a whole number", field, text));
+    if (*number < range.Least)
+        throw FormError(fmt::format("{}: {} is too small, the least is {}", field, text, range.Least));
+    if (*number > range.Most)
+        throw FormError(fmt::format("{}: {} is too large, the most is {}", field, text, range.Most));
+    return static_cast<int>(*number);
+}
+
+double ReadDecimal(const std::string& text, std::string_view field, Range range)
+{
+    const auto number = Strings::ParseDouble(text);
+    if (!number)
+        throw FormError(fmt::format("{}: \"{}\" is not a number", field, text));
+    if (*number < static_cast<double>(range.Least))
+        throw FormError(fmt::format("{}: {} is too small, the least is {}", field, text, range.Least));
+    if (*number > static_cast<double>(range.Most))
+        throw FormError(fmt::format("{}: {} is too large, the most is {}", field, text, range.Most));
+    return *number;
+}
+
+/// The limit's field is named after the limit that the form shows: "Turns", "Seconds" or "Lives".
+std::string LimitName(const LevelEditorForm& form)
+{
+    std::string_view label = Strings::TrimView(form.GameModeValueLabel);
+    if (label.ends_with(':'))
+        label.remove_suffix(1);
+    return std::string(label);
+}
+
+Range LimitRange(Utils::GameMode mode)
+{
+    // The heads-up display has room for four lives.
+    constexpr int kMostLives = 4;
+    return mode == Utils::GameMode::Lives ? Range{.Least = 1, .Most = kMostLives} : kAtLeastOne;
+}
+
+/// A target of 0 for these would be met before the first move.
+bool NeedsTarget(Utils::WinCondition condition)
+{
+    constexpr Utils::WinCondition kWithTarget[] = {RescueSurvivors, GetSurvivorsToLayer, AllFloatingSurvivorsRescued,
+                                                   CollectClues, GetSurvivorsToMountain};
+    return std::ranges::find(kWithTarget, condition) != std::end(kWithTarget);
 }
 
 template <class E>
 E ReadOption(std::span<const E> options, int place)
 {
     return options[std::clamp(place, 0, static_cast<int>(options.size()) - 1)];
+}
+
+/// Survivors on whales are a feature that the level turns on; one painted on a level without it is a slip.
+void RefuseStrandedExtras(const LevelDefinition& level)
+{
+    if (level.TrappedSurvivors)
+        return;
+    const std::string whale = std::to_string(GameRules::LAYERID_WHALE) + "S";
+    for (int x = 0; x < GameRules::MAX_GRID_SIZE; ++x)
+        for (int y = 0; y < GameRules::MAX_GRID_SIZE; ++y)
+            if (level.Layout[x][y].starts_with(whale))
+                throw FormError(fmt::format("The survivor on the whale at {},{} needs \"Survivors on whales\"", x, y));
 }
 
 std::string Title(const LevelDefinition& level)
@@ -127,6 +202,7 @@ void LevelEditor::LoadRules(LevelPtr level)
         for (int y = 0; y < GameRules::MAX_GRID_SIZE; ++y)
             AllTiles[x][y]->ReadToken(rules->Layout[x][y]);
     quickLoadTitle = Title(*rules);
+    KeepAsStored();
 }
 
 bool LevelEditor::CopyToLevelRules()
@@ -134,20 +210,17 @@ bool LevelEditor::CopyToLevelRules()
     try {
         auto level = std::make_shared<LevelDefinition>();
         LevelDefinition& l = *level;
-        l.LevelGroup = ReadInt(form.LevelGroup, "LevelGroup");
-        l.LevelNumber = ReadInt(form.LevelNumber, "LevelNumber");
-        // A level under number 1 would be stored in no slot, and a negative group in no pack.
-        if (l.LevelNumber < 1 || l.LevelGroup < 0)
-            throw FormError(fmt::format("There is no level {}-{}: the group starts at 0 and the number at 1",
-                                        l.LevelGroup, l.LevelNumber));
+        l.LevelGroup = ReadInt(form.LevelGroup, "Group", kCount);
+        l.LevelNumber = ReadInt(form.LevelNumber, "Number", kLevelNumber);
         l.GameMode = ReadOption(GameModeOptions(), form.GameMode);
-        l.GameModeValue = ReadInt(form.GameModeValue, "GameModeValue");
+        l.GameModeValue = ReadInt(form.GameModeValue, LimitName(form), LimitRange(l.GameMode));
         l.WinCondition = ReadOption(WinConditionOptions(), form.WinCondition);
-        l.WinConditionLandValue = ReadInt(form.WinConditionLandValue, "WinConditionLandValue");
-        l.WinConditionSurvivorValue = ReadInt(form.WinConditionSurvivorValue, "WinConditionSurvivorValue");
+        l.WinConditionLandValue = ReadInt(form.WinConditionLandValue, "Height to reach", kHeight);
+        l.WinConditionSurvivorValue =
+            ReadInt(form.WinConditionSurvivorValue, "Target", NeedsTarget(l.WinCondition) ? kAtLeastOne : kCount);
         l.TileDropInType = ReadOption(TileDropInOptions(), form.TileDropInType);
         l.GrowthType = ReadOption(GrowthTypeOptions(), form.GrowthType);
-        l.MaxIslandHeight = ReadInt(form.MaxTileHeight, "MaxTileHeight");
+        l.MaxIslandHeight = ReadInt(form.MaxTileHeight, "Highest land", kHeight);
         l.HardLevel = form.Special_HardMode;
         l.IsIceLevel = form.Special_UseDestructibles;
         l.IsWhirlpoolLevel = form.Special_UseWhirlpools;
@@ -157,32 +230,32 @@ bool LevelEditor::CopyToLevelRules()
         l.Turtles = form.Special_Turtles;
         l.Penguins = form.Special_Penguins;
         l.Orcas = form.Special_Orcas;
-        l.Survivors_StartCount_Normal = ReadInt(form.Survivors_NormalStartCount, "Survivors_NormalStartCount");
+        l.Survivors_StartCount_Normal = ReadInt(form.Survivors_NormalStartCount, "Survivors at the start", kCount);
         l.Survivors_SpawnRate = ReadOption(SurvivorSpawnRateOptions(), form.Survivors_SpawnRate);
         l.TutorialType = ReadOption(TutorialTypeOptions(), form.TutorialType);
-        l.Land_Turns = ReadInt(form.Needs_LandTurns, "Needs_LandTurns");
-        l.Fire_Turns = ReadInt(form.Needs_FireTurns, "Needs_FireTurns");
-        l.Food_Turns = ReadInt(form.Needs_FoodTurns, "Needs_FoodTurns");
-        l.Shelter_Turns = ReadInt(form.Needs_ShelterTurns, "Needs_ShelterTurns");
+        l.Land_Turns = ReadInt(form.Needs_LandTurns, "Turns without land", kCount);
+        l.Fire_Turns = ReadInt(form.Needs_FireTurns, "Turns without fire", kCount);
+        l.Food_Turns = ReadInt(form.Needs_FoodTurns, "Turns without food", kCount);
+        l.Shelter_Turns = ReadInt(form.Needs_ShelterTurns, "Turns without shelter", kCount);
         l.Volcano_Allow = form.Iceberg_Allow;
-        l.Volcano_StartCount = ReadInt(form.Iceberg_StartCount, "Iceberg_StartCount");
-        l.Volcano_FirstAppear = ReadInt(form.Iceberg_FirstAppear, "Iceberg_FirstAppear");
-        l.Volcano_Cooldown = ReadInt(form.Iceberg_SpawnRate, "Iceberg_SpawnRate");
+        l.Volcano_StartCount = ReadInt(form.Iceberg_StartCount, "Volcanoes at the start", kCount);
+        l.Volcano_FirstAppear = ReadInt(form.Iceberg_FirstAppear, "Volcanoes' first turn", kCount);
+        l.Volcano_Cooldown = ReadInt(form.Iceberg_SpawnRate, "Turns between volcanoes", kCount);
         l.Pirates_Allow = form.Pirates_Allow;
-        l.Pirates_StartCount = ReadInt(form.Pirates_StartCount, "Pirates_StartCount");
-        l.Pirates_FirstAppear = ReadInt(form.Pirates_FirstAppear, "Pirates_FirstAppear");
-        l.Pirates_TotalCount = ReadInt(form.Pirates_TotalCount, "Pirates_TotalCount");
-        l.Pirates_Cooldown = ReadDecimal(form.Pirates_SpawnRate, "Pirates_SpawnRate");
+        l.Pirates_StartCount = ReadInt(form.Pirates_StartCount, "Pirates at the start", kCount);
+        l.Pirates_FirstAppear = ReadInt(form.Pirates_FirstAppear, "Pirates' first turn", kCount);
+        l.Pirates_TotalCount = ReadInt(form.Pirates_TotalCount, "Pirates in all", kCount);
+        l.Pirates_Cooldown = ReadDecimal(form.Pirates_SpawnRate, "Turns between pirates", kCount);
         l.MovingCrates_Allow = form.MovingCrates_Allow;
-        l.MovingCrates_StartCount = ReadInt(form.MovingCrates_StartCount, "MovingCrates_StartCount");
-        l.MovingCrates_FirstAppear = ReadInt(form.MovingCrates_FirstAppear, "MovingCrates_FirstAppear");
-        l.MovingCrates_Cooldown = ReadInt(form.MovingCrates_SpawnRate, "MovingCrates_SpawnRate");
-        l.WinPercentage = ReadInt(form.WinPercent, "WinPercent");
-        l.WinPercentagePlus1 = ReadInt(form.WinPercentPlus1, "WinPercentPlus1");
-        l.WinPercentagePlus2 = ReadInt(form.WinPercentPlus2, "WinPercentPlus2");
-        l.WinPercentagePlus3 = ReadInt(form.WinPercentPlus3, "WinPercentPlus3");
-        l.AverageTurns = ReadDecimal(form.AvgTurns, "AvgTurns");
-        l.AverageDistanceFromGoal = ReadDecimal(form.AvgGoalDistance, "AvgGoalDistance");
+        l.MovingCrates_StartCount = ReadInt(form.MovingCrates_StartCount, "Moving crates at the start", kCount);
+        l.MovingCrates_FirstAppear = ReadInt(form.MovingCrates_FirstAppear, "Moving crates' first turn", kCount);
+        l.MovingCrates_Cooldown = ReadInt(form.MovingCrates_SpawnRate, "Turns between moving crates", kCount);
+        l.WinPercentage = ReadInt(form.WinPercent, "Wins %", kRating);
+        l.WinPercentagePlus1 = ReadInt(form.WinPercentPlus1, "Wins % with 1 continue", kRating);
+        l.WinPercentagePlus2 = ReadInt(form.WinPercentPlus2, "Wins % with 2 continues", kRating);
+        l.WinPercentagePlus3 = ReadInt(form.WinPercentPlus3, "Wins % with 3 continues", kRating);
+        l.AverageTurns = ReadDecimal(form.AvgTurns, "Turns to win", kRating);
+        l.AverageDistanceFromGoal = ReadDecimal(form.AvgGoalDistance, "Distance from goal", kRating);
 
         if (l.WinCondition == GetSurvivorsToMountain) {
             l.Shelter_Turns = kNoShelterNeeded;
@@ -194,6 +267,7 @@ bool LevelEditor::CopyToLevelRules()
             for (int y = 0; y < GameRules::MAX_GRID_SIZE; ++y)
                 cells[x][y] = AllTiles[x][y]->SavableType();
         l.SetLayout(cells);
+        RefuseStrandedExtras(l);
 
         rules = level;
         quickLoadTitle = Title(l);

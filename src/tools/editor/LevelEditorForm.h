@@ -65,6 +65,8 @@ struct LevelEditorForm {
 
     /// Editable only for the objectives that name a height.
     bool IsLandValueEditable() const;
+
+    bool operator==(const LevelEditorForm&) const = default;
 };
 
 /// The options of each drop-down, in their order. An option's text is its value's name.

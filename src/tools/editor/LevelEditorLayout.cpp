@@ -38,7 +38,6 @@ const ImVec4 kGreen{0.384f, 0.788f, 0.290f, 1};
 const ImVec4 kBlue{0.239f, 0.714f, 0.918f, 1};
 const ImVec4 kYellow{1.0f, 0.773f, 0.192f, 1};
 const ImVec4 kRed{0.941f, 0.337f, 0.310f, 1};
-const ImVec4 kGrey{0.667f, 0.706f, 0.773f, 1};
 const ImVec4 kWhite{1, 1, 1, 1};
 const ImVec4 kMessageError{1, 0.3f, 0.3f, 1};
 const ImVec4 kMessageFine{0.3f, 1, 0.3f, 1};
@@ -245,7 +244,7 @@ void DrawPanel(LevelEditor& editor, const ImGuiLayer& widgets)
     const Vec2 corner = widgets.ToWidgets({-kPanelSize.x / 2, kGridTop - 60});
     ImGui::SetNextWindowPos({corner.x, corner.y});
     ImGui::SetNextWindowSize({kPanelSize.x * unit, kPanelSize.y * unit});
-    const char* const names[] = {"##None", "LoadPanel", "SavePanel", "DeletePanel"};
+    const char* const names[] = {"##None", "LoadPanel", "SavePanel", "DeletePanel", "UnsavedPanel"};
     ImGui::Begin(names[static_cast<int>(editor.OpenPanel())], nullptr, kFixed);
     const float tall = 40 * unit;
     LevelEditorForm& form = editor.Form();
@@ -276,7 +275,13 @@ void DrawPanel(LevelEditor& editor, const ImGuiLayer& widgets)
         ButtonRow(editor,
                   {{"Close gap", kRed, &LevelEditor::DeleteAndShuffle},
                    {"Leave gap", kRed, &LevelEditor::DeleteAndDontShuffle},
-                   {"Cancel", kGrey, &LevelEditor::HideDeletePanel}},
+                   {"Cancel", kBlue, &LevelEditor::HideDeletePanel}},
+                  tall);
+        break;
+    case LevelEditor::Panel::Unsaved:
+        Heading("This level has changes that are not saved");
+        ImGui::TextWrapped("Discard them, or keep working on this level and save it first?");
+        ButtonRow(editor, {{"Discard", kRed, &LevelEditor::DiscardWork}, {"Keep", kGreen, &LevelEditor::KeepWork}},
                   tall);
         break;
     case LevelEditor::Panel::None: break;
@@ -369,7 +374,7 @@ void LevelEditor::DrawWidgets()
 
     ButtonRow(*this,
               {{"New", kGreen, &LevelEditor::NewButtonClicked},
-               {"Clear", kGrey, &LevelEditor::ClearButtonClicked},
+               {"Clear", kYellow, &LevelEditor::ClearButtonClicked},
                {"Load", kBlue, &LevelEditor::ShowLoadPanel},
                {"Save", kGreen, &LevelEditor::SaveButtonClicked},
                {"Delete", kRed, &LevelEditor::ShowDeletePanel},
@@ -380,10 +385,10 @@ void LevelEditor::DrawWidgets()
                {"Auto", kYellow, &LevelEditor::AutoTest},
                {"< Move", kBlue, &LevelEditor::MoveLevelBack},
                {"Move >", kBlue, &LevelEditor::MoveLevelForward},
-               {"Import", kGrey, &LevelEditor::ImportButtonClicked},
+               {"Import", kGreen, &LevelEditor::ImportButtonClicked},
                {"Export", kGreen, &LevelEditor::ExportButtonClicked},
-               {"Levels", kGrey, &LevelEditor::OutputLevelList},
-               {"Daily", kGrey, &LevelEditor::OutputDCLevelList}},
+               {"Levels", kBlue, &LevelEditor::OutputLevelList},
+               {"Daily", kBlue, &LevelEditor::OutputDCLevelList}},
               row);
     if (messageShown) {
         const ImVec4 MessagePanelBackground = messageIsError ? kMessageError : kMessageFine;

@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
 #include "level/rules/CellToken.h"
 #include "level/rules/LevelDefinitions.h"
@@ -99,6 +100,45 @@ TEST(LevelCatalogue, SkipsBrokenPacksAndFindsTheTutorials)
     EXPECT_EQ(GetPowerUpTutorialLevelNumber(Utils::SpecialPowerType::Magnet), 7);
     EXPECT_EQ(LevelVIPsUnlocked(), 9);
     EXPECT_EQ(LevelPowerUnlocked_Rocket(), 50);
+    Unload();
+}
+
+// The game does not start on level files that it cannot read: left out, they would quietly change the campaign.
+TEST(LevelCatalogue, FilesThatCannotBeReadStopTheGameAndNameTheFile)
+{
+    const std::string pack = LevelPack(Numbered(1)).ToDocument();
+    const std::string list = R"({"AllFileNames":["A"]})";
+    const struct {
+        const char* Case;
+        std::string List;
+        std::string Pack;
+        const char* Named;
+    } cases[] = {
+        {"sound", list, pack, nullptr},
+        {"garbage", list, "}{ not a level pack", "levels/A.json"},
+        {"truncated", list, pack.substr(0, pack.size() / 2), "levels/A.json"},
+        {"empty", list, "", "levels/A.json"},
+        {"wrongly typed", list, R"({"FirstLevelNumber":"one"})", "levels/A.json"},
+        {"list damaged", "[1, 2", pack, "levels/Levels_Prod_FileList.json"},
+        {"list missing", "", pack, "levels/Levels_Prod_FileList.json"},
+    };
+    for (const auto& [name, listText, packText, named] : cases) {
+        const Testing::StandInAssets assets;
+        if (!listText.empty())
+            assets.Write("levels/Levels_Prod_FileList.json", listText);
+        assets.Write("levels/A.json", packText);
+        Unload();
+        if (!named) {
+            EXPECT_NO_THROW(RequireReadableFiles()) << name;
+            continue;
+        }
+        try {
+            RequireReadableFiles();
+            ADD_FAILURE() << name << ": the game would start";
+        } catch (const DocumentError& error) {
+            EXPECT_TRUE(Strings::Contains(error.what(), named)) << name << ": " << error.what();
+        }
+    }
     Unload();
 }
 

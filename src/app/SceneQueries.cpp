@@ -1,3 +1,5 @@
+// What the foundation asks of the screens built on it, answered a floor above them all.
+
 #include "foundation/SceneQueries.h"
 
 #include "foundation/Utils.h"
