@@ -255,6 +255,18 @@ TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideIt
     EXPECT_GE(words(*beside).Min.x, high.Max.x);
 }
 
+TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
+{
+    objects->ShowTextEffect_Game({0, 0}, "Last turn!");
+    const auto words = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    objects->ShowDeathEffect({0, 0});
+    const auto bubble = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    ASSERT_NE(words, bubble);
+    // Smaller z is in front.
+    EXPECT_LT(words->TextOnlyLabel->ParentText->Owner().WorldPosition().z,
+              bubble->BubbleSprite->Owner().WorldPosition().z);
+}
+
 TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
 {
     message->ShowTextOnly(Vec3(0), "Stale", false, 10.01f, false);
