@@ -71,6 +71,9 @@ constexpr const char* kFitSwitch = "VORRABEL_FIT";
 
 /// The place of the line under way, where a watch tells what it sees.
 std::string executing;
+/// Whether the line under way stages the game, putting it at once where a player could not: what pops meanwhile is
+/// the script's doing, not the game's.
+bool staging = false;
 
 /// How often `watch` looks, unless it is told: every frame would cost the tour three times as much and see little more.
 constexpr float kWatchSeconds = 0.05f;
@@ -83,14 +86,14 @@ bool FitOnlyReports()
     return value && std::string_view(value) == "report";
 }
 
-/// Fails on the findings on the screen now that no list of known ones holds, and tells a known one once a run.
-void FitNow(std::string_view place, std::string_view when, bool inMotion = false)
+/// Fails on those of the findings that no list of known ones holds, and tells a known one once a run.
+void Judge(const std::vector<Survey::Finding>& findings, std::string_view place, std::string_view when)
 {
     // A known finding is told once a run, where the list first lets it pass.
     static std::set<std::string> told;
     const bool onlyReport = FitOnlyReports();
     std::vector<std::string> unknown;
-    for (const Survey::Finding& finding : inMotion ? Survey::FindingsInMotion() : Survey::Findings()) {
+    for (const Survey::Finding& finding : findings) {
         if (onlyReport)
             fmt::print("{}: finding: [{}x{} {}] {}\n", place, Screen::Width(), Screen::Height(),
                        Localisation::Current().Code, finding.Printed());
@@ -106,6 +109,12 @@ void FitNow(std::string_view place, std::string_view when, bool inMotion = false
                                   Screen::Height(), when, Strings::Join(unknown, "\n  ")));
 }
 
+/// Fails on the findings on the screen now that no list of known ones holds.
+void FitNow(std::string_view place, std::string_view when, bool inMotion = false)
+{
+    Judge(inMotion ? Survey::FindingsInMotion() : Survey::Findings(), place, when);
+}
+
 void Fit(const Line& line)
 {
     FitNow(line.Place, "");
@@ -113,7 +122,8 @@ void Fit(const Line& line)
 
 /// `watch S` surveys the screen every S seconds of play from then on, whatever the script does, so that what shows
 /// only while something opens, closes or flies is seen; `watch 0` stops. A look is skipped while nothing that is
-/// drawn has changed since the last one, and looks only at what moves: what is at rest is for `fit`.
+/// drawn has changed since the last one, and looks only at what moves: what is at rest is for `fit`. What pops is
+/// looked for in every frame, as it shows only from one frame to the next.
 void Watch(const Line& line)
 {
     const float every = line.ArgumentCount() > 0 ? line.Number(0) : kWatchSeconds;
@@ -121,23 +131,30 @@ void Watch(const Line& line)
         return Player::SetWatcher({});
     struct Watching {
         std::string Place;
-        float Every;
+        float Every = 0;
         float Since = 0;
         float Elapsed = 0;
         std::uint64_t Seen = 0;
+        Survey::Pops Popped;
     };
-    auto watching = std::make_shared<Watching>(Watching{line.Place, every});
+    const auto watching = std::make_shared<Watching>();
+    watching->Place = line.Place;
+    watching->Every = every;
     Player::SetWatcher([watching] {
         watching->Since += Frame::kFixedStep;
         watching->Elapsed += Frame::kFixedStep;
+        const std::string_view place = executing.empty() ? watching->Place : executing;
+        if (staging)
+            watching->Popped.Forget();
+        else if (const std::vector<Survey::Finding> popped = watching->Popped.Look(); !popped.empty())
+            Judge(popped, place, fmt::format(", watched {:.2f} s in", watching->Elapsed));
         if (watching->Since + kStepSlack < watching->Every)
             return;
         watching->Since = 0;
         const std::uint64_t now = Survey::Fingerprint();
         if (std::exchange(watching->Seen, now) == now)
             return;
-        FitNow(executing.empty() ? watching->Place : executing, fmt::format(", watched {:.2f} s in", watching->Elapsed),
-               true);
+        FitNow(place, fmt::format(", watched {:.2f} s in", watching->Elapsed), true);
     });
 }
 
@@ -220,6 +237,10 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
+/// The commands that put the game where they say at once, as no player could.
+constexpr std::string_view kStagingCommands[] = {"size",   "begin", "bare",   "level", "home",
+                                                 "aboard", "sail",  "prompt", "set"};
+
 void Run(const Line& line)
 {
     const auto command = std::ranges::find(kCommands, line.Command(), &Command::Name);
@@ -229,6 +250,8 @@ void Run(const Line& line)
     const std::size_t fewest = most - std::ranges::count(command->Arguments, '[');
     if (line.ArgumentCount() < fewest || line.ArgumentCount() > most)
         throw Failure(fmt::format("expected {} {}", command->Name, command->Arguments));
+    staging = std::ranges::find(kStagingCommands, command->Name) != std::end(kStagingCommands);
+    const auto staged = std::unique_ptr<bool, void (*)(bool*)>(&staging, [](bool* was) { *was = false; });
     command->Run(line);
     ThrowIfFailureWasReported();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ inline constexpr float kSmallestReadableFontSize = 120;
 ///     SCREEN: covered: SUBJECT under OBJECT            SCREEN: cut: SUBJECT by the screen's|safe area's EDGE edge
 ///     SCREEN: off the board: tile PATH                 SCREEN: before its bar: SUBJECT in place while PATH slides in
 ///     SCREEN: crowded: LABEL touches BUTTON            SCREEN: cut: LABEL by its clip's EDGE edge
+///     SCREEN: uneven: LABEL smaller than its twin LABEL SCREEN: uneven: LABEL shrinks on BUTTON with room to grow
+///     SCREEN: pops: OBJECT appears at once|vanishes at once|jumps (see Pops)
 ///
 /// SCREEN is the name of the innermost page, pop-up or sheet of what is found (ui::PageOf), or else of the topmost node
 /// above it. A SUBJECT is `label PATH ["TERM"]`, `button PATH` or, under the interface, `tile PATH`; an OBJECT is one
@@ -55,6 +58,28 @@ std::vector<Finding> Findings();
 /// The findings of what moves, for a look between frames: what covers what, the board's tiles and the title bars.
 /// Crowding, cuts and texts that do not fit are for a screen at rest.
 std::vector<Finding> FindingsInMotion();
+/// What pops between frames, for a script that watches through motion. Fed every frame, it tells of each drawable of
+/// some size (a backdrop, a panel, a button, the board; not a text, a tile or a sparkle) that appeared at full
+/// strength, vanished or jumped in one frame while it showed, unless a mark says that the cut is meant (ui::MayPop). A
+/// fade or a slide of any length is none.
+class Pops {
+public:
+    Pops();
+    ~Pops();
+    Pops(const Pops&) = delete;
+    Pops& operator=(const Pops&) = delete;
+
+    /// Looks at the frame just drawn and gives what the one before it shows to have popped: whether a drawable went on
+    /// fading, growing or moving is seen only in the next frame. Nothing in the first frame that it looks at.
+    std::vector<Finding> Look();
+    /// Forgets what it saw: the next look sees the screen afresh, as at the first.
+    void Forget();
+
+private:
+    struct Tracks;
+    std::unique_ptr<Tracks> tracks;
+};
+
 /// Changes whenever anything that the survey looks at has, so that a survey of an unchanged screen may be skipped.
 std::uint64_t Fingerprint();
 /// Only the labels that leave their box even at their smallest, or shrink below a readable size.

@@ -58,6 +58,7 @@ Ref<Game> BuildGame(const Stage& stage)
     game->FlashScreen = flash.Add<SlicedSprite>("SC_UI", "ui_solid", kFlashSize, Tint::Glow);
     game->FlashScreen->SetColor(kFlashLight);
     ui::MayCover(flash, "a flash of light washes over the whole board for a moment");
+    ui::MayPop(flash, "an explosion's flash strikes at full strength and then fades");
     game->ComboCrateSparkleBurst = BuildBonusCrateSparkles(*Utils::objectManager->Parent_UpperCenterUI);
     BuildMessages(*game, overlay);
     // The level's own words over its board: in the interface so as to keep their size, and meant to lie over it.

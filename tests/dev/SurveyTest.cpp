@@ -8,17 +8,21 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
 #include "engine/storage/Files.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/PageScroll.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
 #include "match/Game.h"
+#include "shell/Game_UI.h"
 #include "support/Testing.h"
 
 #include <gtest/gtest.h>
@@ -476,6 +480,36 @@ TEST(SurveyBoard, TheInterfaceOverTheTilesOfAWaitingBoardIsFound)
     })) << fmt::format("{}", fmt::join(covered, "\n"));
 }
 
+TEST(SurveyBoard, ARisingTextIsJudgedWhileTheBoardIsBusyAndUnderWhatPassesOverIt)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Screen::SetSize(540, 960);
+    for (const Dev::Line& line : Dev::ParseScript(
+             "begin\nlevel 0 20\nwait 3\nmaybe ObjectivesPopupBackground 2\nuntil state WaitingForUser 20\nwait 1",
+             "board"))
+        Dev::Execute(line);
+    Utils::objectManager->ShowTextEffect_Game({0, 0}, "Well done!");
+    StepFrames(2);
+    const std::vector<Ref<Label>> labels = Dev::Survey::VisibleLabels();
+    const auto text =
+        std::ranges::find_if(labels, [](const Ref<Label>& label) { return label->Text() == "Well done!"; });
+    ASSERT_NE(text, labels.end());
+    // A disc of the interface on its way across the text, while the board clears a match.
+    const Vec2 pixel = Utils::Device->GameCamera->WorldToScreen((*text)->WorldBounds().Centre());
+    Node& passing = Utils::gameUI->Owner().AddChild("Passing");
+    ui::Picture(passing, {0, 0}, "ui_disc");
+    passing.SetWorldPosition(Vec3(Utils::Device->UICamera->ScreenToWorld(pixel), -5));
+    Tween::MoveLocalX(passing, passing.LocalPosition().x + 1, 5);
+    Utils::game->CurrentTileState = Game::TileState::RemovingMatches;
+    StepFrames(1);
+    const Lines covered = Found("covered");
+    EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& line) {
+        return line.starts_with("World: covered: label GameTextEffects/") &&
+               line.ends_with(" under sprite Interface/Game_UI/Passing/Picture \"ui_disc\"");
+    })) << fmt::format("{}", fmt::join(covered, "\n"));
+}
+
 TEST(KnownFindings, PatternsMatchWithStarsAndQuestionMarks)
 {
     struct Case {
@@ -573,6 +607,113 @@ TEST_F(SurveyTest, TheRunsRecordWhichEntriesTheyUseSoThatALeftOverOneFails)
     const std::string place = std::filesystem::weakly_canonical(list).string();
     EXPECT_EQ(unused->front().Place, place + ":3");
     EXPECT_EQ(Files::Read(used), "ran first\nused " + place + ":1\n") << "each use is told once a run";
+}
+
+TEST_F(SurveyTest, TwinCaptionsFittedApartAndWordsShrunkWithRoomToGrowAreUneven)
+{
+    // Two buttons of one size in a row on a wide page: both captions fit at full size.
+    ui::GreenButton(page, "Page_YesButton", {-110, 0}, "Yes", ui::kHalfButton);
+    const auto no = ui::RedButton(page, "Page_NoButton", {110, 0}, "No", ui::kHalfButton);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"), Lines{});
+
+    // Longer words shrink on one of them, far below its twin's size; the page leaves room for both buttons to widen.
+    no->Text->SetText("No thanks, never again");
+    StepFrames(1);
+    const std::string twin =
+        "Page: uneven: label Page_NoButton/Label/Text smaller than its twin label Page_YesButton/Label/Text";
+    EXPECT_EQ(Found("uneven"), Lines{twin});
+
+    // Words under a term that shrink, where the button could widen clear of its twin and the screen's edge.
+    const auto alone = ui::GreenButton(page, "Page_PlayButton", {0, 300}, Term("Prompt/YesPlease"), {120, 68});
+    alone->Text->SetFontSize(400);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"),
+              (Lines{twin, "Page: uneven: label Page_PlayButton/Label/Text \"Prompt/YesPlease\" shrinks on button "
+                           "Page_PlayButton with room to grow"}));
+
+    // Beside a neighbour that leaves it no room, it may shrink.
+    ui::GreenButton(page, "Page_NeighbourButton", {165, 300}, "Next", ui::kHalfButton);
+    StepFrames(1);
+    EXPECT_EQ(Found("uneven"), Lines{twin});
+}
+
+TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
+{
+    using Change = void (*)(SlicedSprite & panel, int frame);
+    struct Case {
+        const char* What;
+        /// Hidden at first, or else shown and at rest.
+        bool StartsHidden;
+        /// Done to the panel before each frame that is watched.
+        Change Done;
+        std::vector<std::string> Found;
+    };
+    const std::string at = "Page: pops: sprite Panel \"ui_solid\" ";
+    const Case cases[] = {
+        {"appears at once",
+         true,
+         [](SlicedSprite& p, int f) { p.Owner().SetActive(f >= 2); },
+         {at + "appears at once"}},
+        {"fades in",
+         true,
+         [](SlicedSprite& p, int f) {
+             p.Owner().SetActive(f >= 2);
+             p.SetAlpha(std::min(1.0f, 0.08f * static_cast<float>(f - 1)));
+         },
+         {}},
+        {"vanishes at once",
+         false,
+         [](SlicedSprite& p, int f) { p.Owner().SetActive(f < 2); },
+         {at + "vanishes at once"}},
+        {"fades out, the last of it at once",
+         false,
+         [](SlicedSprite& p, int f) { p.SetAlpha(f < 8 ? 1 - 0.12f * static_cast<float>(f) : 0); },
+         {}},
+        {"fades halfway out, then goes",
+         false,
+         [](SlicedSprite& p, int f) { p.SetAlpha(f < 4 ? 1 - 0.12f * static_cast<float>(f) : 0); },
+         {at + "vanishes at once"}},
+        {"jumps", false, [](SlicedSprite& p, int f) { Utils::SetLocalY(p.Owner(), f >= 3 ? 40 : 0); }, {at + "jumps"}},
+        {"slides",
+         false,
+         [](SlicedSprite& p, int f) { Utils::SetLocalY(p.Owner(), 20.0f * static_cast<float>(std::min(f, 12))); },
+         {}},
+        {"grows at once",
+         false,
+         [](SlicedSprite& p, int f) { p.SetSize(f >= 3 ? Vec2(400, 300) : Vec2(300, 200)); },
+         {at + "jumps"}},
+        {"marked as meant",
+         false,
+         [](SlicedSprite& p, int f) {
+             ui::MayPop(p.Owner(), "the panel is meant to strike");
+             p.Owner().SetActive(f < 2);
+         },
+         {}},
+        {"a sparkle",
+         false,
+         [](SlicedSprite& p, int f) {
+             p.SetSize({24, 24});
+             p.Owner().SetActive(f < 2);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto panel = ui::Sliced(page, {0, 0}, {300, 200}, "ui_solid");
+        panel->Owner().SetActive(!c.StartsHidden);
+        Dev::Survey::Pops pops;
+        std::vector<std::string> found;
+        for (int frame = 0; frame < 20; ++frame) {
+            c.Done(*panel, frame);
+            StepFrames(1);
+            for (const Dev::Survey::Finding& finding : pops.Look())
+                found.push_back(finding.Line);
+        }
+        EXPECT_EQ(found, c.Found);
+        panel->Owner().Destroy();
+        StepFrames(1);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/ClipArea.h"
 #include "engine/text/Label.h"
 #include "foundation/Utils.h"
+#include "foundation/effects/TextEffect.h"
 #include "foundation/ui/Screens.h"
 #include "level/board/GameBoard.h"
 #include "level/tile/Tile.h"
@@ -123,19 +124,38 @@ std::vector<Finding> Covered()
     return found;
 }
 
+namespace {
+
+/// Whether the node is on a text that rises or flies over the board, praise or a warning: read whatever the board is
+/// doing, and over whatever passes.
+bool Rises(const Node& node)
+{
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Get<TextEffect>())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 /// What the player must see or touch in the world where the camera cannot be dragged to bring it clear: on a level's
 /// board, while it waits for the player's move, its tiles with what stands on them and the level's labels and buttons,
 /// judged against the interface's paint over them. The island can be dragged from under the interface; a pop-up or
 /// the guide's bubble over the board holds the player's turn while it is open, and the board waits behind it; what
-/// passes over the board on its way (a card that rises to be presented) is judged where it comes to rest.
+/// passes over the board on its way (a card that rises to be presented) is judged where it comes to rest. A text that
+/// rises on the board is read at once, whatever the board is doing, and what passes over it, an effect or a reward on
+/// its way, is judged as it passes.
 std::vector<Finding> Across()
 {
     std::vector<Finding> found;
+    if (!Utils::game)
+        return found;
     // Once the goal is reached or the limit spent, the board waits for no move: its celebration may fall over it. While
     // its camera moves to make room or give it back, the board takes no touch either.
-    if (!Utils::game || Utils::game->CurrentTileState != Game::TileState::WaitingForUser ||
-        !Utils::game->BoardIsSettled() || Utils::game->CheckForGameWon() || Utils::game->CheckForGameOver())
-        return found;
+    const bool waits = Utils::game->CurrentTileState == Game::TileState::WaitingForUser &&
+                       Utils::game->BoardIsSettled() && !Utils::game->CheckForGameWon() &&
+                       !Utils::game->CheckForGameOver();
     const std::vector<View>& views = Views();
     const std::vector<const Camera*> interface = InterfaceCameras();
     for (auto back = views.begin(); back != views.end(); ++back) {
@@ -144,8 +164,14 @@ std::vector<Finding> Across()
         std::vector<Subject> subjects = TilesIn(*back);
         if (subjects.empty())
             continue;
-        std::ranges::copy(Subjects(*back), std::back_inserter(subjects));
+        if (!waits)
+            subjects.clear();
+        for (const Subject& subject : Subjects(*back)) {
+            if (waits || Rises(*subject.Owner))
+                subjects.push_back(subject);
+        }
         for (const Subject& subject : subjects) {
+            const bool rises = Rises(*subject.Owner);
             // From the front: a backdrop puts the subject out of play, and all that is drawn before the backdrop.
             bool outOfPlay = false;
             for (auto front = views.rbegin(); !outOfPlay && &*front != &*back; ++front) {
@@ -158,7 +184,7 @@ std::vector<Finding> Across()
                         break;
                     const Facts& facts = FactsOf(over);
                     if (facts.IsCopy || !facts.Bounds.Overlaps(area) || ui::PageOf(const_cast<Node&>(over.Owner())) ||
-                        IsPassing(over.Owner()) || IntendedOver(over.Owner(), *subject.Owner) ||
+                        (!rises && IsPassing(over.Owner())) || IntendedOver(over.Owner(), *subject.Owner) ||
                         !Hides(over, area, subject.Parts, toFront.Back()))
                         continue;
                     found.push_back(

@@ -34,16 +34,6 @@ bool PaintsNear(const Drawable& drawable, const Rect& area)
     return false;
 }
 
-/// The panel or picture that a widget lies on: the nearest node above it that draws.
-const Node* BackingOf(const Node& node)
-{
-    for (const Node* step = WidgetOf(node).Parent(); step; step = step->Parent()) {
-        if (step->Get<Drawable>())
-            return step;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 /// Labels that touch the rim of another widget's part, in front of them or behind: a caption that runs onto the next

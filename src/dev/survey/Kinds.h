@@ -23,5 +23,7 @@ std::vector<Finding> ClippedAtRest();
 std::vector<Finding> OffTheBoard();
 /// Texts and buttons in place on a title bar's rest while the bar slides.
 std::vector<Finding> BeforeItsBar();
+/// Twin captions fitted at sizes apart, and captions shrunk on buttons that have room to grow.
+std::vector<Finding> Uneven();
 
 } // namespace Dev::Survey

@@ -457,6 +457,15 @@ bool FliesOver(const Node& cover, const Node& subject)
     return false;
 }
 
+const Node* BackingOf(const Node& node)
+{
+    for (const Node* step = WidgetOf(node).Parent(); step; step = step->Parent()) {
+        if (step->Get<Drawable>())
+            return step;
+    }
+    return nullptr;
+}
+
 bool BelongTogether(const Node& cover, const Node& subject)
 {
     return (IsWithin(subject, WidgetOf(cover)) || IsWithin(cover, WidgetOf(subject))) && !FliesOver(cover, subject);

@@ -173,6 +173,8 @@ const Node& WidgetOf(const Node& node);
 /// another stays a part of it.
 bool FliesOver(const Node& cover, const Node& subject);
 bool BelongTogether(const Node& cover, const Node& subject);
+/// The panel or picture that a widget lies on: the nearest node above it that draws.
+const Node* BackingOf(const Node& node);
 /// The reason why what `cover` draws may lie over `node`, when its layout says so.
 const std::string* IntendedOver(const Node& cover, const Node& node);
 

@@ -123,7 +123,7 @@ std::vector<Finding> Survey(std::initializer_list<std::vector<Finding> (*)()> ki
 
 std::vector<Finding> Findings()
 {
-    return Survey({UnfitLabels, Covered, Across, Crowded, Cut, ClippedAtRest, OffTheBoard, BeforeItsBar});
+    return Survey({UnfitLabels, Uneven, Covered, Across, Crowded, Cut, ClippedAtRest, OffTheBoard, BeforeItsBar});
 }
 
 std::vector<Finding> FindingsInMotion()

@@ -59,6 +59,14 @@ void MayPassOver(NodeArg reward, Ref<Node> bar)
         MayCoverNoMore(reward, kPasses);
 }
 
+void MayPop(NodeArg node, std::string reason)
+{
+    if (const Ref<IntendedPop> own = node->Get<IntendedPop>())
+        own->Reason = std::move(reason);
+    else
+        node->Add<IntendedPop>(std::move(reason));
+}
+
 void MarkCarried(NodeArg node, Ref<Node> carrier)
 {
     if (const Ref<Carried> own = node->Get<Carried>())

@@ -40,6 +40,19 @@ inline constexpr std::string_view kLandsOnItsCounter =
 /// What `reward` draws may lie over the counters of `bar` that it flies past on its way to its own; null ends it.
 void MayPassOver(NodeArg reward, Ref<Node> bar);
 
+/// Shown or hidden at once, or moved in one step, on purpose: what the node and its descendants draw may appear at full
+/// strength, vanish or jump from one frame to the next.
+class IntendedPop : public Component {
+public:
+    explicit IntendedPop(std::string reason) : Reason(std::move(reason)) {}
+
+    std::string Reason;
+};
+
+/// What `node` draws may appear, vanish or jump in one frame, such as a flash that is meant to strike; a fade or a
+/// slide needs no mark.
+void MayPop(NodeArg node, std::string reason);
+
 /// The node is carried along by `carrier` while that moves, as a counter that rests in a sliding bar keeps to it: the
 /// survey sees it on its way as long as the carrier is. Null ends it.
 class Carried : public Component {

@@ -22,6 +22,8 @@ constexpr float kShrinkOvershoot = 0.6f;
 constexpr float kVanishSeconds = 0.01f;
 constexpr float kLingerSeconds = 1.2f;
 constexpr float kLingerFadeSeconds = 1;
+/// A backdrop that fades by itself as its window goes.
+constexpr float kBackdropFadeSeconds = 0.45f;
 
 struct Slide {
     float Seconds;
@@ -244,6 +246,18 @@ void DialogPopup::CloseWithBlockingBackgroundSlower(bool animate)
         StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, Background_Blocking_Alpha, 0, kLingerFadeSeconds,
                                              kLingerSeconds));
     }
+}
+
+void DialogPopup::CloseFadingBackdrop(bool animate)
+{
+    if (!ShrinkAway(animate, kBackdropFadeSeconds))
+        return;
+    Tween::Scale(Window, Vec3(0), kVanishSeconds).Delay(kPopSeconds);
+    if (!Background_Blocking)
+        return;
+    Background_Blocking->SetActive(true);
+    LeanFade::Fade(Background_Blocking, Background_Blocking_Alpha, 0, kBackdropFadeSeconds, LeanFade::ActionOnEnd::None,
+                   false, true);
 }
 
 bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)

@@ -89,6 +89,9 @@ public:
     void Close(bool animate);
     /// The backdrop lingers for two seconds after the window has gone.
     void CloseWithBlockingBackgroundSlower(bool animate);
+    /// For a window whose contents fly off as it goes: the backdrop fades on a gentle curve of its own, a little past
+    /// the window, rather than with the window's shrink, which drops it at the very end.
+    void CloseFadingBackdrop(bool animate);
 
     Ref<Node> Window;
     float Background_Blocking_Alpha = kBackdropAlpha;

@@ -106,6 +106,7 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
     SetActive(counter.Parent()->ActiveInHierarchy());
     ui::MayLandOn(Owner(), counter);
     ui::MayPassOver(Owner(), nullptr);
+    ui::MayPop(Owner(), "a reward that lands is swallowed by its counter in a burst of sparkles");
 
     Node& mover = *MovementParent;
     Tween::Cancel(mover);

@@ -148,10 +148,15 @@ void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
         Tween::Cancel(GuideAnchor);
         GuideAnchor->SetLocalPosition({at, GuideAnchor->LocalPosition().z});
         GuideAnchor->SetLocalScale({scale, scale, 1});
+        BuildingBubble->AimTail();
         return;
     }
     Tween::MoveLocalY(GuideAnchor, at.y, kRiseSeconds).Ease(Ease::InOutQuad);
-    Tween::Scale(GuideAnchor, scale, kRiseSeconds).Ease(Ease::InOutQuad);
+    // The choice's tail keeps to its corner of the bubble as the stack scales, and turns to the guide once it has.
+    Tween::Scale(GuideAnchor, scale, kRiseSeconds).Ease(Ease::InOutQuad).OnComplete([bubble = BuildingBubble] {
+        if (bubble)
+            bubble->AimTail();
+    });
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
 #include "support/Testing.h"
 
@@ -119,6 +120,19 @@ TEST(GuideOnTheIsland, PointsAtTheNewSiteAboveItsChoice)
     EXPECT_NEAR(tip.x, siteOnScreen.x, 1);
     EXPECT_GT(siteOnScreen.y, tip.y);
     EXPECT_FALSE(words.Tail->Owner().ActiveSelf());
+}
+
+TEST_F(Tutorial, TheChoiceOfBuildingsPointsAtTheGuideOnceItsStackHasSettled)
+{
+    Screen().ShowTutorial(HomeIslandBuildOption, "12,14");
+    StepSeconds(8);
+    const TutorialBuildingBubble& choice = *Screen().BuildingBubble;
+    ASSERT_TRUE(choice.IsActive());
+    ASSERT_TRUE(choice.Tail->Owner().ActiveSelf());
+    // Over the guide, or as near as the bubble's corner lets it come, however the stack was scaled to fit.
+    const float guide = choice.Owner().World().Unapply(Screen().Guide->Owner().WorldPosition()).x;
+    const float reach = choice.Background->Size().x / 2 - 40;
+    EXPECT_NEAR(choice.Tail->Owner().LocalPosition().x, std::clamp(guide, -reach, reach), 0.01f);
 }
 
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
