@@ -6,6 +6,7 @@ namespace Engine {
 class ButtonLock;
 class Drawable;
 class ParticleSystem;
+class Tween;
 } // namespace Engine
 
 namespace Island {
@@ -149,6 +150,8 @@ public:
 private:
     Node& Moving() const override { return *Dialog; }
     void Gone() override;
+    /// Moves the sheet's top to `y`, never higher than Room() allows.
+    Tween SlideTo(float y, float seconds);
 
     bool _up = false;
 };
