@@ -236,7 +236,8 @@ void GiveUnlimitedLives(int seconds)
     ValidateTimers();
     // Time that waits for a clock set back is added to at its own end: stamped by that clock, it would all be gone
     // once the clock was put right.
-    const bool waits = !HasUnlimitedLives() && save.UnlimitedLivesEndTime > DateTime::UtcNow();
+    const bool waits =
+        save.UnlimitedLivesMaxSeconds > 0 && !HasUnlimitedLives() && save.UnlimitedLivesEndTime > DateTime::UtcNow();
     save.UnlimitedLivesMaxSeconds = SaturatingSum(seconds, UnlimitedLivesSecondsLeft());
     save.UnlimitedLivesEndTime = waits ? save.UnlimitedLivesEndTime.AddSeconds(seconds)
                                        : DateTime::UtcNow().AddSeconds(save.UnlimitedLivesMaxSeconds);
