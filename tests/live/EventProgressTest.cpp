@@ -163,6 +163,24 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
 
+// The points of a level during which its event ended are counted to that event, and then the menu moves on as a new
+// start would, without waiting for the sheet to be opened and closed.
+TEST(EventProgress, AnEventThatEndedDuringItsLevelLeavesTheMenuOnceItsPointsAreCounted)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 50, DateTimeKind::Local));
+    PlayerSave& save = *Utils::playerSave;
+    save.EventProgressQueue = 20;
+    save.LastLevelPlayedWasAnEvent = true;
+    Testing::StepSeconds(15);
+    ASSERT_TRUE(screen.IsFullHomeUIActive()) << "the points are still to be counted";
+    screen.UpdateProgress();
+    Testing::StepSeconds(4);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_EQ(save.ActiveEventID, -1);
+    ASSERT_TRUE(save.EventHistory.contains(146));
+    EXPECT_EQ(save.EventHistory[146].Progress, 20);
+}
+
 /// An event running, and a time before its start to which the clock is set back.
 struct ClockSetBack {
     int EventID;
