@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Button.h"
@@ -179,6 +180,22 @@ TEST(EventProgress, AnEventThatEndedDuringItsLevelLeavesTheMenuOnceItsPointsAreC
     EXPECT_EQ(save.ActiveEventID, -1);
     ASSERT_TRUE(save.EventHistory.contains(146));
     EXPECT_EQ(save.EventHistory[146].Progress, 20);
+}
+
+// Back in the game with the clock set back before the start of the event that the menu shows, the menu shows it coming,
+// as a new start would, and shows it running again once the clock is put right.
+TEST(EventProgress, TheMenuFollowsAClockSetBackBeforeItsEventsStart)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 3, 13, 0, 0, DateTimeKind::Local));
+    ASSERT_TRUE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(-3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_FALSE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsFullHomeUIActive());
+    EXPECT_EQ(Utils::playerSave->ActiveEventID, 146);
 }
 
 /// An event running, and a time before its start to which the clock is set back.
