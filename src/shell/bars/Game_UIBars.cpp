@@ -5,6 +5,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/TopBars.h"
@@ -225,7 +226,8 @@ Routine Game_UI::CountLevelDiamondsDown(int from)
         co_await Seconds(kStepSeconds);
     }
     levelDiamondsShown.reset();
-    DiamondLabel_Game->SetTextAndPulse(Culture::Grouped(Utils::Diamonds), true);
+    DiamondLabel_Game->SetText(Culture::Grouped(Utils::Diamonds));
+    AnimationUtils::UpBounceText(DiamondLabel_Game);
 }
 
 void Game_UI::ShowDiamondsLabelSparkle()

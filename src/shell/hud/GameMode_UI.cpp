@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Culture.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
@@ -85,7 +86,9 @@ Routine GameMode_UI::CountTurnsUp()
     co_await Seconds(kBeforeTurnsCount);
     while (turnsShown < GameState::TurnsRemaining()) {
         turnsShown = std::min(turnsShown + 1, GameState::TurnsRemaining());
-        TurnsRemainingLabel->SetTextAndPulse(Culture::Grouped(turnsShown), true);
+        // A bounce alone: the count's sparkles would spill over the board's top row.
+        TurnsRemainingLabel->SetText(Culture::Grouped(turnsShown));
+        AnimationUtils::UpBounceText(TurnsRemainingLabel);
         co_await Seconds(kSecondsPerTurnCounted);
     }
     ShowTurns(GameState::TurnsRemaining());
