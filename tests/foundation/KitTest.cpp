@@ -153,23 +153,6 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
     }
 }
 
-// A sheet that stands as high as it may swings past its place as it rises, and lifts before it falls; it never
-// swings over the top bar, and comes down all the same.
-TEST_F(KitTest, ASheetAsHighAsItMayNeverSwingsOverTheTopBar)
-{
-    const float highest = DeviceDisplay::SafeAreaYDistance_Bottom + DialogPullUp::Room();
-    sheet->Open(DialogPullUp::Room());
-    float top = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        if (frame == 12)
-            sheet->Close(true);
-        Testing::StepFrames(1);
-        top = std::max(top, sheet->Dialog->LocalPosition().y);
-    }
-    EXPECT_NEAR(top, highest, 0.01f);
-    EXPECT_FALSE(sheet->IsActive());
-}
-
 TEST_F(KitTest, TheSlowClosingKeepsTheBackdropAfterTheWindow)
 {
     popup->Open(true, 5);

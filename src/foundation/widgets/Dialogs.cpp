@@ -301,7 +301,8 @@ void DialogPullUp::Open(float height, bool openSlower)
 
     const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;
     Utils::SetLocalY(Dialog, kSheetHiddenY);
-    SlideTo(DeviceDisplay::SafeAreaYDistance_Bottom + height, openSlower ? slide.SlowerSeconds : slide.Seconds)
+    Tween::MoveLocalY(Dialog, DeviceDisplay::SafeAreaYDistance_Bottom + height,
+                      openSlower ? slide.SlowerSeconds : slide.Seconds)
         .Ease(Ease::OutBack)
         .Overshoot(slide.Overshoot);
 
@@ -324,17 +325,7 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
-    SlideTo(kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack);
-}
-
-Tween DialogPullUp::SlideTo(float y, float seconds)
-{
-    // The rise swings past its end, and the fall first lifts the sheet; a sheet that stands as high as it may would
-    // swing its title and close button over the menu's top bar, or off the screen. Its travel stops there instead,
-    // keeping its easing and timing everywhere else.
-    const float highest = DeviceDisplay::SafeAreaYDistance_Bottom + Room();
-    return Tween::Value(Dialog, Dialog->LocalPosition().y, y, seconds,
-                        [dialog = Dialog, highest](float at) { Utils::SetLocalY(dialog, std::min(at, highest)); });
+    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack);
 }
 
 } // namespace Island

@@ -6,7 +6,6 @@ namespace Engine {
 class ButtonLock;
 class Drawable;
 class ParticleSystem;
-class Tween;
 } // namespace Engine
 
 namespace Island {
@@ -150,8 +149,6 @@ public:
 private:
     Node& Moving() const override { return *Dialog; }
     void Gone() override;
-    /// Moves the sheet's top to `y`, never higher than Room() allows.
-    Tween SlideTo(float y, float seconds);
 
     bool _up = false;
 };
