@@ -16,7 +16,6 @@
 #include "shop/IAPDefinitions.h"
 
 #include <filesystem>
-#include <numeric>
 
 namespace Dev {
 
@@ -57,7 +56,7 @@ constexpr Statistic kSpends[] = {
 };
 enum Purpose { Lives, Continue, PowerUp, Building, EventTickets, DailyChallenge };
 
-/// A refill of lives or a purchase of tickets brings this many at least.
+/// What one purchase of tickets brings, and one of a power-up.
 constexpr int kTicketsPerPurchase = 3;
 constexpr int kPowerUpsPerPurchase = 3;
 /// Clocks are compared to the second.

@@ -31,7 +31,7 @@ struct Holdings {
     int Bought = 0; ///< Of those gained, the ones that came with a purchase.
     int Spent = 0;
     Spends SpentOn{};
-    /// What the game asks now for a power-up, a continue, a refill of lives, tickets and a daily challenge.
+    /// What the game asks now for each power-up and for a continue; its other prices are fixed.
     PowerUps PowerUpPrices{};
     int ContinuePrice = 0;
     int Continues = 0; ///< Bought so far.

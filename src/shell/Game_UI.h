@@ -186,6 +186,7 @@ public:
     /// Flies hearts out of the lives screen, has `grant` add them, and closes that screen. On the game-over screen it
     /// then retries the level, and answers true.
     bool GiveLives(int count, void (*grant)(), bool animateClose);
+    Routine RetryOnceTheHeartsHaveLanded(int count);
 
     // After a rewarded video
 

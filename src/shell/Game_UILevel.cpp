@@ -48,11 +48,15 @@ constexpr float kSeaFadeSpeed = 0.5f;
 constexpr Vec3 kLimitPosition{100, -120, 0};
 constexpr Vec3 kLimitPositionAlone{100, -50, 0};
 
-enum class EntryPrice { Nothing, Life, Ticket };
+/// A test of the level editor is played on a record that is put back afterwards, so it neither needs nor takes a
+/// life or a ticket.
+enum class EntryPrice { Nothing, Life, Ticket, Test };
 
 /// None for a level of no known kind, which cannot be played.
 std::optional<EntryPrice> PriceOfLevel()
 {
+    if (Utils::levelEditor && Utils::levelEditor->IsTestPlaying())
+        return EntryPrice::Test;
     if (GameRules::IsDailyChallengeLevel)
         return EntryPrice::Nothing;
     if (GameRules::IsCoreLevel() || GameRules::IsTouristLevel())
@@ -78,6 +82,8 @@ bool CheckEntryPrice([[maybe_unused]] Game_UI& hub)
 void PayEntryPrice()
 {
     const std::optional<EntryPrice> price = PriceOfLevel();
+    if (price == EntryPrice::Test)
+        return;
     if (price == EntryPrice::Nothing)
         Utils::playerSave->Stat_TotalDailyChallengeGamesPlayed += 1;
     else if (price == EntryPrice::Ticket)
@@ -175,7 +181,7 @@ void Game_UI::RetryGame()
     // board behind it.
     if (IsLoadingLevel() || !CheckEntryPrice(*this))
         return;
-    GameOverScreen->Hide();
+    GameOverScreen->HideAnimated();
 
     // Playing has used up parts of the definition in GameRules.
     LevelDefinitions::SetRules(

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Camera.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/TopBars.h"
+#include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/balloon/HotAirBalloon.h"
@@ -19,8 +21,23 @@ namespace {
 
 /// From the interface's camera: high enough to clear the offer's sheet, which is still closing below the middle.
 constexpr Vec3 kBalloonRewardOffset{0, 240, 1.2f};
+/// How far above the reward the diamonds' fountain throws them.
+constexpr float kFountainRise = 300;
 constexpr int kFreeOfferSparkles = 10;
 constexpr int kVideoOfferSparkles = 51;
+/// Once the lives pop-up has shrunk away, for its backdrop to clear before the clouds come.
+constexpr float kAfterThePopUpHasGone = 0.1f;
+
+/// Where the reward shows, raised well above the place that the offer gives it, so as to clear its closing sheet, but
+/// on a short screen only so far that its fountain stays under the top bar, rather than spill over its counters.
+Vec3 BalloonRewardPosition()
+{
+    const float barFoot =
+        Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
+    Vec3 offset = kBalloonRewardOffset;
+    offset.y = std::min(offset.y, barFoot - kFountainRise);
+    return Utils::Device->UICamera->Owner().WorldPosition() + offset;
+}
 
 } // namespace
 
@@ -36,15 +53,23 @@ bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)
 {
     const bool retrying = GameOverScreen->IsActive();
     const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
-    StartRoutine(retrying ? BuyLivesAnimation->ShowAnimationForGame(from, count)
-                          : BuyLivesAnimation->ShowAnimationForMenu(from, count));
+    // The flights read the lives before they are added.
+    StartRoutine(retrying ? RetryOnceTheHeartsHaveLanded(count) : BuyLivesAnimation->ShowAnimationForMenu(from, count));
     grant();
-    BuyLivesScreen->Show(false, false, retrying || animateClose);
-    if (retrying) {
-        delayLevelStart = true;
-        RetryGame();
-    }
+    if (!retrying)
+        BuyLivesScreen->Show(false, false, animateClose);
     return retrying;
+}
+
+Routine Game_UI::RetryOnceTheHeartsHaveLanded(int count)
+{
+    // The wait that the level's start would make for the hearts comes first, with the lives pop-up and the end screen
+    // left open for them to land on its count, rather than take both away at once and leave the hearts in an empty
+    // sky. The try is the same, a moment later.
+    co_await BuyLivesAnimation->ShowAnimationForRetry(count);
+    BuyLivesScreen->Show(false, false, true);
+    co_await Seconds(DialogPopup::kShrinkSeconds + kAfterThePopUpHasGone);
+    RetryGame();
 }
 
 void Game_UI::RewardGameOverDoubler([[maybe_unused]] bool earned)
@@ -74,8 +99,7 @@ void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
     Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? VideoAds::BalloonOfferResult::FreeOption
                                                      : VideoAds::BalloonOfferResult::WatchedAd);
     using enum Utils::DiamondSource;
-    GiveReward_DiamondsToCounter(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer,
-                                 Utils::Device->UICamera->Owner().WorldPosition() + kBalloonRewardOffset,
+    GiveReward_DiamondsToCounter(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer, BalloonRewardPosition(),
                                  isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
     Utils::worldScreen->HotAirBalloon->ShowEmpty();
 }

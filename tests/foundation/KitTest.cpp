@@ -91,6 +91,25 @@ TEST_F(KitTest, AClosingPopupsBackdropGoesAsItsWindowShrinks)
     EXPECT_EQ(backdrop->Alpha(), 0);
 }
 
+TEST_F(KitTest, ABackdropThatFadesByItselfThinsEvenlyAndOutlastsItsWindow)
+{
+    popup->Open(false);
+    popup->CloseFadingBackdrop(true);
+    const auto& backdrop = popup->Background_Blocking;
+    float before = backdrop->Alpha();
+    float steepest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        Testing::StepFrames(1);
+        steepest = std::max(steepest, before - backdrop->Alpha());
+        before = backdrop->Alpha();
+    }
+    EXPECT_LT(steepest, 0.1f) << "no frame drops much of the dim";
+    EXPECT_EQ(popup->Window->LocalScale().x, 0) << "the window has gone";
+    EXPECT_GT(backdrop->Alpha(), 0) << "the dim outlasts the window";
+    StepSeconds(0.1f);
+    EXPECT_FALSE(popup->IsActive() || backdrop->ActiveSelf());
+}
+
 TEST_F(KitTest, OpeningCancelsWhatAClosingHadStillToDo)
 {
     popup->Open(false);
@@ -207,6 +226,39 @@ TEST_F(KitTest, TwinsShowAtTheSizeOfTheOneThatHasToShrinkMost)
     EXPECT_NEAR(shrunk, longer, 1);
     EXPECT_FALSE(other->ParentText->Overflows());
     EXPECT_EQ(sizes("No").first, alone) << "both grow back";
+}
+
+TEST_F(KitTest, TwinButtonsGrowTogetherBeforeTheirWordsShrink)
+{
+    const auto [twins, retry, home] = Scene::Build([&] {
+        const auto first =
+            ui::GreenButton(popup->Window, "First", {-100, -80}, ui::Icon("icon_retry", "Retry"), {168, 68});
+        const auto second =
+            ui::BlueButton(popup->Window, "Second", {100, -80}, ui::Icon("icon_home", "Home"), {168, 68});
+        return std::tuple(ui::Twins(popup->Window, {first, second}, 230), first, second);
+    });
+    popup->Open(false);
+    const float own = home->Text->ParentText->Style().FontSize;
+    const auto show = [&, twins = twins, retry = retry, home = home](const char* words) {
+        home->Text->SetText(words);
+        Testing::StepFrames(1);
+        EXPECT_EQ(retry->Background->Size().x, twins->Width()) << words;
+        EXPECT_EQ(home->Background->Size().x, twins->Width()) << words;
+        EXPECT_EQ(home->Collider->Size.x, twins->Width()) << words;
+        EXPECT_NEAR(retry->Text->ParentText->Layout().FontSize, home->Text->ParentText->Layout().FontSize, 1) << words;
+        return home->Text->ParentText->Layout().FontSize;
+    };
+    EXPECT_EQ(show("Home"), own);
+    EXPECT_EQ(twins->Width(), 168);
+    // Longer words first widen both, and shrink only once the widest is reached.
+    EXPECT_EQ(show("Homeward"), own);
+    EXPECT_GT(twins->Width(), 168);
+    EXPECT_LT(twins->Width(), 230);
+    EXPECT_LT(show("Back to the island"), 0.9f * own);
+    EXPECT_EQ(twins->Width(), 230);
+    EXPECT_FALSE(home->Text->ParentText->Overflows());
+    show("Home");
+    EXPECT_EQ(twins->Width(), 168) << "both narrow again";
 }
 
 TEST_F(KitTest, TwinsOutOfViewAreFittedAsTheyComeIntoView)

@@ -48,6 +48,19 @@ TEST_F(Widgets, TheSkyStaysWholeWhileTheCloudsPartAndThenClearsQuickly)
     EXPECT_EQ(clouds->SkyBackground->Alpha(), 1);
     StepSeconds(0.14f);
     EXPECT_EQ(clouds->SkyBackground->Alpha(), 0);
+
+    // While it thins it is a pale mist, not a blue like the sea's, which would leave the sea clear before the island;
+    // closed again meanwhile, it is the sky's own blue.
+    clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    const Color closed = clouds->SkyBackground->GetColor();
+    clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    StepSeconds(0.25f);
+    const Color thinning = clouds->SkyBackground->GetColor();
+    EXPECT_GT(thinning.a, 0.2f);
+    EXPECT_GT(thinning.r, closed.r + 0.3f);
+    clouds->ChangeDisplayState(Closed, true, CloudBackgroundScreen::TitleBarType::None, 1, false);
+    StepSeconds(1);
+    EXPECT_EQ(clouds->SkyBackground->GetColor(), closed);
 }
 
 TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)
@@ -64,6 +77,29 @@ TEST_F(Widgets, APagesCornerComesInWithItsTitleBar)
     EXPECT_NEAR(corner->LocalPosition().y, clouds->TitleBar->LocalPosition().y, 15) << "a frame behind at most";
     StepSeconds(1);
     EXPECT_EQ(corner->LocalPosition().y, 0);
+}
+
+// Closing over the island, neither the title bar nor the page on the sky comes in before the sky hides the island.
+TEST_F(Widgets, APageAndItsTitleBarComeOnlyOnceTheSkyIsWhole)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto [clouds, page] = Scene::Build([&] {
+        const auto clouds = BuildCloudBackgroundScreen(*stage.Interface);
+        return std::pair(clouds, Ref<Node>(ui::Page(stage.Interface, "Page")));
+    });
+    clouds->ChangeDisplayState(Opened, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    clouds->ChangeDisplayState(Closed, true, CloudBackgroundScreen::TitleBarType::VIP, 1, true);
+    clouds->StartRoutine(BringInOnceSkyCovers(page));
+    bool cameIn = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Testing::StepFrames(1);
+        const bool whole = clouds->SkyBackground->Alpha() >= 1;
+        const bool barMoved = clouds->TitleBar->LocalPosition().y < 195;
+        cameIn = cameIn || page->LocalScale().x > 0;
+        EXPECT_TRUE(whole || (!barMoved && page->LocalScale().x == 0)) << frame;
+    }
+    EXPECT_TRUE(cameIn);
+    EXPECT_EQ(clouds->TitleBar->LocalPosition().y, 0);
 }
 
 class Scrolling : public Testing::OnStage {

@@ -1,15 +1,23 @@
+#include "app/Options.h"
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/BuildingSelectScreen.h"
+#include "island/choosers/DecorationScreen.h"
 #include "island/choosers/HorizontalSlider.h"
 #include "island/choosers/UnlockBuildingScreen.h"
 #include "island/people/Emoji.h"
@@ -151,6 +159,105 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
     }
 }
 
+// On a short screen the card's close button rests just above the menu's foot bar, and comes into sight on its way up
+// with that same gap, never touching the bar.
+TEST(BuildingCard, ItsCloseButtonNeverTouchesTheFootBarAsItFliesIn)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "card"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14");
+    const BuildingSelectScreen& card = *Utils::gameUI->BuildingSelectScreen;
+    const float barTop = Utils::Device->UICamera->Owner().WorldPosition().y - Utils::Device->GameScreenHeight / 2 +
+                         DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot;
+    constexpr float kRadius = 34;
+    constexpr float kGap = 6;
+    for (int frame = 0; frame < 25; ++frame) {
+        play("wait 0.02");
+        const Node& room = card.FlyInRoom->Owner();
+        const float shownFrom = std::max(card.BuildingInfoCloseButton->WorldPosition().y - kRadius,
+                                         room.World().Apply(Vec3(card.FlyInRoom->Area.Min, 0)).y);
+        if (card.BuildingInfoCloseButton->WorldPosition().y + kRadius > shownFrom) {
+            EXPECT_GT(shownFrom, barTop + kGap) << frame;
+        }
+    }
+}
+
+// The title over new items is as large in every language: the ribbon is wide enough that even the Russian one need
+// not shrink.
+TEST(NewItems, TheirTitleShrinksInNoLanguage)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    std::ranges::for_each(Dev::ParseScript("home 3", "titles"), Dev::Execute);
+    std::vector<Ref<Label>> titles = Utils::gameUI->BuildingSelectScreen->NewUnlocksLabel->GetAllInChildren<Label>();
+    std::erase_if(titles, [](const Ref<Label>& label) { return label->TermKey() != "Building/NewUnlocks"; });
+    ASSERT_FALSE(titles.empty());
+    for (const char* language : {"English", "German", "Russian", "Japanese"}) {
+        Localisation::SetLanguage(language);
+        for (const Ref<Label>& title : titles)
+            EXPECT_EQ(title->Layout().FontSize, title->Style().FontSize) << language;
+    }
+    Localisation::SetLanguage("English");
+}
+
+// The list's close button stands where the menu's foot bar was: it comes only once the bar has slid away, rather than
+// out from behind it, bright, while the bar is still there under the dim.
+TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "list"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14\nwait 1\npress BuildingInfo_ChangeButton");
+    const float foot = -Utils::Device->GameScreenHeight / 2;
+    const Node& close = *Utils::gameUI->BuildingSelectScreen->DecorationScreen->CloseButton;
+    bool shown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        play("wait 0.02");
+        const float barTop = Utils::gameUI->LowerUI->LocalPosition().y + foot + ui::Reach.MenuFoot;
+        constexpr float kButtonRadius = 34;
+        const float buttonTop = close.LocalPosition().y + kButtonRadius;
+        if (buttonTop > foot) {
+            shown = true;
+            EXPECT_LE(barTop, foot) << frame;
+        }
+    }
+    EXPECT_TRUE(shown);
+}
+
+// On a tall phone the pizzeria's list of seven is longer than its window: the window still reaches down to the close
+// button, and the row that it cuts shows its card's picture whole above the name, a glimpse of more below.
+TEST(BuildingCard, ATallListReachesItsCloseButtonAndGlimpsesItsNextPictureWhole)
+{
+    App::Options options;
+    options.Take("--size", "1080x2340");
+    options.Take("--insets", "119,86");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    std::ranges::for_each(Dev::ParseScript("home 10\nwait 2\ncell 14 19\nwait 1\n"
+                                           "press BuildingInfo_ChangeButton\nwait 1.5",
+                                           "tall"),
+                          Dev::Execute);
+    const DecorationScreen& list = *Utils::gameUI->BuildingSelectScreen->DecorationScreen;
+    const Rect window = list.ListWindow->Area;
+    constexpr float kCardHeight = 228;
+    constexpr float kCloseRadius = 34;
+    constexpr float kRoomAboveTheButton = 30;
+    EXPECT_LT(window.Min.y - (list.CloseButton->LocalPosition().y + kCloseRadius), kRoomAboveTheButton);
+    float glimpsed = 0;
+    for (const Ref<BuildingSelectCard>& card : list.allCards) {
+        const float middle = card->Owner().WorldPosition().y - list.ListWindow->Owner().WorldPosition().y;
+        if (card->ActiveSelf() && middle - kCardHeight / 2 < window.Min.y)
+            glimpsed = std::max(glimpsed, (middle + kCardHeight / 2 - window.Min.y) / kCardHeight);
+    }
+    EXPECT_GT(glimpsed, 0.55f);
+    EXPECT_LT(glimpsed, 0.62f);
+}
+
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
 {
     const struct {
@@ -165,6 +272,39 @@ TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
         Utils::playerSave->WatchedLastBalloonOffer = history.WatchedLast;
         EXPECT_EQ(BalloonOfferScreen::CooldownMinutes(), history.Minutes) << history.Watched << "/" << history.Offered;
     }
+}
+
+// On a short screen the diamonds that the balloon gives are thrown up in a fountain that stays under the top bar,
+// rather than over its counters.
+TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
+{
+    App::Options options;
+    options.Take("--size", "540x960");
+    options.Take("--date", "2026-03-04T12:00");
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "gift"), Dev::Execute);
+    };
+    play("home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5\n"
+         "press BalloonOffer_FreeOptionButton");
+    const float barFoot = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
+                          DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
+    int seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.05");
+        for (Drawable* drawable : Drawable::All()) {
+            const auto* fountain = dynamic_cast<const ParticleSystem*>(drawable);
+            if (!fountain || fountain->Owner().Name() != "Diamonds")
+                continue;
+            for (const ParticleSystem::Speck& speck : fountain->Specks()) {
+                ++seen;
+                EXPECT_LT(fountain->Owner().World().Apply(Vec3(speck.Area.Max, 0)).y, barFoot) << frame;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(Chat, NoThoughtComesTwiceInFive)

@@ -376,11 +376,23 @@ TEST_F(Hud, TheBoardMakesRoomForTheOpenOptionsAndForAnArmedPowerUpsBubbleWhichHo
     const Camera& interface = *Utils::Device->UICamera;
     // The open options drawer, as well.
     Button& options = *Hub().InGameOptions->Owner().Find("GameNav_Options")->Get<Button>();
+    // Opening and closing, the board moves over a good many frames rather than jump, and never under the drawer.
+    const auto framesMoving = [&](const char* what) {
+        int moving = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            const float before = lowestCell();
+            Testing::StepFrames(1);
+            const float drawerTop = interface.WorldToScreen(Hub().InGameOptions->Background->WorldBounds().Max).y;
+            EXPECT_GT(lowestCell(), drawerTop) << what << " frame " << frame;
+            moving += std::abs(lowestCell() - before) > 0.01f ? 1 : 0;
+        }
+        return moving;
+    };
     Hub().Game_UI_ButtonPressedEvent(options);
-    StepSeconds(1.5f);
+    EXPECT_GE(framesMoving("opening"), 12);
     EXPECT_GT(lowestCell(), interface.WorldToScreen(Hub().InGameOptions->OpenTop()).y);
     Hub().Game_UI_ButtonPressedEvent(options);
-    StepSeconds(1.5f);
+    EXPECT_GE(framesMoving("closing"), 12);
     EXPECT_FLOAT_EQ(lowestCell(), atRest);
 
     const SpecialPowerDescription& description = *Hub().SpecialPowerDescription;

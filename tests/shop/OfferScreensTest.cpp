@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
@@ -125,6 +126,55 @@ TEST_F(OfferScreens, TheSheetStaysBelowTheScreensTopThroughItsWholeMotion)
     sheet->Hide(true);
     follow(0.5f);
     EXPECT_LE(highest, screenTop) << "closing";
+}
+
+// However far it travels, the sheet swings past its place by the same few units, as it does on the shortest screen.
+TEST_F(OfferScreens, TheSheetSwingsPastItsPlaceByTheSameFewUnitsOnEveryShape)
+{
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Scene::Load(App::BuildGameScene);
+        StepSeconds(1);
+        sheet = Scene::Build([&] { return BuildTraderOfferScreen(Utils::gameUI->Owner()); });
+        panels.clear();
+        for (const ProductType product : {ProductType::SpecialSmallBundle, ProductType::MansionBundle}) {
+            Present(product);
+            float highest = -1e9f;
+            for (float t = 0; t < 1.2f; t += 1 / 60.f) {
+                StepSeconds(1 / 60.f);
+                highest = std::max(highest, sheet->Background->LocalPosition().y);
+            }
+            const float rest = sheet->Background->LocalPosition().y;
+            const std::string shape = fmt::format("{} at {}x{}", EnumName(product), width, height);
+            EXPECT_NEAR(highest - rest, 8, 1) << shape;
+        }
+    }
+}
+
+// In every language the trader's heading keeps its full size, the boat making way for a long one; it shrinks only once
+// the boat stands by the close button, without reaching it.
+TEST_F(OfferScreens, TheTradersHeadingKeepsItsSizeInEveryLanguage)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        ASSERT_TRUE(Localisation::SetLanguage(each.Name));
+        StepSeconds(0.1f);
+        sheet->ShowAsTraderOffer({}, false);
+        StepSeconds(1);
+        const Label& heading = *sheet->TraderOfferLabel->Get<OutlinedText>()->ParentText;
+        const Rect words = heading.WorldBounds();
+        const Rect boat = sheet->TraderBoatSprite->GetAllInChildren<Sprite>().front()->WorldBounds();
+        const Rect close = sheet->CloseButton->GetAllInChildren<Sprite>().front()->WorldBounds();
+        EXPECT_LT(words.Max.x, boat.Min.x) << each.Name;
+        EXPECT_LT(boat.Max.x, close.Min.x) << each.Name;
+        if (heading.Layout().FontSize < heading.Style().FontSize) {
+            EXPECT_LT(close.Min.x - boat.Max.x, 16) << each.Name << ": shrunk with room for the boat to move";
+            EXPECT_LT(boat.Min.x - words.Max.x, 16) << each.Name << ": shrunk with room before the boat";
+        }
+        sheet->Hide(false);
+    }
 }
 
 TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)

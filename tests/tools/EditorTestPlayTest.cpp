@@ -2,6 +2,7 @@
 #include "dev/Script.h"
 #include "engine/storage/Preferences.h"
 #include "level/rules/LevelDefinitions.h"
+#include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
 #include "progress/save/SaveDocuments.h"
@@ -88,6 +89,15 @@ TEST_F(EditorTestPlay, APlayTestLeavesThePlayersRecordAsItWas)
     BackOnTheIsland();
 
     EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(EditorTestPlay, APlayTestNeedsNoLife)
+{
+    while (Utils::HasLives())
+        Utils::UseLife();
+    Utils::levelEditor->PlayTest();
+    Play("wait 4\nexpect buttons !Menu_SettingsButton\nexpect buttons !BuyLives_DiamondsButton\n"
+         "expect rules.IsTestLevel true\nexpect save.Lives 0");
 }
 
 TEST_F(EditorTestPlay, AnAutomaticRunLeavesThePlayersRecordAsItWas)

@@ -90,9 +90,90 @@ void ButtonView::SetAlpha(float alpha)
         text->SetAlpha(alpha);
 }
 
+void ButtonView::SetWidth(float width)
+{
+    const Vec2 size = Background->Size();
+    const float grow = width - size.x;
+    if (grow == 0)
+        return;
+    Background->SetSize({width, size.y});
+    Collider->Size.x = std::max(width, kSmallestTouchTarget);
+    if (!Text)
+        return;
+    Text->SetWidth(Text->ParentText->Style().Box.x + grow);
+    if (const Node* holder = Text->Owner().Parent()) {
+        if (const auto row = holder->Get<RowLayout>())
+            row->MaxWidth += grow;
+    }
+}
+
 void ButtonView::Repaint()
 {
     Background->SetSprite(Toned(_on ? _tone : Tone::Grey, Shape));
+}
+
+void TwinButtons::Add(const Ref<ButtonView>& button)
+{
+    _members.push_back({button, {}});
+    _narrowest = std::max(_narrowest, button->Background->Size().x);
+    _width = std::max(_width, _narrowest);
+    if (IsActiveAndEnabled())
+        Refit();
+}
+
+void TwinButtons::Refit()
+{
+    std::erase_if(_members, [](const Member& member) { return !member.Button; });
+    if (!_words)
+        _words = Owner().Add<SameSize>();
+    // Each is measured at its narrowest and with its own size of words, as if it stood alone.
+    _words->Clear();
+    float wanted = _narrowest;
+    for (Member& member : _members) {
+        member.Button->SetWidth(_narrowest);
+        const Ref<OutlinedText>& words = member.Button->Text;
+        member.Shown = words ? words->GetText() : "";
+        if (!words || member.Shown.empty())
+            continue;
+        const Engine::Label& text = *words->ParentText;
+        const float fitted = text.Layout().FontSize;
+        if (fitted <= 0)
+            continue;
+        // Words that shrink to fit are as much narrower as they are smaller; a row with an icon is scaled down
+        // as a whole once it is wider than its room.
+        const float natural = text.TextSize().x * text.Style().FontSize / fitted;
+        float short_ = natural - text.Style().Box.x;
+        if (const Node* holder = words->Owner().Parent()) {
+            if (const auto row = holder->Get<RowLayout>())
+                short_ = std::max(short_, row->Width() - text.TextSize().x + natural - row->MaxWidth);
+        }
+        wanted = std::max(wanted, _narrowest + short_);
+    }
+    _width = std::clamp(wanted, _narrowest, std::max(Widest, _narrowest));
+    for (const Member& member : _members) {
+        member.Button->SetWidth(_width);
+        if (member.Button->Text)
+            _words->Add(member.Button->Text);
+    }
+    _words->Refit();
+}
+
+void TwinButtons::Update()
+{
+    const auto changed = [](const Member& member) {
+        return !member.Button || (member.Button->Text && member.Button->Text->GetText() != member.Shown);
+    };
+    if (std::ranges::any_of(_members, changed))
+        Refit();
+}
+
+Ref<TwinButtons> Twins(NodeArg holder, std::initializer_list<Ref<ButtonView>> buttons, float widest)
+{
+    const auto twins = holder->Add<TwinButtons>();
+    twins->Widest = widest;
+    for (const Ref<ButtonView>& button : buttons)
+        twins->Add(button);
+    return twins;
 }
 
 void Switch::SetOn(bool on)

@@ -40,6 +40,8 @@ public:
     void SetTone(Tone tone);
     /// Fades every part.
     void SetAlpha(float alpha);
+    /// Widens or narrows the face, what takes its presses and the room for its words, about its middle.
+    void SetWidth(float width);
 
     Ref<Engine::Button> Button;
     Ref<BoxCollider> Collider;
@@ -71,6 +73,36 @@ public:
 private:
     bool _on = false;
 };
+
+/// Buttons that stand together, such as the two answers under a lost level: they keep one width, and their words one
+/// size. Where the words of one need more room than its face has, all of them grow, up to `Widest`, before the words
+/// shrink. They are fitted when the holder comes into view, and again whenever one of their texts changes.
+class TwinButtons : public Component {
+public:
+    void Add(const Ref<ButtonView>& button);
+    void Refit();
+    /// The width that each has now; at least the width that it was built with.
+    float Width() const { return _width; }
+
+    float Widest = 0;
+
+protected:
+    void OnEnable() override { Refit(); }
+    void Update() override;
+
+private:
+    struct Member {
+        Ref<ButtonView> Button;
+        std::string Shown;
+    };
+    std::vector<Member> _members;
+    Ref<SameSize> _words;
+    float _narrowest = 0;
+    float _width = 0;
+};
+
+/// Puts TwinButtons on `holder`, a node that the buttons share or any that lives as long as they do.
+Ref<TwinButtons> Twins(NodeArg holder, std::initializer_list<Ref<ButtonView>> buttons, float widest);
 
 /// `name` is the node's, by which handlers and scripts know the button.
 Ref<ButtonView> TonedButton(NodeArg parent, std::string name, Vec2 at, Tone tone, const Caption& caption, Vec2 size);

@@ -44,6 +44,16 @@ void RowLayout::Arrange()
     Owner().SetLocalScale(width > MaxWidth ? MaxWidth / width : 1);
 }
 
+float RowLayout::Width() const
+{
+    float width = -Gap;
+    for (const Ref<Node>& item : Owner().Children()) {
+        if (const float size = ExtentOf(*item).Size().x; item->ActiveSelf() && size > 0)
+            width += size + Gap;
+    }
+    return std::max(width, 0.0f);
+}
+
 void Gauge::SetValue(float value)
 {
     _value = value > 0 ? std::min(value, 1.0f) : 0;

@@ -10,6 +10,8 @@ class RowLayout : public Component {
 public:
     /// Runs by itself every frame; call it for a change that must show in this one.
     void Arrange();
+    /// What its items take side by side, before any scaling down.
+    float Width() const;
 
     float Gap = 6;
     /// A wider row is scaled down.

@@ -125,14 +125,16 @@ bool IsPointerOnPageOf(Node& node)
 bool IsPointerOnAnotherPage(Node& node)
 {
     const Ref<BoxCollider> front = BoxCollider::Front(Input::PointerPosition());
-    if (!front || PageOf(front->Owner()) == PageOf(node))
-        return false;
-    // A dialog on its way out, whose buttons are locked, is as good as gone.
-    for (const Node* step = &front->Owner(); step; step = step->Parent()) {
+    return front && PageOf(front->Owner()) != PageOf(node) && !IsOnItsWayOut(front->Owner());
+}
+
+bool IsOnItsWayOut(const Node& node)
+{
+    for (const Node* step = &node; step; step = step->Parent()) {
         if (const Ref<ButtonLock> lock = step->Get<ButtonLock>(); lock && lock->IsEnabled())
-            return false;
+            return true;
     }
-    return true;
+    return false;
 }
 
 DialogParts<DialogPopup> BarePopup(NodeArg parent, std::string name)

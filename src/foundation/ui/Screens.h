@@ -33,6 +33,8 @@ bool IsPointerOnPageOf(Node& node);
 /// Whether a press at the pointer would reach something of a page other than the node's own, such as a popup in
 /// front of it.
 bool IsPointerOnAnotherPage(Node& node);
+/// Whether the node is part of a dialog on its way out, whose buttons are locked: as good as gone for a press.
+bool IsOnItsWayOut(const Node& node);
 
 /// Closed at first. The window's origin is its middle.
 DialogParts<DialogPopup> Popup(NodeArg parent, std::string name, Vec2 size);

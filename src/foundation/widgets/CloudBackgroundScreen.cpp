@@ -45,6 +45,13 @@ constexpr float titleSpeed = 0.5f;
 /// island still looks faint, as if the island, the boat and the balloon were see-through.
 constexpr float kSkyStaysWhileClearing = 0.4f;
 constexpr float kSkyThinsWhileClearing = 0.2f;
+/// Closing over the island, the sky is whole by this share of its time, before the page that stands on it comes in;
+/// and the title bar waits until then, rather than slide in over the bright island.
+constexpr float kSkyCoversWhileClosing = 0.6f;
+/// As it thins, the clearing sky also pales to this mist, which veils the deep sea as much as the bright island, so
+/// that the two come in as one. It is all mist by the first third of the thinning.
+constexpr Color kClearingMist{0.93f, 0.97f, 1, 1};
+constexpr float kPalesFaster = 3;
 
 struct Motion {
     float SlideSeconds;
@@ -112,13 +119,17 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
     if (PreviousState == State::Opened)
         SkyBackground->SetColor(target.WithAlpha(0));
     const Color startColor = SkyBackground->GetColor();
-    const Color endColor = changeColor && CurrentState != State::Opened ? target : startColor.WithAlpha(target.a);
     const bool clearing = CurrentState == State::Opened;
+    // Cleared, it keeps its own colour for the next closing.
+    const Color endColor = clearing || changeColor ? target : startColor.WithAlpha(target.a);
     const float stays = clearing ? kSkyStaysWhileClearing : 0;
-    const float thins = clearing ? kSkyThinsWhileClearing : 1;
+    const float thins = clearing ? kSkyThinsWhileClearing : PreviousState == State::Opened ? kSkyCoversWhileClosing : 1;
     Tween::Value(SkyBackground, 0, 1, skySpeed / speedModifier, [=, sky = SkyBackground](float t) {
         const float thinned = std::clamp((t - stays) / thins, 0.0f, 1.0f);
-        sky->SetColor(t < 1 ? Lerp(startColor, endColor, thinned) : endColor);
+        const float alpha = Lerp(startColor.a, endColor.a, thinned);
+        const Color colour = clearing ? Lerp(startColor, kClearingMist, std::min(1.0f, thinned * kPalesFaster))
+                                      : Lerp(startColor, endColor, thinned);
+        sky->SetColor(t < 1 ? colour.WithAlpha(alpha) : endColor);
     });
 }
 
@@ -153,12 +164,15 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 
     // The corners of the pages slide by the same tween as the bar, and so stay on it in every frame.
     const float seconds = titleSpeed / speedModifier;
-    const float from = showing ? ShopTitleBarStart : ShopTitleBarEnd;
+    // Leaving, it goes from where it is: it may still be on its way in, or waiting for the sky.
+    const float from = showing ? ShopTitleBarStart : TitleBar->LocalPosition().y;
     const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
+    const float wait =
+        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
     PlaceTitleBar(from);
-    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad);
+    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(wait);
     for (const Ref<Node>& rider : TitleBarRiders)
-        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad);
+        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad).Delay(wait);
     if (showing)
         SetupTitleBar(titleBar);
     else
@@ -190,10 +204,11 @@ void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
 
 Routine BringInOnceSkyCovers(Ref<Node> content)
 {
-    /// How long the sky takes, closing, to hide what lies behind well enough for a page to stand on it.
-    constexpr float kSkyCoversSeconds = 0.35f;
-    constexpr float kComesFrom = 0.9f;
-    constexpr float kSettleSeconds = 0.2f;
+    /// How long the sky takes, closing over the island at the usual speed, to hide it.
+    constexpr float kSkyCoversSeconds = kSkyCoversWhileClosing * skySpeed;
+    // It grows in as a dialog's window does, rather than appear at nearly its size in one frame.
+    constexpr float kComesFrom = 0.3f;
+    constexpr float kSettleSeconds = 0.25f;
     StopBringingIn(*content);
     content->SetLocalScale(0);
     co_await Seconds(kSkyCoversSeconds);

@@ -1,5 +1,6 @@
 #include "foundation/widgets/Dialogs.h"
 
+#include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
@@ -21,6 +22,8 @@ constexpr float kShrinkOvershoot = 0.6f;
 constexpr float kVanishSeconds = 0.01f;
 constexpr float kLingerSeconds = 1.2f;
 constexpr float kLingerFadeSeconds = 1;
+/// A backdrop that fades by itself as its window goes.
+constexpr float kBackdropFadeSeconds = 0.45f;
 
 struct Slide {
     float Seconds;
@@ -57,6 +60,7 @@ void DialogOpener::StopChanging()
     if (Background_Blocking)
         LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
     SetClosing(false);
+    BlockTaps(true);
 }
 
 void DialogOpener::PutBackdropBehind(float worldZ)
@@ -126,6 +130,7 @@ void DialogOpener::BeginClosing(float seconds)
     StopChanging();
     EndBursts();
     SetClosing(true);
+    BlockTaps(!PassesTapsAsItCloses);
     Play(SoundManager::EffectType::Close);
     StartRoutine(DeactiveAfterDelay(seconds));
 }
@@ -167,6 +172,14 @@ void DialogOpener::SetClosing(bool closing)
         _lock = Owner().Add<ButtonLock>();
     if (_lock)
         _lock->SetEnabled(closing);
+}
+
+void DialogOpener::BlockTaps(bool block)
+{
+    if (!Background_Blocking)
+        return;
+    if (const Ref<BoxCollider> blocker = Background_Blocking->Owner().Get<BoxCollider>())
+        blocker->SetEnabled(block);
 }
 
 void DialogPopup::Open(bool animate, float overrideZ)
@@ -233,6 +246,18 @@ void DialogPopup::CloseWithBlockingBackgroundSlower(bool animate)
         StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, Background_Blocking_Alpha, 0, kLingerFadeSeconds,
                                              kLingerSeconds));
     }
+}
+
+void DialogPopup::CloseFadingBackdrop(bool animate)
+{
+    if (!ShrinkAway(animate, kBackdropFadeSeconds))
+        return;
+    Tween::Scale(Window, Vec3(0), kVanishSeconds).Delay(kPopSeconds);
+    if (!Background_Blocking)
+        return;
+    Background_Blocking->SetActive(true);
+    LeanFade::Fade(Background_Blocking, Background_Blocking_Alpha, 0, kBackdropFadeSeconds, LeanFade::ActionOnEnd::None,
+                   false, true);
 }
 
 bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)

@@ -23,6 +23,9 @@ public:
 
     /// A pop-up may do without.
     Ref<Drawable> Background_Blocking;
+    /// Whether what lies behind takes taps as soon as an animated closing begins, rather than once the dialog is
+    /// gone: a player who has closed a building's dialog over the island may tap the next building at once.
+    bool PassesTapsAsItCloses = false;
 
     /// What flies in front of every dialog, such as a celebration's confetti. A dialog that opens while it is still
     /// in flight takes it between its backdrop and its window, so that it falls around the new dialog rather than over
@@ -57,6 +60,7 @@ protected:
 private:
     Routine DeactiveAfterDelay(float delay);
     void SetClosing(bool closing);
+    void BlockTaps(bool block);
     void EndBursts();
 
     struct Burst {
@@ -84,6 +88,9 @@ public:
     void Close(bool animate);
     /// The backdrop lingers for two seconds after the window has gone.
     void CloseWithBlockingBackgroundSlower(bool animate);
+    /// For a window whose contents fly off as it goes: the backdrop fades on a gentle curve of its own, a little past
+    /// the window, rather than with the window's shrink, which drops it at the very end.
+    void CloseFadingBackdrop(bool animate);
 
     Ref<Node> Window;
     float Background_Blocking_Alpha = kBackdropAlpha;

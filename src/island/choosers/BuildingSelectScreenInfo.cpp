@@ -264,11 +264,13 @@ Routine BuildingSelectScreen::FlyIn(float buildingY, float closeButtonY)
     };
     // From beyond the screen's edges, wherever the dialog rests; but seen only between the menu's bars, which stay
     // under the dim while the dialog is open, so that neither sweeps over the balances or lies on the play button.
+    // The close button comes into sight the same gap above the foot bar as it rests at, rather than touching the bar
+    // on its way.
     const Node& dialog = BuildingInfoDialog->Owner();
     const float edge = Utils::Device->GameScreenHeight / 2;
     const float lift = dialog.LocalPosition().y;
     const float scale = dialog.LocalScale().y;
-    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot;
+    const float floor = -edge + DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot + kClearance;
     const float ceiling = edge - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
     FlyInRoom->Area = Rect{{-Utils::Device->GameScreenWidth, (floor - lift) / scale},
                            {Utils::Device->GameScreenWidth, (ceiling - lift) / scale}};

@@ -22,6 +22,8 @@ constexpr Vec2 kCardSize{212, 228};
 constexpr Vec2 kCardButtonSize{150, 52};
 constexpr Vec2 kCardFoot{0, -82};
 constexpr Vec2 kRewardSize{340, 88};
+/// As wide as the screen leaves room for, so that a long title, such as the Russian one, need not shrink.
+constexpr float kRibbonWidth = 500;
 /// In front of every card of the longest list.
 constexpr float kListFrameDepth = -0.8f;
 /// Behind the list's cards, and before the dim.
@@ -82,6 +84,7 @@ void BuildInfoDialog(BuildingSelectScreen& screen)
 {
     auto [root, dialog, window] = ui::BarePopup(screen, "BuildingInfo");
     screen.BuildingInfoDialog = dialog;
+    dialog->PassesTapsAsItCloses = true;
     screen.SparkleEffect = Sparkles(window, {320, 200});
     screen.InfoBackground = ui::Panel(window, {0, 0}, {430, 600});
     screen.BuildingInfoSprite = ui::Picture(window, {0, 0}, "");
@@ -99,11 +102,12 @@ void BuildSelector(BuildingSelectScreen& screen)
 {
     auto [root, dialog, window] = ui::BarePopup(screen, "BuildingSelector");
     screen.BuildingSelectorDialog = dialog;
+    dialog->PassesTapsAsItCloses = true;
 
     Node& celebration = ui::Group(window, "NewUnlocks");
     ui::Rays(celebration, {0, 20}, 520, ui::kYellow.WithAlpha(0.5f));
     Sparkles(celebration, {420, 420});
-    ui::Bob(ui::Ribbon(celebration, {0, 250}, 440, Term("Building/NewUnlocks")).Background);
+    ui::Bob(ui::Ribbon(celebration, {0, 250}, kRibbonWidth, Term("Building/NewUnlocks")).Background);
     screen.NewUnlocksLabel = celebration;
 
     Node& row = ui::Group(window, "Slider");

@@ -47,10 +47,9 @@ constexpr float kBalanceHalfHeight = 32;
 constexpr float kCloseHalfHeight = 34;
 constexpr float kFrameGap = 10;
 /// A list longer than its window shows its last row in part: cut low, through its name or button, the row looks
-/// broken; so the window is shortened, where it would be, to show that row down to this share of its card, through
-/// its picture, as a glimpse of more below.
-constexpr float kGlimpseMost = 0.55f;
-constexpr float kGlimpse = 0.42f;
+/// broken; so the rows are spread a little, where they would be, to show that row down to this share of its card, its
+/// picture whole above its name, as a glimpse of more below. Shortening the window instead left room below it, empty.
+constexpr float kGlimpse = 0.58f;
 
 float HalfHeight()
 {
@@ -73,7 +72,6 @@ void SlideIn(Node& node, float from, float to, float delay = 0)
 void DecorationScreen::Awake()
 {
     decorationScroll->PageMoved.Subscribe(this, &DecorationScreen::ShowVisibleCards);
-    decorationScroll->AutoScrollToPositionStopDistance = GAP_Y;
 }
 
 /// The close button slides in to rest where the menu's foot bar stands, as that bar slides away, slowly at first: it
@@ -110,15 +108,15 @@ void DecorationScreen::FitWindow()
     ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
 }
 
-void DecorationScreen::ShortenToGlimpseTheLastRow()
+float DecorationScreen::RowGapToGlimpseTheLastRow() const
 {
     const float below = windowTop - kWindowPad - windowBottom;
-    const float shown = below - std::floor(below / GAP_Y) * GAP_Y;
+    const float rows = std::floor(below / GAP_Y);
+    const float shown = below - rows * GAP_Y;
     const float card = 2 * kCardHalfHeight;
-    if (shown <= kGlimpseMost * card || shown >= card)
-        return;
-    windowBottom += shown - kGlimpse * card;
-    ListWindow->Area.Min.y = windowBottom;
+    if (rows < 1 || shown <= kGlimpse * card || shown >= card)
+        return GAP_Y;
+    return (below - kGlimpse * card) / rows;
 }
 
 void DecorationScreen::ShowFrame(float balanceDelay)
@@ -127,8 +125,10 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     WindowFrame->SetActive(true);
     decorationScroll->SetActive(true);
     KeepCloseButtonAboveFootBar();
+    // It stands where the menu's foot bar is, and waits for it as the balance does: rising from behind the bar as that
+    // slid away under the dim, it showed bright under the dimmed bar.
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
-            DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset);
+            DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset, balanceDelay);
     SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,
             balanceDelay);
     Background_Blocking->SetActive(true);
@@ -168,19 +168,24 @@ void DecorationScreen::SetupOptions()
     for (const auto& card : allCards)
         card->DeactivateAndClear();
 
+    const ChooserItems items = ItemsThatFit(*SelectedTile);
+    const float rows = static_cast<float>((items.size() + 1) / 2);
+    const auto heightWith = [rows](float gap) {
+        return std::max(rows * gap - (gap - 2 * kCardHalfHeight), 0.0f) + 2 * kWindowPad;
+    };
+    const float gap = heightWith(GAP_Y) > windowTop - windowBottom ? RowGapToGlimpseTheLastRow() : GAP_Y;
+    decorationScroll->AutoScrollToPositionStopDistance = gap;
+
     float openAt = 0;
-    for (const auto item : ItemsThatFit(*SelectedTile)) {
+    for (const auto item : items) {
         const std::size_t row = options.size() / 2;
-        const float depth = GAP_Y * static_cast<float>(row);
+        const float depth = gap * static_cast<float>(row);
         const bool selected = item == SelectedTile->TileDetail();
         options.push_back({item, -depth, options.size() % 2 == 0 ? -GAP_X : GAP_X, selected});
         if (selected)
             openAt = depth;
     }
-    const float rows = static_cast<float>((options.size() + 1) / 2);
-    const float listHeight = std::max(rows * GAP_Y - (GAP_Y - 2 * kCardHalfHeight), 0.0f) + 2 * kWindowPad;
-    if (listHeight > windowTop - windowBottom)
-        ShortenToGlimpseTheLastRow();
+    const float listHeight = heightWith(gap);
     const float overflow = std::max(listHeight - (windowTop - windowBottom), 0.0f);
     const float listTop = overflow > 0 ? windowTop : (windowTop + windowBottom + listHeight) / 2;
     firstRowY = listTop - kWindowPad - kCardHalfHeight;

@@ -51,14 +51,16 @@ protected:
 
 private:
     void FitWindow();
-    void ShortenToGlimpseTheLastRow();
+    /// The rows stand this far apart: further than usual where the list is longer than its window, so that the row
+    /// that the window cuts shows a glimpse of its picture.
+    float RowGapToGlimpseTheLastRow() const;
     void SetupOptions();
     /// Whether some of a card whose middle is at that height, in the screen's space, shows in the window.
     bool InWindow(float height) const;
     void ShowVisibleCards();
     Ref<BuildingSelectCard> CardFor(int index);
     void Place(BuildingSelectCard& card, int index, float height);
-    /// `balanceDelay`: how long the diamond bar waits before it slides in.
+    /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
 

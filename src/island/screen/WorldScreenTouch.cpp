@@ -6,6 +6,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
@@ -86,6 +87,14 @@ bool TapBalloon(Node& target)
 
 constexpr bool (*kTaps[])(Node&) = {TapRescueBoat, TapCell, TapMissionBubble, TapRewardBubble, TapTrader, TapBalloon};
 
+/// What of the interface lies under the pointer. A dialog that has begun to close is as good as gone: the player who
+/// has closed a building's dialog may tap the next building at once, even where the shrinking window still is.
+Ref<Node> InterfaceUnderPointer()
+{
+    const Ref<Node> hit = TouchHelper::GetTouchedTarget(*Utils::Device->UICamera, Input::PointerPosition(), Layers::UI);
+    return hit && ui::IsOnItsWayOut(*hit) ? nullptr : hit;
+}
+
 } // namespace
 
 void WorldScreen::HandleTouchInput()
@@ -99,14 +108,13 @@ void WorldScreen::HandleTouchInput()
         const Ref<Node> target = GetTouchedMapObject();
         // A press on the interface is not a tap on the map, even when its dialog has closed by the release. Through
         // the guide's backdrop it is the tap that the guide may be asking for.
-        const Ref<Node> interface =
-            TouchHelper::GetTouchedTarget(*Utils::Device->UICamera, Input::PointerPosition(), Layers::UI);
+        const Ref<Node> interface = InterfaceUnderPointer();
         MouseClickObject = isFree && !interface ? target : nullptr;
         if ((!isFree || (interface && Neighbours::IsTutorialBackdrop(*interface))) && target)
             HandleTutorialTap(*target);
     } else if (Input::PointerReleased()) {
         const Ref<Node> pressed = std::exchange(MouseClickObject, nullptr);
-        if (isFree && pressed && pressed == GetTouchedMapObject() && !Utils::DidTouchedUI())
+        if (isFree && pressed && pressed == GetTouchedMapObject() && !InterfaceUnderPointer())
             std::ranges::find_if(kTaps, [&pressed](auto tap) { return tap(*pressed); });
     }
 }

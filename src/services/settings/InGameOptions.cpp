@@ -70,7 +70,7 @@ void InGameOptions::Update()
     animating = counter < 1;
     if (animating)
         return SetHeight(Minimised ? Mathfx::EaseStart(animationMaxY, MIN_Y, counter)
-                                   : Mathfx::Berp(MIN_Y, animationMaxY, counter));
+                                   : Mathfx::EaseInAndOut(MIN_Y, animationMaxY, counter));
     SetHeight(Minimised ? MIN_Y : animationMaxY);
     ShowButtons(!Minimised);
 }

@@ -8,15 +8,16 @@ class SlicedSprite;
 
 namespace Island {
 
-/// The drawer in the corner of a level, which springs open to show music, sound, accessibility and quit.
+/// The drawer in the corner of a level, which slides open to show music, sound, accessibility and quit.
 class InGameOptions : public Component {
 public:
     /// Heights of the background, in its own pixels.
     static constexpr float MIN_Y = 122;
     static constexpr float MAX_Y = 482;
     static constexpr float kQuitButtonHeight = 86;
-    /// Openings per second.
-    static constexpr float kOpeningSpeed = 8;
+    /// Openings per second. The board makes room for the open drawer at the same pace and on the same curve, so that
+    /// the drawer's top keeps below the board's foot all the way, and neither moves so fast as to seem to jump.
+    static constexpr float kOpeningSpeed = 2.5f;
 
     void Maximise(bool allowExit);
     void Minimise(bool animate);

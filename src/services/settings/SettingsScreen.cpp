@@ -1,6 +1,7 @@
 #include "services/settings/SettingsScreen.h"
 
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Tween.h"
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -26,6 +27,9 @@ using TitleBar = CloudBackgroundScreen::TitleBarType;
 constexpr float Scroll_MAX_Y = 1038 + SettingsScreen::kSmallPrintStep;
 constexpr float kSignInHeight = 145;
 constexpr float kConsentHeight = 89;
+/// Closing, the page shrinks towards this as a dialog's window does.
+constexpr float kLeavesAtScale = 0.3f;
+constexpr float kLeaveSeconds = 0.2f;
 constexpr float kInfoPanelY = -300;
 
 void MoveClouds(Clouds state, TitleBar titleBar)
@@ -43,6 +47,8 @@ void SettingsScreen::Awake()
 
 void SettingsScreen::Show(bool showResetProgress, bool fixZ)
 {
+    leaving.Stop();
+    LeavingBlocker->SetActive(false);
     if (fixZ && languageZ != 0)
         Utils::SetWorldZ(LanguageScreen, languageZ);
     HideSubScreens();
@@ -78,17 +84,32 @@ void SettingsScreen::Hide(bool animate)
     if (Utils::ManualSocialLoginInProgress)
         return;
     HideSubScreens();
-    SetActive(false);
     StopBringingIn(*SettingsPanels);
-    if (!animate)
+    leaving.Stop();
+    if (!animate) {
+        LeavingBlocker->SetActive(false);
+        SetActive(false);
         return;
+    }
+    // It is closed from here on, but its page shrinks away as the clouds open rather than vanish.
+    leaving = StartRoutine(Leave());
 
     LogLanguageChange();
     const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
     const bool overTitle = title && title->ActiveSelf();
     if (overTitle)
-        title->ShowTitleUIUnderLeavingBar();
+        title->ShowTitleUIUnderLeavingBar(kLeaveSeconds);
     MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);
+}
+
+Routine SettingsScreen::Leave()
+{
+    LeavingBlocker->SetActive(true);
+    Tween::Scale(SettingsPanels, kLeavesAtScale, kLeaveSeconds).Ease(Ease::InBack);
+    co_await Seconds(kLeaveSeconds);
+    LeavingBlocker->SetActive(false);
+    StopBringingIn(*SettingsPanels);
+    SetActive(false);
 }
 
 void SettingsScreen::ShowSubScreen(Node& subScreen, bool show)

@@ -43,7 +43,8 @@ public:
     static constexpr std::string_view BUTTON_SPRITE_NAME_ON = "green_bundle_btn";
     static constexpr std::string_view BUTTON_SPRITE_NAME_OFF = "grey_bundle_btn";
 
-    bool IsActive() const { return ActiveSelf(); }
+    /// Not while its page shrinks away.
+    bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
     bool IsLanguageScreenActive() const { return LanguageScreen->ActiveSelf(); }
     bool IsCreditsScreenActive() const { return CreditsScreen->ActiveSelf(); }
     bool IsResetScreenActive() const { return ResetScreen->ActiveSelf(); }
@@ -112,6 +113,8 @@ public:
     Ref<Node> LanguageScreen;
     std::vector<Ref<SlicedSprite>> LanguageButtons;
     Ref<Node> ResetScreen;
+    /// Over the page while it shrinks away.
+    Ref<Node> LeavingBlocker;
 
 protected:
     void Awake() override;
@@ -123,10 +126,12 @@ private:
     void SetUpScroll();
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
     void LogLanguageChange() const;
+    Routine Leave();
 
     std::string languageOnOpen;
     /// The list's own world z; 0 until it has first been moved.
     float languageZ = 0;
+    RoutineHandle leaving;
 };
 
 Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);

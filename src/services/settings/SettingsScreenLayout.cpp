@@ -302,6 +302,8 @@ Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundS
     BuildLanguages(*screen);
     BuildCredits(*screen);
     BuildResetQuestion(*screen);
+    screen->LeavingBlocker = ui::Blocker(*screen);
+    screen->LeavingBlocker->SetActive(false);
     screen->SetActive(false);
     return screen;
 }

@@ -25,6 +25,8 @@ namespace {
 using Clouds = CloudBackgroundScreen::DisplayState;
 
 /// The levels that recordings of the game play.
+/// The logo and the buttons, leaving for the settings and coming back.
+constexpr float kTitleUIFadeSeconds = 0.25f;
 constexpr int kPreviewLevel = 15017;
 constexpr int kAdvertPreviewLevel = 15038;
 
@@ -258,9 +260,24 @@ void TitleScreen::ShowTitleUI(bool show)
     Button_Parent->SetActive(show);
 }
 
-void TitleScreen::ShowTitleUIUnderLeavingBar()
+void TitleScreen::ShowTitleUIUnderLeavingBar(float delay)
 {
+    titleUIFade.Stop();
+    titleUIFade = StartRoutine(FadeTitleUIBack(delay));
+}
+
+Routine TitleScreen::FadeTitleUIBack(float delay)
+{
+    co_await Seconds(delay);
     ShowTitleUI(true);
+    FadeButtons(0, 1, kTitleUIFadeSeconds);
+    FadeLogo(0, 1);
+    SetButtonsEnabled(true);
+    PutLogoBehindBar();
+}
+
+void TitleScreen::PutLogoBehindBar()
+{
     const Ref<Node>& bar = Utils::gameUI->CloudBackgroundScreen->TitleBar;
     if (!bar->ActiveInHierarchy())
         return;
@@ -329,7 +346,36 @@ void TitleScreen::SettingsButton_ButtonPressedEvent()
 {
     Click();
     Utils::gameUI->SettingsScreen->Show(false, false);
+    // The settings hide the title's logo and buttons: they fade behind the arriving bar rather than vanish, and take
+    // no press meanwhile.
+    titleUIFade.Stop();
+    SetButtonsEnabled(false);
+    PutLogoBehindBar();
+    titleUIFade = StartRoutine(FadeTitleUIAway());
+}
+
+Routine TitleScreen::FadeTitleUIAway()
+{
+    FadeButtons(1, 0, kTitleUIFadeSeconds);
+    FadeLogo(1, 0);
+    co_await Seconds(kTitleUIFadeSeconds);
     ShowTitleUI(false);
+}
+
+void TitleScreen::FadeLogo(float startAlpha, float endAlpha)
+{
+    // The loading indicator has come to rest on the logo as its character.
+    for (const Ref<Sprite>& part : {Logo_Tile, Logo_Character, Logo_Title, LoadingIcon}) {
+        LeanFade::RemoveAllFadesForGameObject(part->Owner());
+        LeanFade::Fade(part, startAlpha, endAlpha, kTitleUIFadeSeconds);
+    }
+}
+
+void TitleScreen::SetButtonsEnabled(bool enabled)
+{
+    for (const Ref<SlicedSprite>& button : {PlayButton, LanguageButton})
+        button->Owner().Get<Button>()->SetEnabled(enabled);
+    SettingsButton->Owner().Get<Button>()->SetEnabled(enabled);
 }
 
 void TitleScreen::LanguageButton_ButtonPressedEvent()

@@ -20,9 +20,10 @@ public:
     Routine HideTitleAnimation();
     /// The logo and the buttons.
     void ShowTitleUI(bool show);
-    /// Shows them again as the settings close over them. The logo keeps behind the settings' title bar until the bar
-    /// has gone, so that the bar leaves in front of it, as the settings lay over the title.
-    void ShowTitleUIUnderLeavingBar();
+    /// Fades them in again, `delay` seconds on, as the settings close over them: once the settings' page has gone, so
+    /// that nothing of the two lies over the other. The logo keeps behind the settings' title bar until the bar has
+    /// gone, so that the bar leaves in front of it, as the settings lay over the title.
+    void ShowTitleUIUnderLeavingBar(float delay);
 
     Ref<Node> Logo_Parent;
     Ref<Sprite> Logo_Tile;
@@ -61,6 +62,11 @@ private:
     Routine WelcomeNewPlayer();
     void LeaveForIsland();
     Routine BringLogoForwardOnceBarHasGone();
+    void PutLogoBehindBar();
+    Routine FadeTitleUIAway();
+    Routine FadeTitleUIBack(float delay);
+    void FadeLogo(float startAlpha, float endAlpha);
+    void SetButtonsEnabled(bool enabled);
 
     std::vector<FadeTarget> ButtonParts() const;
     void SetButtonAlpha(float alpha);
@@ -76,6 +82,7 @@ private:
     bool hideAnimationStarted = false;
     bool gameStarted = false;
     RoutineHandle logoBehindBar;
+    RoutineHandle titleUIFade;
     float logoZ = 0;
 };
 

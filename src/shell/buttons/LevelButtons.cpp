@@ -45,7 +45,7 @@ void ToggleOptions(Game_UI& hub)
         return;
     hub.InGameOptions->Maximise(!GameRules::IsFirstLevel() && !IsBeingTaught());
     // The open drawer is taller than the foot bar: the board makes room above it rather than lie under it, keeping
-    // pace with the drawer, which springs open much faster than the board's own moves.
+    // pace with the drawer.
     Utils::game->KeepBoardAbove(
         RoomFor::Options,
         Utils::Device->UnitsAboveCentre(*Utils::Device->UICamera, hub.InGameOptions->OpenTop()) + kOpenOptionsClearance,

@@ -323,8 +323,10 @@ void GameOverScreen::ShowLostButtons(bool showGameOverTip)
         Utils::SetLocalXY(GameOver_HomeButton_Lost, 0, -750 - Utils::Device->ExtraDisplayHeight);
         SlideIn(GameOver_HomeButton_Lost, belowDiamonds ? -406 : -292, 0.4f).Delay(0.2f);
     } else {
-        comeFromAside(GameOver_RetryButton_Lost, -100);
-        comeFromAside(GameOver_HomeButton_Lost, 100);
+        LostButtons->Refit();
+        const float apart = (LostButtons->Width() + kLostButtonsGap) / 2;
+        comeFromAside(GameOver_RetryButton_Lost, -apart);
+        comeFromAside(GameOver_HomeButton_Lost, apart);
         if (showGameOverTip)
             StartRoutine(ShowTipWithDelay(0.6f));
     }

@@ -1,10 +1,12 @@
 #include "shell/gameover/GameOverScreen.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "level/rules/GameState.h"
 #include "services/VideoAds.h"
 #include "shell/Game_UI.h"
@@ -16,6 +18,10 @@ namespace Island {
 namespace {
 
 using Slots = std::vector<Pair>;
+
+/// Of its size, where the screen ends as it shrinks away, as a dialog's window does.
+constexpr float kShrunk = 0.15f;
+constexpr float kShrinkOvershoot = 0.6f;
 
 // clang-format off
 const Slots kSmallGroups[] = {
@@ -77,6 +83,15 @@ void GameOverScreen::Show(bool quit)
 
 void GameOverScreen::Hide()
 {
+    Settle();
+    Reset();
+    Tween::Cancel(Owner());
+    Owner().SetLocalScale(1);
+    SetActive(false);
+}
+
+void GameOverScreen::Settle()
+{
     // A doubler's or a retry's video asked for as the player leaves would open over the clouds or the next try.
     using enum VideoAds::VideoAdType;
     if (Utils::videoAds) {
@@ -86,8 +101,22 @@ void GameOverScreen::Hide()
     }
     SettleTally();
     LogVideoAdOffer();
-    Reset();
-    SetActive(false);
+}
+
+void GameOverScreen::HideAnimated()
+{
+    Settle();
+    StopAllRoutines();
+    Tween::Scale(Owner(), kShrunk, DialogPopup::kShrinkSeconds).Ease(Ease::InBack).Overshoot(kShrinkOvershoot);
+    // Its own routines end with Hide, so the hub waits for it.
+    Utils::gameUI->StartRoutine(HideOnceShrunk(this));
+}
+
+Routine GameOverScreen::HideOnceShrunk(Ref<GameOverScreen> screen)
+{
+    co_await Seconds(DialogPopup::kShrinkSeconds);
+    if (screen && screen->IsActive())
+        screen->Hide();
 }
 
 void GameOverScreen::Reset()
@@ -143,7 +172,7 @@ void GameOverScreen::Reset()
     const float below = -Utils::Device->ExtraDisplayHeight;
     constexpr float kPastTheSide = 6;
     const float aside =
-        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kLostButtonWidth / 2 + kPastTheSide;
+        Utils::NATIVE_SCREEN_WIDTH / 2.0f + Utils::Device->ExtraDisplayWidth + kWidestLostButton / 2 + kPastTheSide;
     Utils::SetLocalY(SurvivorPanel, below - 580);
     Utils::SetLocalY(RescueLine, below - 580 + kRescueLineOverPanel);
     for (const NodeArg part :

@@ -16,7 +16,8 @@ namespace Island {
 
 namespace ui {
 class ButtonView;
-}
+class TwinButtons;
+} // namespace ui
 class CloudBackgroundScreen;
 class OutlinedText;
 class Person_LargeUI;
@@ -30,6 +31,9 @@ public:
     void Show(bool quit);
     /// Credits whatever the tally is still counting up.
     void Hide();
+    /// Hide, with the screen shrinking away as a dialog does rather than vanishing, while the clouds close over the
+    /// board for another try.
+    void HideAnimated();
     bool IsActive() const { return ActiveSelf(); }
     /// Credits at once the diamonds and points that the presentation has not yet counted up, as when the game is
     /// closed during it. The presentation goes on, crediting nothing twice.
@@ -52,8 +56,11 @@ public:
     /// its words, the doubler and Home clear. The titles and the buttons stand in front of this depth (the screen's
     /// layout).
     static constexpr float kAwardsBehindPanel = 0.1f;
-    /// The lost level's Retry and Home, side by side.
+    /// The lost level's Retry and Home, side by side, this far apart at least; they grow for long words up to the
+    /// widest that leaves their gap and a margin at the screen's sides.
     static constexpr float kLostButtonWidth = 168;
+    static constexpr float kLostButtonsGap = 32;
+    static constexpr float kWidestLostButton = (Utils::NATIVE_SCREEN_WIDTH - kLostButtonsGap) / 2.0f - 24;
 
     /// 1 for either doubler and 2 for the tripler.
     int VideoAdsOffered = 0;
@@ -104,6 +111,8 @@ public:
     Ref<ui::ButtonView> GameOver_HomeButton_Lost;
     Ref<ui::ButtonView> GameOver_RetryAdButton_Lost;
     Ref<ui::ButtonView> GameOver_RetryDiamondsButton_Lost;
+    /// Retry and Home of the lost level.
+    Ref<ui::TwinButtons> LostButtons;
 
     Ref<ParticleSystem> TitleSparkle;
     Ref<ParticleSystem> VIPSparkle;
@@ -143,6 +152,8 @@ private:
     Routine PlayLevelLostAnimation();
     void ShowLostButtons(bool showGameOverTip);
     Routine ShowTipWithDelay(float delay);
+    static Routine HideOnceShrunk(Ref<GameOverScreen> screen);
+    void Settle();
     void NameTheRescueCounter();
     void UpdateRescueCounter(int count, bool pulseCount);
     void AdjustLabelPositions(std::string widestCount);

@@ -215,7 +215,8 @@ void BuildButtons(GameOverScreen& screen, Node& root)
         ui::GreenButton(root, "GameOver_RetryButton", {0, 0}, ui::Icon("icon_retry", retry), kLostButton);
     screen.GameOver_HomeButton_Lost =
         ui::BlueButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), kLostButton);
-    ui::SharedSize(root, {screen.GameOver_RetryButton_Lost->Text, screen.GameOver_HomeButton_Lost->Text});
+    screen.LostButtons = ui::Twins(root, {screen.GameOver_RetryButton_Lost, screen.GameOver_HomeButton_Lost},
+                                   GameOverScreen::kWidestLostButton);
     screen.GameOver_RetryAdButton_Lost =
         ui::VideoButton(root, "GameOver_RetryAdButton", {0, 0}, retry, ui::kWideButton);
     screen.GameOver_RetryDiamondsButton_Lost = ui::GreenButton(

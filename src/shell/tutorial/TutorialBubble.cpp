@@ -27,6 +27,8 @@ void TutorialBubble::Setup(std::string text)
 {
     IsSetup = true;
     leaving = false;
+    subject = {};
+    TopTail->SetActive(false);
     for (const auto& [mark, tag] : kMarks)
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
             text.replace(at, mark.size(), tag);
@@ -38,6 +40,14 @@ void TutorialBubble::Setup(std::string text)
     Utils::SetLocalY(Background, size.y / 2);
     Utils::SetLocalY(Shadow, size.y / 2 - kShadowDrop);
     Utils::SetLocalY(TextLabel, size.y / 2 + 2);
+    Utils::SetLocalY(TopTail, size.y);
+}
+
+void TutorialBubble::PointAt(Ref<Node> island)
+{
+    subject = std::move(island);
+    if (Owner().ActiveSelf())
+        LeanFade::Fade(TopTail, 0, 1, kFadeInSeconds);
 }
 
 bool TutorialBubble::IsLowest()
@@ -55,11 +65,18 @@ void TutorialBubble::Update()
 {
     const bool shows = Speaker && IsLowest();
     Tail->SetActive(shows);
-    if (!shows)
-        return;
-    const float speakerX = Owner().World().Unapply(Speaker->WorldPosition()).x;
+    if (shows)
+        AimTail(*Tail, Owner().World().Unapply(Speaker->WorldPosition()).x);
+    TopTail->SetActive(subject && subject->ActiveInHierarchy());
+    // The subject is seen through the island's camera, the bubble through the interface's.
+    if (TopTail->ActiveSelf())
+        AimTail(*TopTail, Owner().World().Unapply(Utils::WorldToGameUIPosition(subject->WorldPosition())).x);
+}
+
+void TutorialBubble::AimTail(Sprite& tail, float x)
+{
     const float reach = std::max(0.0f, Background->Size().x / 2 - kTailInset);
-    Utils::SetLocalX(Tail, std::clamp(speakerX, -reach, reach));
+    Utils::SetLocalX(tail, std::clamp(x, -reach, reach));
 }
 
 float TutorialBubble::Height() const
@@ -85,6 +102,7 @@ void TutorialBubble::Hide(bool animate)
     }
     IsSetup = false;
     leaving = false;
+    subject = {};
     SetActive(false);
 }
 
@@ -92,6 +110,7 @@ Routine TutorialBubble::FadeOut()
 {
     LeanFade::Fade(Background, 1, 0, kFadeOutSeconds);
     LeanFade::Fade(Tail, 1, 0, kFadeOutSeconds);
+    LeanFade::Fade(TopTail, 1, 0, kFadeOutSeconds);
     LeanFade::Fade(Shadow, kShadowAlpha, 0, kFadeOutSeconds);
     LeanFade::Fade(TextLabel, 1, 0, kFadeOutSeconds);
     co_await Seconds(kFadeOutSeconds);
@@ -105,6 +124,9 @@ Ref<TutorialBubble> BuildTutorialBubble(Node& parent)
     bubble->Shadow = ui::Patch(root, {0, 0}, {kTextWidth + kPadding, 100}, ui::kInk);
     bubble->Background = ui::Panel(root, {0, 0}, {kTextWidth + kPadding, 100});
     bubble->Tail = ui::Picture(root, {0, 0}, "ui_panel_tail");
+    bubble->TopTail = ui::Picture(root, {0, 0}, "ui_panel_tail");
+    bubble->TopTail->SetScale(bubble->TopTail->Scale() * Vec2(1, -1));
+    bubble->TopTail->SetActive(false);
     bubble->TextLabel = ui::Label(root, {0, 0}, ui::kBody.Size(230).Width(kTextWidth));
     bubble->Hide(false);
     return bubble;

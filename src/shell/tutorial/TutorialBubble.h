@@ -23,11 +23,15 @@ public:
     /// Part of what the guide is saying now: set up, and not fading out after words that it has done with.
     bool IsSpeaking() const { return IsSetup && !leaving; }
     float Height() const;
+    /// The words are about `subject`, a node of the island that stands above them, such as a new building site.
+    void PointAt(Ref<Node> subject);
 
     Ref<OutlinedText> TextLabel;
     Ref<SlicedSprite> Background;
     /// Points down at the speaker; only the lowest bubble, nearest the speaker, shows it.
     Ref<Sprite> Tail;
+    /// Points up from the bubble's top at what its words are about, when they are about something on the island.
+    Ref<Sprite> TopTail;
     /// Who says it: the guide.
     Ref<Node> Speaker;
     /// The same size as the bubble, and faint.
@@ -40,7 +44,9 @@ protected:
 
 private:
     Routine FadeOut();
+    void AimTail(Sprite& tail, float x);
     bool leaving = false;
+    Ref<Node> subject;
     /// Kept from frame to frame, so that looking for the lowest bubble allocates nothing.
     std::vector<Ref<Node>> siblings;
     bool IsLowest();

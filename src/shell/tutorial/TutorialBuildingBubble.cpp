@@ -105,10 +105,10 @@ std::vector<TutorialBuildingBubble::TileDetail> TutorialBuildingBubble::Offered(
 void TutorialBuildingBubble::Show()
 {
     SetActive(true);
-    Update();
+    AimTail();
 }
 
-void TutorialBuildingBubble::Update()
+void TutorialBuildingBubble::AimTail()
 {
     // It stands lowest of the guide's bubbles, those with words above it, so it is the one that points to the guide.
     Tail->SetActive(static_cast<bool>(Speaker));

@@ -26,6 +26,9 @@ public:
     void Setup(const std::string& coords);
     void Show();
     void Hide(bool animate);
+    /// Points the tail at the speaker. The speaker and the bubbles stand still with respect to each other but while the
+    /// bubbles are placed, so the guide's screen calls this once they are.
+    void AimTail();
     void ShowBuilding2AsTapped();
     void ShowBuilding2AsUntapped();
     /// None for an empty slot or a number outside 1 to 4.
@@ -44,9 +47,6 @@ public:
     Ref<Node> Speaker;
     bool IsSetup = false;
     std::array<TileDetail, 4> Options{};
-
-protected:
-    void Update() override;
 
 private:
     /// The slots in order.

@@ -142,6 +142,7 @@ private:
     void StepBubbleQueue();
     Routine ShowTutorialBubble(std::string message);
     Routine ShowTutorialBuildingBubble();
+    void PointAtBuildingSite();
     /// Moves the bubbles on show up by so much, to make room below them.
     void RaiseBubbles(float by);
     /// Puts the bubbles, which reach `stackTop` above their feet, where they leave the board in play in sight.

@@ -9,6 +9,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TopBars.h"
+#include "island/MapTile.h"
 #include "island/WorldScreen.h"
 #include "island/actors/RescueBoat.h"
 #include "island/choosers/BuildingSelectScreen.h"
@@ -147,10 +148,15 @@ void TutorialScreen::KeepBubblesOffBoard(float stackTop, bool animate)
         Tween::Cancel(GuideAnchor);
         GuideAnchor->SetLocalPosition({at, GuideAnchor->LocalPosition().z});
         GuideAnchor->SetLocalScale({scale, scale, 1});
+        BuildingBubble->AimTail();
         return;
     }
     Tween::MoveLocalY(GuideAnchor, at.y, kRiseSeconds).Ease(Ease::InOutQuad);
-    Tween::Scale(GuideAnchor, scale, kRiseSeconds).Ease(Ease::InOutQuad);
+    // The choice's tail keeps to its corner of the bubble as the stack scales, and turns to the guide once it has.
+    Tween::Scale(GuideAnchor, scale, kRiseSeconds).Ease(Ease::InOutQuad).OnComplete([bubble = BuildingBubble] {
+        if (bubble)
+            bubble->AimTail();
+    });
 }
 
 namespace {
@@ -315,8 +321,10 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
     co_await Seconds(kBubbleLead);
     if (!BuildingBubble->IsSetup)
         co_return;
-    if (Utils::worldScreen && Utils::worldScreen->IsActive())
+    if (Utils::worldScreen && Utils::worldScreen->IsActive()) {
         Utils::worldScreen->FrameBuildingSiteAbove(ScreenHeightOfGuideAnchor() + top);
+        PointAtBuildingSite();
+    }
     BuildingBubble->Show();
     Utils::soundManager->PlaySound(SoundManager::EffectType::MessagePop);
     if (!Utils::TestMode_AppPreviewMode)
@@ -327,6 +335,21 @@ Routine TutorialScreen::ShowTutorialBuildingBubble()
     BuildingBubble->ShowBuilding2AsUntapped();
     co_await Seconds(0.02f);
     Utils::worldScreen->BuildSpecialBuilding(GetChosenBuilding(2), GetAllBuildingOptions());
+}
+
+/// The site stands just above the guide's words, which have risen away from the guide over its choice: the highest of
+/// them points up at it, for an empty site shows nothing of itself.
+void TutorialScreen::PointAtBuildingSite()
+{
+    const Ref<MapTile> site = Utils::worldScreen->CurrentBuildingSite;
+    Ref<TutorialBubble> highest;
+    for (const Ref<TutorialBubble>& bubble : AllBubbles) {
+        if (bubble->IsSpeaking() &&
+            (!highest || bubble->Owner().LocalPosition().y > highest->Owner().LocalPosition().y))
+            highest = bubble;
+    }
+    if (site && highest)
+        highest->PointAt(site->Owner());
 }
 
 TutorialScreen::TileDetail TutorialScreen::GetChosenBuilding(int optionNumber) const

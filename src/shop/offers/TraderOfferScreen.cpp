@@ -45,6 +45,15 @@ constexpr float kGap = 8;
 constexpr float kTallPanel = 413;
 constexpr float kNarrowGap = 5;
 
+/// The heading of the trader and its boat: the boat's picture lies this far right of its group.
+constexpr float kBoatPictureX = 55;
+constexpr float kBoatHalfWidth = 48;
+constexpr float kHeadingToBoat = 8;
+/// Of the round close button.
+constexpr float kCloseHalfWidth = 28;
+constexpr float kUnboundedWidth = 2000;
+/// How far the sheet swings past its place as it rises, and lifts as it begins to fall.
+constexpr float kSwingUnits = 8;
 constexpr float kRiseSeconds = 0.9f;
 constexpr float kEmptyRiseSeconds = 0.7f;
 constexpr float kFadeSeconds = 0.4f;
@@ -108,6 +117,22 @@ void TraderOfferScreen::ShowHeading(bool ofTrader)
     SpecialOfferLabel->SetActive(!ofTrader);
 }
 
+void TraderOfferScreen::FitTraderHeading()
+{
+    // The heading takes the room up to the boat, and where its words need more, the boat moves on towards the close
+    // button: a long heading keeps its size rather than shrink with room to spare.
+    OutlinedText& heading = *TraderOfferLabel->Get<OutlinedText>();
+    const float left = TraderOfferLabel->LocalPosition().x;
+    heading.SetWidth(kUnboundedWidth);
+    const float needs = heading.GetTextWidth();
+    const float boatAtLeast = left + needs + kHeadingToBoat + kBoatHalfWidth - kBoatPictureX;
+    const float closeLeft = CloseButton->LocalPosition().x - kCloseHalfWidth;
+    const float boatAtMost = closeLeft - kHeadingToBoat - kBoatHalfWidth - kBoatPictureX;
+    const float boat = std::clamp(boatAtLeast, TraderBoatSprite->LocalPosition().x, boatAtMost);
+    Utils::SetLocalX(TraderBoatSprite, boat);
+    heading.SetWidth(boat + kBoatPictureX - kBoatHalfWidth - kHeadingToBoat - left);
+}
+
 void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allowDiamondCollection,
                                          bool forceDiamondsReady)
 {
@@ -135,10 +160,14 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
 
     const float content = stacked + collectHeight;
     const float height = std::min(highest, content + kBesidePanels - (content > 0 ? gap : 0));
-    const float width = DialogPullUp::Width();
+    // On a wide screen the sheet keeps the width of the narrowest, rather than set its panels, drawn for that width, in
+    // a column between wide margins of its own.
+    const float width = std::min(DialogPullUp::Width(), ui::kSheetWidth);
     Background->Get<SlicedSprite>()->SetSize({width, height - DialogPullUp::kFootMargin});
     HeadingBand->SetSize({width - (ui::kSheetWidth - kContentWidth), HeadingBand->LocalBounds().Size().y});
     CloseButton->SetLocalPosition({width / 2 - kCloseInset.x, kCloseInset.y, CloseButton->LocalPosition().z});
+    if (TraderOfferLabel->ActiveSelf())
+        FitTraderHeading();
     Utils::SetLocalY(Background, kClosedY);
     Slide(foot + height, content > 0 ? kRiseSeconds : kEmptyRiseSeconds, Ease::OutBack);
     BlockingBackground->SetActive(true);
@@ -230,14 +259,32 @@ float TraderOfferScreen::TopLimit()
 
 void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
 {
-    // The rise swings past its end and the fall first lifts the sheet, each by a tenth of the way. A sheet that rests
-    // up against the screen's top would swing its heading and close button off it, and a lower resting place would
-    // leave out a panel on the shortest screens: the sheet's travel is clipped at the top instead, and it keeps its
-    // easing and its timing everywhere else.
+    // The rise swings past its end and the fall first lifts the sheet, by the same few units whatever the screen's
+    // height, rather than by a share of a way that grows with it. A sheet that rests up against the screen's top
+    // would swing its heading and close button off it, and a lower resting place would leave out a panel on the
+    // shortest screens: the sheet's travel is clipped at the top instead, and it keeps its easing and its timing
+    // everywhere else.
     const float top = TopLimit();
-    Tween::Value(Background, Background->LocalPosition().y, to, seconds, [this, top](float y) {
-        Utils::SetLocalY(Background, std::min(y, top));
-    }).Ease(ease);
+    const float from = Background->LocalPosition().y;
+    Tween::Value(Background, from, to, seconds,
+                 [this, top](float y) { Utils::SetLocalY(Background, std::min(y, top)); })
+        .Ease(ease)
+        .Overshoot(OvershootFor(std::abs(to - from)));
+}
+
+float TraderOfferScreen::OvershootFor(float travel)
+{
+    // A back easing with the strength s swings past its end by 4s³ / 27(s + 1)² of the way; 1.70158 is the strength
+    // of an overshoot of 1.
+    constexpr float kStrengthOfOne = 1.70158f;
+    const auto swing = [](float s) { return 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
+    const float share = travel > 0 ? kSwingUnits / travel : 0;
+    float low = 0, high = kStrengthOfOne;
+    if (swing(high) <= share)
+        return 1;
+    for (int step = 0; step < 24; ++step)
+        (swing((low + high) / 2) < share ? low : high) = (low + high) / 2;
+    return low / kStrengthOfOne;
 }
 
 void TraderOfferScreen::StopMoving()

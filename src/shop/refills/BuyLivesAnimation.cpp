@@ -9,6 +9,7 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
 #include "progress/PlayerSave.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shop/refills/BuyLivesScreen.h"
 
@@ -34,6 +35,12 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kLandingSeconds = 0.47f;
 constexpr float kVanishSeconds = 0.25f;
 constexpr float kShrinkOvershoot = 1.5f;
+/// After the last heart has come out, before they fly.
+constexpr float kHoverSeconds = 1;
+/// Out of the pop-up's heart and back into it, the hearts arc over it, narrower and briefer, clear of the pop-up's
+/// words and buttons around it.
+constexpr Vec2 kFanOverTheHeart{0.6f, -0.6f};
+constexpr float kHoverOverTheHeartSeconds = 0.3f;
 
 constexpr float HeartDepth(int index)
 {
@@ -56,6 +63,7 @@ Routine BuyLivesAnimation::ShowAnimationForMenu(Vec3 startWorldPosition, int add
     ui::MayLandOn(Owner(), *MenuParent->Parent());
     totalLives = Utils::playerSave->Lives;
     Utils::gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
+    Utils::gameUI->StartRoutine(SinkBehindDialogs());
     co_await Fly(startWorldPosition, addedLives, Ending::FlyToCounter);
 }
 
@@ -66,10 +74,25 @@ Routine BuyLivesAnimation::ShowAnimationForGame(Vec3 startWorldPosition, int add
     co_await Fly(startWorldPosition, addedLives, Ending::Vanish);
 }
 
+Routine BuyLivesAnimation::ShowAnimationForRetry(int addedLives)
+{
+    BuyLivesScreen& screen = *Utils::gameUI->BuyLivesScreen;
+    const Vec3 startWorldPosition = screen.StockHeart->WorldPosition();
+    Prepare(*screen.StockHeart, {0, 0, -0.1f});
+    ui::MayLandOn(Owner(), *screen.StockHeart);
+    totalLives = Utils::playerSave->Lives;
+    screen.PauseLifeLabelUpdates = true;
+    Blocker->SetActive(true);
+    co_await Fly(startWorldPosition, addedLives, Ending::FlyIntoPopUp);
+    Blocker->SetActive(false);
+}
+
 void BuyLivesAnimation::Prepare(Node& parent, Vec3 localPosition)
 {
     Owner().SetParent(parent, Keep::LocalPlacement);
     Owner().SetLocalPosition(localPosition);
+    behindDialogs = false;
+    Blocker->SetActive(false);
     for (const auto& heart : Hearts) {
         Tween::Cancel(heart);
         heart->SetActive(false);
@@ -85,16 +108,19 @@ Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
     Utils::SetLocalZ(SparkleEffect, UIHeart->LocalPosition().z - 0.02f);
     // While the pop-up that the hearts come out of shrinks away, the sparkles twinkle behind its window rather than
     // over its buttons.
-    if (const Ref<DialogPopup>& popup = Utils::gameUI->BuyLivesScreen->popupDialog; popup && popup->IsActive())
+    const Ref<DialogPopup>& popup = Utils::gameUI->BuyLivesScreen->popupDialog;
+    if (ending != Ending::FlyIntoPopUp && popup && popup->IsActive())
         Utils::SetWorldZ(SparkleEffect, popup->BehindWindow());
     SparkleEffect->SetActive(true);
     SparkleEffect->Play();
 
-    const bool counts = ending == Ending::FlyToCounter;
-    const float hover = static_cast<float>(addedLives) * kSecondsBetweenHearts + 1;
+    const bool counts = ending != Ending::Vanish;
+    const bool intoPopUp = ending == Ending::FlyIntoPopUp;
+    const float hover = static_cast<float>(addedLives) * kSecondsBetweenHearts +
+                        (intoPopUp ? kHoverOverTheHeartSeconds : kHoverSeconds);
     const int flown = std::min(addedLives, static_cast<int>(Hearts.size()));
     for (int i = 0; i < flown; ++i) {
-        PopOut(i, addedLives, start);
+        PopOut(i, addedLives, start, intoPopUp ? kFanOverTheHeart : Vec2(1));
         co_await Seconds(kSecondsBetweenHearts);
         Tween::Scale(Hearts[i], 0, counts ? kFlightSeconds : kVanishSeconds)
             .Ease(Ease::InBack)
@@ -110,15 +136,35 @@ Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
     Hide();
 }
 
-void BuyLivesAnimation::PopOut(int index, int total, Vec3 start)
+Routine BuyLivesAnimation::SinkBehindDialogs()
+{
+    // The hearts come out in front of the lives pop-up. Once it has gone they wait and land among the bars, so that a
+    // dialog that opens meanwhile, such as the one that asks whether to quit, dims them with the counter.
+    const Ref<DialogPopup> popup = Utils::gameUI->BuyLivesScreen->popupDialog;
+    co_await Until([popup] { return !popup || !popup->IsActive(); });
+    behindDialogs = true;
+    for (int i = 0; i < std::ssize(Hearts); ++i)
+        Utils::SetWorldZ(Hearts[i], HeartWorldZ(i));
+    Utils::SetWorldZ(SparkleEffect, Depth::kOverBars);
+}
+
+float BuyLivesAnimation::HeartWorldZ(int index) const
+{
+    return behindDialogs ? Depth::kOverBars + HeartDepth(index) : UIHeart->WorldPosition().z + HeartDepth(index);
+}
+
+void BuyLivesAnimation::PopOut(int index, int total, Vec3 start, Vec2 fan)
 {
     Node& heart = Hearts[index]->Owner();
     heart.SetActive(true);
     heart.SetLocalScale(0);
     heart.SetWorldPosition(start);
-    Utils::SetLocalZ(heart, UIHeart->LocalPosition().z + HeartDepth(index));
+    Utils::SetWorldZ(heart, HeartWorldZ(index));
     LeanFade::Fade(Hearts[index], 0, 1, 0.3f);
-    Tween::MoveLocal(heart, heart.LocalPosition() + GetPosition(index, total), kFanSeconds).Ease(Ease::InOutBack);
+    // Across only: its depth is its layer's, which changes once the pop-up has gone.
+    const Vec3 to = heart.LocalPosition() + Vec3(Vec2(GetPosition(index, total)) * fan, 0);
+    Tween::MoveLocalX(heart, to.x, kFanSeconds).Ease(Ease::InOutBack);
+    Tween::MoveLocalY(heart, to.y, kFanSeconds).Ease(Ease::InOutBack);
     Tween::Scale(heart, kHeartScale, kFanSeconds).Ease(Ease::OutQuad);
 }
 

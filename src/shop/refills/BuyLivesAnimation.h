@@ -19,6 +19,8 @@ public:
     /// Start it before the lives are added: the hearts fly to the menu's counter and count them up one by one.
     Routine ShowAnimationForMenu(Vec3 startWorldPosition, int addedLives);
     Routine ShowAnimationForGame(Vec3 startWorldPosition, int addedLives);
+    /// Into the open lives pop-up's own count, before the level is tried again. Nothing can be pressed meanwhile.
+    Routine ShowAnimationForRetry(int addedLives);
     void Hide() { SetActive(false); }
 
     /// Where heart `num` of `total` goes, from the start.
@@ -27,18 +29,25 @@ public:
     Ref<Node> MenuParent;
     Ref<Node> GameParent;
     Ref<Node> UIHeart;
+    /// Over the whole screen while the hearts fly into the pop-up.
+    Ref<Node> Blocker;
     std::vector<Ref<Sprite>> Hearts;
     Ref<ParticleSystem> SparkleEffect;
 
 private:
-    enum class Ending { FlyToCounter, Vanish };
+    enum class Ending { FlyToCounter, FlyIntoPopUp, Vanish };
 
     void Prepare(Node& parent, Vec3 localPosition);
     Routine Fly(Vec3 start, int addedLives, Ending ending);
-    void PopOut(int index, int total, Vec3 start);
+    /// `fan` scales where it goes.
+    void PopOut(int index, int total, Vec3 start, Vec2 fan);
     Routine IncrementLiveTotal(float delay, bool isLast);
+    Routine SinkBehindDialogs();
+    float HeartWorldZ(int index) const;
 
     int totalLives = 0;
+    /// The hearts fly among the bars, behind any dialog, rather than in front of the pop-up they came out of.
+    bool behindDialogs = false;
 };
 
 Ref<BuyLivesAnimation> BuildBuyLivesAnimation(Node& parent, const Bars& bars);

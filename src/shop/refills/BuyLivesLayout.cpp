@@ -32,6 +32,7 @@ void BuildStock(BuyLivesScreen& screen, Node& window)
     ui::Rays(well, {-95, 0}, 176);
     const auto heart = ui::Picture(well, {-95, 0}, "icon_heart_lg", 132);
     screen.LifeCountLabel2 = ui::Label(heart, {0, 6}, ui::kOutlined.Size(400).Width(96));
+    screen.StockHeart = heart->Owner();
     ui::Bob(heart);
     ui::Label(well, {88, 34}, ui::kBody.Box(190, 60), Term("BuyLives/NextLife"));
     screen.LifeTimerLabel2 = ui::Counter(well, {96, -26}, "icon_clock", 150).Text;
@@ -101,6 +102,8 @@ Ref<BuyLivesAnimation> BuildBuyLivesAnimation(Node& parent, const Bars& bars)
     animation->MenuParent = ui::Group(bars.Lives.Button, "ArrivingHearts", {-12, -5});
     Utils::SetWorldZ(animation->MenuParent, page.WorldPosition().z);
 
+    animation->Blocker = ui::Blocker(page);
+    animation->Blocker->SetActive(false);
     animation->UIHeart = ui::Group(root, "UIHeart");
     for (int i = 0; i < BuyLivesAnimation::kMostHearts; ++i)
         animation->Hearts.push_back(ui::Picture(root, {0, 0}, "icon_heart_lg"));

@@ -154,7 +154,8 @@ void BuyLivesScreen::UpdateLifeCounters()
     if (!PauseLifeLabelUpdates)
         SetLifeCounters(Utils::playerSave->Lives);
     BuyLivesPlusIcon->SetActive(CanOpenBuyLivesScreen());
-    if (LivesAreFull() && IsActive() && !popupDialog->IsClosing())
+    // Hearts that are still flying into its count close it once they have landed.
+    if (LivesAreFull() && IsActive() && !popupDialog->IsClosing() && !PauseLifeLabelUpdates)
         Show(false, false, true);
 }
 

@@ -42,6 +42,8 @@ public:
     Ref<DialogPopup> popupDialog;
     Ref<OutlinedText> LifeScreenTitle;
     Ref<OutlinedText> LifeCountLabel2;
+    /// The pop-up's heart, which the count is written on.
+    Ref<Node> StockHeart;
     Ref<OutlinedText> LifeTimerLabel2;
     Ref<Node> RefillLivesButton;
     Ref<Node> VideoAdButton;

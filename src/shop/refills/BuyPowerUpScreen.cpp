@@ -144,6 +144,9 @@ void BuyPowerUpScreen::Hide(bool animate, bool didBuy)
         Utils::gameUI->ShopScreen->HidePowerupCards(animate, celebrates ? 1.6f : 0);
     if (celebrates && !LaunchedFromGame)
         popupScript->CloseWithBlockingBackgroundSlower(true);
+    else if (celebrates)
+        // In a level the board comes back as the cards fly off to their card, rather than at once under them.
+        popupScript->CloseFadingBackdrop(true);
     else
         popupScript->Close(animate);
 }

@@ -1,11 +1,16 @@
 #include "shell/tutorial/TutorialScreen.h"
 
 #include "app/Scenes.h"
+#include "dev/Driver.h"
+#include "dev/Script.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "foundation/ui/Buttons.h"
+#include "foundation/util/SceneUtils.h"
+#include "island/MapTile.h"
+#include "island/WorldScreen.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
@@ -17,6 +22,7 @@
 #include "shell/Game_UI.h"
 #include "shell/tutorial/CutSceneLevel1.h"
 #include "shell/tutorial/TutorialBubble.h"
+#include "shell/tutorial/TutorialBuildingBubble.h"
 #include "shell/tutorial/TutorialHand.h"
 #include "support/Testing.h"
 
@@ -87,6 +93,46 @@ TEST_F(Tutorial, OnlyTheLowestBubblePointsAtTheGuide)
     const Ref<TutorialBubble>& lowest = bubbles[0];
     EXPECT_LT(lowest->Tail->Owner().LocalPosition().x, 0);
     EXPECT_GT(lowest->Tail->Owner().LocalPosition().x, -lowest->Background->Size().x / 2);
+}
+
+// An empty site shows nothing of itself: once the guide's choice of buildings has opened under its words, the words
+// point up at the site, which stands above them.
+TEST(GuideOnTheIsland, PointsAtTheNewSiteAboveItsChoice)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    std::ranges::for_each(Dev::ParseScript("home 19\nset save.RescuedSurvivorCount 4047\nwait 1\naboard 6 Normal\n"
+                                           "sail\nuntil tutorial HomeIslandBuildOption 30\nwait 4",
+                                           "site"),
+                          Dev::Execute);
+    const Ref<MapTile> site = Utils::worldScreen->CurrentBuildingSite;
+    ASSERT_TRUE(site);
+    const Vec3 siteOnScreen = Utils::WorldToGameUIPosition(site->Owner().WorldPosition());
+    std::vector<Ref<TutorialBubble>> speaking;
+    for (const Ref<Node>& child : Utils::tutorialScreen->GuideAnchor->Children()) {
+        if (const auto bubble = child->Get<TutorialBubble>(); bubble && bubble->IsSpeaking())
+            speaking.push_back(bubble);
+    }
+    ASSERT_EQ(speaking.size(), 1u);
+    const TutorialBubble& words = *speaking.front();
+    ASSERT_TRUE(words.TopTail->Owner().ActiveInHierarchy());
+    const Vec3 tip = words.TopTail->Owner().WorldPosition();
+    EXPECT_NEAR(tip.x, siteOnScreen.x, 1);
+    EXPECT_GT(siteOnScreen.y, tip.y);
+    EXPECT_FALSE(words.Tail->Owner().ActiveSelf());
+}
+
+TEST_F(Tutorial, TheChoiceOfBuildingsPointsAtTheGuideOnceItsStackHasSettled)
+{
+    Screen().ShowTutorial(HomeIslandBuildOption, "12,14");
+    StepSeconds(8);
+    const TutorialBuildingBubble& choice = *Screen().BuildingBubble;
+    ASSERT_TRUE(choice.IsActive());
+    ASSERT_TRUE(choice.Tail->Owner().ActiveSelf());
+    // Over the guide, or as near as the bubble's corner lets it come, however the stack was scaled to fit.
+    const float guide = choice.Owner().World().Unapply(Screen().Guide->Owner().WorldPosition()).x;
+    const float reach = choice.Background->Size().x / 2 - 40;
+    EXPECT_NEAR(choice.Tail->Owner().LocalPosition().x, std::clamp(guide, -reach, reach), 0.01f);
 }
 
 TEST_F(Tutorial, ATapHurriesTheRestOnce)
