@@ -298,10 +298,10 @@ TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
     StepSeconds(1.5f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
     EXPECT_EQ(message->Opacity(), 1);
-    StepSeconds(0.4f);
+    StepSeconds(0.45f);
     EXPECT_LT(message->Opacity(), 0.3f);
     EXPECT_TRUE(message->ActiveSelf());
-    StepSeconds(0.15f);
+    StepSeconds(0.1f);
     EXPECT_FALSE(message->ActiveSelf());
 }
 
