@@ -27,7 +27,7 @@ struct BoatPanelPlaces {
 };
 constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
 constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
-constexpr float kLifeSparkleScale = 0.7f;
+constexpr float kLifeSparkleScale = 0.55f;
 /// Long enough to be read, not so long that a player who means to watch again waits for the button.
 constexpr double kEndedEarlySeconds = 3;
 
