@@ -424,5 +424,26 @@ TEST_F(OfferScreens, TheSheetGoesWhenItsLastOfferEnds)
     EXPECT_FALSE(shop.IsTraderOfferActive());
 }
 
+// The luxury boat's renewal, newer than an ordinary offer, has the sheet to itself. When the ordinary offer ends
+// behind it, the sheet stays where it rose, rather than rise again and again from the screen's foot.
+TEST_F(OfferScreens, AnOfferThatEndsBehindTheRenewalLeavesTheSheetAtRest)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    Utils::playerSave->LuxuryBoatRenewalOfferGivenDate = DateTime::UtcNow();
+    Utils::playerSave->LuxuryBoatRenewalOfferExpiryDate = DateTime::UtcNow().AddDays(1);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(2);
+    const Node& sheet = *shop.TraderOfferScreen->Background;
+    const float risen = sheet.LocalPosition().y;
+    ASSERT_TRUE(shop.IsRenewalMaxLivesOfferAvailable());
+    StepSeconds(4);
+    ASSERT_TRUE(shop.IsTraderOfferActive());
+    EXPECT_NEAR(sheet.LocalPosition().y, risen, 0.5f);
+}
+
 } // namespace
 } // namespace Island
