@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Button.h"
@@ -9,6 +10,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/WorldScreen.h"
+#include "level/rules/GameRules.h"
 #include "live/EventDefinitions.h"
 #include "live/events/EventProgressBar.h"
 #include "live/events/EventScreen.h"
@@ -163,11 +165,47 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
 
+// The points of a level during which its event ended are counted to that event, and then the menu moves on as a new
+// start would, without waiting for the sheet to be opened and closed.
+TEST(EventProgress, AnEventThatEndedDuringItsLevelLeavesTheMenuOnceItsPointsAreCounted)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 50, DateTimeKind::Local));
+    PlayerSave& save = *Utils::playerSave;
+    save.EventProgressQueue = 20;
+    save.LastLevelPlayedWasAnEvent = true;
+    Testing::StepSeconds(15);
+    ASSERT_TRUE(screen.IsFullHomeUIActive()) << "the points are still to be counted";
+    screen.UpdateProgress();
+    Testing::StepSeconds(4);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_EQ(save.ActiveEventID, -1);
+    ASSERT_TRUE(save.EventHistory.contains(146));
+    EXPECT_EQ(save.EventHistory[146].Progress, 20);
+}
+
+// Back in the game with the clock set back before the start of the event that the menu shows, the menu shows it coming,
+// as a new start would, and shows it running again once the clock is put right.
+TEST(EventProgress, TheMenuFollowsAClockSetBackBeforeItsEventsStart)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 3, 13, 0, 0, DateTimeKind::Local));
+    ASSERT_TRUE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(-3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_FALSE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsFullHomeUIActive());
+    EXPECT_EQ(Utils::playerSave->ActiveEventID, 146);
+}
+
 /// An event running, and a time before its start to which the clock is set back.
 struct ClockSetBack {
     int EventID;
     DateTime Running, Before;
     bool TicketsBought;
+    /// The level last played was the event's own.
+    bool AfterItsLevel = false;
 
     friend void PrintTo(const ClockSetBack& clock, std::ostream* out) { *out << "event " << clock.EventID; }
 };
@@ -180,7 +218,11 @@ class EventAndClock : public testing::TestWithParam<ClockSetBack> {};
 TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
 {
     using IAPDefinitions::ProductType;
-    const auto& [id, running, before, bought] = GetParam();
+    const auto& [id, running, before, bought, afterItsLevel] = GetParam();
+    const struct Restore {
+        int Group = GameRules::Rules->LevelGroup;
+        ~Restore() { GameRules::Rules->LevelGroup = Group; }
+    } restore;
     const auto ticketsOffered = [] {
         return std::ranges::any_of(IAPDefinitions::GetCurrentOffers(), [](const IAPDefinition* offer) {
             return offer->ProductType == ProductType::UnlimitedEventTickets_LargeDisplay;
@@ -189,6 +231,8 @@ TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
     EventScreen& screen = OpenEvent(running);
     PlayerSave& save = *Utils::playerSave;
     ASSERT_EQ(save.ActiveEventID, id);
+    if (afterItsLevel)
+        GameRules::Rules->LevelGroup = LevelDefinitions::kEventGroup;
     save.ActiveEventProgress = 170;
     save.ActiveEventLastRewardTier = 1;
     save.LastLevelPlayedWasAnEvent = true;
@@ -201,6 +245,8 @@ TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
 
     Clock::Set(before);
     Utils::ValidateTimers();
+    // As the menu does when the event's sheet closes.
+    EventDefinitions::SetActiveEvent(save.ActiveEventID);
     screen.RefreshEvent(false);
     EXPECT_EQ(EventDefinitions::ActiveEvent, nullptr);
     EXPECT_EQ(save.ActiveEventID, id);
@@ -225,8 +271,14 @@ INSTANTIATE_TEST_SUITE_P(EventProgress, EventAndClock,
                          testing::Values(ClockSetBack{146, DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local),
                                                       DateTime(2025, 10, 2, 12, 0, 0, DateTimeKind::Local), true},
                                          ClockSetBack{147, DateTime(2025, 10, 10, 12, 0, 0, DateTimeKind::Local),
-                                                      DateTime(2025, 10, 4, 12, 0, 0, DateTimeKind::Local), false}),
-                         [](const auto& info) { return fmt::format("Event{}", info.param.EventID); });
+                                                      DateTime(2025, 10, 4, 12, 0, 0, DateTimeKind::Local), false},
+                                         ClockSetBack{150, DateTime(2025, 10, 31, 19, 0, 0, DateTimeKind::Local),
+                                                      DateTime(2025, 10, 16, 13, 0, 0, DateTimeKind::Local), false,
+                                                      true}),
+                         [](const auto& info) {
+                             return fmt::format("Event{}{}", info.param.EventID,
+                                                info.param.AfterItsLevel ? "AfterItsLevel" : "");
+                         });
 
 } // namespace
 } // namespace Island
