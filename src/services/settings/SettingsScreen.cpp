@@ -50,6 +50,7 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
     leaving.Stop();
     LeavingBlocker->SetActive(false);
     StopBringingIn(*Page);
+    StopBringingInPanels();
     if (fixZ && languageZ != 0)
         Utils::SetWorldZ(LanguageScreen, languageZ);
     HideSubScreens();
@@ -67,7 +68,32 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
     MoveClouds(Clouds::Closed, TitleBar::Settings);
     SetActive(true);
     SetUpScroll();
-    StartRoutine(BringInOnceSkyCovers(SettingsPanels));
+    BringInPanels();
+}
+
+void SettingsScreen::BringInPanels()
+{
+    // They fade in rather than grow: grown, the scroll's clip would let its lower buttons cut in at once.
+    for (const Ref<Drawable>& drawable : SettingsPanels->GetAllInChildren<Drawable>())
+        panelAlphas.emplace_back(drawable, drawable->Alpha());
+    const auto fade = [this](float t) {
+        for (const auto& [drawable, alpha] : panelAlphas)
+            if (drawable)
+                drawable->SetAlpha(alpha * t);
+        if (t >= 1)
+            panelAlphas.clear();
+    };
+    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, fade));
+}
+
+void SettingsScreen::StopBringingInPanels()
+{
+    bringingIn.Stop();
+    StopBringingIn(*SettingsPanels);
+    for (const auto& [drawable, alpha] : panelAlphas)
+        if (drawable)
+            drawable->SetAlpha(alpha);
+    panelAlphas.clear();
 }
 
 void SettingsScreen::SetUpScroll()
@@ -85,7 +111,7 @@ void SettingsScreen::Hide(bool animate)
     if (Utils::ManualSocialLoginInProgress)
         return;
     HideSubScreens();
-    StopBringingIn(*SettingsPanels);
+    StopBringingInPanels();
     leaving.Stop();
     if (!animate) {
         StopBringingIn(*Page);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "foundation/Prelude.h"
 
 #include <optional>
@@ -127,11 +128,17 @@ private:
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
     void LogLanguageChange() const;
     Routine Leave();
+    void BringInPanels();
+    /// Leaves the panels at their full size and every picture and word at its own alpha.
+    void StopBringingInPanels();
 
     std::string languageOnOpen;
     /// The list's own world z; 0 until it has first been moved.
     float languageZ = 0;
     RoutineHandle leaving;
+    RoutineHandle bringingIn;
+    /// While the panels fade in: what they draw, each with the alpha that it rests at.
+    std::vector<std::pair<Ref<Drawable>, float>> panelAlphas;
 };
 
 Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);
