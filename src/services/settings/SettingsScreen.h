@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "foundation/Prelude.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -128,8 +129,10 @@ private:
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
     void LogLanguageChange() const;
     Routine Leave();
+    /// Takes the alphas of what `part` draws as they rest, for the fade to multiply by its value.
+    std::function<void(float)> FadeOf(const Node& part);
     void BringInPanels();
-    /// Leaves the panels at their full size and every picture and word at its own alpha.
+    /// Leaves the panels at their full size and every picture and word of the page at its own alpha.
     void StopBringingInPanels();
 
     std::string languageOnOpen;
@@ -137,7 +140,7 @@ private:
     float languageZ = 0;
     RoutineHandle leaving;
     RoutineHandle bringingIn;
-    /// While the panels fade in: what they draw, each with the alpha that it rests at.
+    /// While the page fades: what it draws, each with the alpha that it rests at.
     std::vector<std::pair<Ref<Drawable>, float>> panelAlphas;
 };
 
