@@ -84,6 +84,11 @@ TEST(SettingsScreen, ClosedOrOpenedAgainWhileItFadesLeavesEveryPartAtItsOwnAlpha
     settings.Show(false, false);
     Play("wait 1");
     EXPECT_EQ(PageAlphas(settings), resting) << "opened again as its page fades away";
+
+    Play("press Settings_CloseButton\nwait 1\npress Menu_SettingsButton\nwait 0.1\nkey back\nwait 0.02");
+    EXPECT_EQ(std::ranges::max(PageAlphas(settings)), 0) << "left before the sky covered, it never shows";
+    Play("wait 1\npress Menu_SettingsButton\nwait 1");
+    EXPECT_EQ(PageAlphas(settings), resting);
 }
 
 } // namespace

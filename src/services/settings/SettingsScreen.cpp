@@ -74,6 +74,7 @@ std::function<void(float)> SettingsScreen::FadeOf(const Node& part)
     for (const Ref<Drawable>& drawable : part.GetAllInChildren<Drawable>())
         panelAlphas.emplace_back(drawable, drawable->Alpha());
     return [this](float t) {
+        pageShownAs = t;
         for (const auto& [drawable, alpha] : panelAlphas)
             if (drawable)
                 drawable->SetAlpha(alpha * t);
@@ -82,9 +83,9 @@ std::function<void(float)> SettingsScreen::FadeOf(const Node& part)
 
 void SettingsScreen::BringInPanels()
 {
-    // They fade in rather than grow: grown or shrunk, the scroll's clip, which reaches the screen's foot, would let
-    // what lies below it come into sight at once.
-    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, FadeOf(*SettingsPanels)));
+    // They fade in, with the close button, rather than grow: grown or shrunk, the scroll's clip, which reaches the
+    // screen's foot, would let what lies below it come into sight at once.
+    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page)));
 }
 
 void SettingsScreen::StopBringingInPanels()
@@ -112,6 +113,8 @@ void SettingsScreen::Hide(bool animate)
     if (Utils::ManualSocialLoginInProgress)
         return;
     HideSubScreens();
+    // Closed before it has come in, it fades away from where it stands.
+    const float shownAs = pageShownAs;
     StopBringingInPanels();
     leaving.Stop();
     if (!animate) {
@@ -121,14 +124,14 @@ void SettingsScreen::Hide(bool animate)
     }
     LogLanguageChange();
     // It is closed from here on, but its page first fades away, and then the clouds open and its bar leaves.
-    leaving = StartRoutine(Leave());
+    leaving = StartRoutine(Leave(shownAs));
 }
 
-Routine SettingsScreen::Leave()
+Routine SettingsScreen::Leave(float shownAs)
 {
     LeavingBlocker->SetActive(true);
-    // The close button goes with them, as the bar that it stands on leaves only once they are gone.
-    Tween::Value(SettingsPanels, 1, 0, kLeaveSeconds, FadeOf(*Page)).Ease(Ease::InQuad);
+    // The close button goes with the panels, as the bar that it stands on leaves only once they are gone.
+    Tween::Value(SettingsPanels, shownAs, 0, kLeaveSeconds, FadeOf(*Page)).Ease(Ease::InQuad);
     co_await Seconds(kLeaveSeconds);
     LeavingBlocker->SetActive(false);
     const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;

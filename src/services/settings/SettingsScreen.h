@@ -128,7 +128,7 @@ private:
     void SetUpScroll();
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
     void LogLanguageChange() const;
-    Routine Leave();
+    Routine Leave(float shownAs);
     /// Takes the alphas of what `part` draws as they rest, for the fade to multiply by its value.
     std::function<void(float)> FadeOf(const Node& part);
     void BringInPanels();
@@ -142,6 +142,8 @@ private:
     RoutineHandle bringingIn;
     /// While the page fades: what it draws, each with the alpha that it rests at.
     std::vector<std::pair<Ref<Drawable>, float>> panelAlphas;
+    /// How far the last fade had brought the page in: 1 at rest.
+    float pageShownAs = 1;
 };
 
 Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);
