@@ -2,6 +2,7 @@
 
 #include "dev/Driver.h"
 #include "dev/Script.h"
+#include "engine/render/Drawable.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "shell/Game_UI.h"
 #include "support/AnalyticsLog.h"
@@ -54,6 +55,40 @@ TEST(SettingsScreen, OnceSignedInNoLongerAsksThePlayerToSignIn)
     Play("press Settings_SocialLoginButton\npress SignIn_NewProfile\nwait 3");
     EXPECT_TRUE(settings.SocialLoginConnectedPanel->ActiveSelf());
     EXPECT_FALSE(settings.SocialLoginDescLabel->Owner().ActiveSelf());
+}
+
+std::vector<float> PageAlphas(const SettingsScreen& settings)
+{
+    std::vector<float> alphas;
+    for (const Ref<Drawable>& drawable : settings.Page->GetAllInChildren<Drawable>())
+        alphas.push_back(drawable->Alpha());
+    return alphas;
+}
+
+TEST(SettingsScreen, ClosedOrOpenedAgainWhileItFadesLeavesEveryPartAtItsOwnAlpha)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("begin\nset save.LevelProgress.0 1\nwait 1\npress Menu_SettingsButton\nwait 1");
+    SettingsScreen& settings = *Utils::gameUI->SettingsScreen;
+    const std::vector<float> resting = PageAlphas(settings);
+    ASSERT_TRUE(std::ranges::any_of(resting, [](float alpha) { return alpha > 0 && alpha < 1; }))
+        << "some part rests see-through, so that a fade that forgets it shows";
+
+    Play(
+        "press Settings_CloseButton\nwait 1\npress Menu_SettingsButton\nwait 0.35\npress Settings_CloseButton\nwait 1");
+    Play("press Menu_SettingsButton\nwait 1");
+    EXPECT_EQ(PageAlphas(settings), resting) << "closed as its panels fade in";
+
+    Play("press Settings_CloseButton\nwait 0.1");
+    settings.Show(false, false);
+    Play("wait 1");
+    EXPECT_EQ(PageAlphas(settings), resting) << "opened again as its page fades away";
+
+    Play("press Settings_CloseButton\nwait 1\npress Menu_SettingsButton\nwait 0.1\nkey back\nwait 0.02");
+    EXPECT_EQ(std::ranges::max(PageAlphas(settings)), 0) << "left before the sky covered, it never shows";
+    Play("wait 1\npress Menu_SettingsButton\nwait 1");
+    EXPECT_EQ(PageAlphas(settings), resting);
 }
 
 } // namespace

@@ -202,10 +202,11 @@ void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
     MainBar_VIP->SetActive(titleBar == TitleBarType::VIP);
 }
 
+/// How long the sky takes, closing over the island at the usual speed, to hide it.
+constexpr float kSkyCoversSeconds = kSkyCoversWhileClosing * skySpeed;
+
 Routine BringInOnceSkyCovers(Ref<Node> content)
 {
-    /// How long the sky takes, closing over the island at the usual speed, to hide it.
-    constexpr float kSkyCoversSeconds = kSkyCoversWhileClosing * skySpeed;
     constexpr float kComesFrom = 0.9f;
     constexpr float kSettleSeconds = 0.2f;
     StopBringingIn(*content);
@@ -213,6 +214,17 @@ Routine BringInOnceSkyCovers(Ref<Node> content)
     co_await Seconds(kSkyCoversSeconds);
     content->SetLocalScale(kComesFrom);
     Tween::Scale(content, 1, kSettleSeconds).Ease(Ease::OutBack);
+}
+
+Routine FadeInOnceSkyCovers(Ref<Node> content, std::function<void(float)> fade)
+{
+    constexpr float kFadeSeconds = 0.25f;
+    StopBringingIn(*content);
+    content->SetLocalScale(0);
+    fade(0);
+    co_await Seconds(kSkyCoversSeconds);
+    content->SetLocalScale(1);
+    Tween::Value(content, 0, 1, kFadeSeconds, std::move(fade)).Ease(Ease::OutQuad);
 }
 
 void StopBringingIn(Node& content)

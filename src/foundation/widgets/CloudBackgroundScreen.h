@@ -4,6 +4,7 @@
 #include "foundation/Prelude.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -88,7 +89,10 @@ private:
 /// Holds a page's content back while the sky closes behind it, rather than let it stand over the island or the board
 /// that still shows through, and then brings it in. The page's own component runs it, when it opens over an open sky.
 Routine BringInOnceSkyCovers(Ref<Node> content);
-/// Puts the content back at its full size at once, as the page closes.
+/// As BringInOnceSkyCovers, but the content comes in at its full size, `fade` taking it from 0 to 1 once the sky
+/// covers: for a page whose clip would cut what grows into it. Until then it is out of sight and out of reach.
+Routine FadeInOnceSkyCovers(Ref<Node> content, std::function<void(float)> fade);
+/// Puts the content back at its full size at once, as the page closes. A fade stops where it is.
 void StopBringingIn(Node& content);
 
 /// A screen of the interface, closed at first. Screens added to `parent` later lie in front of it.

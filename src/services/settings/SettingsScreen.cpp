@@ -27,8 +27,7 @@ using TitleBar = CloudBackgroundScreen::TitleBarType;
 constexpr float Scroll_MAX_Y = 1038 + SettingsScreen::kSmallPrintStep;
 constexpr float kSignInHeight = 145;
 constexpr float kConsentHeight = 89;
-/// Closing, the page shrinks towards this as a dialog's window does.
-constexpr float kLeavesAtScale = 0.3f;
+/// Closing, the panels fade away before the clouds open.
 constexpr float kLeaveSeconds = 0.2f;
 constexpr float kInfoPanelY = -300;
 
@@ -49,7 +48,7 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
 {
     leaving.Stop();
     LeavingBlocker->SetActive(false);
-    StopBringingIn(*Page);
+    StopBringingInPanels();
     if (fixZ && languageZ != 0)
         Utils::SetWorldZ(LanguageScreen, languageZ);
     HideSubScreens();
@@ -67,7 +66,36 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
     MoveClouds(Clouds::Closed, TitleBar::Settings);
     SetActive(true);
     SetUpScroll();
-    StartRoutine(BringInOnceSkyCovers(SettingsPanels));
+    BringInPanels();
+}
+
+std::function<void(float)> SettingsScreen::FadeOf(const Node& part)
+{
+    for (const Ref<Drawable>& drawable : part.GetAllInChildren<Drawable>())
+        panelAlphas.emplace_back(drawable, drawable->Alpha());
+    return [this](float t) {
+        pageShownAs = t;
+        for (const auto& [drawable, alpha] : panelAlphas)
+            if (drawable)
+                drawable->SetAlpha(alpha * t);
+    };
+}
+
+void SettingsScreen::BringInPanels()
+{
+    // They fade in, with the close button, rather than grow: grown or shrunk, the scroll's clip, which reaches the
+    // screen's foot, would let what lies below it come into sight at once.
+    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page)));
+}
+
+void SettingsScreen::StopBringingInPanels()
+{
+    bringingIn.Stop();
+    StopBringingIn(*SettingsPanels);
+    for (const auto& [drawable, alpha] : panelAlphas)
+        if (drawable)
+            drawable->SetAlpha(alpha);
+    panelAlphas.clear();
 }
 
 void SettingsScreen::SetUpScroll()
@@ -85,33 +113,34 @@ void SettingsScreen::Hide(bool animate)
     if (Utils::ManualSocialLoginInProgress)
         return;
     HideSubScreens();
-    StopBringingIn(*SettingsPanels);
+    // Closed before it has come in, it fades away from where it stands.
+    const float shownAs = pageShownAs;
+    StopBringingInPanels();
     leaving.Stop();
     if (!animate) {
-        StopBringingIn(*Page);
         LeavingBlocker->SetActive(false);
         SetActive(false);
         return;
     }
     LogLanguageChange();
-    // It is closed from here on, but its page first shrinks away, and then the clouds open and its bar leaves.
-    leaving = StartRoutine(Leave());
+    // It is closed from here on, but its page first fades away, and then the clouds open and its bar leaves.
+    leaving = StartRoutine(Leave(shownAs));
 }
 
-Routine SettingsScreen::Leave()
+Routine SettingsScreen::Leave(float shownAs)
 {
-    // The whole page shrinks, its scroll's clip with it, so that nothing beyond the clip comes into sight.
     LeavingBlocker->SetActive(true);
-    Tween::Scale(Page, kLeavesAtScale, kLeaveSeconds).Ease(Ease::InQuad);
+    // The close button goes with the panels, as the bar that it stands on leaves only once they are gone.
+    Tween::Value(SettingsPanels, shownAs, 0, kLeaveSeconds, FadeOf(*Page)).Ease(Ease::InQuad);
     co_await Seconds(kLeaveSeconds);
     LeavingBlocker->SetActive(false);
-    StopBringingIn(*Page);
     const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
     const bool overTitle = title && title->ActiveSelf();
     if (overTitle)
         title->ShowTitleUIUnderLeavingBar(0);
     MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);
     SetActive(false);
+    StopBringingInPanels();
 }
 
 void SettingsScreen::ShowSubScreen(Node& subScreen, bool show)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "foundation/Prelude.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine {
@@ -126,12 +128,22 @@ private:
     void SetUpScroll();
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
     void LogLanguageChange() const;
-    Routine Leave();
+    Routine Leave(float shownAs);
+    /// Takes the alphas of what `part` draws as they rest, for the fade to multiply by its value.
+    std::function<void(float)> FadeOf(const Node& part);
+    void BringInPanels();
+    /// Leaves the panels at their full size and every picture and word of the page at its own alpha.
+    void StopBringingInPanels();
 
     std::string languageOnOpen;
     /// The list's own world z; 0 until it has first been moved.
     float languageZ = 0;
     RoutineHandle leaving;
+    RoutineHandle bringingIn;
+    /// While the page fades: what it draws, each with the alpha that it rests at.
+    std::vector<std::pair<Ref<Drawable>, float>> panelAlphas;
+    /// How far the last fade had brought the page in: 1 at rest.
+    float pageShownAs = 1;
 };
 
 Ref<SettingsScreen> BuildSettingsScreen(Node& parent, const Ref<CloudBackgroundScreen>& clouds);
