@@ -8,7 +8,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
+#include "island_catalogue/IslandStages.h"
 #include "level/rules/LevelDefinitions.h"
+#include "live/DailyDefinitions.h"
 #include "platform/Links.h"
 #include "platform/local/StandIn.h"
 #include "services/KestruneUtils.h"
@@ -61,6 +63,8 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
         Clock::Set(*options.Date);
     Utils::Initialise();
     LevelDefinitions::RequireReadableFiles();
+    DailyDefinitions::RequireReadableList();
+    HomeIslandDefinitions::RequireReadableFiles();
 }
 
 Session::~Session()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
 #include "foundation/util/TextUtils.h"
 
 #include <map>
@@ -90,6 +91,15 @@ bool LoadDailyLevels()
     if (rows->size() < kDayListRows)
         Utils::Log(fmt::format("The daily challenges have {} rows of {}", rows->size(), kDayListRows));
     return !rows->empty();
+}
+
+void RequireReadableList()
+{
+    const std::optional<std::string> text = Assets::ReadText(kDayListFile);
+    const DayList list = ParseDayList(text.value_or(""));
+    if (!list.IsComplete || list.Rows.empty())
+        throw DocumentError(fmt::format("the game's levels are damaged, so it cannot be played: {} {}", kDayListFile,
+                                        text ? "cannot be read" : "is missing"));
 }
 
 bool HasUsableList()

@@ -56,6 +56,9 @@ struct DayList {
     bool IsComplete;
 };
 DayList ParseDayList(std::string_view text);
+/// Throws when the day list is missing, empty or has an entry that is no number: the game would quietly offer no daily
+/// challenges.
+void RequireReadableList();
 /// False without a day list; daily challenges are not offered then.
 bool HasUsableList();
 

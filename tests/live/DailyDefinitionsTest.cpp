@@ -1,5 +1,7 @@
 #include "live/DailyDefinitions.h"
 
+#include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
 #include "level/rules/LevelDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "support/StandInAssets.h"
@@ -24,6 +26,38 @@ TEST(DailyDefinitions, ReadsRowsLenientlyUpToTheFirstThatIsNoList)
     EXPECT_FALSE(LoadDailyLevels());
     EXPECT_EQ(AllLevels(), (std::vector<Day>{{12, 40, 75, -1, 8, -1}, {1, 2, -1, -1, -1, -1}}));
     EXPECT_EQ(GetDefinitionForMonth({2025, 1, 1}).LevelList.at(30), AllLevels()[0]);
+}
+
+// The game does not start on a day list that it cannot read: it would quietly offer no daily challenges.
+TEST(DailyDefinitions, AListThatCannotBeReadStopsTheGameAndNamesTheFile)
+{
+    const struct {
+        const char* Case;
+        std::optional<std::string> List;
+        const char* Named;
+    } cases[] = {
+        {"sound", "1,2,3,4,5,6\n7,8,9,10,11,12\n", nullptr},
+        {"short, and started over", "1,2,3,4,5,6\n", nullptr},
+        {"garbage", "}{ not a day list", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"a row damaged", "1,2,3,4,5,6\n7,8,x,10,11,12\n", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"empty", "", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"missing", std::nullopt, "levels/Levels_DailyChallenge.txt is missing"},
+    };
+    for (const auto& [name, list, named] : cases) {
+        const Testing::StandInAssets assets;
+        if (list)
+            assets.Write(kListFile, *list);
+        if (!named) {
+            EXPECT_NO_THROW(RequireReadableList()) << name;
+            continue;
+        }
+        try {
+            RequireReadableList();
+            ADD_FAILURE() << name << ": the game would start";
+        } catch (const Engine::DocumentError& error) {
+            EXPECT_TRUE(Strings::Contains(error.what(), named)) << name << ": " << error.what();
+        }
+    }
 }
 
 TEST(DailyDefinitions, AMonthHasItsRowsAndRewards)
