@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/input/Button.h"
 #include "engine/storage/Documents.h"
 #include "engine/storage/Files.h"
 #include "foundation/Utils.h"
@@ -539,6 +540,24 @@ void TellingWatch::Met(std::string what, double seconds)
         return;
     _untold = std::move(what);
     _since = seconds;
+}
+
+void TellingWatch::AgreeOn(Button& button, std::function<double()> clock)
+{
+    if (_agreeButton.Get() == &button)
+        return;
+    _agreeButton = &button;
+    button.Clicked.Subscribe([agreed = std::weak_ptr(_agreed), clock = std::move(clock)](Button&) {
+        if (const auto shared = agreed.lock())
+            *shared = clock();
+    });
+}
+
+void TellingWatch::MetOnceAgreed(std::string what, double seconds)
+{
+    if (const std::optional<double> agreed = std::exchange(*_agreed, std::nullopt);
+        agreed && seconds - *agreed <= kStoreAnswerSeconds)
+        Met(std::move(what), seconds);
 }
 
 std::optional<Discrepancy> TellingWatch::Check(double seconds, bool told)

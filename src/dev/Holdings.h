@@ -1,13 +1,20 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class Button;
+}
 
 namespace Dev {
 
@@ -121,15 +128,26 @@ private:
 class TellingWatch {
 public:
     static constexpr double kTellSeconds = 5;
+    /// How long after the player agrees to pay the store answers.
+    static constexpr double kStoreAnswerSeconds = 1;
 
     /// The earliest failure that is not told yet is the one that counts.
     void Met(std::string what, double seconds);
+    /// The player agrees to pay when this button is clicked, at the time that `clock` gives then. A tap where the
+    /// button is does not agree while the button is not yet, or no longer, taking presses.
+    void AgreeOn(Engine::Button& button, std::function<double()> clock);
+    /// A failure that the player meets only in the store's answer to an agreement to pay. The store asks for its
+    /// behaviour as a purchase begins, too: only the first answer after each agreement is met.
+    void MetOnceAgreed(std::string what, double seconds);
     /// A discrepancy of the check "told" once a failure has gone untold for too long.
     std::optional<Discrepancy> Check(double seconds, bool told);
 
 private:
     std::string _untold;
     double _since = 0;
+    /// When the player last agreed to pay; shared with the buttons' handlers, which may outlive the watch.
+    std::shared_ptr<std::optional<double>> _agreed = std::make_shared<std::optional<double>>();
+    Engine::Ref<Engine::Button> _agreeButton;
 };
 
 } // namespace Dev

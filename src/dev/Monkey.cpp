@@ -59,9 +59,8 @@ constexpr ServiceFailure kFailuresMet[] = {
     {"Store.Buy", "fail", "the store refused a purchase", true},
     {"Ads.Show", "fail", "a video failed to play"},
 };
-/// The store sheet's button that agrees to pay, and how long after its tap the store answers.
+/// The store sheet's button that agrees to pay.
 constexpr std::string_view kAgreeToPay = "Store_BuyButton";
-constexpr double kStoreAnswerSeconds = 1;
 /// Besides the message box, the texts that tell the player that something could not be done.
 constexpr std::string_view kFailureTerms[] = {"BuyLives/Unavailable"};
 
@@ -197,8 +196,11 @@ public:
         }
         Overrides::WatchLookups([this](std::string_view setting, const std::string& behaviour) {
             for (const ServiceFailure& failure : kFailuresMet) {
-                const bool agreed = Time::RealNow() - _agreedToPay <= kStoreAnswerSeconds;
-                if (failure.Setting == setting && failure.Behaviour == behaviour && (agreed || !failure.OnceAgreed))
+                if (failure.Setting != setting || failure.Behaviour != behaviour)
+                    continue;
+                if (failure.OnceAgreed)
+                    _telling.MetOnceAgreed(std::string(failure.What), Time::RealNow());
+                else
                     _telling.Met(std::string(failure.What), Time::RealNow());
             }
         });
@@ -208,11 +210,10 @@ public:
     Auditor& operator=(const Auditor&) = delete;
 
     /// Before each step.
-    void Expect(const Line& line)
+    void Expect()
     {
-        const std::optional<Vec2> agree = line.Command() == "tap" ? Survey::FindButton(kAgreeToPay) : std::nullopt;
-        if (agree && glm::distance(*agree, Vec2(line.Number(0), Screen::Height() - line.Number(1))) <= kPixelSlack)
-            _agreedToPay = Time::RealNow();
+        if (const Ref<Button> agree = Survey::FindPressableButton(kAgreeToPay))
+            _telling.AgreeOn(*agree, [] { return Time::RealNow(); });
     }
 
     /// After each step.
@@ -237,12 +238,7 @@ private:
     std::shared_ptr<const void> _record = Utils::playerSave.Shared();
     GoodsWatch _goods;
     TellingWatch _telling;
-    /// When the player last agreed to pay.
-    double _agreedToPay = -kStoreAnswerSeconds - 1;
     std::vector<std::string_view> _skipped;
-
-    /// A tap is written to the nearest pixel.
-    static constexpr float kPixelSlack = 1.5f;
 };
 
 /// Notices when the game has stopped answering.
@@ -306,7 +302,7 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
                 const std::string step = Strings::Join(line.Words, " ");
                 script += step + "\n";
-                auditor.Expect(line);
+                auditor.Expect();
                 ExecuteAsAPlayer(line, handsOutOfSight);
                 auditor.Check(step);
                 ++linesRun;

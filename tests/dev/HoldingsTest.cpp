@@ -1,5 +1,7 @@
 #include "dev/Holdings.h"
 
+#include "engine/input/Button.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Utils.h"
 #include "shop/IAPDefinitions.h"
 
@@ -11,7 +13,11 @@ namespace {
 
 using namespace Island;
 using Dev::Holdings;
+using Engine::Button;
 using Engine::DateTime;
+using Engine::Node;
+using Engine::Ref;
+namespace Scene = Engine::Scene;
 
 const DateTime kNow(2025, 10, 4, 12, 0, 0, Engine::DateTimeKind::Utc);
 
@@ -298,6 +304,38 @@ TEST(Holdings, AFailureMetMustBeToldWithinAFewSeconds)
     EXPECT_EQ(found->Check, "told");
     EXPECT_NE(found->What.find("the store refused a purchase"), std::string::npos) << found->What;
     EXPECT_FALSE(untold.Check(10 + 2 * late, false)) << "each failure is reported once";
+}
+
+// The store asks for its behaviour when it answers the player's agreement to pay, and again as the next purchase
+// begins: only the answer to a click of the agreeing button is a refusal that the player meets.
+TEST(Holdings, ARefusalIsMetOnlyInTheStoresAnswerToAnAgreement)
+{
+    const std::string refused = "the store refused a purchase";
+    const double late = Dev::TellingWatch::kTellSeconds + 1;
+    Node& sheet = Scene::Root().AddChild("StoreSheet");
+    const Ref<Button> buy = sheet.Add<Button>();
+    double now = 1;
+
+    Dev::TellingWatch watch;
+    watch.AgreeOn(*buy, [&now] { return now; });
+    watch.AgreeOn(*buy, [&now] { return now; });
+    watch.MetOnceAgreed(refused, now);
+    EXPECT_FALSE(watch.Check(now + late, false)) << "a purchase begun, and the sheet closed without agreeing";
+
+    now = 10;
+    buy->Clicked.Raise(*buy);
+    watch.MetOnceAgreed(refused, 10.2);
+    EXPECT_FALSE(watch.Check(10.4, true)) << "the refusal, told";
+    watch.MetOnceAgreed(refused, 10.6);
+    EXPECT_FALSE(watch.Check(10.6 + late, false)) << "the next purchase begun soon after";
+
+    now = 30;
+    buy->Clicked.Raise(*buy);
+    watch.MetOnceAgreed(refused, 30 + Dev::TellingWatch::kStoreAnswerSeconds / 2);
+    const std::optional<Dev::Discrepancy> untold = watch.Check(30 + late, false);
+    ASSERT_TRUE(untold) << "a refusal that nothing told";
+    EXPECT_NE(untold->What.find(refused), std::string::npos) << untold->What;
+    sheet.Destroy();
 }
 
 } // namespace
