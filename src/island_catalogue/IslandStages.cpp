@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/storage/Documents.h"
 #include "foundation/Utils.h"
+#include "foundation/util/GameFiles.h"
 #include "services/KestruneUtils.h"
 
 #include <functional>
@@ -71,28 +72,10 @@ void Repair(HomeIslandDefinition& stage)
     }
 }
 
-/// The island's own file, as a player would name it.
-std::string FileOf(std::string_view file)
-{
-    return fmt::format("island/{}.json", file);
-}
-
-/// Throws, naming the file, for one that is there and cannot be read.
+/// Throws, naming the file, for one that cannot be read.
 void RequireReadable(std::string_view file, const std::function<void(std::string_view)>& read)
 {
-    const std::optional<std::string> text = ReadResource(file, "json");
-    const std::string named = FileOf(file);
-    if (!text)
-        throw DocumentError(fmt::format("the game's island is damaged, so it cannot be played: {} is missing", named));
-    try {
-        if (text->empty())
-            throw DocumentError("empty");
-        read(*text);
-    } catch (const std::exception& failure) {
-        ReportProblem(failure.what());
-        throw DocumentError(
-            fmt::format("the game's island is damaged, so it cannot be played: {} cannot be read", named));
-    }
+    Utils::RequireGameFile(fmt::format("island/{}.json", file), "island stages", read);
 }
 
 } // namespace

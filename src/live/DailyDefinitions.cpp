@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
+#include "foundation/util/GameFiles.h"
 #include "foundation/util/TextUtils.h"
 
 #include <map>
@@ -95,11 +96,13 @@ bool LoadDailyLevels()
 
 void RequireReadableList()
 {
-    const std::optional<std::string> text = Assets::ReadText(kDayListFile);
-    const DayList list = ParseDayList(text.value_or(""));
-    if (!list.IsComplete || list.Rows.empty())
-        throw DocumentError(fmt::format("the game's levels are damaged, so it cannot be played: {} {}", kDayListFile,
-                                        text ? "cannot be read" : "is missing"));
+    Utils::RequireGameFile(kDayListFile, "levels", [](std::string_view text) {
+        const DayList list = ParseDayList(text);
+        if (!list.IsComplete)
+            throw DocumentError("not a list of numbers");
+        if (std::ssize(list.Rows) < kDayListRows)
+            throw DocumentError(fmt::format("{} rows of {}", list.Rows.size(), kDayListRows));
+    });
 }
 
 bool HasUsableList()

@@ -1,8 +1,7 @@
 #include "island_catalogue/IslandStages.h"
 
-#include "engine/core/Strings.h"
-#include "engine/storage/Documents.h"
 #include "support/StandInAssets.h"
+#include "support/StartRefused.h"
 
 #include <gtest/gtest.h>
 
@@ -103,16 +102,7 @@ TEST(IslandStages, FilesThatCannotBeReadStopTheGameAndNameTheFile)
             if (text)
                 assets.Write(file, *text);
         }
-        if (!named) {
-            EXPECT_NO_THROW(RequireReadableFiles()) << name;
-            continue;
-        }
-        try {
-            RequireReadableFiles();
-            ADD_FAILURE() << name << ": the game would start";
-        } catch (const Engine::DocumentError& error) {
-            EXPECT_TRUE(Engine::Strings::Contains(error.what(), named)) << name << ": " << error.what();
-        }
+        Testing::ExpectStartRefused(RequireReadableFiles, named, name);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "live/DailyDefinitions.h"
 
-#include "engine/core/Strings.h"
-#include "engine/storage/Documents.h"
 #include "level/rules/LevelDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "support/StandInAssets.h"
+#include "support/StartRefused.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +27,22 @@ TEST(DailyDefinitions, ReadsRowsLenientlyUpToTheFirstThatIsNoList)
     EXPECT_EQ(GetDefinitionForMonth({2025, 1, 1}).LevelList.at(30), AllLevels()[0]);
 }
 
-// The game does not start on a day list that it cannot read: it would quietly offer no daily challenges.
+// The game does not start on a day list that it cannot read: it would quietly offer no daily challenges, or repeat
+// the days of a list cut short.
 TEST(DailyDefinitions, AListThatCannotBeReadStopsTheGameAndNamesTheFile)
 {
+    std::string whole;
+    for (int row = 0; row < kDayListRows; ++row)
+        whole += fmt::format("{},1,1,,1,1\n", row);
     const struct {
         const char* Case;
         std::optional<std::string> List;
         const char* Named;
     } cases[] = {
-        {"sound", "1,2,3,4,5,6\n7,8,9,10,11,12\n", nullptr},
-        {"short, and started over", "1,2,3,4,5,6\n", nullptr},
+        {"sound", whole, nullptr},
+        {"cut short", whole.substr(0, whole.size() / 2), "levels/Levels_DailyChallenge.txt cannot be read"},
         {"garbage", "}{ not a day list", "levels/Levels_DailyChallenge.txt cannot be read"},
-        {"a row damaged", "1,2,3,4,5,6\n7,8,x,10,11,12\n", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"a row damaged", "1,2,x,4,5,6\n" + whole, "levels/Levels_DailyChallenge.txt cannot be read"},
         {"empty", "", "levels/Levels_DailyChallenge.txt cannot be read"},
         {"missing", std::nullopt, "levels/Levels_DailyChallenge.txt is missing"},
     };
@@ -47,16 +50,7 @@ TEST(DailyDefinitions, AListThatCannotBeReadStopsTheGameAndNamesTheFile)
         const Testing::StandInAssets assets;
         if (list)
             assets.Write(kListFile, *list);
-        if (!named) {
-            EXPECT_NO_THROW(RequireReadableList()) << name;
-            continue;
-        }
-        try {
-            RequireReadableList();
-            ADD_FAILURE() << name << ": the game would start";
-        } catch (const Engine::DocumentError& error) {
-            EXPECT_TRUE(Strings::Contains(error.what(), named)) << name << ": " << error.what();
-        }
+        Testing::ExpectStartRefused(RequireReadableList, named, name);
     }
 }
 
