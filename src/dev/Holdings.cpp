@@ -542,22 +542,22 @@ void TellingWatch::Met(std::string what, double seconds)
     _since = seconds;
 }
 
-void TellingWatch::AgreeOn(Button& button, std::function<double()> clock)
+void TellingWatch::AgreeOn(Button& button)
 {
     if (_agreeButton.Get() == &button)
         return;
     _agreeButton = &button;
-    button.Clicked.Subscribe([agreed = std::weak_ptr(_agreed), clock = std::move(clock)](Button&) {
-        if (const auto shared = agreed.lock())
-            *shared = clock();
-    });
+    button.Clicked.Subscribe([agreed = _agreed](Button&) { *agreed = true; });
 }
 
-void TellingWatch::MetOnceAgreed(std::string what, double seconds)
+void TellingWatch::StoreAsked(std::string_view behaviour, double seconds)
 {
-    if (const std::optional<double> agreed = std::exchange(*_agreed, std::nullopt);
-        agreed && seconds - *agreed <= kStoreAnswerSeconds)
-        Met(std::move(what), seconds);
+    if (!std::exchange(_purchaseBegun, false)) {
+        _purchaseBegun = behaviour != "silent";
+        *_agreed = false;
+    } else if (behaviour == "fail" && *_agreed) {
+        Met("the store refused a purchase", seconds);
+    }
 }
 
 std::optional<Discrepancy> TellingWatch::Check(double seconds, bool told)

@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,25 +127,24 @@ private:
 class TellingWatch {
 public:
     static constexpr double kTellSeconds = 5;
-    /// How long after the player agrees to pay the store answers.
-    static constexpr double kStoreAnswerSeconds = 1;
 
     /// The earliest failure that is not told yet is the one that counts.
     void Met(std::string what, double seconds);
-    /// The player agrees to pay when this button is clicked, at the time that `clock` gives then. A tap where the
-    /// button is does not agree while the button is not yet, or no longer, taking presses.
-    void AgreeOn(Engine::Button& button, std::function<double()> clock);
-    /// A failure that the player meets only in the store's answer to an agreement to pay. The store asks for its
-    /// behaviour as a purchase begins, too: only the first answer after each agreement is met.
-    void MetOnceAgreed(std::string what, double seconds);
+    /// The player agrees to pay when this button is clicked; a tap where it is, while it takes no presses, does not.
+    void AgreeOn(Engine::Button& button);
+    /// The store asks for its behaviour as a purchase begins, unless it is then to stay silent, and again as it
+    /// answers: a refusal is met only in the answer to a purchase that the player agreed to pay for.
+    void StoreAsked(std::string_view behaviour, double seconds);
     /// A discrepancy of the check "told" once a failure has gone untold for too long.
     std::optional<Discrepancy> Check(double seconds, bool told);
 
 private:
     std::string _untold;
     double _since = 0;
-    /// When the player last agreed to pay; shared with the buttons' handlers, which may outlive the watch.
-    std::shared_ptr<std::optional<double>> _agreed = std::make_shared<std::optional<double>>();
+    /// A purchase waits for the store's answer, and whether the player agreed to pay since it began. The button's
+    /// handler may outlive the watch.
+    bool _purchaseBegun = false;
+    std::shared_ptr<bool> _agreed = std::make_shared<bool>(false);
     Engine::Ref<Engine::Button> _agreeButton;
 };
 

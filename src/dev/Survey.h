@@ -10,9 +10,8 @@
 #include <vector>
 
 namespace Engine {
-class Button;
 class Label;
-} // namespace Engine
+}
 
 /// What is on the screen now.
 namespace Dev::Survey {
@@ -23,8 +22,6 @@ std::vector<std::string> PressableButtons();
 std::vector<Engine::Vec2> PressablePixels();
 /// Where to press the first button of that name that can be. "Card2/Buy" is the "Buy" somewhere below a node "Card2".
 std::optional<Engine::Vec2> FindButton(std::string_view name);
-/// The first button of that name that can be pressed, as above.
-Engine::Ref<Engine::Button> FindPressableButton(std::string_view name);
 
 /// Those with a text that a camera sees, though something may lie over them.
 std::vector<Engine::Ref<Engine::Label>> VisibleLabels();

@@ -306,35 +306,38 @@ TEST(Holdings, AFailureMetMustBeToldWithinAFewSeconds)
     EXPECT_FALSE(untold.Check(10 + 2 * late, false)) << "each failure is reported once";
 }
 
-// The store asks for its behaviour when it answers the player's agreement to pay, and again as the next purchase
-// begins: only the answer to a click of the agreeing button is a refusal that the player meets.
-TEST(Holdings, ARefusalIsMetOnlyInTheStoresAnswerToAnAgreement)
+// The store asks for its behaviour as a purchase begins and again as it answers: only the answer to a purchase that
+// the player agreed to, by a click of the sheet's button, is a refusal that the player meets.
+TEST(Holdings, ARefusalIsMetOnlyInTheStoresAnswerToAPurchaseAgreedTo)
 {
-    const std::string refused = "the store refused a purchase";
     const double late = Dev::TellingWatch::kTellSeconds + 1;
     Node& sheet = Scene::Root().AddChild("StoreSheet");
     const Ref<Button> buy = sheet.Add<Button>();
-    double now = 1;
 
     Dev::TellingWatch watch;
-    watch.AgreeOn(*buy, [&now] { return now; });
-    watch.AgreeOn(*buy, [&now] { return now; });
-    watch.MetOnceAgreed(refused, now);
-    EXPECT_FALSE(watch.Check(now + late, false)) << "a purchase begun, and the sheet closed without agreeing";
+    watch.AgreeOn(*buy);
+    watch.AgreeOn(*buy);
+    watch.StoreAsked("fail", 1);
+    watch.StoreAsked("fail", 2);
+    EXPECT_FALSE(watch.Check(2 + late, false)) << "a purchase begun, and its sheet closed without agreeing";
 
-    now = 10;
+    watch.StoreAsked("fail", 10);
     buy->Clicked.Raise(*buy);
-    watch.MetOnceAgreed(refused, 10.2);
+    watch.StoreAsked("fail", 10.2);
     EXPECT_FALSE(watch.Check(10.4, true)) << "the refusal, told";
-    watch.MetOnceAgreed(refused, 10.6);
-    EXPECT_FALSE(watch.Check(10.6 + late, false)) << "the next purchase begun soon after";
+    watch.StoreAsked("fail", 10.6);
+    EXPECT_FALSE(watch.Check(10.6 + late, false)) << "the next purchase begun soon after the agreement";
 
-    now = 30;
+    watch.StoreAsked("fail", 30);
+    EXPECT_FALSE(watch.Check(30 + late, false)) << "its sheet closed without agreeing, after the last agreed";
+
+    watch.StoreAsked("silent", 40);
+    watch.StoreAsked("fail", 41);
     buy->Clicked.Raise(*buy);
-    watch.MetOnceAgreed(refused, 30 + Dev::TellingWatch::kStoreAnswerSeconds / 2);
-    const std::optional<Dev::Discrepancy> untold = watch.Check(30 + late, false);
-    ASSERT_TRUE(untold) << "a refusal that nothing told";
-    EXPECT_NE(untold->What.find(refused), std::string::npos) << untold->What;
+    watch.StoreAsked("fail", 42);
+    const std::optional<Dev::Discrepancy> untold = watch.Check(42 + late, false);
+    ASSERT_TRUE(untold) << "a refusal that nothing told, after a purchase that stayed silent";
+    EXPECT_NE(untold->What.find("the store refused a purchase"), std::string::npos) << untold->What;
     sheet.Destroy();
 }
 

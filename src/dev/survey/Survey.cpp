@@ -58,17 +58,11 @@ std::vector<Vec2> PressablePixels()
 
 std::optional<Vec2> FindButton(std::string_view name)
 {
-    const Ref<Button> button = FindPressableButton(name);
-    return button ? button->ReachablePixel() : std::nullopt;
-}
-
-Ref<Button> FindPressableButton(std::string_view name)
-{
     for (const Ref<Button>& button : ActiveButtons()) {
-        if (GoesBy(button->Owner(), name) && button->ReachablePixel())
-            return button;
+        if (const auto pixel = GoesBy(button->Owner(), name) ? button->ReachablePixel() : std::nullopt)
+            return pixel;
     }
-    return {};
+    return std::nullopt;
 }
 
 std::vector<Ref<Label>> VisibleLabels()
