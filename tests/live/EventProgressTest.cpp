@@ -10,6 +10,7 @@
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/WorldScreen.h"
+#include "level/rules/GameRules.h"
 #include "live/EventDefinitions.h"
 #include "live/events/EventProgressBar.h"
 #include "live/events/EventScreen.h"
@@ -203,6 +204,8 @@ struct ClockSetBack {
     int EventID;
     DateTime Running, Before;
     bool TicketsBought;
+    /// The level last played was the event's own.
+    bool AfterItsLevel = false;
 
     friend void PrintTo(const ClockSetBack& clock, std::ostream* out) { *out << "event " << clock.EventID; }
 };
@@ -215,7 +218,11 @@ class EventAndClock : public testing::TestWithParam<ClockSetBack> {};
 TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
 {
     using IAPDefinitions::ProductType;
-    const auto& [id, running, before, bought] = GetParam();
+    const auto& [id, running, before, bought, afterItsLevel] = GetParam();
+    const struct Restore {
+        int Group = GameRules::Rules->LevelGroup;
+        ~Restore() { GameRules::Rules->LevelGroup = Group; }
+    } restore;
     const auto ticketsOffered = [] {
         return std::ranges::any_of(IAPDefinitions::GetCurrentOffers(), [](const IAPDefinition* offer) {
             return offer->ProductType == ProductType::UnlimitedEventTickets_LargeDisplay;
@@ -224,6 +231,8 @@ TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
     EventScreen& screen = OpenEvent(running);
     PlayerSave& save = *Utils::playerSave;
     ASSERT_EQ(save.ActiveEventID, id);
+    if (afterItsLevel)
+        GameRules::Rules->LevelGroup = LevelDefinitions::kEventGroup;
     save.ActiveEventProgress = 170;
     save.ActiveEventLastRewardTier = 1;
     save.LastLevelPlayedWasAnEvent = true;
@@ -236,6 +245,8 @@ TEST_P(EventAndClock, AnEventOutlastsTheClockSetBackBeforeItsStart)
 
     Clock::Set(before);
     Utils::ValidateTimers();
+    // As the menu does when the event's sheet closes.
+    EventDefinitions::SetActiveEvent(save.ActiveEventID);
     screen.RefreshEvent(false);
     EXPECT_EQ(EventDefinitions::ActiveEvent, nullptr);
     EXPECT_EQ(save.ActiveEventID, id);
@@ -260,8 +271,14 @@ INSTANTIATE_TEST_SUITE_P(EventProgress, EventAndClock,
                          testing::Values(ClockSetBack{146, DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local),
                                                       DateTime(2025, 10, 2, 12, 0, 0, DateTimeKind::Local), true},
                                          ClockSetBack{147, DateTime(2025, 10, 10, 12, 0, 0, DateTimeKind::Local),
-                                                      DateTime(2025, 10, 4, 12, 0, 0, DateTimeKind::Local), false}),
-                         [](const auto& info) { return fmt::format("Event{}", info.param.EventID); });
+                                                      DateTime(2025, 10, 4, 12, 0, 0, DateTimeKind::Local), false},
+                                         ClockSetBack{150, DateTime(2025, 10, 31, 19, 0, 0, DateTimeKind::Local),
+                                                      DateTime(2025, 10, 16, 13, 0, 0, DateTimeKind::Local), false,
+                                                      true}),
+                         [](const auto& info) {
+                             return fmt::format("Event{}{}", info.param.EventID,
+                                                info.param.AfterItsLevel ? "AfterItsLevel" : "");
+                         });
 
 } // namespace
 } // namespace Island

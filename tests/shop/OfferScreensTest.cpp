@@ -69,6 +69,17 @@ protected:
         Utils::IAP_TraderLastCollectionDate = DateTime::UtcNow().AddSeconds(-1).Ticks();
     }
 
+    /// The shop's own sheet, risen a second ago with an offer that ends in five seconds.
+    static ShopScreen& RaiseSheetWithAnOfferEndingSoon()
+    {
+        ShopScreen& shop = *Utils::gameUI->ShopScreen;
+        IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
+        Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
+        shop.ShowTraderOfferScreen(false);
+        StepSeconds(1);
+        return shop;
+    }
+
     Ref<TraderOfferScreen> sheet;
     std::vector<Ref<IAPOfferPanel>> panels;
 };
@@ -414,14 +425,27 @@ TEST_F(OfferScreens, AnOfferThatEndsWhileTheShopIsOpenLeavesIt)
 // The trader's sheet goes once nothing on it is for sale any more, as it would not open afresh.
 TEST_F(OfferScreens, TheSheetGoesWhenItsLastOfferEnds)
 {
-    ShopScreen& shop = *Utils::gameUI->ShopScreen;
-    IAPDefinitions::SetNewOffer(0, {ProductType::MoonflowerBundle}, 24, 48, 72);
-    Utils::playerSave->CurrentOfferExpireDate = DateTime::UtcNow().AddSeconds(5);
-    shop.ShowTraderOfferScreen(false);
-    StepSeconds(1);
+    ShopScreen& shop = RaiseSheetWithAnOfferEndingSoon();
     ASSERT_TRUE(shop.IsTraderOfferActive());
     StepSeconds(6);
     EXPECT_FALSE(shop.IsTraderOfferActive());
+}
+
+// The luxury boat's renewal, newer than an ordinary offer, has the sheet to itself. When the ordinary offer ends
+// behind it, the sheet stays where it rose, rather than rise again and again from the screen's foot.
+TEST_F(OfferScreens, AnOfferThatEndsBehindTheRenewalLeavesTheSheetAtRest)
+{
+    ShopScreen& shop = RaiseSheetWithAnOfferEndingSoon();
+    Utils::playerSave->LuxuryBoatRenewalOfferGivenDate = DateTime::UtcNow();
+    Utils::playerSave->LuxuryBoatRenewalOfferExpiryDate = DateTime::UtcNow().AddDays(1);
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(2);
+    const Node& sheet = *shop.TraderOfferScreen->Background;
+    const float risen = sheet.LocalPosition().y;
+    ASSERT_TRUE(shop.IsRenewalMaxLivesOfferAvailable());
+    StepSeconds(4);
+    ASSERT_TRUE(shop.IsTraderOfferActive());
+    EXPECT_NEAR(sheet.LocalPosition().y, risen, 0.5f);
 }
 
 } // namespace

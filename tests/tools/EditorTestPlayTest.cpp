@@ -7,6 +7,8 @@
 #include "progress/SaveUtils.h"
 #include "progress/save/SaveDocuments.h"
 #include "shell/Game_UI.h"
+#include "shop/IAPDefinitions.h"
+#include "shop/IAPManager.h"
 #include "tools/editor/LevelEditor.h"
 
 #include <algorithm>
@@ -98,6 +100,21 @@ TEST_F(EditorTestPlay, APlayTestNeedsNoLife)
     Utils::levelEditor->PlayTest();
     Play("wait 4\nexpect buttons !Menu_SettingsButton\nexpect buttons !BuyLives_DiamondsButton\n"
          "expect rules.IsTestLevel true\nexpect save.Lives 0");
+}
+
+TEST_F(EditorTestPlay, WhatIsPaidForDuringAPlayTestStaysWithThePlayer)
+{
+    Utils::levelEditor->PlayTest();
+    Play("wait 4\nexpect buttons !Menu_SettingsButton");
+    IAPManager::Buy(*IAPDefinitions::GetIAPDefinition(IAPDefinitions::ProductType::Diamonds1), nullptr);
+    Play("wait 1\npress Store_BuyButton\nmaybe PurchaseSuccess_CloseButton 2\nset turns 500\nfinish");
+    Play("until buttons ~GameOver_HomeButton 30\nwait 5\npress GameOver_HomeButton");
+    // Handed over once the island is back, to the player's own record.
+    Play("maybe PurchaseSuccess_CloseButton 30");
+    BackOnTheIsland();
+
+    Play("expect diamonds 790");
+    EXPECT_EQ(Stored(), Live()) << "the purchase is on the disk";
 }
 
 TEST_F(EditorTestPlay, AnAutomaticRunLeavesThePlayersRecordAsItWas)

@@ -152,8 +152,9 @@ void EventScreen::RefreshEvent(bool animateTransition)
         ClearActiveEventProgress();
     }
     WaitingForDecorationUnlock = false;
-    // An event level's points go to its own event, even if that ended while it was played.
-    if (!GameRules::IsEventLevel())
+    // An event level's points go to its own event, even if that ended while it was played. With none kept, as after
+    // the clock was set back before the event's start, the clock tells again.
+    if (!GameRules::IsEventLevel() || !ActiveEvent)
         EventDefinitions::SetActiveEvent(playerSave->ActiveEventID);
     // A saved event that the clock has not reached is not over: the clock has been set back.
     const bool replaced = !ActiveEvent || ActiveEvent->EventID != playerSave->ActiveEventID;

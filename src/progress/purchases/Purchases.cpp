@@ -37,7 +37,7 @@ bool IsHomeIslandReady()
 
 Routine ResumeOnceTheIslandIsReady()
 {
-    while (!IsHomeIslandReady())
+    while (!IsHomeIslandReady() || SaveUtils::SavesHeld)
         co_await Seconds(0);
     if (UnhandledIAPsAreWaiting())
         ResumeIAPHandling();
@@ -54,6 +54,9 @@ std::optional<std::string> ReasonToHoldBack(const IAPDefinition& def, bool resto
 {
     if (_pauseIAPHandling || !SaveFileIsLoaded)
         return fmt::format("{} {}", _pauseIAPHandling, SaveFileIsLoaded);
+    // The record in play is a stand-in that will be put back, goods and all, while its receipt would stay granted.
+    if (SaveUtils::SavesHeld)
+        return "After the test play";
     if (!restored && def.RequiresHomeIsland && !IsHomeIslandReady())
         return "Do it from the home screen";
     return std::nullopt;

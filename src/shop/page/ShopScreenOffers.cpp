@@ -220,6 +220,10 @@ void ShopScreen::MoveOfferPanelToShop()
 
 void ShopScreen::ShowTraderOfferScreen(bool forceDiamondsReady)
 {
+    // The panels that the sheet leaves out follow what is on sale as well, so that none stays behind counting down an
+    // offer that has ended.
+    SetupCurrentOffers();
+    SetupMaxLivesOffer();
     HideOfferPanels();
     if (IAPDefinitions::IsMaxLivesRenewalOfferAvailable() &&
         IAPDefinitions::IsMaxLivesRenewalOfferTheMostRecentOffer()) {

@@ -1,6 +1,7 @@
 #include "tools/editor/LevelEditor.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/input/Button.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImGuiLayer.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace LevelDefinitions;
 
 constexpr float kMessageSeconds = 5;
+/// How long the grid ignores presses after a panel over it closes, so that the second tap of a double tap on the
+/// panel's button does not paint the cell under it.
+constexpr double kSecondTapSeconds = 0.4;
 
 /// What kind of level it is, for the quick loads.
 std::string Summary(const LevelDefinition& level)
@@ -60,7 +64,10 @@ void LevelEditor::Setup()
             const Ref<LE_Tile> tile = TileTemplate(*MapEditorParent);
             tile->Owner().SetName(fmt::format("LE_Tile_{}_{}", x, y));
             tile->Owner().SetLocalPosition({Utils::TileSize * x, Utils::TileSize * y, 0.0001f * y});
-            tile->ButtonScript->Clicked.Subscribe(this, [this, tile](Button&) { TilePressed(*tile); });
+            tile->ButtonScript->Clicked.Subscribe(this, [this, tile](Button&) {
+                if (Time::RealNow() >= gridTakesPressesFrom)
+                    TilePressed(*tile);
+            });
             tile->Setup(x, y);
             AllTiles[x][y] = tile;
         }
@@ -256,6 +263,7 @@ void LevelEditor::HidePanel(Panel panel)
         return;
     openPanel = Panel::None;
     ShowGrid(!detailsShown);
+    gridTakesPressesFrom = Time::RealNow() + kSecondTapSeconds;
 }
 
 void LevelEditor::HideSavePanel()

@@ -167,6 +167,7 @@ private:
     std::string quickLoadTitle;
     std::string deleteHeading;
     Work storedWork;
+    double gridTakesPressesFrom = 0;
     std::function<void()> pendingReplace;
     /// The player's record as it was when the test play began.
     std::shared_ptr<PlayerSave> heldRecord;
