@@ -8,10 +8,15 @@
 #include "engine/scene/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Utils.h"
+#include "foundation/util/Links.h"
+#include "island_catalogue/IslandStages.h"
 #include "level/rules/LevelDefinitions.h"
+#include "live/DailyDefinitions.h"
 #include "platform/Links.h"
 #include "platform/local/StandIn.h"
+#include "progress/save/SaveCipher.h"
 #include "services/KestruneUtils.h"
+#include "services/adverts/AdvertIds.h"
 #include "services/standins/StandInScreen.h"
 #include "shop/IAPManager.h"
 #include "shop/StoreSheet.h"
@@ -61,6 +66,11 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
         Clock::Set(*options.Date);
     Utils::Initialise();
     LevelDefinitions::RequireReadableFiles();
+    DailyDefinitions::RequireReadableList();
+    HomeIslandDefinitions::RequireReadableFiles();
+    Utils::RequireReadableAddresses();
+    AdvertIds::RequireReadable();
+    SaveUtils::RequireReadableKey();
 }
 
 Session::~Session()

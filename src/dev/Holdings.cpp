@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/input/Button.h"
 #include "engine/storage/Documents.h"
 #include "engine/storage/Files.h"
 #include "foundation/Utils.h"
@@ -539,6 +540,24 @@ void TellingWatch::Met(std::string what, double seconds)
         return;
     _untold = std::move(what);
     _since = seconds;
+}
+
+void TellingWatch::AgreeOn(Button& button)
+{
+    if (_agreeButton.Get() == &button)
+        return;
+    _agreeButton = &button;
+    button.Clicked.Subscribe([agreed = _agreed](Button&) { *agreed = true; });
+}
+
+void TellingWatch::StoreAsked(std::string_view behaviour, double seconds)
+{
+    if (!std::exchange(_purchaseBegun, false)) {
+        _purchaseBegun = behaviour != "silent";
+        *_agreed = false;
+    } else if (behaviour == "fail" && *_agreed) {
+        Met("the store refused a purchase", seconds);
+    }
 }
 
 std::optional<Discrepancy> TellingWatch::Check(double seconds, bool told)

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class Button;
+}
 
 namespace Dev {
 
@@ -124,12 +130,22 @@ public:
 
     /// The earliest failure that is not told yet is the one that counts.
     void Met(std::string what, double seconds);
+    /// The player agrees to pay when this button is clicked; a tap where it is, while it takes no presses, does not.
+    void AgreeOn(Engine::Button& button);
+    /// The store asks for its behaviour as a purchase begins, unless it is then to stay silent, and again as it
+    /// answers: a refusal is met only in the answer to a purchase that the player agreed to pay for.
+    void StoreAsked(std::string_view behaviour, double seconds);
     /// A discrepancy of the check "told" once a failure has gone untold for too long.
     std::optional<Discrepancy> Check(double seconds, bool told);
 
 private:
     std::string _untold;
     double _since = 0;
+    /// A purchase waits for the store's answer, and whether the player agreed to pay since it began. The button's
+    /// handler may outlive the watch.
+    bool _purchaseBegun = false;
+    std::shared_ptr<bool> _agreed = std::make_shared<bool>(false);
+    Engine::Ref<Engine::Button> _agreeButton;
 };
 
 } // namespace Dev

@@ -199,11 +199,8 @@ public:
         for (const BoxCollider* collider : BoxCollider::All()) {
             if (collider->Owner().Name() != kAgreeToPay)
                 continue;
-            const Ref<Button> button = collider->Owner().Get<Button>();
-            if (!button || (_agreeButton && &*_agreeButton == &*button))
-                continue;
-            _agreeButton = button;
-            button->Clicked.Subscribe([agreed = _agreedToPay](Button&) { *agreed = true; });
+            if (const Ref<Button> button = collider->Owner().Get<Button>())
+                _telling.AgreeOn(*button);
         }
     }
 
@@ -229,15 +226,8 @@ private:
     /// another failure of the table, is met.
     void Heard(std::string_view setting, const std::string& behaviour)
     {
-        if (setting == kStoreBuy) {
-            if (!std::exchange(_purchaseBegun, false)) {
-                _purchaseBegun = behaviour != "silent";
-                *_agreedToPay = false;
-            } else if (behaviour == "fail" && *_agreedToPay) {
-                _telling.Met("the store refused a purchase", Time::RealNow());
-            }
-            return;
-        }
+        if (setting == kStoreBuy)
+            return _telling.StoreAsked(behaviour, Time::RealNow());
         for (const ServiceFailure& failure : kFailuresMet) {
             if (failure.Setting == setting && failure.Behaviour == behaviour)
                 _telling.Met(std::string(failure.What), Time::RealNow());
@@ -248,11 +238,6 @@ private:
     std::shared_ptr<const void> _record = Utils::playerSave.Shared();
     GoodsWatch _goods;
     TellingWatch _telling;
-    /// A purchase waits for the store's answer, and whether the player agreed to pay since it began. The button's
-    /// handler may outlive the monkey.
-    bool _purchaseBegun = false;
-    std::shared_ptr<bool> _agreedToPay = std::make_shared<bool>(false);
-    Ref<Button> _agreeButton;
 };
 
 /// Notices when the game has stopped answering.

@@ -3,10 +3,20 @@
 #include "engine/core/Assets.h"
 #include "engine/storage/Documents.h"
 #include "foundation/Utils.h"
+#include "foundation/util/GameFiles.h"
 #include "services/KestruneUtils.h"
+
+#include <functional>
 
 namespace Common::HomeIslandDefinitions {
 namespace {
+
+constexpr const char* kTitleScreenFile = "IslandTitleScreen_Json";
+
+std::string StageFile(int stage)
+{
+    return fmt::format("Island_Stage_{}", stage);
+}
 
 std::optional<std::string> ReadResource(std::string_view file, std::string_view extension)
 {
@@ -62,7 +72,23 @@ void Repair(HomeIslandDefinition& stage)
     }
 }
 
+/// Throws, naming the file, for one that cannot be read.
+void RequireReadable(std::string_view file, const std::function<void(std::string_view)>& read)
+{
+    Utils::RequireGameFile(fmt::format("island/{}.json", file), "island stages", read);
+}
+
 } // namespace
+
+void RequireReadableFiles()
+{
+    RequireReadable(kTitleScreenFile, [](std::string_view text) { FromJson<HomeIslandDefinitionExport>(text); });
+    // Stages go up from 0 without a gap; a stage beyond the last is shown as the last, as it is meant to be.
+    const auto readStage = [](std::string_view text) { ReadStageDocument(text); };
+    RequireReadable(StageFile(0), readStage);
+    for (int stage = 1; ReadResource(StageFile(stage), "json"); ++stage)
+        RequireReadable(StageFile(stage), readStage);
+}
 
 bool IsBeyondGrid(Pair cell)
 {
@@ -74,7 +100,7 @@ bool IsBeyondGrid(Pair cell)
 std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber)
 {
     do {
-        if (auto stage = LoadStageFromJson(fmt::format("Island_Stage_{}", stageNumber)))
+        if (auto stage = LoadStageFromJson(StageFile(stageNumber)))
             return stage;
     } while (--stageNumber > 0);
     return std::nullopt;
@@ -82,7 +108,7 @@ std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber)
 
 std::optional<HomeIslandDefinition> GetIslandDefinitionForTitleScreen()
 {
-    auto stages = LoadFromJson("IslandTitleScreen_Json");
+    auto stages = LoadFromJson(kTitleScreenFile);
     if (!stages || stages->empty())
         return GetIslandDefinition(0);
     return std::move(stages->front());

@@ -62,8 +62,11 @@ bool IsBeyondGrid(Pair cell);
 
 /// The layout of that stage, or of the nearest one below it that has one; stage 0 never stands in for another.
 std::optional<HomeIslandDefinition> GetIslandDefinition(int stageNumber);
-/// Falls back to stage 0.
+/// Falls back to stage 0 when the title screen's document holds no island.
 std::optional<HomeIslandDefinition> GetIslandDefinitionForTitleScreen();
+/// Throws when the title screen's island, or a stage from 0 up to the first that is missing, cannot be read: the
+/// lookups above would quietly show another stage, or another island, in its place.
+void RequireReadableFiles();
 
 /// A stage's document, repaired as above. Throws DocumentError.
 HomeIslandDefinition ReadStageDocument(std::string_view text);

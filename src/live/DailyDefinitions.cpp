@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Documents.h"
+#include "foundation/util/GameFiles.h"
 #include "foundation/util/TextUtils.h"
 
 #include <map>
@@ -90,6 +92,17 @@ bool LoadDailyLevels()
     if (rows->size() < kDayListRows)
         Utils::Log(fmt::format("The daily challenges have {} rows of {}", rows->size(), kDayListRows));
     return !rows->empty();
+}
+
+void RequireReadableList()
+{
+    Utils::RequireGameFile(kDayListFile, "levels", [](std::string_view text) {
+        const DayList list = ParseDayList(text);
+        if (!list.IsComplete)
+            throw DocumentError("not a list of numbers");
+        if (std::ssize(list.Rows) < kDayListRows)
+            throw DocumentError(fmt::format("{} rows of {}", list.Rows.size(), kDayListRows));
+    });
 }
 
 bool HasUsableList()

@@ -56,6 +56,9 @@ struct DayList {
     bool IsComplete;
 };
 DayList ParseDayList(std::string_view text);
+/// Throws when the day list is missing, has an entry that is no number or is cut short: the game would quietly offer
+/// no daily challenges, or the same days again.
+void RequireReadableList();
 /// False without a day list; daily challenges are not offered then.
 bool HasUsableList();
 

@@ -1,5 +1,7 @@
 #include "dev/Holdings.h"
 
+#include "engine/input/Button.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Utils.h"
 #include "shop/IAPDefinitions.h"
 
@@ -11,7 +13,11 @@ namespace {
 
 using namespace Island;
 using Dev::Holdings;
+using Engine::Button;
 using Engine::DateTime;
+using Engine::Node;
+using Engine::Ref;
+namespace Scene = Engine::Scene;
 
 const DateTime kNow(2025, 10, 4, 12, 0, 0, Engine::DateTimeKind::Utc);
 
@@ -298,6 +304,41 @@ TEST(Holdings, AFailureMetMustBeToldWithinAFewSeconds)
     EXPECT_EQ(found->Check, "told");
     EXPECT_NE(found->What.find("the store refused a purchase"), std::string::npos) << found->What;
     EXPECT_FALSE(untold.Check(10 + 2 * late, false)) << "each failure is reported once";
+}
+
+// The store asks for its behaviour as a purchase begins and again as it answers: only the answer to a purchase that
+// the player agreed to, by a click of the sheet's button, is a refusal that the player meets.
+TEST(Holdings, ARefusalIsMetOnlyInTheStoresAnswerToAPurchaseAgreedTo)
+{
+    const double late = Dev::TellingWatch::kTellSeconds + 1;
+    Node& sheet = Scene::Root().AddChild("StoreSheet");
+    const Ref<Button> buy = sheet.Add<Button>();
+
+    Dev::TellingWatch watch;
+    watch.AgreeOn(*buy);
+    watch.AgreeOn(*buy);
+    watch.StoreAsked("fail", 1);
+    watch.StoreAsked("fail", 2);
+    EXPECT_FALSE(watch.Check(2 + late, false)) << "a purchase begun, and its sheet closed without agreeing";
+
+    watch.StoreAsked("fail", 10);
+    buy->Clicked.Raise(*buy);
+    watch.StoreAsked("fail", 10.2);
+    EXPECT_FALSE(watch.Check(10.4, true)) << "the refusal, told";
+    watch.StoreAsked("fail", 10.6);
+    EXPECT_FALSE(watch.Check(10.6 + late, false)) << "the next purchase begun soon after the agreement";
+
+    watch.StoreAsked("fail", 30);
+    EXPECT_FALSE(watch.Check(30 + late, false)) << "its sheet closed without agreeing, after the last agreed";
+
+    watch.StoreAsked("silent", 40);
+    watch.StoreAsked("fail", 41);
+    buy->Clicked.Raise(*buy);
+    watch.StoreAsked("fail", 42);
+    const std::optional<Dev::Discrepancy> untold = watch.Check(42 + late, false);
+    ASSERT_TRUE(untold) << "a refusal that nothing told, after a purchase that stayed silent";
+    EXPECT_NE(untold->What.find("the store refused a purchase"), std::string::npos) << untold->What;
+    sheet.Destroy();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "island_catalogue/IslandStages.h"
 
 #include "support/StandInAssets.h"
+#include "support/StartRefused.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,47 @@ TEST(IslandStages, TheTitleIslandFallsBackToStageZero)
     EXPECT_EQ(GetIslandDefinitionForTitleScreen().value().StageNumber, 0);
     assets.Write("island/IslandTitleScreen_Json.json", R"({"HomeIsland": [{"StageNumber": 9}, {}]})");
     EXPECT_EQ(GetIslandDefinitionForTitleScreen().value().StageNumber, 9);
+}
+
+// The game does not start on island files that it cannot read: the stage below, or stage 0, would quietly stand in.
+TEST(IslandStages, FilesThatCannotBeReadStopTheGameAndNameTheFile)
+{
+    const std::string title = R"({"HomeIsland": [{"StageNumber": 9}]})";
+    const std::string stage = R"({"StageNumber": 3, "IslandTiles": [{"Location": {"X": 7, "Y": 9}, "TypeID": 4}]})";
+    const struct {
+        const char* Case;
+        std::optional<std::string> Title, Stage0, Stage3;
+        const char* Named;
+    } cases[] = {
+        {"sound", title, "{}", stage, nullptr},
+        {"no stage beyond the last", title, "{}", std::nullopt, nullptr},
+        {"an island without stages", R"({"HomeIsland": []})", "{}", stage, nullptr},
+        {"stage garbage", title, "{}", "}{ not a stage", "island/Island_Stage_3.json cannot be read"},
+        {"stage truncated", title, "{}", stage.substr(0, stage.size() / 2),
+         "island/Island_Stage_3.json cannot be read"},
+        {"stage empty", title, "{}", "", "island/Island_Stage_3.json cannot be read"},
+        {"stage wrongly typed", title, "{}", R"({"IslandTiles": 3})", "island/Island_Stage_3.json cannot be read"},
+        {"stage 0 missing", title, std::nullopt, stage, "island/Island_Stage_0.json is missing"},
+        {"title damaged", "[1, 2", "{}", stage, "island/IslandTitleScreen_Json.json cannot be read"},
+        {"title wrongly typed", R"({"HomeIsland": 1})", "{}", stage,
+         "island/IslandTitleScreen_Json.json cannot be read"},
+        {"title missing", std::nullopt, "{}", stage, "island/IslandTitleScreen_Json.json is missing"},
+    };
+    for (const auto& [name, titleText, stage0Text, stage3Text, named] : cases) {
+        const Testing::StandInAssets assets;
+        const std::pair<const char*, std::optional<std::string>> files[] = {
+            {"island/IslandTitleScreen_Json.json", titleText},
+            {"island/Island_Stage_0.json", stage0Text},
+            {"island/Island_Stage_1.json", "{}"},
+            {"island/Island_Stage_2.json", "{}"},
+            {"island/Island_Stage_3.json", stage3Text},
+        };
+        for (const auto& [file, text] : files) {
+            if (text)
+                assets.Write(file, *text);
+        }
+        Testing::ExpectStartRefused(RequireReadableFiles, named, name);
+    }
 }
 
 } // namespace

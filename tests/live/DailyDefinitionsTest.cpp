@@ -3,6 +3,7 @@
 #include "level/rules/LevelDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "support/StandInAssets.h"
+#include "support/StartRefused.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,33 @@ TEST(DailyDefinitions, ReadsRowsLenientlyUpToTheFirstThatIsNoList)
     EXPECT_FALSE(LoadDailyLevels());
     EXPECT_EQ(AllLevels(), (std::vector<Day>{{12, 40, 75, -1, 8, -1}, {1, 2, -1, -1, -1, -1}}));
     EXPECT_EQ(GetDefinitionForMonth({2025, 1, 1}).LevelList.at(30), AllLevels()[0]);
+}
+
+// The game does not start on a day list that it cannot read: it would quietly offer no daily challenges, or repeat
+// the days of a list cut short.
+TEST(DailyDefinitions, AListThatCannotBeReadStopsTheGameAndNamesTheFile)
+{
+    std::string whole;
+    for (int row = 0; row < kDayListRows; ++row)
+        whole += fmt::format("{},1,1,,1,1\n", row);
+    const struct {
+        const char* Case;
+        std::optional<std::string> List;
+        const char* Named;
+    } cases[] = {
+        {"sound", whole, nullptr},
+        {"cut short", whole.substr(0, whole.size() / 2), "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"garbage", "}{ not a day list", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"a row damaged", "1,2,x,4,5,6\n" + whole, "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"empty", "", "levels/Levels_DailyChallenge.txt cannot be read"},
+        {"missing", std::nullopt, "levels/Levels_DailyChallenge.txt is missing"},
+    };
+    for (const auto& [name, list, named] : cases) {
+        const Testing::StandInAssets assets;
+        if (list)
+            assets.Write(kListFile, *list);
+        Testing::ExpectStartRefused(RequireReadableList, named, name);
+    }
 }
 
 TEST(DailyDefinitions, AMonthHasItsRowsAndRewards)

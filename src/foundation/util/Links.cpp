@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Documents.h"
 #include "engine/text/Localisation.h"
+#include "foundation/util/GameFiles.h"
 #include "platform/Links.h"
 #include "platform/SystemInfo.h"
 #include "progress/PlayerSave.h"
@@ -25,9 +26,11 @@ struct Addresses {
                   Twitter, Instagram, Tiktok);
 };
 
+constexpr const char* kAddressesFile = "config/Links.json";
+
 Addresses ReadAddresses()
 {
-    return FromJson<Addresses>(Assets::ReadText("config/Links.json").value_or(""));
+    return FromJson<Addresses>(Assets::ReadText(kAddressesFile).value_or(""));
 }
 
 void OpenInStore(std::string Addresses::*pattern)
@@ -70,6 +73,11 @@ std::string SupportEmailBody()
 }
 
 } // namespace
+
+void RequireReadableAddresses()
+{
+    RequireGameFile(kAddressesFile, "files", [](std::string_view text) { FromJson<Addresses>(text); });
+}
 
 std::string GetAddress(WebPage page)
 {

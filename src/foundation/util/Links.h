@@ -10,6 +10,8 @@ namespace Island::Utils {
 
 ENGINE_ENUM(WebPage, Website, FAQ, Terms, Privacy, Facebook, Twitter, Instagram, Tiktok);
 
+/// Throws when config/Links.json cannot be read: the game's ways out would quietly lead nowhere.
+void RequireReadableAddresses();
 /// From config/Links.json, which holds every address.
 std::string GetAddress(WebPage page);
 

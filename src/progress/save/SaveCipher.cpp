@@ -4,6 +4,7 @@
 #include "engine/core/Overrides.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/Documents.h"
+#include "foundation/util/GameFiles.h"
 #include "progress/save/SaveState.h"
 
 namespace Common::SaveUtils {
@@ -23,12 +24,23 @@ struct KeyPieces {
     ENGINE_RECORD(KeyPieces, cryptKey1, cryptKey2, PlaceholderText);
 };
 
+constexpr const char* kKeyPiecesFile = "config/SaveCipher.json";
+
 KeyPieces ReadKeyPieces()
 {
-    const auto pieces = FromJson<KeyPieces>(Assets::ReadText("config/SaveCipher.json").value_or("{}"));
+    const auto pieces = FromJson<KeyPieces>(Assets::ReadText(kKeyPiecesFile).value_or("{}"));
     return {Overrides::Get(kCryptKey1, pieces.cryptKey1), Overrides::Get(kCryptKey2, pieces.cryptKey2),
             Overrides::Get(kPlaceholderText, pieces.PlaceholderText)};
 }
+
+} // namespace
+
+void RequireReadableKey()
+{
+    Utils::RequireGameFile(kKeyPiecesFile, "files", [](std::string_view text) { FromJson<KeyPieces>(text); });
+}
+
+namespace {
 
 /// Nothing when the cipher must not run.
 std::optional<std::string> KeyFor(std::string_view input, CipherKey key)

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/storage/Documents.h"
+#include "foundation/util/GameFiles.h"
 #include "platform/AdvertService.h"
 #include "platform/ConsentService.h"
 #include "services/Attempt.h"
@@ -27,10 +28,17 @@ void PassOnConsent()
 
 } // namespace
 
+constexpr const char* kAdvertIdsFile = "config/Adverts.json";
+
 const AdvertIds& AdvertIds::Get()
 {
-    static const auto ids = FromJson<AdvertIds>(Assets::ReadText("config/Adverts.json").value_or("{}"));
+    static const auto ids = FromJson<AdvertIds>(Assets::ReadText(kAdvertIdsFile).value_or("{}"));
     return ids;
+}
+
+void AdvertIds::RequireReadable()
+{
+    Utils::RequireGameFile(kAdvertIdsFile, "files", [](std::string_view text) { FromJson<AdvertIds>(text); });
 }
 
 std::vector<std::string> VideoAds::GetTestDeviceIds()

@@ -4,6 +4,7 @@
 #include "level/rules/CellToken.h"
 #include "level/rules/LevelDefinitions.h"
 #include "support/StandInAssets.h"
+#include "support/StartRefused.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -128,16 +129,7 @@ TEST(LevelCatalogue, FilesThatCannotBeReadStopTheGameAndNameTheFile)
             assets.Write("levels/Levels_Prod_FileList.json", listText);
         assets.Write("levels/A.json", packText);
         Unload();
-        if (!named) {
-            EXPECT_NO_THROW(RequireReadableFiles()) << name;
-            continue;
-        }
-        try {
-            RequireReadableFiles();
-            ADD_FAILURE() << name << ": the game would start";
-        } catch (const DocumentError& error) {
-            EXPECT_TRUE(Strings::Contains(error.what(), named)) << name << ": " << error.what();
-        }
+        Testing::ExpectStartRefused(RequireReadableFiles, named, name);
     }
     Unload();
 }
