@@ -186,13 +186,6 @@ struct Command {
     void (*Run)(const Line&);
 };
 
-/// After the seed may come the checks that wait for mends, with commas between them, or "all".
-void ReleaseMonkeyAsTold(const Line& line)
-{
-    const std::string checks = line.ArgumentCount() > 2 ? line.Text(2) : "";
-    ReleaseMonkey(line.Number(0), line.Int(1), Strings::SplitNonEmpty(checks, ','));
-}
-
 // clang-format off
 constexpr Command kCommands[] = {
     {"wait",   "S",              [](const Line& l) { Player::Wait(l.Number(0)); }},
@@ -204,7 +197,7 @@ constexpr Command kCommands[] = {
     {"key",    "NAME",           [](const Line& l) { Player::PressKey(KeyNamed(l.Text(0))); }},
     {"type",   "TEXT",           Type},
     {"away",   "S",              [](const Line& l) { Player::GoAway(l.Number(0)); }},
-    {"monkey", "MINUTES SEED [CHECKS]", ReleaseMonkeyAsTold},
+    {"monkey", "MINUTES SEED",   [](const Line& l) { ReleaseMonkey(l.Number(0), l.Int(1)); }},
     {"seed",   "N",              [](const Line& l) { Random::SetMasterSeed(static_cast<std::uint64_t>(l.Int(0))); }},
     {"link",   "URI",            [](const Line& l) { Platform::Links::Activate(l.Text(0)); }},
     {"size",   "W H",            [](const Line& l) { Screen::SetSize(l.Int(0), l.Int(1)); }},

@@ -5,7 +5,6 @@
 #include "engine/core/TemporaryFolder.h"
 
 #include <string>
-#include <vector>
 
 namespace Dev {
 
@@ -31,8 +30,7 @@ Engine::DateTime ThisMinute();
 
 /// `file` may be "-" for standard input.
 int RunScript(App::Options options, const std::string& file);
-/// `alsoChecks` as ReleaseMonkey takes them.
-int RunMonkey(App::Options options, float minutes, const std::vector<std::string>& alsoChecks);
+int RunMonkey(App::Options options, float minutes);
 struct RateRequest {
     int Group = 0;
     int First = 1;

@@ -32,11 +32,10 @@ int main(int argc, char** argv)
         ->required();
 
     float minutes = 10;
-    std::vector<std::string> alsoChecks;
-    CLI::App* monkey = command("monkey", "Plays at random, and fails when the game does or gets stuck",
-                               [&] { return Dev::RunMonkey(options, minutes, alsoChecks); });
-    monkey->add_option("--minutes", minutes, "Game minutes")->check(CLI::PositiveNumber);
-    monkey->add_option("--also", alsoChecks, "Checks that wait for mends of known faults, or all");
+    command("monkey", "Plays at random, and fails when the game does or gets stuck",
+            [&] { return Dev::RunMonkey(options, minutes); })
+        ->add_option("--minutes", minutes, "Game minutes")
+        ->check(CLI::PositiveNumber);
 
     Dev::KillRequest kills{.Jobs = Dev::CoreCount()};
     CLI::App* kill = command("kills", "Kills the game around its saves, and checks the record after each restart",

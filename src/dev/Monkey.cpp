@@ -9,6 +9,8 @@
 #include "dev/board/BoardCommands.h"
 #include "engine/core/Overrides.h"
 #include "engine/core/Strings.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
@@ -43,25 +45,19 @@ constexpr int kDaysBackAtMost = 40;
 /// The date is set to this much before the moment, so that putting it right crosses the moment again.
 constexpr int kHoursBeforeTheMomentAtMost = 30;
 
-/// The checks of what the player holds that wait for mends of faults that are known already. `monkey` runs them when
-/// it is asked to, by name or with "all".
-constexpr std::string_view kChecksAwaitingMends[] = {"event-clock", "told"};
-
 /// The failures of a service that the player meets, by what the service was told to do when the game asked it.
 struct ServiceFailure {
     std::string_view Setting;
     std::string_view Behaviour;
     std::string_view What;
-    /// Met only once the player has agreed to pay: the store asks for its behaviour before its sheet opens, too.
-    bool OnceAgreed = false;
 };
 constexpr ServiceFailure kFailuresMet[] = {
-    {"Store.Buy", "fail", "the store refused a purchase", true},
     {"Ads.Show", "fail", "a video failed to play"},
 };
-/// The store sheet's button that agrees to pay, and how long after its tap the store answers.
+/// The store looks this up as a purchase begins, unless it is then to stay silent, and again as it answers.
+constexpr std::string_view kStoreBuy = "Store.Buy";
+/// The store sheet's button that agrees to pay.
 constexpr std::string_view kAgreeToPay = "Store_BuyButton";
-constexpr double kStoreAnswerSeconds = 1;
 /// Besides the message box, the texts that tell the player that something could not be done.
 constexpr std::string_view kFailureTerms[] = {"BuyLives/Unavailable"};
 
@@ -188,31 +184,27 @@ private:
 /// Compares what the player holds after each step with the step before, and fails the run on what does not add up.
 class Auditor {
 public:
-    explicit Auditor(const std::vector<std::string>& alsoChecks) : _last(Holdings::Observe())
+    Auditor() : _last(Holdings::Observe())
     {
-        const bool all = std::ranges::find(alsoChecks, "all") != alsoChecks.end();
-        for (const std::string_view name : kChecksAwaitingMends) {
-            if (!all && std::ranges::find(alsoChecks, name) == alsoChecks.end())
-                _skipped.push_back(name);
-        }
-        Overrides::WatchLookups([this](std::string_view setting, const std::string& behaviour) {
-            for (const ServiceFailure& failure : kFailuresMet) {
-                const bool agreed = Time::RealNow() - _agreedToPay <= kStoreAnswerSeconds;
-                if (failure.Setting == setting && failure.Behaviour == behaviour && (agreed || !failure.OnceAgreed))
-                    _telling.Met(std::string(failure.What), Time::RealNow());
-            }
-        });
+        Overrides::WatchLookups(
+            [this](std::string_view setting, const std::string& behaviour) { Heard(setting, behaviour); });
     }
     ~Auditor() { Overrides::WatchLookups({}); }
     Auditor(const Auditor&) = delete;
     Auditor& operator=(const Auditor&) = delete;
 
-    /// Before each step.
-    void Expect(const Line& line)
+    /// Before each step: listens to the store sheet's button that agrees to pay, which each sheet makes anew.
+    void Expect()
     {
-        const std::optional<Vec2> agree = line.Command() == "tap" ? Survey::FindButton(kAgreeToPay) : std::nullopt;
-        if (agree && glm::distance(*agree, Vec2(line.Number(0), Screen::Height() - line.Number(1))) <= kPixelSlack)
-            _agreedToPay = Time::RealNow();
+        for (const BoxCollider* collider : BoxCollider::All()) {
+            if (collider->Owner().Name() != kAgreeToPay)
+                continue;
+            const Ref<Button> button = collider->Owner().Get<Button>();
+            if (!button || (_agreeButton && &*_agreeButton == &*button))
+                continue;
+            _agreeButton = button;
+            button->Clicked.Subscribe([agreed = _agreedToPay](Button&) { *agreed = true; });
+        }
     }
 
     /// After each step.
@@ -224,25 +216,43 @@ public:
             discrepancies.push_back(std::move(*owed));
         if (std::optional<Discrepancy> untold = _telling.Check(now.Seconds, AFailureIsTold()))
             discrepancies.push_back(std::move(*untold));
-        for (const Discrepancy& discrepancy : discrepancies) {
-            if (std::ranges::find(_skipped, discrepancy.Check) == _skipped.end())
-                throw Failure(fmt::format("{}: {}, after `{}`", discrepancy.Check, discrepancy.What, step));
+        if (!discrepancies.empty()) {
+            const Discrepancy& first = discrepancies.front();
+            throw Failure(fmt::format("{}: {}, after `{}`", first.Check, first.What, step));
         }
         _last = std::move(now);
         _record = Utils::playerSave.Shared();
     }
 
 private:
+    /// What a service was told to do, as the game asks it: a refusal of a purchase that the player agreed to, or
+    /// another failure of the table, is met.
+    void Heard(std::string_view setting, const std::string& behaviour)
+    {
+        if (setting == kStoreBuy) {
+            if (!std::exchange(_purchaseBegun, false)) {
+                _purchaseBegun = behaviour != "silent";
+                *_agreedToPay = false;
+            } else if (behaviour == "fail" && *_agreedToPay) {
+                _telling.Met("the store refused a purchase", Time::RealNow());
+            }
+            return;
+        }
+        for (const ServiceFailure& failure : kFailuresMet) {
+            if (failure.Setting == setting && failure.Behaviour == behaviour)
+                _telling.Met(std::string(failure.What), Time::RealNow());
+        }
+    }
+
     Holdings _last;
     std::shared_ptr<const void> _record = Utils::playerSave.Shared();
     GoodsWatch _goods;
     TellingWatch _telling;
-    /// When the player last agreed to pay.
-    double _agreedToPay = -kStoreAnswerSeconds - 1;
-    std::vector<std::string_view> _skipped;
-
-    /// A tap is written to the nearest pixel.
-    static constexpr float kPixelSlack = 1.5f;
+    /// A purchase waits for the store's answer, and whether the player agreed to pay since it began. The button's
+    /// handler may outlive the monkey.
+    bool _purchaseBegun = false;
+    std::shared_ptr<bool> _agreedToPay = std::make_shared<bool>(false);
+    Ref<Button> _agreeButton;
 };
 
 /// Notices when the game has stopped answering.
@@ -288,7 +298,7 @@ void ExecuteAsAPlayer(const Line& line, int& handsOutOfSight)
 
 } // namespace
 
-void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& alsoChecks)
+void ReleaseMonkey(float minutes, int seed)
 {
     // The seed steers the game's own chances too (boards, offers, rewards), so two seeds play two different games
     // rather than two sets of taps on the same boards.
@@ -296,7 +306,7 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
     // Its own draws are kept apart from the game's, which start from the same number.
     Monkey monkey(~static_cast<std::uint64_t>(seed));
     Watchdog watchdog;
-    Auditor auditor(alsoChecks);
+    Auditor auditor;
     const double startMegabytes = ResidentMegabytes();
     std::size_t linesRun = 0;
     int handsOutOfSight = 0;
@@ -306,7 +316,7 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
             for (const Line& line : ParseScript(monkey.NextLines(), "monkey")) {
                 const std::string step = Strings::Join(line.Words, " ");
                 script += step + "\n";
-                auditor.Expect(line);
+                auditor.Expect();
                 ExecuteAsAPlayer(line, handsOutOfSight);
                 auditor.Check(step);
                 ++linesRun;
@@ -326,14 +336,14 @@ void ReleaseMonkey(float minutes, int seed, const std::vector<std::string>& also
                ResidentMegabytes());
 }
 
-int RunMonkey(App::Options options, float minutes, const std::vector<std::string>& alsoChecks)
+int RunMonkey(App::Options options, float minutes)
 {
     // Printed with a failure, so that the run can be repeated.
     options.Date = options.Date.value_or(ThisMinute());
     fmt::print("launch --seed {}\nlaunch --date {}\n", options.Seed.value_or(1), options.Date->ToIsoString());
     HeadlessSession session(options);
     session.Launch();
-    ReleaseMonkey(minutes, static_cast<int>(options.Seed.value_or(1)), alsoChecks);
+    ReleaseMonkey(minutes, static_cast<int>(options.Seed.value_or(1)));
     return EXIT_SUCCESS;
 }
 

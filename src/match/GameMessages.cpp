@@ -1,4 +1,7 @@
+#include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/GameState.h"
@@ -11,7 +14,7 @@ namespace {
 /// share of the older one's height.
 constexpr float kMessageGapPerHeight = 0.3f;
 /// A message is moved down past at most this many others.
-constexpr int kMostMoves = 4;
+constexpr int kMostMoves = 8;
 /// A message that has faded further has all but gone, and another may take its place.
 constexpr float kFadedOut = 0.01f;
 
@@ -45,6 +48,18 @@ void Game::StandClearOfOtherMessages(TextEffect& shown)
             const Rect words = WordsOf(*other);
             older.push_back(Grown(words, words.Size().y * kMessageGapPerHeight));
         }
+    }
+    // And below the words that rise over the board itself, such as a move's praise, which its own camera shows.
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    for (const Ref<Node>& node : Utils::objectManager->MC_TextEffect_Game.GetAllActive()) {
+        const Ref<TextEffect> text = node->Get<TextEffect>();
+        if (!text || !text->IsRisingText() || text->Opacity() < kFadedOut)
+            continue;
+        const Rect words = WordsOf(*text);
+        const Rect here{interface.ScreenToWorld(board.WorldToScreen(words.Min)),
+                        interface.ScreenToWorld(board.WorldToScreen(words.Max))};
+        older.push_back(Grown(here, here.Size().y * kMessageGapPerHeight));
     }
     const float unit = glm::length(line.World().Up);
     for (int move = 0; move < kMostMoves; ++move) {

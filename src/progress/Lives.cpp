@@ -234,8 +234,13 @@ void GiveUnlimitedLives(int seconds)
     Lives().Set(std::max(MAX_LIVES, save.Lives));
     save.SeenLatestUnlimitedLivesOffer = false;
     ValidateTimers();
+    // Time that waits for a clock set back is added to at its own end: stamped by that clock, it would all be gone
+    // once the clock was put right.
+    const bool waits =
+        save.UnlimitedLivesMaxSeconds > 0 && !HasUnlimitedLives() && save.UnlimitedLivesEndTime > DateTime::UtcNow();
     save.UnlimitedLivesMaxSeconds = SaturatingSum(seconds, UnlimitedLivesSecondsLeft());
-    save.UnlimitedLivesEndTime = DateTime::UtcNow().AddSeconds(save.UnlimitedLivesMaxSeconds);
+    save.UnlimitedLivesEndTime = waits ? save.UnlimitedLivesEndTime.AddSeconds(seconds)
+                                       : DateTime::UtcNow().AddSeconds(save.UnlimitedLivesMaxSeconds);
     LifeCountChanged.Raise();
 }
 

@@ -83,7 +83,10 @@ bool AnnounceFirstOf(std::initializer_list<Announcement> announcements)
 bool CatchUpWithEvents(Game_UI& hub)
 {
     const bool newEvent = hub.EventScreen->IsThereANewEventToStart();
-    if (!newEvent && !Utils::HasDeepLinkID())
+    // The clock, set back while the game was away, may not have reached the event that the menu shows.
+    const bool setBack =
+        hub.EventScreen->IsFullHomeUIActive() && EventDefinitions::IsStillToCome(Utils::playerSave->ActiveEventID);
+    if (!newEvent && !setBack && !Utils::HasDeepLinkID())
         return false;
     hub.EventScreen->RefreshEvent(false);
     hub.DailyChallengeScreen->RefreshChallenges();

@@ -138,6 +138,9 @@ public:
     void UpdateDiamondsLabels();
     Routine UpdateDiamondsLabelsWithDelay(float delay);
     void ShowDiamondsLabelSparkle();
+    /// Diamonds paid under a dim that is lifting: the level's balance shows `before` until the board is in view
+    /// again, then counts down to what is left.
+    void CountDownPaidDiamonds(int before);
 
     // Settings. They are stored with the next save.
 
@@ -380,6 +383,7 @@ private:
 
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);
+    Routine CountLevelDiamondsDown(int from);
 
     void OpenLevel(float cloudSpeed);
 
@@ -396,6 +400,8 @@ private:
     RoutineHandle barsMovingIn;
     /// How many sheets hold the menu's foot bar back.
     int menuFootHolds = 0;
+    /// What the level's balance shows while it has still to count down to the balance.
+    std::optional<int> levelDiamondsShown;
 };
 
 } // namespace Island

@@ -165,8 +165,8 @@ void Game_UI::DeselectAllGameUI(bool playSound, bool hideFullScreensToo)
 {
     InGameOptions->Minimise(true);
     if (Utils::game)
-        // The board takes no touch until it is back, so it comes back at the pace at which it made room.
-        Utils::game->KeepBoardAbove(RoomFor::Options, std::nullopt, InGameOptions::kOpeningSpeed);
+        // The board takes no touch until it is back, so it comes back no slower than it made room.
+        Utils::game->KeepBoardAbove(RoomFor::Options, std::nullopt, InGameOptions::kBoardReturnSpeed);
     DeselectSpecialPowerButtons(playSound);
     if (!hideFullScreensToo)
         return;

@@ -104,7 +104,7 @@ TEST_F(KitTest, ABackdropThatFadesByItselfThinsEvenlyAndOutlastsItsWindow)
         before = backdrop->Alpha();
     }
     EXPECT_LT(steepest, 0.1f) << "no frame drops much of the dim";
-    EXPECT_EQ(popup->Window->LocalScale().x, 0) << "the window has gone";
+    EXPECT_FALSE(popup->IsActive()) << "the window has gone, and the dialog is open no more";
     EXPECT_GT(backdrop->Alpha(), 0) << "the dim outlasts the window";
     StepSeconds(0.1f);
     EXPECT_FALSE(popup->IsActive() || backdrop->ActiveSelf());

@@ -26,6 +26,8 @@
 #include "shell/Game_UI.h"
 #include "survivors/SurvivorDefinitions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Island {
@@ -230,12 +232,16 @@ TEST(BuildingCard, TheListsCloseButtonComesOnceTheFootBarHasGone)
 }
 
 // On a tall phone the pizzeria's list of seven is longer than its window: the window still reaches down to the close
-// button, and the row that it cuts shows its card's picture whole above the name, a glimpse of more below.
-TEST(BuildingCard, ATallListReachesItsCloseButtonAndGlimpsesItsNextPictureWhole)
+// button, and the row that it cuts shows its card's picture whole and nothing of its name, a glimpse of more below. A
+// long Russian name lifts the picture on its card.
+class TallList : public testing::TestWithParam<const char*> {};
+
+TEST_P(TallList, ReachesItsCloseButtonAndGlimpsesTheNextPictureWhole)
 {
     App::Options options;
     options.Take("--size", "1080x2340");
     options.Take("--insets", "119,86");
+    options.Take("--set", fmt::format("Culture={}", GetParam()));
     Dev::HeadlessSession session(options);
     session.Launch();
     std::ranges::for_each(Dev::ParseScript("home 10\nwait 2\ncell 14 19\nwait 1\n"
@@ -243,20 +249,29 @@ TEST(BuildingCard, ATallListReachesItsCloseButtonAndGlimpsesItsNextPictureWhole)
                                            "tall"),
                           Dev::Execute);
     const DecorationScreen& list = *Utils::gameUI->BuildingSelectScreen->DecorationScreen;
-    const Rect window = list.ListWindow->Area;
-    constexpr float kCardHeight = 228;
+    const Node& window = list.ListWindow->Owner();
+    const float foot = window.World().Apply(Vec3(list.ListWindow->Area.Min, 0)).y;
+    constexpr float kCardHalfHeight = 114;
     constexpr float kCloseRadius = 34;
     constexpr float kRoomAboveTheButton = 30;
-    EXPECT_LT(window.Min.y - (list.CloseButton->LocalPosition().y + kCloseRadius), kRoomAboveTheButton);
-    float glimpsed = 0;
+    EXPECT_LT(list.ListWindow->Area.Min.y - (list.CloseButton->LocalPosition().y + kCloseRadius), kRoomAboveTheButton);
+    int cut = 0;
     for (const Ref<BuildingSelectCard>& card : list.allCards) {
-        const float middle = card->Owner().WorldPosition().y - list.ListWindow->Owner().WorldPosition().y;
-        if (card->ActiveSelf() && middle - kCardHeight / 2 < window.Min.y)
-            glimpsed = std::max(glimpsed, (middle + kCardHeight / 2 - window.Min.y) / kCardHeight);
+        if (!card->ActiveSelf() || card->Owner().WorldPosition().y - kCardHalfHeight >= foot)
+            continue;
+        ++cut;
+        const Node& name = card->BuildingNameLabel->Owner();
+        const float nameTop =
+            name.World().Apply(Vec3(0, card->BuildingNameLabel->ParentText->LocalBounds().Max.y, 0)).y;
+        constexpr float kPictureFootSlack = 6;
+        EXPECT_GT(foot, nameTop) << "the name shows in part";
+        EXPECT_LT(foot, card->Stand->WorldPosition().y + kPictureFootSlack) << "the picture is cut";
     }
-    EXPECT_GT(glimpsed, 0.55f);
-    EXPECT_LT(glimpsed, 0.62f);
+    EXPECT_EQ(cut, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TallList, testing::Values("en-US", "ru-RU"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
 TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
 {

@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Button.h"
@@ -162,6 +163,40 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
+
+// The points of a level during which its event ended are counted to that event, and then the menu moves on as a new
+// start would, without waiting for the sheet to be opened and closed.
+TEST(EventProgress, AnEventThatEndedDuringItsLevelLeavesTheMenuOnceItsPointsAreCounted)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 50, DateTimeKind::Local));
+    PlayerSave& save = *Utils::playerSave;
+    save.EventProgressQueue = 20;
+    save.LastLevelPlayedWasAnEvent = true;
+    Testing::StepSeconds(15);
+    ASSERT_TRUE(screen.IsFullHomeUIActive()) << "the points are still to be counted";
+    screen.UpdateProgress();
+    Testing::StepSeconds(4);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_EQ(save.ActiveEventID, -1);
+    ASSERT_TRUE(save.EventHistory.contains(146));
+    EXPECT_EQ(save.EventHistory[146].Progress, 20);
+}
+
+// Back in the game with the clock set back before the start of the event that the menu shows, the menu shows it coming,
+// as a new start would, and shows it running again once the clock is put right.
+TEST(EventProgress, TheMenuFollowsAClockSetBackBeforeItsEventsStart)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 3, 13, 0, 0, DateTimeKind::Local));
+    ASSERT_TRUE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(-3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsComingSoonHomeUIActive());
+    EXPECT_FALSE(screen.IsFullHomeUIActive());
+    Dev::Player::GoAway(3 * 3600);
+    Testing::StepSeconds(3);
+    EXPECT_TRUE(screen.IsFullHomeUIActive());
+    EXPECT_EQ(Utils::playerSave->ActiveEventID, 146);
+}
 
 /// An event running, and a time before its start to which the clock is set back.
 struct ClockSetBack {

@@ -1,3 +1,4 @@
+#include "engine/render/QuadBatch.h"
 #include "engine/text/Label.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -152,6 +153,39 @@ TEST_F(Turns, AWhirlpoolRotatesWhenDueAndNeverWithoutACooldown)
         Play({3, 0}, {2, 0});
         EXPECT_EQ(board().Width(), cooldown == 0 ? 9 : 4);
     }
+}
+
+TEST_F(Turns, TheLessonBoardGrowsAsItsNewTilesComeDownIntoIt)
+{
+    level->TutorialType = GameState::TutorialType::Core;
+    StartExactly({". . 5 6 5", ". . 6 5 6", ". . 5 6 5"});
+    Drawable& backing = *board().Owner().Find("Backing")->Get<Drawable>();
+    // How many cells' patches are drawn, counting a fading one by its alpha.
+    const auto patches = [&backing] {
+        QuadBatch batch;
+        batch.SetPlacement(backing.Owner().World());
+        backing.Draw(batch);
+        float alpha = 0;
+        for (const QuadBatch::Vertex& corner : batch.Vertices())
+            alpha += static_cast<float>(corner.Multiply[3]) / 255;
+        // Four corners and two layers to a patch.
+        return alpha / 8;
+    };
+    Testing::StepFrames(1);
+    const float before = patches();
+    EXPECT_NEAR(before, 12, 0.01f) << "the board's cells and the headroom over its columns, from the start";
+    game().AddExtraTutorialTiles();
+    EXPECT_NEAR(patches(), before, 0.01f) << "nothing shows before its tile comes";
+    float steepest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const float was = patches();
+        Testing::StepFrames(1);
+        steepest = std::max(steepest, patches() - was);
+    }
+    Settle();
+    // Sixteen cells and four headrooms now.
+    EXPECT_NEAR(patches(), 20, 0.01f);
+    EXPECT_LT(steepest, 1) << "no frame shows a whole cell more at once";
 }
 
 TEST_F(Turns, TheFirstTutorialWidensTheBoardAndEndsWithAFreshCount)

@@ -100,8 +100,22 @@ TEST_F(Lives, SettingTheClockBackNeitherLengthensWaitsNorWinsTime)
     EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 100 * kMinute);
     Clock::Set(DateTime::UtcNow().AddMinutes(-30));
     EXPECT_FALSE(HasUnlimitedLives()) << "set back within the paid time, it still wins nothing";
+}
+
+// Bought while paid time waits for a clock set back, more time joins what waits, and all of it is there once the clock
+// is put right; stamped by the clock that is behind, it would all be gone by then.
+TEST_F(Lives, UnlimitedLivesBoughtWhileTheClockIsBackAreThereWhenItIsPutRight)
+{
     GiveUnlimitedLives(2 * kHour);
-    EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 220 * kMinute) << "what waits is added to";
+    ComeBackAfter(10 * kMinute);
+    Clock::Set(DateTime::UtcNow().AddDays(-1));
+    ValidateTimers();
+    GiveUnlimitedLives(2 * kHour);
+    EXPECT_FALSE(HasUnlimitedLives());
+    ComeBackAfter(10 * kMinute);
+    Clock::Advance(TimeSpan::FromDays(1).TotalSeconds());
+    ValidateTimers();
+    EXPECT_EQ(SecondsUntilUnlimitedLivesRunsOut(), 220 * kMinute);
 }
 
 TEST_F(Lives, UnlimitedTicketsEndWithTheirEvent)

@@ -25,6 +25,7 @@
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/events/EventScreen.h"
 #include "match/Game.h"
+#include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
 #include "services/settings/InGameOptions.h"
 #include "shell/Game_UI.h"
@@ -35,6 +36,8 @@
 #include "shell/hud/SpecialPowerButton.h"
 #include "shell/hud/SpecialPowerDescription.h"
 #include "support/Testing.h"
+
+#include <set>
 
 namespace Island {
 namespace {
@@ -103,6 +106,41 @@ TEST_F(Hud, HeldOutAgainstThePiratesTheCounterCountsTheBoatAsTheEndDoes)
     const int aboard = std::ssize(Utils::game->gb->SurvivorsNotOnTiles);
     ASSERT_GT(aboard, 0);
     EXPECT_EQ(Progress(), fmt::format("{}/{}", aboard, GameRules::Rules->WinConditionSurvivorValue));
+}
+
+TEST_F(Hud, TurnsAndDiamondsGivenForAContinueCountOnceTheBoardShows)
+{
+    Play(TestLevel::Valuables);
+    ASSERT_EQ(GameRules::GameMode(), Utils::GameMode::Turns);
+    const OutlinedText& turns = *Hub().GameModeUI->TurnsRemainingLabel;
+    const OutlinedText& diamonds = *Hub().DiamondLabel_Game;
+    GameState::SetTurnsRemaining(0);
+    StepSeconds(0.1f);
+    Utils::AddDiamonds(2000 - Utils::Diamonds, Utils::DiamondSource::Restored, 0);
+    Hub().UpdateDiamondsLabels();
+
+    const int before = Utils::Diamonds;
+    ASSERT_TRUE(Utils::SpendDiamonds(500, Utils::DiamondSpendType::Continue));
+    Hub().CountDownPaidDiamonds(before);
+    GameState::SetTurnsRemaining(5);
+    StepSeconds(0.1f);
+    EXPECT_EQ(turns.GetText(), "0") << "under the dim";
+    EXPECT_EQ(diamonds.GetText(), Culture::Grouped(before));
+    std::set<std::string> turnsSeen;
+    std::set<std::string> diamondsSeen;
+    for (int frame = 0; frame < 60; ++frame) {
+        Testing::StepFrames(1);
+        turnsSeen.insert(turns.GetText());
+        diamondsSeen.insert(diamonds.GetText());
+    }
+    EXPECT_EQ(turns.GetText(), "5");
+    EXPECT_EQ(diamonds.GetText(), Culture::Grouped(before - 500));
+    EXPECT_GE(turnsSeen.size(), 5u) << "one by one";
+    EXPECT_GE(diamondsSeen.size(), 5u);
+
+    // A turn used shows at once.
+    GameState::SetTurnsRemaining(4);
+    EXPECT_EQ(turns.GetText(), "4");
 }
 
 TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)

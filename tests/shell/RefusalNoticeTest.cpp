@@ -1,6 +1,7 @@
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "dev/Values.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "shell/Game_UI.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Island {
 namespace {
@@ -74,8 +76,32 @@ TEST_P(RefusalNotice, APressThatAServiceRefusesIsAnsweredWithWhatHappened)
 INSTANTIATE_TEST_SUITE_P(Services, RefusalNotice, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Japanese may break a line between any two letters, so the plea to try again is held together: broken, it would read
+// as a word cut in two.
+TEST(RefusalNotice, TheJapanesePleaToTryAgainStaysOnOneLine)
+{
+    Dev::HeadlessSession session({});
+    Launch(session);
+    Play("set language ja");
+    MessageBox& box = *Utils::gameUI->MessageBox;
+    const Label& label = *box.MessageLabel_Medium->ParentText;
+    constexpr std::size_t kPleaGlyphs = 8; // お試しください。
+
+    for (const char* notice : {"Message/PurchaseFailed", "Message/VideoFailed"}) {
+        box.ShowNotice(notice);
+        const std::vector<PlacedGlyph>& glyphs = label.Layout().Glyphs;
+        ASSERT_GT(glyphs.size(), kPleaGlyphs) << notice;
+        const auto plea = glyphs | std::views::drop(glyphs.size() - kPleaGlyphs);
+        EXPECT_TRUE(std::ranges::all_of(plea, [&](const PlacedGlyph& glyph) {
+            return glyph.Origin.y == glyphs.back().Origin.y;
+        })) << notice;
+        Play("press MessageBoxOKButton\nwait 1");
+    }
+    Play("set language en");
+}
+
 // Closed before its end, the video for a life says so on its row, rather than that there is no video; a little later
-// the button is back, for a player who means to watch again.
+// the button is back, for a player who means to watch again, even one who has put the clock back meanwhile.
 TEST(RefusalNotice, AVideoForALifeClosedEarlySaysSoAndThenOffersItselfAgain)
 {
     App::Options options;
@@ -89,6 +115,8 @@ TEST(RefusalNotice, AVideoForALifeClosedEarlySaysSoAndThenOffersItselfAgain)
     EXPECT_EQ(lives.VideoAdTimerLabel->GetText(), Localisation::Get("BuyLives/VideoEndedEarly"));
     EXPECT_EQ(Dev::Values::Read("save.Lives"), "1");
 
+    Play("away -3600\nwait 4");
+    EXPECT_TRUE(lives.VideoAdButton->ActiveSelf());
     Play("press BuyLives_VideoAd\npress Video_CollectButton\nwait 3");
     EXPECT_EQ(Dev::Values::Read("save.Lives"), "2");
 }

@@ -5,10 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/text/Label.h"
-#include "foundation/Utils.h"
-#include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Overlaps.h"
 
+#include <map>
 #include <set>
 
 namespace Dev::Survey {
@@ -26,8 +25,6 @@ constexpr float kPopArea = 80 * 80;
 constexpr float kLargePicture = 160;
 /// Below this alpha a drawable that comes or goes at once is too faint to be seen doing so.
 constexpr float kFaint = 0.2f;
-/// A change of alpha from one frame to the next smaller than this leaves a drawable as it was.
-constexpr float kSteadyAlpha = 0.01f;
 /// A step shorter than this, in units, of any of a drawable's edges leaves it where it was.
 constexpr float kStill = 0.5f;
 /// How many times the last frame's change of alpha a drawable may still have when it comes or goes, for that to be
@@ -102,22 +99,13 @@ const std::string* IntendedPopOf(const Node& node)
     return nullptr;
 }
 
-/// The names from the root down to the node, to tell what lies within what once the nodes are gone.
-std::string FullPath(const Node& node)
-{
-    std::string path;
-    for (const Node* step = &node; step; step = step->Parent())
-        path = fmt::format("/{}{}", step->Name(), path);
-    return path;
-}
-
 /// The frontmost drawable of a camera's view that hides all of it, in the drawing order: what lies behind is unseen.
 struct Cover {
     const Camera* Seer = nullptr;
     std::optional<std::uint64_t> From;
 };
 
-/// The cameras whose drawing shows, front to back, each with what hides the rest of its view.
+/// The cameras whose drawing shows, in their drawing order, each with what hides all of its view, if anything does.
 std::vector<Cover> LookAtCovers()
 {
     std::vector<Cover> covers;
@@ -153,7 +141,6 @@ struct Pops::Tracks {
         /// What it draws, to tell a drawable that another takes the place of with the same look in the same frame.
         std::string Look;
         std::string Screen;
-        std::string Path;
         /// Why it may pop, when it may: read in each frame that shows it, as a mark may come just before the cut.
         std::optional<std::string> MayPop;
         /// This frame's look, the last one's and the one's before, as far as each showed it.
@@ -224,7 +211,6 @@ std::vector<Finding> Pops::Look()
             const auto* sprite = dynamic_cast<const Sprite*>(drawable);
             track.Look = sprite ? sprite->SpriteName() : track.Name;
             track.Screen = screen.Name();
-            track.Path = FullPath(node);
         }
         const std::string* reason = IntendedPopOf(node);
         track.MayPop = reason ? std::optional(*reason) : std::nullopt;

@@ -13,6 +13,7 @@ namespace {
 
 /// In front of everything on the board, explosions included.
 constexpr float kGameTextDepth = -60;
+constexpr float kBubbleBehindWords = 0.01f;
 /// The texts at the top rise from places just under the top bar, whose panels reach down to y = -ui::Reach.LevelTop
 /// (TopBars.h), and behind them. Their holder stands this much lower, so that each stays clear of the panels for the
 /// whole of its rise.
@@ -49,7 +50,10 @@ Ref<TextEffect> BuildBoardText(Node& parent)
 {
     const auto effect = BuildText(parent, "TextEffect_Game", kBoardText);
     AddDiamondParts(*effect, ui::kNumber, 34);
-    effect->BubbleSprite = AddSprite(effect->Owner(), Vec3(0), Effects::kCollection, "fx_bubble_lost", 52);
+    // A survivor's last bubble goes up behind the words that rise over the board, which may pass over the same place:
+    // the words of another of these effects stand at this effect's own depth.
+    effect->BubbleSprite =
+        AddSprite(effect->Owner(), {0, 0, kBubbleBehindWords}, Effects::kCollection, "fx_bubble_lost", 52);
     return effect;
 }
 

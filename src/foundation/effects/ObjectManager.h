@@ -57,6 +57,9 @@ public:
     // Floating texts. Those without a parent rise over the board, at a depth of their own.
 
     void ShowTextEffect_Game(Vec2 position, std::string text);
+    /// The same, but clear of `clearOf`, an area of the world such as a survivor's need bubble: above it, or, where
+    /// the top bar leaves no room there, beside it.
+    void ShowTextEffect_Game(Vec2 position, std::string text, const Rect& clearOf);
     void ShowDiamondTextEffect(Vec2 position, int value);
     void ShowDiamondTextEffectUI(Vec2 position, NodeArg parent, int value);
     void ShowTextEffect_UpperCenterUI(std::string text);
@@ -188,6 +191,9 @@ private:
     /// Moves the board's rising texts down where they would pass under the top bar, the texts at the top or an older
     /// one of their own.
     void SpaceBoardTexts();
+    /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
+    /// such texts off.
+    Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
 
     /// The combo's count that is still rising, which the next count takes the place of.
     Ref<TextEffect> risingComboCount;

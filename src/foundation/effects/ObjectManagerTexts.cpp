@@ -96,6 +96,14 @@ TextEffect* ObjectManager::ShowAtTop(ManagedCollectionPool& pool, Vec3 position,
 
 namespace {
 
+/// Between a board's text and what it rises clear of, in world units.
+constexpr float kTextGapOverBoard = 4;
+
+Rect WordsOf(const TextEffect& effect)
+{
+    return effect.TextOnlyLabel->ParentText->WorldBounds();
+}
+
 /// A text over one of the board's outer columns would otherwise be cut off.
 void KeepOnScreen(TextEffect& effect)
 {
@@ -110,15 +118,40 @@ void KeepOnScreen(TextEffect& effect)
 
 void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text)
 {
-    if (IsSuppressedBy(Utils::TestMode_ForceTextOff))
+    if (const Ref<TextEffect> effect = StartBoardText(position, std::move(text)))
+        SpaceBoardTexts();
+}
+
+void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text, const Rect& clearOf)
+{
+    const Ref<TextEffect> effect = StartBoardText(position, std::move(text));
+    if (!effect)
         return;
+    const Rect room = Grown(clearOf, kTextGapOverBoard);
+    if (const float under = room.Max.y - WordsOf(*effect).Min.y; under > 0)
+        effect->Owner().SetWorldPosition(effect->Owner().WorldPosition() + Vec3(0, under, 0));
+    SpaceBoardTexts();
+    const Rect words = WordsOf(*effect);
+    if (!words.Overlaps(room))
+        return;
+    // Kept down under the top bar: the words stand beside it, on the side with more of the screen.
+    const Rect view = Utils::Device->GameCamera->VisibleArea();
+    const bool toTheRight = view.Max.x - room.Max.x >= room.Min.x - view.Min.x;
+    const float across = toTheRight ? room.Max.x - words.Min.x : room.Min.x - words.Max.x;
+    effect->Owner().SetWorldPosition(effect->Owner().WorldPosition() + Vec3(across, 0, 0));
+}
+
+Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
+{
+    if (IsSuppressedBy(Utils::TestMode_ForceTextOff))
+        return nullptr;
     const Ref<TextEffect> effect = MC_TextEffect_Game.GetAvailable().Get<TextEffect>();
     effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
     KeepOnScreen(*effect);
     // The pool hands out a text again once it has gone, so it is put at the end of the list afresh.
     std::erase(risingBoardTexts, effect);
     risingBoardTexts.push_back(effect);
-    SpaceBoardTexts();
+    return effect;
 }
 
 void ObjectManager::SpaceBoardTexts()

@@ -17,7 +17,7 @@ constexpr float kValueFadeSpeed = 0.75f;
 constexpr float kValueVerticalSpeed = 12;
 constexpr float kWhirlpoolWidth = 60;
 /// The share of a rising text's fade through which it keeps all of its alpha.
-constexpr float kTextHeldShare = 0.6f;
+constexpr float kTextHeldShare = 0.75f;
 
 constexpr float kPulsesPerSecond = 0.5f;
 constexpr Vec3 scaleSmall{0.85f, 0.85f, 1};

@@ -206,9 +206,8 @@ Routine BringInOnceSkyCovers(Ref<Node> content)
 {
     /// How long the sky takes, closing over the island at the usual speed, to hide it.
     constexpr float kSkyCoversSeconds = kSkyCoversWhileClosing * skySpeed;
-    // It grows in as a dialog's window does, rather than appear at nearly its size in one frame.
-    constexpr float kComesFrom = 0.3f;
-    constexpr float kSettleSeconds = 0.25f;
+    constexpr float kComesFrom = 0.9f;
+    constexpr float kSettleSeconds = 0.2f;
     StopBringingIn(*content);
     content->SetLocalScale(0);
     co_await Seconds(kSkyCoversSeconds);

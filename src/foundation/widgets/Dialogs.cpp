@@ -252,12 +252,20 @@ void DialogPopup::CloseFadingBackdrop(bool animate)
 {
     if (!ShrinkAway(animate, kBackdropFadeSeconds))
         return;
-    Tween::Scale(Window, Vec3(0), kVanishSeconds).Delay(kPopSeconds);
+    StartRoutine(PassTapsOnceTheWindowHasGone());
     if (!Background_Blocking)
         return;
     Background_Blocking->SetActive(true);
     LeanFade::Fade(Background_Blocking, Background_Blocking_Alpha, 0, kBackdropFadeSeconds, LeanFade::ActionOnEnd::None,
                    false, true);
+}
+
+Routine DialogPopup::PassTapsOnceTheWindowHasGone()
+{
+    // What the player does next lies under the fading dim, and a tap on it is not lost: the dialog is no longer open.
+    co_await Seconds(kPopSeconds);
+    Window->SetActive(false);
+    BlockTaps(false);
 }
 
 bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)

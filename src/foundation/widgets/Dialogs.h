@@ -56,11 +56,12 @@ protected:
     void PlayOpeningSound() const;
 
     void OnDisable() override;
+    /// Whether the backdrop keeps taps from what lies behind it.
+    void BlockTaps(bool block);
 
 private:
     Routine DeactiveAfterDelay(float delay);
     void SetClosing(bool closing);
-    void BlockTaps(bool block);
     void EndBursts();
 
     struct Burst {
@@ -89,7 +90,8 @@ public:
     /// The backdrop lingers for two seconds after the window has gone.
     void CloseWithBlockingBackgroundSlower(bool animate);
     /// For a window whose contents fly off as it goes: the backdrop fades on a gentle curve of its own, a little past
-    /// the window, rather than with the window's shrink, which drops it at the very end.
+    /// the window, rather than with the window's shrink, which drops it at the very end; it takes no tap once the
+    /// window has gone.
     void CloseFadingBackdrop(bool animate);
 
     Ref<Node> Window;
@@ -100,6 +102,7 @@ private:
     Node& Moving() const override { return *Window; }
 
     void OpenIn(float seconds, bool animate, float overrideZ);
+    Routine PassTapsOnceTheWindowHasGone();
     /// Whether an animated closing has begun; if not, the dialog is closed already.
     bool ShrinkAway(bool animate, float secondsUntilOff);
     /// Keeps the backdrop as dark as the shrinking window is large, down to nothing as it reaches its smallest.

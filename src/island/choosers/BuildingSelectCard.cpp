@@ -123,7 +123,7 @@ void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face
     Label& name = *BuildingNameLabel->ParentText;
     name.SetBox(kNameBox);
     BuildingNameLabel->SetText(GetTileDetail_Name(detail));
-    const bool twoLines = name.Layout().LineCount > 1 || name.Layout().FontSize < name.Style().FontSize;
+    const bool twoLines = NameTakesTwoLines(detail);
     if (twoLines)
         name.SetBox(kTwoLineNameBox);
     Utils::SetLocalY(BuildingNameLabel, face.NameY + (twoLines ? kTwoLineLift : 0));
@@ -135,6 +135,14 @@ void BuildingSelectCard::Fill(Detail detail, int positionIndex, const Face& face
     const Vec2 room = face.Room - Vec2(0, pictureLift);
     Stand->SetLocalScale(std::min({1.0f, room.x / bounds.Size().x, room.y / bounds.Max.y}));
     Utils::SetLocalY(Stand, face.FootY + pictureLift);
+}
+
+bool BuildingSelectCard::NameTakesTwoLines(Detail detail) const
+{
+    TextStyle style = BuildingNameLabel->ParentText->Style();
+    style.Box = kNameBox;
+    const TextLayout one = TextLayout::Of(GetTileDetail_Name(detail), style);
+    return one.LineCount > 1 || one.FontSize < style.FontSize;
 }
 
 void BuildingSelectCard::ShowPictures(const std::string& decorationPicture)

@@ -31,6 +31,9 @@ public:
     /// Of the words and the button: a card that peeks in at the screen's edge shows no half of a name or a button, and
     /// takes no press there.
     void SetEdgeAlpha(float alpha);
+    /// Whether the item's name, in the language on screen, takes the card's two-line room, which lifts the name and
+    /// the picture above it.
+    bool NameTakesTwoLines(Detail detail) const;
 
     Ref<Node> ParentTransform;
     /// The pictures stand on it, and it shrinks for those that would outgrow the card.

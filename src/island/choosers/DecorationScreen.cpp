@@ -50,6 +50,8 @@ constexpr float kFrameGap = 10;
 /// broken; so the rows are spread a little, where they would be, to show that row down to this share of its card, its
 /// picture whole above its name, as a glimpse of more below. Shortening the window instead left room below it, empty.
 constexpr float kGlimpse = 0.58f;
+/// A long name lifts the picture above it, and the name's own top comes higher.
+constexpr float kGlimpseOfLifted = 0.44f;
 
 float HalfHeight()
 {
@@ -108,15 +110,21 @@ void DecorationScreen::FitWindow()
     ListWindow->Area = Rect{{-kWindowHalfWidth, windowBottom}, {kWindowHalfWidth, windowTop}};
 }
 
-float DecorationScreen::RowGapToGlimpseTheLastRow() const
+float DecorationScreen::RowGapToGlimpseTheLastRow(const ChooserItems& items, std::size_t openingRow) const
 {
     const float below = windowTop - kWindowPad - windowBottom;
     const float rows = std::floor(below / GAP_Y);
     const float shown = below - rows * GAP_Y;
     const float card = 2 * kCardHalfHeight;
-    if (rows < 1 || shown <= kGlimpse * card || shown >= card)
+    // The row that the window cuts as the list opens.
+    const std::size_t cut = std::min(openingRow + static_cast<std::size_t>(rows), (items.size() - 1) / 2);
+    const bool lifted = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(2 * cut),
+                                    items.begin() + static_cast<std::ptrdiff_t>(std::min(2 * cut + 2, items.size())),
+                                    [this](auto item) { return allCards.front()->NameTakesTwoLines(item); });
+    const float glimpse = lifted ? kGlimpseOfLifted : kGlimpse;
+    if (rows < 1 || shown <= glimpse * card || shown >= card)
         return GAP_Y;
-    return (below - kGlimpse * card) / rows;
+    return (below - glimpse * card) / rows;
 }
 
 void DecorationScreen::ShowFrame(float balanceDelay)
@@ -173,7 +181,10 @@ void DecorationScreen::SetupOptions()
     const auto heightWith = [rows](float gap) {
         return std::max(rows * gap - (gap - 2 * kCardHalfHeight), 0.0f) + 2 * kWindowPad;
     };
-    const float gap = heightWith(GAP_Y) > windowTop - windowBottom ? RowGapToGlimpseTheLastRow() : GAP_Y;
+    const auto selected = std::ranges::find(items, SelectedTile->TileDetail());
+    const auto openingRow = static_cast<std::size_t>(selected == items.end() ? 0 : (selected - items.begin()) / 2);
+    const float gap =
+        heightWith(GAP_Y) > windowTop - windowBottom ? RowGapToGlimpseTheLastRow(items, openingRow) : GAP_Y;
     decorationScroll->AutoScrollToPositionStopDistance = gap;
 
     float openAt = 0;

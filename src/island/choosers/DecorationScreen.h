@@ -53,7 +53,7 @@ private:
     void FitWindow();
     /// The rows stand this far apart: further than usual where the list is longer than its window, so that the row
     /// that the window cuts shows a glimpse of its picture.
-    float RowGapToGlimpseTheLastRow() const;
+    float RowGapToGlimpseTheLastRow(const ChooserItems& items, std::size_t openingRow) const;
     void SetupOptions();
     /// Whether some of a card whose middle is at that height, in the screen's space, shows in the window.
     bool InWindow(float height) const;

@@ -136,8 +136,9 @@ void GameBoard::GiveAllSurvivorsInNeedExtraTurns(int turns)
     ForEachTile([turns](const Tile& tile) {
         if (!tile.HasSurvivors())
             return;
-        Utils::objectManager->ShowTextEffect_Game(Vec2(tile.Owner().WorldPosition()) + kExtraTurnsTextOffset,
-                                                  Localisation::Get("Label/PlusTurns", turns));
+        // Clear of the survivors' bubbles, which change to say how long they may now wait.
+        tile.ShowTextClearOfBubbles(Vec2(tile.Owner().WorldPosition()) + kExtraTurnsTextOffset,
+                                    Localisation::Get("Label/PlusTurns", turns));
         for (const Ref<Person_Game>& survivor : tile.Survivors) {
             if (!survivor->ActiveSelf()) {
                 survivor->SetActive(true);

@@ -103,8 +103,8 @@ private:
 
 /// One rounded patch under each cell; together they take the shape of the board, which keeps it while a match's tiles
 /// leave their cells and the refill comes down. A cell that the board gains in play (a lesson's board growing) shows
-/// its patch once its tile has come down into it, so that the frame grows with the tiles rather than stand dark and
-/// empty before them.
+/// its patch as the refill comes down into it, fading in, so that the frame grows with the tiles, cell by cell, rather
+/// than stand dark and empty before them or jump to its new size.
 class BoardBacking : public Drawable {
 public:
     explicit BoardBacking(const GameBoard& board) : _board(board) {}
@@ -118,48 +118,83 @@ public:
 
     void Draw(QuadBatch& batch) override
     {
-        RevealArrivedCells();
         for (const SpriteFrame* layer : {Picture("BoardShore"), Picture("BoardCell")}) {
             for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
-                // The headroom: the top cell's patch again, raised.
+                // The headroom: the top cell's patch again, raised. While a column's new top cell fades in, the
+                // headroom stays over the cell that was its top.
                 const int top = _board.GetMaxActiveYAdjustedForMissingTiles(x);
-                if (_board.ColumnHasActiveTile(x) && Revealed(x, top))
+                if (_board.ColumnHasActiveTile(x) && Shown(x, top) > 0)
                     Stamp(batch, layer,
                           {x * Utils::TileSize, _board.HighestColumnPosition.at(x) + Utils::BoardFrameHeadroom}, 1,
-                          Alpha());
+                          Alpha() * Shown(x, top));
+                if (const std::optional<int> whole = HighestWhollyShown(x, top); whole && Shown(x, top) < 1)
+                    Stamp(batch, layer, {x * Utils::TileSize, *whole * Utils::TileSize + Utils::BoardFrameHeadroom}, 1,
+                          Alpha() * (1 - Shown(x, top)));
                 for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
-                    if (_board.IsCellOfBoard(x, y) && Revealed(x, y))
-                        Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha());
+                    if (_board.IsCellOfBoard(x, y) && Shown(x, y) > 0)
+                        Stamp(batch, layer, Vec2(x, y) * Utils::TileSize, 1, Alpha() * Shown(x, y));
                 }
             }
         }
     }
 
+protected:
+    void Update() override { RevealArrivedCells(); }
+
 private:
     static constexpr int kSize = GameRules::MAX_GRID_SIZE;
+    /// A cell's patch fades in over this long.
+    static constexpr float kRevealSeconds = 0.15f;
 
-    bool Revealed(int x, int y) const { return _revealed.at(static_cast<std::size_t>(y * kSize + x)); }
+    static std::size_t Cell(int x, int y) { return static_cast<std::size_t>(y * kSize + x); }
 
-    /// A column's cells are revealed for good once a tile bound for one of them that is not yet shows under the
-    /// frame's top edge: at once for a board laid out with its tiles, and as the refill's first tile comes in from
-    /// behind the rim for the cells that a board gains.
+    /// From 0, hidden, to 1.
+    float Shown(int x, int y) const
+    {
+        const std::optional<double> since = _revealedAt.at(Cell(x, y));
+        return since ? std::clamp(static_cast<float>((Time::Now() - *since) / kRevealSeconds), 0.0f, 1.0f) : 0;
+    }
+
+    /// Below `top`.
+    std::optional<int> HighestWhollyShown(int x, int top) const
+    {
+        for (int y = top - 1; y >= _board.MinActiveY; --y) {
+            if (_board.IsCellOfBoard(x, y) && Shown(x, y) >= 1)
+                return y;
+        }
+        return std::nullopt;
+    }
+
+    /// A cell is revealed for good once the refill reaches it: at once for a board laid out with its tiles, and, for
+    /// the cells that a board gains, as the lowest tile still bound for one of them comes down past the cell's top
+    /// edge (the frame's top edge, from behind whose rim the refill comes, for a column's highest cell).
     void RevealArrivedCells()
     {
         for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
-            bool arriving = false;
-            for (int y = _board.MinActiveY; y <= _board.MaxActiveY && !arriving; ++y) {
-                const Ref<Tile> tile = Revealed(x, y) ? nullptr : _board.GetTile(x, y);
-                arriving = tile && tile->Owner().LocalPosition().y - Utils::TileSize / 2 <= _board.FrameTopOver(x);
+            std::optional<float> lowest;
+            for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
+                const Ref<Tile> tile = _revealedAt.at(Cell(x, y)) ? nullptr : _board.GetTile(x, y);
+                if (tile)
+                    lowest =
+                        std::min(lowest.value_or(tile->Owner().LocalPosition().y), tile->Owner().LocalPosition().y);
             }
-            for (int y = _board.MinActiveY; y <= _board.MaxActiveY && arriving; ++y) {
-                if (_board.TileExistsAt(x, y))
-                    _revealed.at(static_cast<std::size_t>(y * kSize + x)) = true;
+            if (!lowest)
+                continue;
+            const int top = _board.GetMaxActiveYAdjustedForMissingTiles(x);
+            for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {
+                const Ref<Tile> tile = _revealedAt.at(Cell(x, y)) ? nullptr : _board.GetTile(x, y);
+                const float edge = y >= top ? _board.FrameTopOver(x) : (y + 0.5f) * Utils::TileSize;
+                if (!tile || *lowest - Utils::TileSize / 2 > edge)
+                    continue;
+                // A tile laid out in its cell with the board has its patch under it from the start.
+                const bool laidOut = std::abs(tile->Owner().LocalPosition().y - y * Utils::TileSize) < 0.5f;
+                _revealedAt.at(Cell(x, y)) = Time::Now() - (laidOut ? kRevealSeconds : 0);
             }
         }
     }
 
     const GameBoard& _board;
-    std::vector<bool> _revealed = std::vector<bool>(kSize * kSize);
+    std::vector<std::optional<double>> _revealedAt = std::vector<std::optional<double>>(kSize * kSize);
 };
 
 } // namespace

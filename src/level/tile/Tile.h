@@ -152,6 +152,8 @@ public:
     void GiveTileMine(int matchSize);
     void GiveValuable(TileCrate::Contents valuableType);
     float GetRaftZIndex() const;
+    /// A text rising over the board from `place`, clear of the bubbles over the tile's survivors.
+    void ShowTextClearOfBubbles(Vec2 place, std::string text) const;
 
     // Survivors (TileSurvivors.cpp)
 

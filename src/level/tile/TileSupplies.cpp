@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/effects/ObjectManager.h"
@@ -184,6 +185,21 @@ void Tile::PlayLaunchEffects()
     Utils::objectManager->PlayLargeStarEffect(this, kStarsPosition);
 }
 
+void Tile::ShowTextClearOfBubbles(Vec2 place, std::string text) const
+{
+    std::optional<Rect> bubbles;
+    for (const Ref<Person_Game>& survivor : Survivors) {
+        if (survivor->BubbleSprite && survivor->BubbleSprite->Owner().ActiveInHierarchy()) {
+            const Rect bubble = survivor->BubbleSprite->WorldBounds();
+            bubbles = bubbles ? Rect{glm::min(bubbles->Min, bubble.Min), glm::max(bubbles->Max, bubble.Max)} : bubble;
+        }
+    }
+    if (bubbles)
+        Utils::objectManager->ShowTextEffect_Game(place, std::move(text), *bubbles);
+    else
+        Utils::objectManager->ShowTextEffect_Game(place, std::move(text));
+}
+
 void Tile::WarnOfSurvivorsInDanger()
 {
     int turns = kWarningTurns + 1;
@@ -193,8 +209,11 @@ void Tile::WarnOfSurvivorsInDanger()
         return;
 
     const char* term = turns == 1 ? "Label/OneTurnLeftForSurvivor" : "Label/TurnsLeftForSurvivor";
-    Utils::objectManager->ShowTextEffect_Game(Vec2(Owner().WorldPosition()) + kWarningOffset,
-                                              Localisation::Format(Utils::GetTranslation(term), turns));
+    std::string words = Localisation::Format(Utils::GetTranslation(term), turns);
+    const Vec2 place = Vec2(Owner().WorldPosition()) + kWarningOffset;
+    // That place would print the warning over the survivor's own red bubble, which says what the survivor needs just
+    // when that matters most: the words keep clear of the bubble instead.
+    ShowTextClearOfBubbles(place, std::move(words));
 }
 
 } // namespace Island

@@ -1,5 +1,6 @@
 // Selecting a day, and drawing the month around it.
 
+#include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/ui/Buttons.h"
@@ -19,6 +20,7 @@ using namespace DailyCalendar;
 
 constexpr int kColumns = 7;
 constexpr int kLevelsPerDay = MonthlyLevelListDefinition::LevelsPerDay;
+constexpr float kRibbonGrowSeconds = 0.25f;
 
 /// Monday is 0.
 int ColumnOf(DateTime date)
@@ -141,7 +143,9 @@ void DailyChallengeScreen::ShowDayComplete()
     UpdateDays();
     UpdatePlayButtons();
     DrawMilestones();
-    AnimationUtils::UpBounce(DayCompleteParent);
+    // Its ribbon grows in where the buttons were, rather than cut in.
+    DayCompleteParent->SetLocalScale(0);
+    Tween::Scale(DayCompleteParent, 1, kRibbonGrowSeconds).Ease(Ease::OutBack);
 }
 
 Routine DailyChallengeScreen::HighlightPlayButton()

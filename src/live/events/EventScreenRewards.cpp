@@ -98,6 +98,8 @@ void EventScreen::ProgressAnimationFinished()
     save.ActiveEventProgress += std::exchange(save.EventProgressQueue, 0);
     save.ValuableQueue = 0;
     save.LastLevelPlayedWasAnEvent = false;
+    // The event may have ended while its level was played: with its points counted, it goes.
+    CatchUpWithTheEventsEnd();
     SaveUtils::Save("Event progress finished");
 }
 

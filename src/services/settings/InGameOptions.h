@@ -18,6 +18,8 @@ public:
     /// Openings per second. The board makes room for the open drawer at the same pace and on the same curve, so that
     /// the drawer's top keeps below the board's foot all the way, and neither moves so fast as to seem to jump.
     static constexpr float kOpeningSpeed = 2.5f;
+    /// The board comes back a little faster than it made room: the drawer itself is gone in a tenth of a second.
+    static constexpr float kBoardReturnSpeed = 3.5f;
 
     void Maximise(bool allowExit);
     void Minimise(bool animate);

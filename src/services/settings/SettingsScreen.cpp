@@ -49,6 +49,7 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
 {
     leaving.Stop();
     LeavingBlocker->SetActive(false);
+    StopBringingIn(*Page);
     if (fixZ && languageZ != 0)
         Utils::SetWorldZ(LanguageScreen, languageZ);
     HideSubScreens();
@@ -87,28 +88,29 @@ void SettingsScreen::Hide(bool animate)
     StopBringingIn(*SettingsPanels);
     leaving.Stop();
     if (!animate) {
+        StopBringingIn(*Page);
         LeavingBlocker->SetActive(false);
         SetActive(false);
         return;
     }
-    // It is closed from here on, but its page shrinks away as the clouds open rather than vanish.
-    leaving = StartRoutine(Leave());
-
     LogLanguageChange();
-    const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
-    const bool overTitle = title && title->ActiveSelf();
-    if (overTitle)
-        title->ShowTitleUIUnderLeavingBar(kLeaveSeconds);
-    MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);
+    // It is closed from here on, but its page first shrinks away, and then the clouds open and its bar leaves.
+    leaving = StartRoutine(Leave());
 }
 
 Routine SettingsScreen::Leave()
 {
+    // The whole page shrinks, its scroll's clip with it, so that nothing beyond the clip comes into sight.
     LeavingBlocker->SetActive(true);
-    Tween::Scale(SettingsPanels, kLeavesAtScale, kLeaveSeconds).Ease(Ease::InBack);
+    Tween::Scale(Page, kLeavesAtScale, kLeaveSeconds).Ease(Ease::InQuad);
     co_await Seconds(kLeaveSeconds);
     LeavingBlocker->SetActive(false);
-    StopBringingIn(*SettingsPanels);
+    StopBringingIn(*Page);
+    const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
+    const bool overTitle = title && title->ActiveSelf();
+    if (overTitle)
+        title->ShowTitleUIUnderLeavingBar(0);
+    MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);
     SetActive(false);
 }
 

@@ -364,8 +364,10 @@ Routine TitleScreen::FadeTitleUIAway()
 
 void TitleScreen::FadeLogo(float startAlpha, float endAlpha)
 {
-    // The loading indicator has come to rest on the logo as its character.
-    for (const Ref<Sprite>& part : {Logo_Tile, Logo_Character, Logo_Title, LoadingIcon}) {
+    // The loading indicator has come to rest on the logo as its character; the gulls fly about it.
+    std::vector<Ref<Sprite>> parts = Logo_Effects->GetAllInChildren<Sprite>();
+    parts.insert(parts.end(), {Logo_Tile, Logo_Character, Logo_Title, LoadingIcon});
+    for (const Ref<Sprite>& part : parts) {
         LeanFade::RemoveAllFadesForGameObject(part->Owner());
         LeanFade::Fade(part, startAlpha, endAlpha, kTitleUIFadeSeconds);
     }

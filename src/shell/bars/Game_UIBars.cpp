@@ -5,6 +5,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/TopBars.h"
@@ -190,10 +191,9 @@ void Game_UI::UpdateLevelNumberLabel()
 
 void Game_UI::UpdateDiamondsLabels()
 {
-    for (const auto& label :
-         {DiamondLabel_Game, DiamondLabel_Menu, DiamondLabel_Shop, DiamondLabel_Event, DiamondLabel_Decoration}) {
+    for (const auto& label : {DiamondLabel_Menu, DiamondLabel_Shop, DiamondLabel_Event, DiamondLabel_Decoration})
         label->SetText(Culture::Grouped(Utils::Diamonds));
-    }
+    DiamondLabel_Game->SetText(Culture::Grouped(levelDiamondsShown.value_or(Utils::Diamonds)));
     if (InScreenshotMode()) {
         Menu_BuyDiamondsButton_PlusSprite->SetActive(false);
         Game_BuyDiamondsButton_PlusSprite->SetActive(false);
@@ -204,6 +204,30 @@ Routine Game_UI::UpdateDiamondsLabelsWithDelay(float delay)
 {
     co_await Seconds(delay);
     UpdateDiamondsLabels();
+}
+
+void Game_UI::CountDownPaidDiamonds(int before)
+{
+    levelDiamondsShown = before;
+    UpdateDiamondsLabels();
+    StartRoutine(CountLevelDiamondsDown(before));
+}
+
+Routine Game_UI::CountLevelDiamondsDown(int from)
+{
+    // The clouds that dim the board part in about this long.
+    constexpr float kUntilTheBoardShows = 0.35f;
+    constexpr int kSteps = 10;
+    constexpr float kStepSeconds = 0.04f;
+    co_await Seconds(kUntilTheBoardShows);
+    for (int step = 1; step <= kSteps; ++step) {
+        levelDiamondsShown = from + (Utils::Diamonds - from) * step / kSteps;
+        DiamondLabel_Game->SetText(Culture::Grouped(*levelDiamondsShown));
+        co_await Seconds(kStepSeconds);
+    }
+    levelDiamondsShown.reset();
+    DiamondLabel_Game->SetText(Culture::Grouped(Utils::Diamonds));
+    AnimationUtils::UpBounceText(DiamondLabel_Game);
 }
 
 void Game_UI::ShowDiamondsLabelSparkle()

@@ -121,6 +121,7 @@ void AdvanceTutorial(Game_UI&)
 
 void PayToContinue(Game_UI& hub)
 {
+    const int before = Utils::Diamonds;
     if (!Utils::SpendDiamonds(GameState::GetContinueCost(), Utils::DiamondSpendType::Continue)) {
         PlayClick();
         hub.ShowNotEnoughDiamondsDialog(true);
@@ -128,6 +129,8 @@ void PayToContinue(Game_UI& hub)
     }
     Utils::soundManager->UndampenMusic();
     Utils::soundManager->PlaySound(SoundManager::EffectType::Cheer_HighPitched);
+    // The balance and the turns count to what they have come to once the board shows again, not under the dim.
+    hub.CountDownPaidDiamonds(before);
     Utils::game->ResumeGameAfterContinueScreen(true);
     hub.ContinueScreen->Hide();
     MoveClouds(Clouds::Opened);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Culture.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/Mathfx.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
@@ -22,6 +23,10 @@ constexpr float kCrowdedRowWidth = 96;
 /// continue can give, shrink with their spacing to keep that gap rather than lie over each other.
 constexpr float kCrowdedSpacing = kCrowdedRowWidth / (kCrowd - 1);
 constexpr Color kEmptyHeart{0, 0, 0, 0.5f};
+
+/// Turns given back start to count up once the clouds that dim the board for a continue have parted.
+constexpr float kBeforeTurnsCount = 0.35f;
+constexpr float kSecondsPerTurnCounted = 0.08f;
 
 constexpr float kExtraLifeSeconds = 0.8f;
 constexpr float kExtraLifeStartScale = 3;
@@ -46,7 +51,8 @@ void GameMode_UI::Setup()
     SetActive(mode != GameMode::Lives || showHearts);
 
     animateExtraLife = false;
-    UpdateTurns();
+    StopAllRoutines();
+    ShowTurns(GameState::TurnsRemaining());
     UpdateTime();
     UpdateHearts();
 }
@@ -59,7 +65,33 @@ void GameMode_UI::Hide()
 
 void GameMode_UI::UpdateTurns()
 {
-    TurnsRemainingLabel->SetText(Culture::Grouped(GameState::TurnsRemaining()));
+    // Turns given back at once, by a continue or a crate, count up one by one where they can be seen; a turn used, or
+    // a level set up, shows at once.
+    const int turns = GameState::TurnsRemaining();
+    StopAllRoutines();
+    if (turns > turnsShown + 1 && Owner().ActiveInHierarchy())
+        StartRoutine(CountTurnsUp());
+    else
+        ShowTurns(turns);
+}
+
+void GameMode_UI::ShowTurns(int turns)
+{
+    turnsShown = turns;
+    TurnsRemainingLabel->SetText(Culture::Grouped(turns));
+}
+
+Routine GameMode_UI::CountTurnsUp()
+{
+    co_await Seconds(kBeforeTurnsCount);
+    while (turnsShown < GameState::TurnsRemaining()) {
+        turnsShown = std::min(turnsShown + 1, GameState::TurnsRemaining());
+        // A bounce alone: the count's sparkles would spill over the board's top row.
+        TurnsRemainingLabel->SetText(Culture::Grouped(turnsShown));
+        AnimationUtils::UpBounceText(TurnsRemainingLabel);
+        co_await Seconds(kSecondsPerTurnCounted);
+    }
+    ShowTurns(GameState::TurnsRemaining());
 }
 
 void GameMode_UI::UpdateTime()

@@ -37,10 +37,14 @@ protected:
 
 private:
     void DrawExtraLife();
+    void ShowTurns(int turns);
+    Routine CountTurnsUp();
 
     bool animateExtraLife = false;
     float extraLifeAnimationCounter = 0;
     float heartScale = 0.3f;
+    /// What the turns' label says.
+    int turnsShown = 0;
 };
 
 } // namespace Island

@@ -43,8 +43,10 @@ void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
     hub.NotEnoughDiamondsDialog = dialog;
     hub.NotEnoughDiamondsLabel = text;
     ui::CloseButton(window, "NotEnoughDiamondsDialog_CloseButton");
-    ui::YellowButton(window, "NotEnoughDiamondsDialog_BuyMoreButton", {0, kButtonY},
-                     ui::Icon("icon_diamonds", Term("Prompt/GetDiamonds")), ui::kWideButton);
+    const auto buyMore = ui::YellowButton(window, "NotEnoughDiamondsDialog_BuyMoreButton", {0, kButtonY},
+                                          ui::Icon("icon_diamonds", Term("Prompt/GetDiamonds")), ui::kWideButton);
+    // Long words widen the button, up to the text's width, before they shrink.
+    ui::Twins(window, {buyMore}, Prompt::kTextWidth);
 }
 
 void BuildUpdateRequiredScreen(Game_UI& hub, Node& parent)

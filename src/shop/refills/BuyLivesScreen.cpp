@@ -1,5 +1,6 @@
 #include "shop/refills/BuyLivesScreen.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
@@ -26,7 +27,7 @@ struct BoatPanelPlaces {
 };
 constexpr BoatPanelPlaces kBoatOnOffer{-300, 180, 57};
 constexpr BoatPanelPlaces kBoatOwned{-270, 120, 16};
-constexpr float kLifeSparkleScale = 0.75f;
+constexpr float kLifeSparkleScale = 0.55f;
 /// Long enough to be read, not so long that a player who means to watch again waits for the button.
 constexpr double kEndedEarlySeconds = 3;
 
@@ -182,7 +183,7 @@ void BuyLivesScreen::UpdateLifeTimers()
 
 void BuyLivesScreen::TellVideoEndedEarly()
 {
-    endedEarlySaidUntil = DateTime::UtcNow().AddSeconds(kEndedEarlySeconds);
+    endedEarlySaidUntil = Time::RealNow() + kEndedEarlySeconds;
     UpdateVideoAdButton();
 }
 
@@ -190,7 +191,7 @@ void BuyLivesScreen::UpdateVideoAdButton()
 {
     const int wait = Utils::SecondsUntilNextVideoLife();
     const bool unavailable = LivesAreFull() || (!videoAdReady && wait <= 0);
-    const bool endedEarly = !LivesAreFull() && DateTime::UtcNow() < endedEarlySaidUntil;
+    const bool endedEarly = !LivesAreFull() && Time::RealNow() < endedEarlySaidUntil;
     const bool ready = !unavailable && !endedEarly && wait <= 0;
     VideoAdButton->SetActive(ready);
     VideoAdTimerParent->SetActive(!ready);

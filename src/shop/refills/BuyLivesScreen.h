@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "foundation/Prelude.h"
 
 namespace Engine {
@@ -68,8 +67,9 @@ private:
 
     bool videoAdReady = false;
     int showingLifeTotal = 5;
-    /// Until when the video's row says that the last video ended early.
-    DateTime endedEarlySaidUntil;
+    /// Until when the video's row says that the last video ended early, in seconds of play: a clock that the player
+    /// puts back meanwhile must not hold the button off.
+    double endedEarlySaidUntil = 0;
 };
 
 Ref<BuyLivesScreen> BuildBuyLivesScreen(Node& parent, const Bars& bars);

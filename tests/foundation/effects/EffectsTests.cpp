@@ -228,6 +228,45 @@ TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAr
     EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
+TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideItWhereTheTopLeavesNoRoom)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const auto shownLast = [&] { return objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>(); };
+    const auto words = [](const TextEffect& effect) { return effect.TextOnlyLabel->ParentText->WorldBounds(); };
+    const Vec2 bubbleSize{24, 24};
+
+    // In the middle of the board there is room above.
+    const Rect middle{Vec2(-30, 40), Vec2(-30, 40) + bubbleSize};
+    objects->ShowTextEffect_Game({-40, 60}, "Last turn!", middle);
+    const Rect over = words(*shownLast());
+    EXPECT_FALSE(over.Overlaps(middle));
+    EXPECT_GE(over.Min.y, middle.Max.y);
+    StepSeconds(3);
+
+    // Just under the texts at the top there is not: the words stand beside the bubble, on the wider side.
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    const auto crate = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    const Rect crateArea = OnScreen(*crate, *Utils::Device->UICamera);
+    const Vec2 underCrate = board.ScreenToWorld({crateArea.Min.x, crateArea.Min.y - 10});
+    const Rect high{underCrate - Vec2(0, bubbleSize.y), underCrate + Vec2(bubbleSize.x, 0)};
+    objects->ShowTextEffect_Game(high.Centre() + Vec2(-10, -20), "Last turn!", high);
+    const auto beside = shownLast();
+    EXPECT_FALSE(words(*beside).Overlaps(high));
+    EXPECT_GE(words(*beside).Min.x, high.Max.x);
+}
+
+TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
+{
+    objects->ShowTextEffect_Game({0, 0}, "Last turn!");
+    const auto words = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    objects->ShowDeathEffect({0, 0});
+    const auto bubble = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    ASSERT_NE(words, bubble);
+    // Smaller z is in front.
+    EXPECT_LT(words->TextOnlyLabel->ParentText->Owner().WorldPosition().z,
+              bubble->BubbleSprite->Owner().WorldPosition().z);
+}
+
 TEST_F(PooledEffects, AMessageWaitsRisesAndFades)
 {
     message->ShowTextOnly(Vec3(0), "Stale", false, 10.01f, false);
@@ -259,10 +298,10 @@ TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
     StepSeconds(1.5f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
     EXPECT_EQ(message->Opacity(), 1);
-    StepSeconds(0.4f);
+    StepSeconds(0.45f);
     EXPECT_LT(message->Opacity(), 0.3f);
     EXPECT_TRUE(message->ActiveSelf());
-    StepSeconds(0.15f);
+    StepSeconds(0.1f);
     EXPECT_FALSE(message->ActiveSelf());
 }
 
