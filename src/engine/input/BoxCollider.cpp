@@ -24,13 +24,15 @@ std::span<BoxCollider* const> BoxCollider::All()
     return activeColliders;
 }
 
-Ref<BoxCollider> BoxCollider::Pick(const Camera& camera, Vec2 pixel, LayerMask layers)
+Ref<BoxCollider> BoxCollider::Pick(const Camera& camera, Vec2 pixel, LayerMask layers,
+                                   bool (*passesThrough)(const Node&))
 {
     const Vec2 point = camera.ScreenToWorld(pixel);
     BoxCollider* nearest = nullptr;
     for (BoxCollider* collider : activeColliders) {
         const bool onLayer = (layers & MaskOf(collider->Owner().GetLayer())) != 0;
-        if (onLayer && collider->Contains(point) && (!nearest || IsInFront(*collider, *nearest)))
+        if (onLayer && collider->Contains(point) && (!nearest || IsInFront(*collider, *nearest)) &&
+            !(passesThrough && passesThrough(collider->Owner())))
             nearest = collider;
     }
     return nearest;

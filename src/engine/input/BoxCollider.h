@@ -15,7 +15,9 @@ public:
     static std::span<BoxCollider* const> All();
 
     /// The nearest collider of `layers` under a pixel as `camera` sees it; of equally near ones, the one made last.
-    static Ref<BoxCollider> Pick(const Camera& camera, Vec2 pixel, LayerMask layers = kAllLayers);
+    /// Those whose node `passesThrough` are looked past, to what lies behind them.
+    static Ref<BoxCollider> Pick(const Camera& camera, Vec2 pixel, LayerMask layers = kAllLayers,
+                                 bool (*passesThrough)(const Node&) = nullptr);
     /// The collider that a press on that pixel reaches: the nearest of the front camera that has one there.
     static Ref<BoxCollider> Front(Vec2 pixel);
 

@@ -88,11 +88,13 @@ bool TapBalloon(Node& target)
 constexpr bool (*kTaps[])(Node&) = {TapRescueBoat, TapCell, TapMissionBubble, TapRewardBubble, TapTrader, TapBalloon};
 
 /// What of the interface lies under the pointer. A dialog that has begun to close is as good as gone: the player who
-/// has closed a building's dialog may tap the next building at once, even where the shrinking window still is.
+/// has closed a building's dialog may tap the next building at once, even where the shrinking window still is. What
+/// stands behind it still counts, such as a building's dialog behind a notice that is closing.
 Ref<Node> InterfaceUnderPointer()
 {
-    const Ref<Node> hit = TouchHelper::GetTouchedTarget(*Utils::Device->UICamera, Input::PointerPosition(), Layers::UI);
-    return hit && ui::IsOnItsWayOut(*hit) ? nullptr : hit;
+    const Ref<BoxCollider> hit =
+        BoxCollider::Pick(*Utils::Device->UICamera, Input::PointerPosition(), MaskOf(Layers::UI), ui::IsOnItsWayOut);
+    return hit ? &hit->Owner() : nullptr;
 }
 
 } // namespace

@@ -141,9 +141,12 @@ void TutorialScreen::ShowTutorialTapHand_Map(int x, int y, float delay, float xO
 Routine TutorialScreen::TapHand_Map(Pair cell, float delay, float xOffset, float yOffset)
 {
     HideTutorialHands();
+    const TutorialMessage step = CurrentMessage;
     co_await Seconds(delay);
+    // The step may have ended while the hand was on its way, as when the mission whose giver it points at runs out:
+    // nothing would answer a tap on the cell.
     const Ref<MapTile> tile = Utils::worldScreen ? Utils::worldScreen->GetMapTile(cell) : nullptr;
-    if (!tile)
+    if (!tile || CurrentMessage != step)
         co_return;
     const Vec3 at = tile->Owner().LocalPosition();
     PlaceHand(*TutorialHand_Game, *tile->Owner().Parent(),
