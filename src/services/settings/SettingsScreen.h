@@ -15,6 +15,7 @@ namespace Island {
 
 class OutlinedText;
 class CloudBackgroundScreen;
+class DialogPopup;
 class PageScroll;
 
 /// The page of options, with the credits, the list of languages and the question before a reset.
@@ -47,9 +48,10 @@ public:
 
     /// Not while its page shrinks away.
     bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
-    bool IsLanguageScreenActive() const { return LanguageScreen->ActiveSelf(); }
-    bool IsCreditsScreenActive() const { return CreditsScreen->ActiveSelf(); }
-    bool IsResetScreenActive() const { return ResetScreen->ActiveSelf(); }
+    /// Not while it shrinks away.
+    bool IsLanguageScreenActive() const;
+    bool IsCreditsScreenActive() const;
+    bool IsResetScreenActive() const;
 
     /// `fixZ` puts the list of languages back at its own depth, which ShowOnlyLanguageDialog takes it from.
     void Show(bool showResetProgress, bool fixZ);
@@ -110,11 +112,11 @@ public:
     Ref<OutlinedText> VersionLabel;
     Ref<OutlinedText> InstallIDLabel;
 
-    Ref<Node> CreditsScreen;
+    Ref<DialogPopup> CreditsScreen;
     Ref<PageScroll> CreditsScroll;
-    Ref<Node> LanguageScreen;
+    Ref<DialogPopup> LanguageScreen;
     std::vector<Ref<SlicedSprite>> LanguageButtons;
-    Ref<Node> ResetScreen;
+    Ref<DialogPopup> ResetScreen;
     /// Over the page while it shrinks away.
     Ref<Node> LeavingBlocker;
 
@@ -122,8 +124,11 @@ protected:
     void Awake() override;
 
 private:
-    void ShowSubScreen(Node& subScreen, bool show);
-    void HideSubScreens();
+    static bool IsOpen(const DialogPopup& subScreen);
+    void ShowSubScreen(DialogPopup& subScreen, bool show);
+    void HideSubScreens(bool animate);
+    /// Once the list of languages, shown alone over the title, has shrunk away.
+    Routine CloseOnceLanguagesHaveGone();
     void RefreshInfoLabels();
     void SetUpScroll();
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
