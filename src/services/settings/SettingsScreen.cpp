@@ -86,7 +86,15 @@ void SettingsScreen::BringInPanels()
 {
     // They fade in, with the close button, rather than grow: grown or shrunk, the scroll's clip, which reaches the
     // screen's foot, would let what lies below it come into sight at once.
-    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page)));
+    bringingIn = StartRoutine(BringInOnceSkyCovers());
+}
+
+Routine SettingsScreen::BringInOnceSkyCovers()
+{
+    // While the panels wait for the sky at no size, nothing of the page shows, and nothing of it takes a press.
+    LeavingBlocker->SetActive(true);
+    co_await FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page));
+    LeavingBlocker->SetActive(false);
 }
 
 void SettingsScreen::StopBringingInPanels()

@@ -117,7 +117,7 @@ public:
     Ref<DialogPopup> LanguageScreen;
     std::vector<Ref<SlicedSprite>> LanguageButtons;
     Ref<DialogPopup> ResetScreen;
-    /// Over the page while it shrinks away.
+    /// Over the page while it waits to fade in, and while it fades away.
     Ref<Node> LeavingBlocker;
 
 protected:
@@ -137,6 +137,7 @@ private:
     /// Takes the alphas of what `part` draws as they rest, for the fade to multiply by its value.
     std::function<void(float)> FadeOf(const Node& part);
     void BringInPanels();
+    Routine BringInOnceSkyCovers();
     /// Leaves the panels at their full size and every picture and word of the page at its own alpha.
     void StopBringingInPanels();
 
