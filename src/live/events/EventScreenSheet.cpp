@@ -190,7 +190,13 @@ void EventScreen::HandlePlayEventButton()
         return;
     if (!EventIsActive() || !HasTicket() || !LevelDefinitions::LoadEventLevel())
         return AnimationUtils::DownBounceSubtle(PlayButtonSprite);
+    if (Utils::gameUI->IsLoadingLevel())
+        return;
     Utils::soundManager->PlaySound(Sound::Click);
+    // The sheet slides away as the clouds close over the island, rather than vanish at once as the level's loading
+    // closes what is open: a sheet on its way out counts as closed there. The ticket is the level's only price, and
+    // it is there.
+    Hide(true);
     Utils::gameUI->NewGame();
     RefreshButtons();
 }

@@ -1,6 +1,8 @@
 #include "shell/tutorial/TutorialBuildingBubble.h"
 
+#include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Tween.h"
 #include "foundation/Utils.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -20,6 +22,11 @@ constexpr float kNameBelowPicture = 62;
 /// The pictures stand on their base, which sits in the frame with room for the name below.
 constexpr float kPictureY = -38;
 constexpr float kPressedScale = 0.97f;
+/// It pops open and shrinks away as the guide's other dialogs do, from and to this share of its size.
+constexpr float kSmallest = 0.15f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kShrinkSeconds = 0.15f;
+constexpr float kPopOvershoot = 0.75f;
 
 /// Heights from the bubble's foot, which stays where it is as the bubble grows upwards.
 struct Shape {
@@ -104,8 +111,21 @@ std::vector<TutorialBuildingBubble::TileDetail> TutorialBuildingBubble::Offered(
 
 void TutorialBuildingBubble::Show()
 {
+    StopAllRoutines();
+    Tween::Cancel(Owner());
+    Lock(false);
     SetActive(true);
     AimTail();
+    // It pops open from its foot, where the guide stands, rather than stand there at once.
+    Owner().SetLocalScale(kSmallest);
+    Tween::Scale(Owner(), 1, kPopSeconds).Ease(Ease::OutBack).Overshoot(kPopOvershoot);
+}
+
+void TutorialBuildingBubble::Lock(bool locked)
+{
+    if (!_lock)
+        _lock = Owner().Add<ButtonLock>();
+    _lock->SetEnabled(locked);
 }
 
 void TutorialBuildingBubble::AimTail()
@@ -122,16 +142,24 @@ void TutorialBuildingBubble::AimTail()
 void TutorialBuildingBubble::Hide(bool animate)
 {
     if (animate && Owner().ActiveInHierarchy()) {
-        StartRoutine(HideNextFrame());
+        StopAllRoutines();
+        StartRoutine(ShrinkAway());
         return;
     }
+    StopAllRoutines();
+    Tween::Cancel(Owner());
+    Owner().SetLocalScale(1);
     IsSetup = false;
     SetActive(false);
 }
 
-Routine TutorialBuildingBubble::HideNextFrame()
+Routine TutorialBuildingBubble::ShrinkAway()
 {
-    co_await Seconds(0);
+    // Its choice is made or gone: no option takes a second press while it shrinks back to the guide.
+    Lock(true);
+    Tween::Cancel(Owner());
+    Tween::Scale(Owner(), kSmallest, kShrinkSeconds).Ease(Ease::InBack).Overshoot(kPopOvershoot);
+    co_await Seconds(kShrinkSeconds);
     Hide(false);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 namespace Engine {
+class ButtonLock;
 class SlicedSprite;
 class Sprite;
 } // namespace Engine
@@ -61,7 +62,10 @@ private:
     friend Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent);
 
     void Layout(bool fourOptions, bool withWords);
-    Routine HideNextFrame();
+    Routine ShrinkAway();
+    void Lock(bool locked);
+
+    Ref<ButtonLock> _lock;
 };
 
 Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent);
