@@ -2,7 +2,6 @@
 
 #include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
-#include "engine/scene/Tween.h"
 #include "foundation/Utils.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -22,11 +21,9 @@ constexpr float kNameBelowPicture = 62;
 /// The pictures stand on their base, which sits in the frame with room for the name below.
 constexpr float kPictureY = -38;
 constexpr float kPressedScale = 0.97f;
-/// It pops open and shrinks away as the guide's other dialogs do, from and to this share of its size.
-constexpr float kSmallest = 0.15f;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kShrinkSeconds = 0.15f;
-constexpr float kPopOvershoot = 0.75f;
+/// It fades in and out as the guide's word bubbles do.
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kFadeOutSeconds = 0.2f;
 
 /// Heights from the bubble's foot, which stays where it is as the bubble grows upwards.
 struct Shape {
@@ -112,13 +109,17 @@ std::vector<TutorialBuildingBubble::TileDetail> TutorialBuildingBubble::Offered(
 void TutorialBuildingBubble::Show()
 {
     StopAllRoutines();
-    Tween::Cancel(Owner());
     Lock(false);
     SetActive(true);
     AimTail();
-    // It pops open from its foot, where the guide stands, rather than stand there at once.
-    Owner().SetLocalScale(kSmallest);
-    Tween::Scale(Owner(), 1, kPopSeconds).Ease(Ease::OutBack).Overshoot(kPopOvershoot);
+    // It fades in where it stands, rather than stand there at once: its options take a tap where they rest from the
+    // first frame.
+    fade.Start(Owner(), {Owner()}, 0, 1, kFadeInSeconds);
+}
+
+bool TutorialBuildingBubble::IsLeaving() const
+{
+    return _lock && _lock->IsEnabled();
 }
 
 void TutorialBuildingBubble::Lock(bool locked)
@@ -143,23 +144,21 @@ void TutorialBuildingBubble::Hide(bool animate)
 {
     if (animate && Owner().ActiveInHierarchy()) {
         StopAllRoutines();
-        StartRoutine(ShrinkAway());
+        StartRoutine(FadeOut());
         return;
     }
     StopAllRoutines();
-    Tween::Cancel(Owner());
-    Owner().SetLocalScale(1);
+    fade.End();
     IsSetup = false;
     SetActive(false);
 }
 
-Routine TutorialBuildingBubble::ShrinkAway()
+Routine TutorialBuildingBubble::FadeOut()
 {
-    // Its choice is made or gone: no option takes a second press while it shrinks back to the guide.
+    // Its choice is made or gone: no option takes a second press while it fades away, from as far as it had come in.
     Lock(true);
-    Tween::Cancel(Owner());
-    Tween::Scale(Owner(), kSmallest, kShrinkSeconds).Ease(Ease::InBack).Overshoot(kPopOvershoot);
-    co_await Seconds(kShrinkSeconds);
+    fade.Start(Owner(), {Owner()}, fade.ShownAs(), 0, kFadeOutSeconds);
+    co_await Seconds(kFadeOutSeconds);
     Hide(false);
 }
 
