@@ -168,6 +168,30 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
     EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f);
 }
 
+// On a short screen the list's window would leave only the rim of the next row at its foot: the rows spread a little
+// to put it out of sight.
+TEST(BuildingCard, TheListShowsNoSliverOfTheNextRow)
+{
+    App::Options options;
+    options.Take("--size", "720x960");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    std::ranges::for_each(
+        Dev::ParseScript("home 10\nwait 2\ncell 14 19\nwait 1\npress BuildingInfo_ChangeButton\nwait 1.5", "short"),
+        Dev::Execute);
+    const DecorationScreen& list = *Utils::gameUI->BuildingSelectScreen->DecorationScreen;
+    const Node& window = list.ListWindow->Owner();
+    const float foot = window.World().Apply(Vec3(list.ListWindow->Area.Min, 0)).y;
+    constexpr float kCardHalfHeight = 114;
+    constexpr float kRim = 0.2f * 2 * kCardHalfHeight;
+    for (const Ref<BuildingSelectCard>& card : list.allCards) {
+        if (!card->ActiveSelf())
+            continue;
+        const float top = card->Owner().WorldPosition().y + kCardHalfHeight;
+        EXPECT_FALSE(top > foot && top - foot < kRim) << card->Owner().Name() << " shows " << top - foot;
+    }
+}
+
 // The decorations' list fades away with its dim as it closes; the island takes a tap at once all the same, and the
 // list is closed for the back key from the start.
 TEST(BuildingCard, ATapAsTheDecorationsListFadesAwayIsTaken)

@@ -55,6 +55,8 @@ constexpr float kFrameGap = 10;
 constexpr float kGlimpse = 0.58f;
 /// A long name lifts the picture above it, and the name's own top comes higher.
 constexpr float kGlimpseOfLifted = 0.44f;
+/// Less of the cut row than this share of its card shows no more than its rim.
+constexpr float kSliver = 0.2f;
 
 float HalfHeight()
 {
@@ -128,7 +130,13 @@ float DecorationScreen::RowGapToGlimpseTheLastRow(const ChooserItems& items, std
                                     items.begin() + static_cast<std::ptrdiff_t>(std::min(2 * cut + 2, items.size())),
                                     [this](auto item) { return allCards.front()->NameTakesTwoLines(item); });
     const float glimpse = lifted ? kGlimpseOfLifted : kGlimpse;
-    if (rows < 1 || shown <= glimpse * card || shown >= card)
+    if (rows < 1 || shown >= card)
+        return GAP_Y;
+    // Too little of the row for a glimpse, only its rim, reads as a fault: the rows spread a little more, to put it
+    // out of sight below the window.
+    if (shown < kSliver * card)
+        return below / rows;
+    if (shown <= glimpse * card)
         return GAP_Y;
     return (below - glimpse * card) / rows;
 }

@@ -86,6 +86,13 @@ void EventScreen::Show()
 {
     if (!ActiveEvent)
         return;
+    // Asked for again while it is up, as the new event's pop-up hands over to it, it stays where it is: sliding in
+    // anew and laying its list out again, it dropped and its tiers jumped.
+    if (dialog->IsActive() && !dialog->IsClosing()) {
+        UpdateTicketCount();
+        RefreshButtons();
+        return;
+    }
     const bool isFirstLook = !std::exchange(Shown, true) && playerSave->ActiveEventProgress == 0;
     EventTitleLabel->SetLocalisationTerm(EventDefinitions::GetActiveEventTitleLocaliseKey());
     Banner->SetSprite(BannerOf(*ActiveEvent));
