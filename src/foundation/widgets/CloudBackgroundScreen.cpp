@@ -147,8 +147,17 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
-    for (const Ref<Node>& bar : HiddenUnderTitleBar)
-        bar->SetActive(!showing);
+    const float skyCovers =
+        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
+    // Where the sky let them show, bars that go with the sky go once it has closed over them rather than vanish as it
+    // begins to.
+    const float barsCovered = PreviousState == State::Opened ? skyCovers : skySpeed / speedModifier;
+    pendingBarsHide.Stop();
+    if (std::exchange(BarsGoWithTheSky, false) && animate && showing && !wasShowing && PreviousState != State::Closed)
+        pendingBarsHide = StartRoutine(HideBarsAfterDelay(barsCovered));
+    else
+        for (const Ref<Node>& bar : HiddenUnderTitleBar)
+            bar->SetActive(!showing);
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 
@@ -167,12 +176,10 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
     // Leaving, it goes from where it is: it may still be on its way in, or waiting for the sky.
     const float from = showing ? ShopTitleBarStart : TitleBar->LocalPosition().y;
     const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
-    const float wait =
-        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
     PlaceTitleBar(from);
-    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(wait);
+    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(skyCovers);
     for (const Ref<Node>& rider : TitleBarRiders)
-        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad).Delay(wait);
+        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad).Delay(skyCovers);
     if (showing)
         SetupTitleBar(titleBar);
     else
@@ -184,6 +191,13 @@ void CloudBackgroundScreen::PlaceTitleBar(float y)
     Utils::SetLocalY(TitleBar, y);
     for (const Ref<Node>& rider : TitleBarRiders)
         Utils::SetLocalY(rider, y - ShopTitleBarEnd);
+}
+
+Routine CloudBackgroundScreen::HideBarsAfterDelay(float delay)
+{
+    co_await Seconds(delay);
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(false);
 }
 
 Routine CloudBackgroundScreen::HideTitleBarAfterDelay(float delay)

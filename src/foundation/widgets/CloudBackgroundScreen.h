@@ -61,6 +61,9 @@ public:
     /// and the sky that fades in over the bars would let both sets show side by side, and the foot bar through the
     /// gaps of the page's lists, for its first frames.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
+    /// Set for the next change only, for a level's bars, which are not the page's: they stay until the sky has closed
+    /// over them, when the title bar comes, rather than vanish from over the board as the sky begins to close.
+    bool BarsGoWithTheSky = false;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
     /// Raised as the sky begins to close over the island and the interface.
@@ -78,12 +81,14 @@ private:
     /// The bar, and its riders as far from their rest as the bar is.
     void PlaceTitleBar(float y);
     Routine HideTitleBarAfterDelay(float delay);
+    Routine HideBarsAfterDelay(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
     /// The clouds' angle on their circles.
     float counter = 0;
     RoutineHandle pendingHide;
     RoutineHandle pendingTitleBarHide;
+    RoutineHandle pendingBarsHide;
 };
 
 /// Holds a page's content back while the sky closes behind it, rather than let it stand over the island or the board
