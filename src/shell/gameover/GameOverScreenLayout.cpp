@@ -151,8 +151,12 @@ public:
     Offer Parts;
 
 protected:
+    /// Its words are measured once the offer has come in and laid them out.
+    void OnEnable() override { measurePending = true; }
     void Update() override
     {
+        if (std::exchange(measurePending, false))
+            Width->Refit();
         const float grown = Width->Width() - kOfferButton.x;
         if (grown == placedFor)
             return;
@@ -164,6 +168,7 @@ protected:
 
 private:
     float placedFor = 0;
+    bool measurePending = false;
 };
 
 Offer BuildOffer(Node& panel, std::string name, float y, std::string_view prize, float prizeSize)
