@@ -133,9 +133,10 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
     });
 }
 
+/// From where each cloud is: at the last state's place, or on its way from it when that change is still under way,
+/// so that a change that comes in the middle of a slide turns it round rather than throwing the clouds back.
 void CloudBackgroundScreen::SlideClouds(float speedModifier)
 {
-    PlaceClouds(PreviousState);
     const Look& look = LookOf(CurrentState);
     for (int i = 0; i < CloudCount; ++i)
         Tween::MoveLocalX(Clouds[i].Slider, look.CloudX[i], kMotions[i].SlideSeconds / speedModifier)
@@ -147,17 +148,19 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
-    const float skyCovers =
-        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
-    // Where the sky let them show, bars that go with the sky go once it has closed over them rather than vanish as it
-    // begins to.
-    const float barsCovered = PreviousState == State::Opened ? skyCovers : skySpeed / speedModifier;
+    // Over the island, the bars go once the sky that fades in over them covers them, so that none of them vanishes
+    // in sight; the page's own bar waits for the sky as well. A level's bars wait for it under a darkened sky too, as
+    // when the shop opens from the offer to play on.
     pendingBarsHide.Stop();
-    if (std::exchange(BarsGoWithTheSky, false) && animate && showing && !wasShowing && PreviousState != State::Closed)
+    const bool levelBars = std::exchange(BarsGoWithTheSky, false);
+    const float skyCovers =
+        animate && showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
+    const bool underDarkenedSky = animate && showing && !wasShowing && levelBars && PreviousState != State::Closed;
+    const float barsCovered = skyCovers > 0 ? skyCovers : underDarkenedSky ? skySpeed / speedModifier : 0;
+    if (barsCovered > 0)
         pendingBarsHide = StartRoutine(HideBarsAfterDelay(barsCovered));
     else
-        for (const Ref<Node>& bar : HiddenUnderTitleBar)
-            bar->SetActive(!showing);
+        ShowBarsUnderTitleBar(!showing);
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 
@@ -193,11 +196,16 @@ void CloudBackgroundScreen::PlaceTitleBar(float y)
         Utils::SetLocalY(rider, y - ShopTitleBarEnd);
 }
 
+void CloudBackgroundScreen::ShowBarsUnderTitleBar(bool show)
+{
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(show);
+}
+
 Routine CloudBackgroundScreen::HideBarsAfterDelay(float delay)
 {
     co_await Seconds(delay);
-    for (const Ref<Node>& bar : HiddenUnderTitleBar)
-        bar->SetActive(false);
+    ShowBarsUnderTitleBar(false);
 }
 
 Routine CloudBackgroundScreen::HideTitleBarAfterDelay(float delay)

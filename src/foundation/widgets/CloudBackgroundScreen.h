@@ -57,12 +57,12 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
-    /// The bars behind the pages, switched off at once while a title bar is shown: its page has counters of its own,
-    /// and the sky that fades in over the bars would let both sets show side by side, and the foot bar through the
-    /// gaps of the page's lists, for its first frames.
+    /// The bars behind the pages, switched off while a title bar is shown, as soon as the sky covers them: its page
+    /// has counters of its own, and the bars would show beside them, and the foot bar through the gaps of the page's
+    /// lists.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
-    /// Set for the next change only, for a level's bars, which are not the page's: they stay until the sky has closed
-    /// over them, when the title bar comes, rather than vanish from over the board as the sky begins to close.
+    /// Set for the next change only, for a level's bars: they wait for the sky to cover them under a darkened sky
+    /// too, rather than vanish from over the board as it begins to close.
     bool BarsGoWithTheSky = false;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
@@ -81,6 +81,7 @@ private:
     /// The bar, and its riders as far from their rest as the bar is.
     void PlaceTitleBar(float y);
     Routine HideTitleBarAfterDelay(float delay);
+    void ShowBarsUnderTitleBar(bool show);
     Routine HideBarsAfterDelay(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
