@@ -310,6 +310,8 @@ TEST_F(Hud, OneCardIsSelectedAtATimeAndAnEmptyOneNever)
 
     Hub().SelectSpecialPowerButton(*shuffle);
     EXPECT_FALSE(Hub().UsingSpecial());
+    // Its bubble shrinks back into the card, and is gone.
+    Testing::StepSeconds(0.2f);
     EXPECT_FALSE(Hub().SpecialPowerDescription->ActiveSelf());
 
     dynamite->Use();

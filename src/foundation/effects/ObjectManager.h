@@ -183,6 +183,10 @@ public:
     ManagedCollectionPool MC_RewardBubble{Parent_MapUI};
     ManagedCollectionPool MC_UICameraSprite{Parent_GeneralUI};
 
+    /// The level's messages over the board, such as the turns left: a text that rises on the board after one has shown
+    /// keeps clear of it, as of the texts at the top.
+    std::vector<Ref<TextEffect>> BoardMessages;
+
 private:
     /// A text at the top, under the top bar; none while test mode turns the combo's texts off.
     TextEffect* ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce);

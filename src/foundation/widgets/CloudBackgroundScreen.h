@@ -63,6 +63,9 @@ public:
     /// has counters of its own, and the bars would show beside them, and the foot bar through the gaps of the page's
     /// lists.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
+    /// Set for the next change only, for a level's bars: they wait for the sky to cover them under a darkened sky
+    /// too, rather than vanish from over the board as it begins to close.
+    bool BarsGoWithTheSky = false;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
     /// Raised as the sky begins to close over the island and the interface.
