@@ -92,6 +92,20 @@ bool IsFrame(const Drawable& drawable, const Rect& shown)
            !dynamic_cast<const ParticleSystem*>(&drawable);
 }
 
+/// Whether a picture that is not cut in nine is large enough to be a frame by its own size: the box around a turning
+/// picture (rays that spin behind a prize) swells and shrinks as it turns, and crossing the size of a frame so is no
+/// coming or going.
+bool IsLargeWhenUpright(const Drawable& drawable, const Camera& seer, float unit)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
+    if (!sprite || dynamic_cast<const SlicedSprite*>(&drawable))
+        return true;
+    const Vec3 scale = glm::abs(drawable.Owner().WorldScale());
+    const Vec2 own = sprite->Size() * Vec2(scale.x, scale.y);
+    const Vec2 size = InUnits(seer, {{0, 0}, own}, unit).Size();
+    return std::min(size.x, size.y) >= kLargePicture;
+}
+
 /// The reason why the node may pop, when its layout says so.
 const std::string* IntendedPopOf(const Node& node)
 {
@@ -207,7 +221,8 @@ std::vector<Finding> Pops::Look()
         if (!IsOfSomeSize(area))
             continue;
         const Rect visible = Clipped(seer->Area.Intersection(bounds), node);
-        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)))
+        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
+            !IsLargeWhenUpright(*drawable, *seer->Seer, unit))
             continue;
         const bool hidden = seer->From && DrawOrderOf(*drawable) < *seer->From;
         auto [place, isNew] = tracks->Seen.try_emplace({drawable, drawable->CreationOrder()});
