@@ -80,8 +80,6 @@ public:
     Node& ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
     void ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer);
     Ref<ParticleSystem> PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
-    /// A shower whose prizes rise no higher than the world y `ceiling`, less their own size.
-    Ref<ParticleSystem> PlayDiamondEffectUnder(NodeArg parent, Vec3 worldPosition, int amount, float ceiling);
     Ref<ParticleSystem> PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);
     Ref<ParticleSystem> PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition);
     Ref<ParticleSystem> PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition);
