@@ -124,7 +124,9 @@ private:
     DateTime shownDay = DateTime::Today();
     bool AllowNewOffersOnClose = false;
     bool slowAnimations = false;
+    /// The fill and its count; the bar's own fill within it.
     RoutineHandle dayBarFill;
+    RoutineHandle dayBarStep;
     RoutineHandle dayBarHighlight;
     /// While the selected day's bar fills to complete, the day is drawn as it was before.
     bool holdDayComplete = false;

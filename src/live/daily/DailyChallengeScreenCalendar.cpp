@@ -109,6 +109,7 @@ void DailyChallengeScreen::UpdatePlayButtons()
 void DailyChallengeScreen::SetProgressBarSprite(int progress, DayBarChange change)
 {
     dayBarFill.Stop();
+    dayBarStep.Stop();
     dayBarHighlight.Stop();
     if (progress >= kLevelsPerDay)
         Utils::playerSave->SeenDailyChallengeDayComplete = true;
@@ -126,13 +127,16 @@ Routine DailyChallengeScreen::FillAndHighlightDayBar(int progress)
     const bool isLearning = !Utils::playerSave->SeenDailyChallengeDayComplete;
     const auto pace = isLearning ? DailyProgressBar::Pace::Slow : DailyProgressBar::Pace::Brisk;
     co_await Seconds((slowAnimations ? 0.75f : 0.5f) + (isLearning ? 0.5f : 0));
-    co_await DayBar->FillStep(progress, pace);
-
-    co_await Seconds(0.3f);
+    // The count turns as the bar comes to look full, not a moment after it has stopped: a whole bar never reads one
+    // short of the day's levels, nor a complete day of two.
+    dayBarStep = StartRoutine(DayBar->FillStep(progress, pace));
+    while (!DayBar->LooksFull())
+        co_await NextFrame();
     AnimationUtils::UpBounceTextMore(ProgressBarCountLabel);
     ProgressBarCountLabel->SetText(CountText(progress));
     if (holdDayComplete)
         ShowDayComplete();
+    co_await dayBarStep;
     if (isLearning)
         dayBarHighlight = StartRoutine(HighlightPlayButton());
 }
