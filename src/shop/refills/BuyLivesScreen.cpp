@@ -6,6 +6,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
@@ -148,6 +149,8 @@ void BuyLivesScreen::SetLifeCounters(int lives)
     LifeCountLabel1->SetText(
         fmt::format("{}<size=-20>/</size>{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
     LifeCountLabel2->SetText(fmt::format("{}/{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
+    // A full count has nothing to refill: the button greys with it, and still says why when pressed.
+    RefillLivesButton->Get<ui::ButtonView>()->SetOn(lives < Utils::MAX_LIVES);
 }
 
 void BuyLivesScreen::UpdateLifeCounters()
@@ -173,7 +176,8 @@ void BuyLivesScreen::UpdateLifeTimers()
         // both, turns them together.
         if (!PauseLifeLabelUpdates || !time.empty()) {
             LifeTimerLabel1->SetText(time);
-            LifeTimerLabel2->SetText(time);
+            // The pop-up's pill, under "Next life in", says that none is coming rather than stand empty.
+            LifeTimerLabel2->SetText(time.empty() ? Localisation::Get("BuyLives/Full") : time);
             FullLabel->SetActive(time.empty());
         }
     }
