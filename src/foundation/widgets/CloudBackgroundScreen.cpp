@@ -147,8 +147,15 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
-    for (const Ref<Node>& bar : HiddenUnderTitleBar)
-        bar->SetActive(!showing);
+    const float wait =
+        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
+    pendingBarsHide.Stop();
+    if (animate && showing && !wasShowing && wait > 0) {
+        pendingBarsHide = StartRoutine(HideBarsUnderTitleBar(wait));
+    } else {
+        for (const Ref<Node>& bar : HiddenUnderTitleBar)
+            bar->SetActive(!showing);
+    }
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 
@@ -167,8 +174,6 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
     // Leaving, it goes from where it is: it may still be on its way in, or waiting for the sky.
     const float from = showing ? ShopTitleBarStart : TitleBar->LocalPosition().y;
     const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
-    const float wait =
-        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
     PlaceTitleBar(from);
     Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(wait);
     for (const Ref<Node>& rider : TitleBarRiders)
@@ -177,6 +182,13 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
         SetupTitleBar(titleBar);
     else
         pendingTitleBarHide = StartRoutine(HideTitleBarAfterDelay(seconds));
+}
+
+Routine CloudBackgroundScreen::HideBarsUnderTitleBar(float delay)
+{
+    co_await Seconds(delay);
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(false);
 }
 
 void CloudBackgroundScreen::PlaceTitleBar(float y)

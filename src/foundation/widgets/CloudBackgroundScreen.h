@@ -57,9 +57,9 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
-    /// The bars behind the pages, switched off at once while a title bar is shown: its page has counters of its own,
-    /// and the sky that fades in over the bars would let both sets show side by side, and the foot bar through the
-    /// gaps of the page's lists, for its first frames.
+    /// The bars behind the pages, switched off while a title bar is shown: its page has counters of its own, and the
+    /// foot bar would show through the gaps of the page's lists. Over an open sky they stay until the sky has closed
+    /// over them, as the page and its bar wait for it too, rather than vanish from the island in front of it.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
@@ -78,12 +78,14 @@ private:
     /// The bar, and its riders as far from their rest as the bar is.
     void PlaceTitleBar(float y);
     Routine HideTitleBarAfterDelay(float delay);
+    Routine HideBarsUnderTitleBar(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
     /// The clouds' angle on their circles.
     float counter = 0;
     RoutineHandle pendingHide;
     RoutineHandle pendingTitleBarHide;
+    RoutineHandle pendingBarsHide;
 };
 
 /// Holds a page's content back while the sky closes behind it, rather than let it stand over the island or the board

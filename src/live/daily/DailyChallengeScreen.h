@@ -42,6 +42,8 @@ public:
     /// With `skipRefresh` it comes back as it was left.
     void Show(bool openSlower, bool skipRefresh);
     void Hide(bool animate, bool allowNewOffersOnClose);
+    /// Slides away under the shop that opens for it, and that brings it back: without what closing it leads to.
+    void HideForShop();
 
     /// Shows or hides the menu's button and its badge.
     void RefreshChallenges();
@@ -98,6 +100,7 @@ private:
     Routine SparkleOnDay(int day, float delay);
     Routine SaveAfterAnimations();
     void StepMonth(int months);
+    void CloseSheet(bool animate);
 
     void SetSelectedDate(DateTime date, DayBarChange change = DayBarChange::AtOnce);
     void UpdateCalendar(DayBarChange change);
@@ -123,6 +126,8 @@ private:
     /// The local day that the calendar and the menu's button were drawn for.
     DateTime shownDay = DateTime::Today();
     bool AllowNewOffersOnClose = false;
+    /// Its local z among the dialogs, which it leaves only to slide away behind the shop's sky.
+    float restingZ = 0;
     bool slowAnimations = false;
     /// The fill and its count; the bar's own fill within it.
     RoutineHandle dayBarFill;

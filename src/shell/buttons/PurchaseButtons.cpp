@@ -131,13 +131,14 @@ void GetMoreDiamonds(Game_UI& hub)
 {
     const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
     hub.CloseNotEnoughDiamondsDialog();
-    hub.BuyLivesScreen->Show(false, false, false);
+    // What asked for the diamonds goes away as the shop comes in, rather than vanish in front of the closing sky.
+    hub.BuyLivesScreen->Show(false, false, true);
     hub.BuyPowerUpScreen->Hide(false, false);
 
     if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);
 
-    hub.DailyChallengeScreen->Hide(false, false);
+    hub.DailyChallengeScreen->HideForShop();
     hub.EventScreen->HideForShop();
     hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
 }

@@ -150,6 +150,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     Node& page = ui::Group(root, "Page");
     shop->Page = page;
     Node& view = AddCloudPage(page, "Shop_CloseButton", clouds);
+    shop->View = view;
 
     Node& left = AddTitleBarCorner(page, "UpperLeft", Point::UpperLeft, clouds);
     const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
@@ -170,6 +171,8 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
 
     BuildCardStrip(*shop);
     ui::MayCover(view, shop->ShopPowerUpCardsParent, "the power-up cards sink behind the page as their pop-up closes");
+    shop->LeavingBlocker = ui::Blocker(page);
+    shop->LeavingBlocker->SetActive(false);
     shop->TraderOfferScreen = BuildTraderOfferScreen(root);
     shop->OfferDetailsScreen = BuildOfferDetailsScreen(root);
 
