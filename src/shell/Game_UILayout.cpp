@@ -157,6 +157,9 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
     hub.EventScreen = BuildEventScreen(dialogs, bars);
 
     hub.BuyLivesScreen = BuildBuyLivesScreen(dialogs, bars);
+    // Just in front of the pop-up that they come out of, and behind every dialog that may open while they fly, such
+    // as the question on leaving.
+    hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
 
     hub.BuildingSelectScreen = BuildBuildingSelectScreen(ui::Page(dialogs, "Choosers"));
 
@@ -176,8 +179,6 @@ void BuildDialogs(Game_UI& hub, Node& dialogs, const Bars& bars)
     hub.MessageBox = Utils::messageBox = BuildMessageBox(dialogs);
     BuildQuitAppScreen(hub, dialogs);
     BuildUpdateRequiredScreen(hub, dialogs);
-
-    hub.BuyLivesAnimation = BuildBuyLivesAnimation(dialogs, bars);
 }
 
 void BuildOverlays(Game_UI& hub)

@@ -65,11 +65,13 @@ Routine Game_UI::RetryOnceTheHeartsHaveLanded(int count)
 {
     // The wait that the level's start would make for the hearts comes first, with the lives pop-up and the end screen
     // left open for them to land on its count, rather than take both away at once and leave the hearts in an empty
-    // sky. The try is the same, a moment later.
+    // sky. The try is the same, a moment later. Until it has started, the end screen's Home and Retry, bared as the
+    // pop-up shrinks, take no press: the player has already chosen to retry.
     co_await BuyLivesAnimation->ShowAnimationForRetry(count);
     BuyLivesScreen->Show(false, false, true);
     co_await Seconds(DialogPopup::kShrinkSeconds + kAfterThePopUpHasGone);
     RetryGame();
+    BuyLivesAnimation->StopBlocking();
 }
 
 void Game_UI::RewardGameOverDoubler([[maybe_unused]] bool earned)

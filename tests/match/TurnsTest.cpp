@@ -11,6 +11,19 @@ namespace {
 using Turns = PlayTest;
 using Utils::WinCondition;
 
+/// How many cells' patches the board's backing draws, counting a fading one by its alpha.
+float PatchesDrawn(Drawable& backing)
+{
+    QuadBatch batch;
+    batch.SetPlacement(backing.Owner().World());
+    backing.Draw(batch);
+    float alpha = 0;
+    for (const QuadBatch::Vertex& corner : batch.Vertices())
+        alpha += static_cast<float>(corner.Multiply[3]) / 255;
+    // Four corners and two layers to a patch.
+    return alpha / 8;
+}
+
 TEST_F(Turns, OnlyAPlayersTurnAgesTheBoard)
 {
     level->Survivors_SpawnRate = LevelDefinitions::SurvivorSpawnRate::Tourist;
@@ -160,17 +173,7 @@ TEST_F(Turns, TheLessonBoardGrowsAsItsNewTilesComeDownIntoIt)
     level->TutorialType = GameState::TutorialType::Core;
     StartExactly({". . 5 6 5", ". . 6 5 6", ". . 5 6 5"});
     Drawable& backing = *board().Owner().Find("Backing")->Get<Drawable>();
-    // How many cells' patches are drawn, counting a fading one by its alpha.
-    const auto patches = [&backing] {
-        QuadBatch batch;
-        batch.SetPlacement(backing.Owner().World());
-        backing.Draw(batch);
-        float alpha = 0;
-        for (const QuadBatch::Vertex& corner : batch.Vertices())
-            alpha += static_cast<float>(corner.Multiply[3]) / 255;
-        // Four corners and two layers to a patch.
-        return alpha / 8;
-    };
+    const auto patches = [&backing] { return PatchesDrawn(backing); };
     Testing::StepFrames(1);
     const float before = patches();
     EXPECT_NEAR(before, 12, 0.01f) << "the board's cells and the headroom over its columns, from the start";
@@ -186,6 +189,30 @@ TEST_F(Turns, TheLessonBoardGrowsAsItsNewTilesComeDownIntoIt)
     // Sixteen cells and four headrooms now.
     EXPECT_NEAR(patches(), 20, 0.01f);
     EXPECT_LT(steepest, 1) << "no frame shows a whole cell more at once";
+}
+
+TEST_F(Turns, ABoardLaidOutAgainGrowsAsItsNewTilesComeDownAsTheFirstTimeDid)
+{
+    // The board is the same one from level to level: a retried level that grows again, or a later one that grows
+    // into the same cells, shows no patch of them before their tiles come either.
+    level->TutorialType = GameState::TutorialType::Core;
+    const Rows lesson{". . 5 6 5", ". . 6 5 6", ". . 5 6 5"};
+    StartExactly(lesson);
+    Drawable& backing = *board().Owner().Find("Backing")->Get<Drawable>();
+    Testing::StepFrames(1);
+    game().AddExtraTutorialTiles();
+    Settle();
+    ASSERT_NEAR(PatchesDrawn(backing), 20, 0.01f);
+
+    StartExactly(lesson);
+    Testing::StepFrames(1);
+    const float before = PatchesDrawn(backing);
+    EXPECT_NEAR(before, 12, 0.01f);
+    game().AddExtraTutorialTiles();
+    Testing::StepFrames(1);
+    EXPECT_LT(PatchesDrawn(backing), before + 1) << "the cells gained the time before are dark and empty again";
+    Settle();
+    EXPECT_NEAR(PatchesDrawn(backing), 20, 0.01f);
 }
 
 TEST_F(Turns, TheFirstTutorialWidensTheBoardAndEndsWithAFreshCount)

@@ -141,6 +141,18 @@ TEST_F(Hud, TurnsAndDiamondsGivenForAContinueCountOnceTheBoardShows)
     // A turn used shows at once.
     GameState::SetTurnsRemaining(4);
     EXPECT_EQ(turns.GetText(), "4");
+
+    // A turn used while the count is still under way lets it count on to what is left, with no fresh wait.
+    GameState::SetTurnsRemaining(0);
+    GameState::SetTurnsRemaining(5);
+    StepSeconds(0.5f);
+    const int shown = std::stoi(turns.GetText());
+    ASSERT_LT(shown, 4);
+    GameState::SetTurnsRemaining(4);
+    StepSeconds(0.2f);
+    EXPECT_GT(std::stoi(turns.GetText()), shown) << "counting on";
+    StepSeconds(0.5f);
+    EXPECT_EQ(turns.GetText(), "4");
 }
 
 TEST_F(Hud, AnItemWhoseCounterIsHiddenGoesBackToItsPool)

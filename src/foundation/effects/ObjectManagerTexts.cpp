@@ -98,20 +98,29 @@ namespace {
 
 /// Between a board's text and what it rises clear of, in world units.
 constexpr float kTextGapOverBoard = 4;
+/// Words beside what they keep clear of shrink no further for want of room.
+constexpr float kSmallestBesideShare = 0.8f;
 
 Rect WordsOf(const TextEffect& effect)
 {
     return effect.TextOnlyLabel->ParentText->WorldBounds();
 }
 
+/// What holds a text's words, about whose middle they shrink for want of room.
+Node& Line(const TextEffect& effect)
+{
+    return *effect.TextOnlyLabel->Owner().Parent();
+}
+
 /// A text over one of the board's outer columns would otherwise be cut off.
 void KeepOnScreen(TextEffect& effect)
 {
     const Rect view = Utils::Device->GameCamera->VisibleArea();
-    const float room = std::max((view.Size().x - effect.TextOnlyLabel->GetTextWidth()) / 2 - kScreenMargin, 0.0f);
-    Vec3 position = effect.Owner().WorldPosition();
-    position.x = std::clamp(position.x, view.Centre().x - room, view.Centre().x + room);
-    effect.Owner().SetWorldPosition(position);
+    const Rect words = WordsOf(effect);
+    const float room = std::max((view.Size().x - words.Size().x) / 2 - kScreenMargin, 0.0f);
+    const float middle = words.Centre().x;
+    const float shift = std::clamp(middle, view.Centre().x - room, view.Centre().x + room) - middle;
+    effect.Owner().SetWorldPosition(effect.Owner().WorldPosition() + Vec3(shift, 0, 0));
 }
 
 } // namespace
@@ -134,11 +143,18 @@ void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text, const R
     const Rect words = WordsOf(*effect);
     if (!words.Overlaps(room))
         return;
-    // Kept down under the top bar: the words stand beside it, on the side with more of the screen.
+    // Kept down under the top bar: the words stand beside it, on the side with more of the screen. Where even that
+    // side is narrower than they are, they shrink to it, down to a share of their size; past that they keep whole on
+    // the screen, a little over the edge of what they keep clear of.
     const Rect view = Utils::Device->GameCamera->VisibleArea();
     const bool toTheRight = view.Max.x - room.Max.x >= room.Min.x - view.Min.x;
-    const float across = toTheRight ? room.Max.x - words.Min.x : room.Min.x - words.Max.x;
+    const float beside = (toTheRight ? view.Max.x - room.Max.x : room.Min.x - view.Min.x) - kScreenMargin;
+    if (words.Size().x > beside)
+        Line(*effect).SetLocalScale(std::max(beside / words.Size().x, kSmallestBesideShare));
+    const Rect fitted = WordsOf(*effect);
+    const float across = toTheRight ? room.Max.x - fitted.Min.x : room.Min.x - fitted.Max.x;
     effect->Owner().SetWorldPosition(effect->Owner().WorldPosition() + Vec3(across, 0, 0));
+    KeepOnScreen(*effect);
 }
 
 Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
@@ -146,6 +162,7 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
     if (IsSuppressedBy(Utils::TestMode_ForceTextOff))
         return nullptr;
     const Ref<TextEffect> effect = MC_TextEffect_Game.GetAvailable().Get<TextEffect>();
+    Line(*effect).SetLocalScale(1);
     effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
     KeepOnScreen(*effect);
     // The pool hands out a text again once it has gone, so it is put at the end of the list afresh.

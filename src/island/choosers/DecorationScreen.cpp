@@ -82,7 +82,8 @@ void DecorationScreen::KeepCloseButtonAboveFootBar()
 {
     const float width = Utils::Device->GameScreenWidth;
     CloseRoom->Area = Rect{{-width, -HalfHeight() - kOffScreen}, {width, HalfHeight() + kOffScreen}};
-    CloseRoom->FollowWithLowerEdge(Utils::gameUI->LowerUI, ui::Reach.MenuFoot);
+    // The bars' root stands at the screen's middle, and the foot bar's own foot a half screen below it.
+    CloseRoom->FollowWithLowerEdge(Utils::gameUI->LowerUI, ui::Reach.MenuFoot - HalfHeight());
 }
 
 void DecorationScreen::Show(Ref<MapTile> tile)

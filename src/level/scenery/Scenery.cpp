@@ -165,11 +165,19 @@ private:
         return std::nullopt;
     }
 
-    /// A cell is revealed for good once the refill reaches it: at once for a board laid out with its tiles, and, for
-    /// the cells that a board gains, as the lowest tile still bound for one of them comes down past the cell's top
-    /// edge (the frame's top edge, from behind whose rim the refill comes, for a column's highest cell).
+    /// A cell is revealed, for as long as it is one of the board's, once the refill reaches it: at once for a board
+    /// laid out with its tiles, and, for the cells that a board gains, as the lowest tile still bound for one of them
+    /// comes down past the cell's top edge (the frame's top edge, from behind whose rim the refill comes, for a
+    /// column's highest cell).
     void RevealArrivedCells()
     {
+        // The board is laid out anew for each level: the cells that the last one gained are gained afresh.
+        for (int x = 0; x < kSize; ++x) {
+            for (int y = 0; y < kSize; ++y) {
+                if (!_board.IsCellOfBoard(x, y))
+                    _revealedAt.at(Cell(x, y)).reset();
+            }
+        }
         for (int x = _board.MinActiveX; x <= _board.MaxActiveX; ++x) {
             std::optional<float> lowest;
             for (int y = _board.MinActiveY; y <= _board.MaxActiveY; ++y) {

@@ -67,23 +67,28 @@ void GameMode_UI::UpdateTurns()
 {
     // Turns given back at once, by a continue or a crate, count up one by one where they can be seen; a turn used, or
     // a level set up, shows at once.
+    // A count already under way, as when a turn is used while it runs, goes on from where it is without waiting again.
     const int turns = GameState::TurnsRemaining();
     StopAllRoutines();
-    if (turns > turnsShown + 1 && Owner().ActiveInHierarchy())
-        StartRoutine(CountTurnsUp());
-    else
+    if (turns > turnsShown + 1 && Owner().ActiveInHierarchy()) {
+        StartRoutine(CountTurnsUp(countingUp ? 0 : kBeforeTurnsCount));
+        countingUp = true;
+    } else {
         ShowTurns(turns);
+    }
 }
 
 void GameMode_UI::ShowTurns(int turns)
 {
     turnsShown = turns;
+    countingUp = false;
     TurnsRemainingLabel->SetText(Culture::Grouped(turns));
 }
 
-Routine GameMode_UI::CountTurnsUp()
+Routine GameMode_UI::CountTurnsUp(float wait)
 {
-    co_await Seconds(kBeforeTurnsCount);
+    if (wait > 0)
+        co_await Seconds(wait);
     while (turnsShown < GameState::TurnsRemaining()) {
         turnsShown = std::min(turnsShown + 1, GameState::TurnsRemaining());
         // A bounce alone: the count's sparkles would spill over the board's top row.

@@ -38,13 +38,15 @@ protected:
 private:
     void DrawExtraLife();
     void ShowTurns(int turns);
-    Routine CountTurnsUp();
+    Routine CountTurnsUp(float wait);
 
     bool animateExtraLife = false;
     float extraLifeAnimationCounter = 0;
     float heartScale = 0.3f;
     /// What the turns' label says.
     int turnsShown = 0;
+    /// Whether the label counts up to the turns left.
+    bool countingUp = false;
 };
 
 } // namespace Island

@@ -84,7 +84,6 @@ Routine BuyLivesAnimation::ShowAnimationForRetry(int addedLives)
     screen.PauseLifeLabelUpdates = true;
     Blocker->SetActive(true);
     co_await Fly(startWorldPosition, addedLives, Ending::FlyIntoPopUp);
-    Blocker->SetActive(false);
 }
 
 void BuyLivesAnimation::Prepare(Node& parent, Vec3 localPosition)

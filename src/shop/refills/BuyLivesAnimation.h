@@ -19,8 +19,10 @@ public:
     /// Start it before the lives are added: the hearts fly to the menu's counter and count them up one by one.
     Routine ShowAnimationForMenu(Vec3 startWorldPosition, int addedLives);
     Routine ShowAnimationForGame(Vec3 startWorldPosition, int addedLives);
-    /// Into the open lives pop-up's own count, before the level is tried again. Nothing can be pressed meanwhile.
+    /// Into the open lives pop-up's own count, before the level is tried again. Nothing can be pressed from then on,
+    /// until the caller has started the try and called `StopBlocking`.
     Routine ShowAnimationForRetry(int addedLives);
+    void StopBlocking() { Blocker->SetActive(false); }
     void Hide() { SetActive(false); }
 
     /// Where heart `num` of `total` goes, from the start.

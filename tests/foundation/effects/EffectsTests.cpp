@@ -253,6 +253,26 @@ TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideIt
     const auto beside = shownLast();
     EXPECT_FALSE(words(*beside).Overlaps(high));
     EXPECT_GE(words(*beside).Min.x, high.Max.x);
+    StepSeconds(3);
+
+    // Where neither side has room for the whole of them, as beside the bubbles of two survivors side by side in the
+    // middle, the words shrink to the room beside them, and stay on the screen.
+    objects->ShowTextEffect_Game({0, 0}, "Last turn, last turn!");
+    const float unshrunk = words(*shownLast()).Size().x;
+    StepSeconds(3);
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    const Rect view = board.VisibleArea();
+    const float pair = 3 * bubbleSize.x;
+    const Rect middleTop{{view.Centre().x - pair / 2, high.Min.y}, {view.Centre().x + pair / 2, high.Max.y}};
+    objects->ShowTextEffect_Game(middleTop.Centre() + Vec2(0, -20), "Last turn, last turn!", middleTop);
+    const Rect wide = words(*shownLast());
+    ASSERT_GT(unshrunk, view.Max.x - middleTop.Max.x) << "words wider than the room on either side";
+    EXPECT_GE(wide.Min.x, view.Min.x);
+    EXPECT_LE(wide.Max.x, view.Max.x);
+    EXPECT_FALSE(wide.Overlaps(middleTop));
+    StepSeconds(3);
+    objects->ShowTextEffect_Game({0, 0}, "Last turn, last turn!");
+    EXPECT_NEAR(words(*shownLast()).Size().x, unshrunk, 0.5f) << "the next text that the pool hands out is whole again";
 }
 
 TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
