@@ -63,7 +63,7 @@ void DailyChallengeScreen::Awake()
     onClick(*Daily_PlayButton_VideoAd->Button,
             [this] { PlayDailyChallenge_VideoAd(false, *Daily_PlayButton_VideoAd->Button); });
     for (const Ref<DailyDateButton>& day : dailyDateButtons)
-        onClick(*day->Button, [this, day] { SetSelectedDate(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
+        onClick(*day->Button, [this, day] { SelectDay(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
     Utils::TimerSecondsChanged.Subscribe(this, &DailyChallengeScreen::FollowTheDay);
 }
 
@@ -203,7 +203,7 @@ void DailyChallengeScreen::CloseSheet(bool animate)
 
 void DailyChallengeScreen::StepMonth(int months)
 {
-    SetSelectedDate(FindNextAvailableDate(SelectedDate.AddMonths(months), Search::ThatMonthOnly));
+    SelectDay(FindNextAvailableDate(SelectedDate.AddMonths(months), Search::ThatMonthOnly));
 }
 
 } // namespace Island

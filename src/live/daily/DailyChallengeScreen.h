@@ -106,6 +106,9 @@ private:
     void UpdateCalendar(DayBarChange change);
     void UpdateDays();
     void UpdatePlayButtons();
+    void ShowFootPart(Node& part, Button* button, bool shown);
+    /// As the player chooses it, the day's foot changes by a swap rather than at once.
+    void SelectDay(DateTime date);
     void SetProgressBarSprite(int progress, DayBarChange change);
     Routine FillAndHighlightDayBar(int progress);
     Routine HighlightPlayButton();
@@ -135,6 +138,7 @@ private:
     RoutineHandle dayBarHighlight;
     /// While the selected day's bar fills to complete, the day is drawn as it was before.
     bool holdDayComplete = false;
+    bool footSwaps = false;
     /// Milestones paid and not yet shown as claimed: their prize shows until it has been celebrated.
     std::array<bool, 4> celebrating{};
 };
