@@ -91,6 +91,23 @@ TEST_F(KitTest, AClosingPopupsBackdropGoesAsItsWindowShrinks)
     EXPECT_EQ(backdrop->Alpha(), 0);
 }
 
+TEST_F(KitTest, APopupClosedAsItOpensShrinksFromTheSizeItHasReached)
+{
+    popup->OpenSlower(true);
+    StepSeconds(0.1f);
+    const float reached = popup->Window->LocalScale().x;
+    ASSERT_LT(reached, 0.95f);
+    popup->Close(true);
+    Testing::StepFrames(1);
+    // It went on shrinking from where it stood, rather than jump to its full size first.
+    EXPECT_LE(popup->Window->LocalScale().x, reached + 0.01f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(popup->IsActive());
+    popup->Open(true);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(popup->Window->LocalScale().x, 1) << "closed whole, it opens whole again";
+}
+
 TEST_F(KitTest, ABackdropThatFadesByItselfThinsEvenlyAndOutlastsItsWindow)
 {
     popup->Open(false);

@@ -15,6 +15,7 @@ namespace Island {
 namespace {
 
 using Widgets = Testing::OnStage;
+using Testing::StepFrames;
 using Testing::StepSeconds;
 
 TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
@@ -35,6 +36,22 @@ TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
     clouds->ChangeDisplayState(Opened, true, None, 1, true);
     StepSeconds(0.5f);
     EXPECT_FALSE(clouds->ActiveSelf());
+}
+
+TEST_F(Widgets, CloudsThatTurnRoundInTheMiddleOfASlideGoOnFromWhereTheyAre)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    StepSeconds(0.2f);
+    std::vector<float> midway;
+    for (const auto& cloud : clouds->Clouds)
+        midway.push_back(cloud.Slider->LocalPosition().x);
+    clouds->ChangeDisplayState(PartialOpened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    StepFrames(1);
+    for (std::size_t i = 0; i < midway.size(); ++i)
+        EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, midway[i], 20) << "cloud " << i;
 }
 
 TEST_F(Widgets, TheSkyStaysWholeWhileTheCloudsPartAndThenClearsQuickly)

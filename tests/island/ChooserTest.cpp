@@ -153,12 +153,63 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
         std::ranges::for_each(Dev::ParseScript(lines, "card"), Dev::Execute);
     };
     play("home 3\nwait 2\ncell 12 14\nwait 1\npress BuildingInfo_ChangeButton\nwait 1\nkey back");
-    const auto& dim = Utils::gameUI->BuildingSelectScreen->BuildingInfoDialog->Background_Blocking;
-    for (int frame = 0; frame < 20; ++frame) {
+    const BuildingSelectScreen& screen = *Utils::gameUI->BuildingSelectScreen;
+    const auto& dim = screen.BuildingInfoDialog->Background_Blocking;
+    const auto& chooserDim = screen.DecorationScreen->Background_Blocking;
+    const float chooserDimmed = chooserDim->Alpha();
+    // The two dims hand over: as dark as the chooser's alone at the least, the card's own at the end.
+    for (int frame = 0; frame < 25; ++frame) {
         play("wait 0.02");
-        EXPECT_TRUE(dim->Owner().ActiveInHierarchy()) << frame;
-        EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f) << frame;
+        const float chooser = chooserDim->Owner().ActiveInHierarchy() ? chooserDim->Alpha() : 0;
+        const float card = dim->Owner().ActiveInHierarchy() ? dim->Alpha() : 0;
+        EXPECT_GE(1 - (1 - chooser) * (1 - card), chooserDimmed - 0.01f) << frame;
     }
+    EXPECT_FALSE(screen.DecorationScreen->Owner().ActiveSelf());
+    EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f);
+}
+
+// On a short screen the list's window would leave only the rim of the next row at its foot: the rows spread a little
+// to put it out of sight.
+TEST(BuildingCard, TheListShowsNoSliverOfTheNextRow)
+{
+    App::Options options;
+    options.Take("--size", "720x960");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    std::ranges::for_each(
+        Dev::ParseScript("home 10\nwait 2\ncell 14 19\nwait 1\npress BuildingInfo_ChangeButton\nwait 1.5", "short"),
+        Dev::Execute);
+    const DecorationScreen& list = *Utils::gameUI->BuildingSelectScreen->DecorationScreen;
+    const Node& window = list.ListWindow->Owner();
+    const float foot = window.World().Apply(Vec3(list.ListWindow->Area.Min, 0)).y;
+    constexpr float kCardHalfHeight = 114;
+    constexpr float kRim = 0.2f * 2 * kCardHalfHeight;
+    for (const Ref<BuildingSelectCard>& card : list.allCards) {
+        if (!card->ActiveSelf())
+            continue;
+        const float top = card->Owner().WorldPosition().y + kCardHalfHeight;
+        EXPECT_FALSE(top > foot && top - foot < kRim) << card->Owner().Name() << " shows " << top - foot;
+    }
+}
+
+// The decorations' list fades away with its dim as it closes; the island takes a tap at once all the same, and the
+// list is closed for the back key from the start.
+TEST(BuildingCard, ATapAsTheDecorationsListFadesAwayIsTaken)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "card"), Dev::Execute);
+    };
+    play("home 10\nwait 1\nset save.IslandTileDetailStates.Tree2 Available\ncell 14 15\nwait 1");
+    const BuildingSelectScreen& screen = *Utils::gameUI->BuildingSelectScreen;
+    ASSERT_TRUE(screen.DecorationScreen->IsActive());
+    play("key back\nwait 0.05");
+    EXPECT_TRUE(screen.DecorationScreen->Owner().ActiveSelf()) << "it fades away rather than vanish";
+    EXPECT_FALSE(screen.DecorationScreen->IsActive());
+    play("cell 14 19\nwait 0.5");
+    EXPECT_TRUE(screen.IsBuildingInfoActive()) << "the tap on the building was lost";
+    EXPECT_FALSE(screen.DecorationScreen->Owner().ActiveSelf());
 }
 
 // On a short screen the card's close button rests just above the menu's foot bar, and comes into sight on its way up

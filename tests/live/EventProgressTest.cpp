@@ -7,6 +7,7 @@
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/WorldScreen.h"
@@ -115,6 +116,24 @@ TEST(EventProgress, ATiersDiamondsAreCountedInViewAsTheyLand)
 
 // At the end of its scroll the tier list shows its last card just above the view's foot, not over empty rows; a first
 // look opens it there, to run up to the first tier; a later one, with a tier reached, never goes past the end either.
+// Asked for again while it is up, as the new event's pop-up hands over to it, the sheet stays where it is, and its
+// first look's run up the list goes on, rather than drop to the foot and start over.
+TEST(EventProgress, TheSheetAskedForAgainWhileUpStaysWhereItIs)
+{
+    EventScreen& screen = OpenEvent();
+    screen.Show();
+    Testing::StepSeconds(1);
+    const Node& sheet = *screen.ScrollParent->GetInParents<DialogPullUp>()->Dialog;
+    const float sheetAt = sheet.LocalPosition().y;
+    const float listAt = screen.ScrollParent->LocalPosition().y;
+    screen.Show();
+    Testing::StepFrames(1);
+    EXPECT_NEAR(sheet.LocalPosition().y, sheetAt, 0.5f);
+    EXPECT_NEAR(screen.ScrollParent->LocalPosition().y, listAt, 20);
+    Testing::StepSeconds(4);
+    EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MinYPosition);
+}
+
 TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
 {
     EventScreen& screen = OpenEvent();

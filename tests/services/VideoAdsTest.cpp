@@ -9,9 +9,12 @@
 #include "dev/Values.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Overrides.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
 #include "foundation/SceneQueries.h"
+#include "foundation/widgets/Dialogs.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
@@ -125,6 +128,31 @@ TEST_F(Videos, OneIsReadyAfterHoursAway)
     ads.RefreshVideoAdIfExpired();
     StepSeconds(0.5f);
     EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
+TEST_F(Videos, AServiceWindowShrinksAwayAnsweredOnce)
+{
+    Launch();
+    int answers = 0;
+    StandInScreen::Open("Asking", {420, 300}, "StandIn/InspectorTitle", [&](StandInScreen& screen) {
+        screen.AddCloseButton("Asking_CloseButton", [&] { ++answers; });
+    });
+    StepSeconds(0.5f);
+    const Ref<StandInScreen> window = StandInScreen::Current();
+    ASSERT_TRUE(window);
+    window->GoBack();
+    window->GoBack();
+    StepFrames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(StandInScreen::Current()) << "the back key goes on to what lies behind it";
+    EXPECT_FALSE(window->Dialog->Background_Blocking->Owner().Get<BoxCollider>()->IsEnabled())
+        << "a tap goes on to what lies behind it";
+    // Its dim thins as it shrinks, rather than vanish with it at once.
+    ASSERT_TRUE(window);
+    EXPECT_GT(window->Dialog->Background_Blocking->Alpha(), 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(window) << "gone once it has shrunk away";
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(Videos, ThePlayersAnswerIsPassedOnAndSoIsAChangeOfMind)

@@ -589,13 +589,18 @@ std::vector<Subject> LookForSubjects(const View& view)
                     button->Owner());
         subjects.push_back(std::move(subject));
     }
-    // A button speaks for the label on it.
+    // A button speaks for the label on it. Which subjects are buttons is asked once: the pairs are many.
+    std::vector<const Node*> buttons;
+    for (const Subject& subject : subjects) {
+        if (subject.Owner->Get<Button>())
+            buttons.push_back(subject.Owner);
+    }
     for (Subject& subject : subjects) {
         if (subject.Place != subject.Owner->Get<Label>().Get())
             continue;
-        for (const Subject& button : subjects) {
-            if (button.Owner != subject.Owner && button.Owner->Get<Button>() && IsWithin(*subject.Owner, *button.Owner))
-                subject.OnButton = button.Owner;
+        for (const Node* button : buttons) {
+            if (button != subject.Owner && IsWithin(*subject.Owner, *button))
+                subject.OnButton = button;
         }
     }
     return subjects;

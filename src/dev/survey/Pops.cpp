@@ -81,12 +81,29 @@ Rect InUnits(const Camera& camera, const Rect& area, float unit)
 /// may swap; texts come and go with what they are written on, and particles are sparkles.
 bool IsFrame(const Drawable& drawable, const Rect& shown)
 {
+    // Each kind must be of some size at least, which is cheaper to ask than what kind it is.
+    if (!IsOfSomeSize(shown))
+        return false;
     if (dynamic_cast<const SlicedSprite*>(&drawable))
-        return IsOfSomeSize(shown);
+        return true;
     if (dynamic_cast<const Sprite*>(&drawable))
         return std::min(shown.Size().x, shown.Size().y) >= kLargePicture;
     return !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const LabelCopy*>(&drawable) &&
-           !dynamic_cast<const ParticleSystem*>(&drawable) && IsOfSomeSize(shown);
+           !dynamic_cast<const ParticleSystem*>(&drawable);
+}
+
+/// Whether a picture that is not cut in nine is large enough to be a frame by its own size: the box around a turning
+/// picture (rays that spin behind a prize) swells and shrinks as it turns, and crossing the size of a frame so is no
+/// coming or going.
+bool IsLargeWhenUpright(const Drawable& drawable, const Camera& seer, float unit)
+{
+    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
+    if (!sprite || dynamic_cast<const SlicedSprite*>(&drawable))
+        return true;
+    const Vec3 scale = glm::abs(drawable.Owner().WorldScale());
+    const Vec2 own = sprite->Size() * Vec2(scale.x, scale.y);
+    const Vec2 size = InUnits(seer, {{0, 0}, own}, unit).Size();
+    return std::min(size.x, size.y) >= kLargePicture;
 }
 
 /// The reason why the node may pop, when its layout says so.
@@ -103,6 +120,8 @@ const std::string* IntendedPopOf(const Node& node)
 struct Cover {
     const Camera* Seer = nullptr;
     std::optional<std::uint64_t> From;
+    /// What the camera sees of its world, asked once a frame.
+    Rect Area;
 };
 
 /// The cameras whose drawing shows, in their drawing order, each with what hides all of its view, if anything does.
@@ -113,10 +132,10 @@ std::vector<Cover> LookAtCovers()
         // A camera that fills the screen with its background wipes what those before it drew.
         if (camera->Background)
             covers.clear();
-        covers.push_back({camera, {}});
+        covers.push_back({camera, {}, camera->VisibleArea()});
     }
     for (std::size_t c = covers.size(); c-- > 0;) {
-        const Rect area = covers[c].Seer->VisibleArea();
+        const Rect area = covers[c].Area;
         for (const Drawable* drawable : Drawable::All()) {
             if (covers[c].Seer->Sees(drawable->Owner().GetLayer()) && drawable->Hides(area)) {
                 const std::uint64_t order = DrawOrderOf(*drawable);
@@ -192,15 +211,18 @@ std::vector<Finding> Pops::Look()
         const Node& node = drawable->Owner();
         const Rect bounds = drawable->WorldBounds();
         const auto seer = std::ranges::find_if(covers, [&](const Cover& cover) {
-            return cover.Seer->Sees(node.GetLayer()) && cover.Seer->VisibleArea().Overlaps(bounds);
+            return cover.Seer->Sees(node.GetLayer()) && cover.Area.Overlaps(bounds);
         });
         if (seer == covers.end())
             continue;
         // What shows of it must be of some size: one that a camera's move or a list's scroll brings in across an
-        // edge shows first as a sliver.
-        const Rect visible = Clipped(seer->Seer->VisibleArea().Intersection(bounds), node);
+        // edge shows first as a sliver. What shows is within the whole, so a whole too small is never a frame.
         const Rect area = InUnits(*seer->Seer, bounds, unit);
-        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)))
+        if (!IsOfSomeSize(area))
+            continue;
+        const Rect visible = Clipped(seer->Area.Intersection(bounds), node);
+        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
+            !IsLargeWhenUpright(*drawable, *seer->Seer, unit))
             continue;
         const bool hidden = seer->From && DrawOrderOf(*drawable) < *seer->From;
         auto [place, isNew] = tracks->Seen.try_emplace({drawable, drawable->CreationOrder()});

@@ -12,6 +12,8 @@ inline constexpr Vec2 kWideButton{320, 76};
 /// Two of these fit side by side in a pop-up.
 inline constexpr Vec2 kHalfButton{186, 68};
 inline constexpr Vec2 kSmallButton{140, 54};
+/// The least room that two buttons side by side keep between them as they widen.
+inline constexpr float kButtonGap = 8;
 
 /// What a button shows: words alone, or one of Icon and Price.
 struct Caption {

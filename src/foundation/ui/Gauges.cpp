@@ -1,5 +1,6 @@
 #include "foundation/ui/Gauges.h"
 
+#include "engine/text/TextLayout.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island::ui {
@@ -23,6 +24,40 @@ Rect ExtentOf(const Node& item)
     const auto drawable = item.Get<Drawable>();
     return drawable ? drawable->LocalBounds() : Rect();
 }
+
+/// Between a tag's words and the ends of its face.
+constexpr float kBadgeTextRoom = 22;
+
+/// Widens a tag for longer words, as far as it may, before they shrink.
+class BadgeFit : public Component {
+public:
+    BadgeFit(Captioned badge, float width, float widest) : _badge(std::move(badge)), _width(width), _widest(widest) {}
+
+protected:
+    void OnEnable() override { Refit(); }
+    void Update() override
+    {
+        if (_badge.Text->GetText() != _shown)
+            Refit();
+    }
+
+private:
+    void Refit()
+    {
+        _shown = _badge.Text->GetText();
+        TextStyle natural = _badge.Text->ParentText->Style();
+        natural.Box = Vec2(0);
+        const float wanted = TextLayout::Of(_shown, natural).Bounds.Size().x + kBadgeTextRoom;
+        const float width = std::clamp(wanted, _width, std::max(_width, _widest));
+        _badge.Background->SetSize({width, kBadgeHeight});
+        _badge.Text->SetWidth(width - kBadgeTextRoom);
+    }
+
+    Captioned _badge;
+    float _width;
+    float _widest;
+    std::string _shown;
+};
 
 } // namespace
 
@@ -95,10 +130,14 @@ Ref<Gauge> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone)
     return bar;
 }
 
-Captioned Badge(NodeArg parent, Vec2 at, const Words& words, Tone tone, float width)
+Captioned Badge(NodeArg parent, Vec2 at, const Words& words, Tone tone, float width, float widest)
 {
     const auto dot = Sliced(parent, at, {width, kBadgeHeight}, Toned(tone, "badge"));
-    return {dot, Label(dot, {0, 1.5f}, kOutlined.Size(190).Width(std::max(width - 22, 25.0f)), words)};
+    const Captioned badge{
+        dot, Label(dot, {0, 1.5f}, kOutlined.Size(190).Width(std::max(width - kBadgeTextRoom, 25.0f)), words)};
+    if (widest > width)
+        dot->Owner().Add<BadgeFit>(badge, width, widest);
+    return badge;
 }
 
 Captioned Counter(NodeArg parent, Vec2 at, std::string_view icon, float width, const Words& words)

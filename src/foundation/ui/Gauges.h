@@ -57,8 +57,10 @@ Ref<OutlinedText> Amount(NodeArg parent, Vec2 at, std::string_view icon, const L
                          const Words& words = {});
 
 Ref<Gauge> Bar(NodeArg parent, Vec2 at, Vec2 size, Tone tone = Tone::Green);
-/// A dot for a count or a "!"; wider, a tag for a word.
-Captioned Badge(NodeArg parent, Vec2 at, const Words& words = {}, Tone tone = Tone::Red, float width = 36);
+/// A dot for a count or a "!"; wider, a tag for a word. Up to `widest`, the tag widens for longer words before they
+/// shrink.
+Captioned Badge(NodeArg parent, Vec2 at, const Words& words = {}, Tone tone = Tone::Red, float width = 36,
+                float widest = 0);
 /// A dark pill with an icon on its left end: a balance or a countdown.
 Captioned Counter(NodeArg parent, Vec2 at, std::string_view icon, float width = 120, const Words& words = {});
 /// A banner with folded ends, for a celebration or a section of a page.

@@ -133,9 +133,10 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
     });
 }
 
+/// From where each cloud is: at the last state's place, or on its way from it when that change is still under way,
+/// so that a change that comes in the middle of a slide turns it round rather than throwing the clouds back.
 void CloudBackgroundScreen::SlideClouds(float speedModifier)
 {
-    PlaceClouds(PreviousState);
     const Look& look = LookOf(CurrentState);
     for (int i = 0; i < CloudCount; ++i)
         Tween::MoveLocalX(Clouds[i].Slider, look.CloudX[i], kMotions[i].SlideSeconds / speedModifier)
@@ -147,15 +148,15 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
 {
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
-    const float wait =
-        showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
+    // Over the island, the bars go once the sky that fades in over them covers them, so that none of them vanishes
+    // in sight; the page's own bar waits for the sky as well.
     pendingBarsHide.Stop();
-    if (animate && showing && !wasShowing && wait > 0) {
-        pendingBarsHide = StartRoutine(HideBarsUnderTitleBar(wait));
-    } else {
-        for (const Ref<Node>& bar : HiddenUnderTitleBar)
-            bar->SetActive(!showing);
-    }
+    const float skyCovers =
+        animate && showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
+    if (skyCovers > 0)
+        pendingBarsHide = StartRoutine(HideBarsAfterDelay(skyCovers));
+    else
+        ShowBarsUnderTitleBar(!showing);
     if (animate && wasShowing && showing)
         return SetupTitleBar(titleBar);
 
@@ -175,20 +176,13 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
     const float from = showing ? ShopTitleBarStart : TitleBar->LocalPosition().y;
     const float to = showing ? ShopTitleBarEnd : ShopTitleBarStart;
     PlaceTitleBar(from);
-    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(wait);
+    Tween::MoveLocalY(TitleBar, to, seconds).Ease(Ease::OutQuad).Delay(skyCovers);
     for (const Ref<Node>& rider : TitleBarRiders)
-        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad).Delay(wait);
+        Tween::MoveLocalY(rider, to - ShopTitleBarEnd, seconds).Ease(Ease::OutQuad).Delay(skyCovers);
     if (showing)
         SetupTitleBar(titleBar);
     else
         pendingTitleBarHide = StartRoutine(HideTitleBarAfterDelay(seconds));
-}
-
-Routine CloudBackgroundScreen::HideBarsUnderTitleBar(float delay)
-{
-    co_await Seconds(delay);
-    for (const Ref<Node>& bar : HiddenUnderTitleBar)
-        bar->SetActive(false);
 }
 
 void CloudBackgroundScreen::PlaceTitleBar(float y)
@@ -196,6 +190,18 @@ void CloudBackgroundScreen::PlaceTitleBar(float y)
     Utils::SetLocalY(TitleBar, y);
     for (const Ref<Node>& rider : TitleBarRiders)
         Utils::SetLocalY(rider, y - ShopTitleBarEnd);
+}
+
+void CloudBackgroundScreen::ShowBarsUnderTitleBar(bool show)
+{
+    for (const Ref<Node>& bar : HiddenUnderTitleBar)
+        bar->SetActive(show);
+}
+
+Routine CloudBackgroundScreen::HideBarsAfterDelay(float delay)
+{
+    co_await Seconds(delay);
+    ShowBarsUnderTitleBar(false);
 }
 
 Routine CloudBackgroundScreen::HideTitleBarAfterDelay(float delay)

@@ -57,9 +57,9 @@ public:
     Ref<Node> MainBar_Shop;
     Ref<Node> MainBar_Settings;
     Ref<Node> MainBar_VIP;
-    /// The bars behind the pages, switched off while a title bar is shown: its page has counters of its own, and the
-    /// foot bar would show through the gaps of the page's lists. Over an open sky they stay until the sky has closed
-    /// over them, as the page and its bar wait for it too, rather than vanish from the island in front of it.
+    /// The bars behind the pages, switched off while a title bar is shown, as soon as the sky covers them: its page
+    /// has counters of its own, and the bars would show beside them, and the foot bar through the gaps of the page's
+    /// lists.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
@@ -78,7 +78,8 @@ private:
     /// The bar, and its riders as far from their rest as the bar is.
     void PlaceTitleBar(float y);
     Routine HideTitleBarAfterDelay(float delay);
-    Routine HideBarsUnderTitleBar(float delay);
+    void ShowBarsUnderTitleBar(bool show);
+    Routine HideBarsAfterDelay(float delay);
     static Routine HideAfterDelay(Ref<Node> go, float delay);
 
     /// The clouds' angle on their circles.

@@ -275,8 +275,10 @@ bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
         return false;
     }
     BeginClosing(secondsUntilOff);
+    // Closed as it still pops open, it shrinks from the size it has reached rather than jump to its full size first.
+    if (!Window->ActiveSelf())
+        Window->SetLocalScale(1);
     Window->SetActive(true);
-    Window->SetLocalScale(1);
     Tween::Scale(Window, minimumScale, kPopSeconds).Ease(Ease::InBack).Overshoot(kShrinkOvershoot);
     return true;
 }

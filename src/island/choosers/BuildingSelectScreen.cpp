@@ -147,14 +147,14 @@ void BuildingSelectScreen::VeilLetterBox(bool veiled)
         Utils::Device->FadeLetterBox(veiled ? 0 : 1, kSeconds);
 }
 
-void BuildingSelectScreen::LeaveChooser(bool hideAll)
+void BuildingSelectScreen::LeaveChooser(bool hideAll, bool dimFadesAway)
 {
     _choice.reset();
     if (allowInfo && !hideAll) {
         ReShowBuildingInfoDialog();
         // The chooser's dim hands over to the card's, which would otherwise fade in from nothing and let the lit
-        // island show between the two.
-        if (const auto& dim = BuildingInfoDialog->Background_Blocking) {
+        // island show between the two; a dim that fades away as the card's fades in hands over by itself.
+        if (const auto& dim = BuildingInfoDialog->Background_Blocking; dim && !dimFadesAway) {
             LeanFade::RemoveAllFadesForGameObject(dim);
             dim->SetAlpha(BuildingInfoDialog->Background_Blocking_Alpha);
         }
@@ -175,8 +175,9 @@ void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
 
 void BuildingSelectScreen::HideDecorationScreen(bool animate, bool hideAll)
 {
-    LeaveChooser(hideAll);
-    DecorationScreen->Hide(animate);
+    const bool handsOverDim = animate && DecorationScreen->IsActive() && allowInfo && !hideAll;
+    LeaveChooser(hideAll, handsOverDim);
+    DecorationScreen->Hide(animate, handsOverDim);
 }
 
 void BuildingSelectScreen::HideAll()

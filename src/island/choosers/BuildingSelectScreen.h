@@ -126,7 +126,7 @@ private:
     void Begin(Ref<MapTile> tile, bool returnsToInfo, TileDetail tutorialDetail);
     void OpenSelector(bool forUnlocks);
     void OpenSelectorDialog();
-    void LeaveChooser(bool hideAll);
+    void LeaveChooser(bool hideAll, bool dimFadesAway = false);
     void HandleSelectButtonPressed(Button& source);
 
     void SetupBuildingInfo(TileDetail building);

@@ -1,10 +1,13 @@
 #include "island/choosers/DecorationScreen.h"
 
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
+#include "foundation/animation/PartsFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TopBars.h"
@@ -52,6 +55,8 @@ constexpr float kFrameGap = 10;
 constexpr float kGlimpse = 0.58f;
 /// A long name lifts the picture above it, and the name's own top comes higher.
 constexpr float kGlimpseOfLifted = 0.44f;
+/// Less of the cut row than this share of its card shows no more than its rim.
+constexpr float kSliver = 0.2f;
 
 float HalfHeight()
 {
@@ -88,6 +93,9 @@ void DecorationScreen::KeepCloseButtonAboveFootBar()
 
 void DecorationScreen::Show(Ref<MapTile> tile)
 {
+    StopAllRoutines();
+    LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
+    fade.End();
     Utils::soundManager->PlaySound(SoundManager::EffectType::Open);
     Utils::gameUI->HideNavBar();
     SelectedTile = tile;
@@ -123,7 +131,13 @@ float DecorationScreen::RowGapToGlimpseTheLastRow(const ChooserItems& items, std
                                     items.begin() + static_cast<std::ptrdiff_t>(std::min(2 * cut + 2, items.size())),
                                     [this](auto item) { return allCards.front()->NameTakesTwoLines(item); });
     const float glimpse = lifted ? kGlimpseOfLifted : kGlimpse;
-    if (rows < 1 || shown <= glimpse * card || shown >= card)
+    if (rows < 1 || shown >= card)
+        return GAP_Y;
+    // Too little of the row for a glimpse, only its rim, reads as a fault: the rows spread a little more, to put it
+    // out of sight below the window.
+    if (shown < kSliver * card)
+        return below / rows;
+    if (shown <= glimpse * card)
         return GAP_Y;
     return (below - glimpse * card) / rows;
 }
@@ -141,31 +155,85 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,
             balanceDelay);
     Background_Blocking->SetActive(true);
+    Background_Blocking->Owner().Get<BoxCollider>()->SetEnabled(true);
+    if (lock)
+        lock->SetEnabled(false);
     LeanFade::Fade(Background_Blocking, 0, kBackdropAlpha, kBackdropSeconds);
+    // The window fades in with its dim, rather than stand there at once.
+    fade.Start(Owner(), {*WindowFrame, *ListWindow}, 0, 1, kBackdropSeconds);
 }
 
-void DecorationScreen::Hide(bool animate)
+void DecorationScreen::Hide(bool animate, bool dimLingers)
 {
+    if (animate && leaving.IsRunning())
+        return;
     SelectedTile = {};
     options.clear();
-    SetActive(false);
+    const bool fades = animate && Owner().ActiveInHierarchy();
+    if (!fades) {
+        StopAllRoutines();
+        fade.End();
+        SetActive(false);
+    }
     if (animate)
         Utils::gameUI->ChangeNavBar(Game_UI::NavBarType::Menu);
     SeenTileDetails.MarkSeen();
+    if (fades)
+        leaving = StartRoutine(GoAway(dimLingers));
+}
+
+/// It is closed from the start: the island behind it takes a tap at once, and nothing of it takes a press as it fades
+/// away with its dim, from as far as it had come in. A dim that lingers waits for the card's own to come in over it,
+/// so that the island stays dimmed between the two.
+Routine DecorationScreen::GoAway(bool dimLingers)
+{
+    if (!lock)
+        lock = Owner().Add<ButtonLock>();
+    lock->SetEnabled(true);
+    Background_Blocking->Owner().Get<BoxCollider>()->SetEnabled(false);
+    LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
+    const float dimmedAs = Background_Blocking->Alpha();
+    const float lingers = dimLingers ? kBackdropSeconds : 0;
+    StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, dimmedAs, 0, kBackdropSeconds, lingers));
+    fade.Start(Owner(), {*WindowFrame, *ListWindow, *CloseRoom->Owner().Parent(), DiamondUI}, fade.ShownAs(), 0,
+               kBackdropSeconds);
+    co_await Seconds(kBackdropSeconds + lingers);
+    SetActive(false);
+    fade.End();
 }
 
 void DecorationScreen::HideToShowShop()
 {
-    ListWindow->Owner().SetActive(false);
-    WindowFrame->SetActive(false);
-    CloseButton->SetActive(false);
-    // The shop lies behind every dialog.
-    Background_Blocking->SetActive(false);
+    StopAllRoutines();
+    StartRoutine(StepAside());
     Tween::MoveLocalY(DiamondUI, HalfHeight() + kOffScreen, kSlideOutSeconds).Ease(Ease::InBack).Overshoot(1);
+}
+
+/// The shop lies behind every dialog: the list and its dim fade away as the shop comes in, rather than vanish at once,
+/// and take no press meanwhile.
+Routine DecorationScreen::StepAside()
+{
+    const Ref<Node> window = ListWindow->Owner();
+    const Ref<Node> frame = WindowFrame->Owner();
+    const Ref<Node> close = CloseButton;
+    if (!lock)
+        lock = Owner().Add<ButtonLock>();
+    lock->SetEnabled(true);
+    Background_Blocking->Owner().Get<BoxCollider>()->SetEnabled(false);
+    LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
+    LeanFade::Fade(Background_Blocking, Background_Blocking->Alpha(), 0, kBackdropSeconds);
+    fade.Start(Owner(), {*window, *frame, *close}, fade.ShownAs(), 0, kBackdropSeconds);
+    co_await Seconds(kBackdropSeconds);
+    for (const Ref<Node>& part : {window, frame, close})
+        part->SetActive(false);
+    Background_Blocking->SetActive(false);
+    fade.End();
 }
 
 void DecorationScreen::ReopenScreenAfterShop()
 {
+    StopAllRoutines();
+    fade.End();
     ShowFrame(kShopTitleBarSeconds);
 }
 

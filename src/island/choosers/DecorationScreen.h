@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/animation/PartsFade.h"
 #include "island/choosers/ChooserItems.h"
 
 namespace Engine {
+class ButtonLock;
 class ClipArea;
 class SlicedSprite;
 class Sprite;
@@ -29,11 +31,13 @@ public:
     static constexpr int kCardCount = 12;
 
     void Show(Ref<MapTile> tile);
-    void Hide(bool animate);
+    /// `dimLingers`: a card opens over it as it goes, whose dim comes in before this one's fades.
+    void Hide(bool animate, bool dimLingers = false);
     /// Steps aside, and keeps its cell and list.
     void HideToShowShop();
     void ReopenScreenAfterShop();
-    bool IsActive() const { return ActiveSelf(); }
+    /// Not while it fades away: it is closed from the moment it begins to go.
+    bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
 
     Ref<Sprite> Background_Blocking;
     /// Cuts the list off between the diamond bar and the close button.
@@ -63,6 +67,8 @@ private:
     /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
+    Routine GoAway(bool dimLingers);
+    Routine StepAside();
 
     Ref<MapTile> SelectedTile;
     std::vector<DecorationScreenOption> options;
@@ -71,6 +77,9 @@ private:
     float windowBottom = 0;
     /// The first row's height in the scroll.
     float firstRowY = 0;
+    PartsFade fade;
+    RoutineHandle leaving;
+    Ref<ButtonLock> lock;
 };
 
 } // namespace Island

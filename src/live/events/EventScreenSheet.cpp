@@ -86,6 +86,13 @@ void EventScreen::Show()
 {
     if (!ActiveEvent)
         return;
+    // Asked for again while it is up, as the new event's pop-up hands over to it, it stays where it is: sliding in
+    // anew and laying its list out again, it dropped and its tiers jumped.
+    if (dialog->IsActive() && !dialog->IsClosing()) {
+        UpdateTicketCount();
+        RefreshButtons();
+        return;
+    }
     const bool isFirstLook = !std::exchange(Shown, true) && playerSave->ActiveEventProgress == 0;
     EventTitleLabel->SetLocalisationTerm(EventDefinitions::GetActiveEventTitleLocaliseKey());
     Banner->SetSprite(BannerOf(*ActiveEvent));
@@ -190,7 +197,13 @@ void EventScreen::HandlePlayEventButton()
         return;
     if (!EventIsActive() || !HasTicket() || !LevelDefinitions::LoadEventLevel())
         return AnimationUtils::DownBounceSubtle(PlayButtonSprite);
+    if (Utils::gameUI->IsLoadingLevel())
+        return;
     Utils::soundManager->PlaySound(Sound::Click);
+    // The sheet slides away as the clouds close over the island, rather than vanish at once as the level's loading
+    // closes what is open: a sheet on its way out counts as closed there. The ticket is the level's only price, and
+    // it is there.
+    Hide(true);
     Utils::gameUI->NewGame();
     RefreshButtons();
 }

@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "progress/PlayerSave.h"
@@ -51,7 +52,7 @@ void SettingsScreen::Show(bool showResetProgress, bool fixZ)
     StopBringingInPanels();
     if (fixZ && languageZ != 0)
         Utils::SetWorldZ(LanguageScreen, languageZ);
-    HideSubScreens();
+    HideSubScreens(false);
     Page->SetActive(true);
     languageOnOpen = Localisation::Current().Name;
     RefreshInfoLabels();
@@ -85,7 +86,15 @@ void SettingsScreen::BringInPanels()
 {
     // They fade in, with the close button, rather than grow: grown or shrunk, the scroll's clip, which reaches the
     // screen's foot, would let what lies below it come into sight at once.
-    bringingIn = StartRoutine(FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page)));
+    bringingIn = StartRoutine(BringInOnceSkyCovers());
+}
+
+Routine SettingsScreen::BringInOnceSkyCovers()
+{
+    // While the panels wait for the sky at no size, nothing of the page shows, and nothing of it takes a press.
+    LeavingBlocker->SetActive(true);
+    co_await FadeInOnceSkyCovers(SettingsPanels, FadeOf(*Page));
+    LeavingBlocker->SetActive(false);
 }
 
 void SettingsScreen::StopBringingInPanels()
@@ -112,7 +121,7 @@ void SettingsScreen::Hide(bool animate)
 {
     if (Utils::ManualSocialLoginInProgress)
         return;
-    HideSubScreens();
+    HideSubScreens(animate);
     // Closed before it has come in, it fades away from where it stands.
     const float shownAs = pageShownAs;
     StopBringingInPanels();
@@ -143,21 +152,51 @@ Routine SettingsScreen::Leave(float shownAs)
     StopBringingInPanels();
 }
 
-void SettingsScreen::ShowSubScreen(Node& subScreen, bool show)
+bool SettingsScreen::IsOpen(const DialogPopup& subScreen)
 {
-    subScreen.SetActive(show);
+    return subScreen.IsActive() && !subScreen.IsClosing();
+}
+
+bool SettingsScreen::IsLanguageScreenActive() const
+{
+    return IsOpen(*LanguageScreen);
+}
+
+bool SettingsScreen::IsCreditsScreenActive() const
+{
+    return IsOpen(*CreditsScreen);
+}
+
+bool SettingsScreen::IsResetScreenActive() const
+{
+    return IsOpen(*ResetScreen);
+}
+
+void SettingsScreen::ShowSubScreen(DialogPopup& subScreen, bool show)
+{
+    if (show)
+        subScreen.Open(true);
+    else
+        subScreen.Close(true);
     SettingsScroll->SetLocked(show);
 }
 
-void SettingsScreen::HideSubScreens()
+void SettingsScreen::HideSubScreens(bool animate)
 {
-    for (const Ref<Node>& subScreen : {CreditsScreen, LanguageScreen, ResetScreen})
-        ShowSubScreen(*subScreen, false);
+    for (const Ref<DialogPopup>& subScreen : {CreditsScreen, LanguageScreen, ResetScreen})
+        if (IsOpen(*subScreen) || !animate)
+            subScreen->Close(animate);
+    SettingsScroll->SetLocked(false);
 }
 
 void SettingsScreen::ShowCreditsScreen(bool show)
 {
-    ShowSubScreen(*CreditsScreen, show);
+    // At once: on a tall screen the list, lengthened to fit it, jumps by a few units as its window grows in.
+    if (show)
+        CreditsScreen->Open(false);
+    else
+        CreditsScreen->Close(false);
+    SettingsScroll->SetLocked(show);
     if (show)
         CreditsScroll->Reset();
 }
@@ -174,6 +213,14 @@ void SettingsScreen::ShowLanguageScreen(bool show)
     if (show)
         SetSelectedLanguageButtonBasedOnCurrentLanguage();
     else if (!Page->ActiveSelf())
+        StartRoutine(CloseOnceLanguagesHaveGone());
+}
+
+Routine SettingsScreen::CloseOnceLanguagesHaveGone()
+{
+    while (LanguageScreen->IsActive() && LanguageScreen->IsClosing())
+        co_await NextFrame();
+    if (!Page->ActiveSelf() && !LanguageScreen->IsActive())
         SetActive(false);
 }
 
@@ -186,10 +233,10 @@ Routine SettingsScreen::ShowLanguageScreen(bool show, float delay)
 void SettingsScreen::ShowOnlyLanguageDialog(float newZ)
 {
     if (languageZ == 0)
-        languageZ = LanguageScreen->WorldPosition().z;
+        languageZ = LanguageScreen->Owner().WorldPosition().z;
     SetActive(true);
     Utils::SetWorldZ(LanguageScreen, newZ);
-    HideSubScreens();
+    HideSubScreens(false);
     ShowLanguageScreen(true);
     Page->SetActive(false);
 }

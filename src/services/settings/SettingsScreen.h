@@ -15,6 +15,7 @@ namespace Island {
 
 class OutlinedText;
 class CloudBackgroundScreen;
+class DialogPopup;
 class PageScroll;
 
 /// The page of options, with the credits, the list of languages and the question before a reset.
@@ -47,9 +48,10 @@ public:
 
     /// Not while its page shrinks away.
     bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
-    bool IsLanguageScreenActive() const { return LanguageScreen->ActiveSelf(); }
-    bool IsCreditsScreenActive() const { return CreditsScreen->ActiveSelf(); }
-    bool IsResetScreenActive() const { return ResetScreen->ActiveSelf(); }
+    /// Not while it shrinks away.
+    bool IsLanguageScreenActive() const;
+    bool IsCreditsScreenActive() const;
+    bool IsResetScreenActive() const;
 
     /// `fixZ` puts the list of languages back at its own depth, which ShowOnlyLanguageDialog takes it from.
     void Show(bool showResetProgress, bool fixZ);
@@ -110,20 +112,23 @@ public:
     Ref<OutlinedText> VersionLabel;
     Ref<OutlinedText> InstallIDLabel;
 
-    Ref<Node> CreditsScreen;
+    Ref<DialogPopup> CreditsScreen;
     Ref<PageScroll> CreditsScroll;
-    Ref<Node> LanguageScreen;
+    Ref<DialogPopup> LanguageScreen;
     std::vector<Ref<SlicedSprite>> LanguageButtons;
-    Ref<Node> ResetScreen;
-    /// Over the page while it shrinks away.
+    Ref<DialogPopup> ResetScreen;
+    /// Over the page while it waits to fade in, and while it fades away.
     Ref<Node> LeavingBlocker;
 
 protected:
     void Awake() override;
 
 private:
-    void ShowSubScreen(Node& subScreen, bool show);
-    void HideSubScreens();
+    static bool IsOpen(const DialogPopup& subScreen);
+    void ShowSubScreen(DialogPopup& subScreen, bool show);
+    void HideSubScreens(bool animate);
+    /// Once the list of languages, shown alone over the title, has shrunk away.
+    Routine CloseOnceLanguagesHaveGone();
     void RefreshInfoLabels();
     void SetUpScroll();
     void SetSelectedLanguageButtonBasedOnCurrentLanguage();
@@ -132,6 +137,7 @@ private:
     /// Takes the alphas of what `part` draws as they rest, for the fade to multiply by its value.
     std::function<void(float)> FadeOf(const Node& part);
     void BringInPanels();
+    Routine BringInOnceSkyCovers();
     /// Leaves the panels at their full size and every picture and word of the page at its own alpha.
     void StopBringingInPanels();
 

@@ -4,6 +4,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
@@ -33,8 +34,8 @@ bool SettingsScreen::ChangeLanguage(Button& languageButton)
     const Localisation::Language* known = Localisation::FindLanguage(language);
     if (!known || !Localisation::IsAvailable(*known)) {
         AnimationUtils::DownBounce(languageButton.Owner());
-        Utils::messageBox->ShowVerySmallMessage("Settings/MoreLanguages",
-                                                Page->ActiveSelf() ? 0 : LanguageScreen->WorldPosition().z - 0.5f);
+        Utils::messageBox->ShowVerySmallMessage(
+            "Settings/MoreLanguages", Page->ActiveSelf() ? 0 : LanguageScreen->Owner().WorldPosition().z - 0.5f);
         return false;
     }
     // Marked as the player's own, so that the first launch's default, which applies again on every start until the

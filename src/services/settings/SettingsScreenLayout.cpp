@@ -61,7 +61,7 @@ void BuildOptions(SettingsScreen& screen, Node& content)
                                               ui::Icon("icon_trophy", Term("Settings/Achievements")), kPairButton);
     const auto leaderboard = ui::TonedButton(panel, "Settings_ShowLeaderboards", {kPairX, -226}, ui::Tone::Purple,
                                              ui::Icon("icon_podium", Term("Settings/Leaderboard")), kPairButton);
-    ui::SharedSize(panel, {achievements->Text, leaderboard->Text});
+    ui::Twins(panel, {achievements, leaderboard}, 2 * kPairX - ui::kButtonGap);
 }
 
 void BuildSignIn(SettingsScreen& screen, Node& content)
@@ -165,19 +165,17 @@ void BuildPage(SettingsScreen& screen, const Ref<CloudBackgroundScreen>& clouds)
 // What opens over the page
 
 struct SubScreen {
-    Node& Root;
+    Ref<DialogPopup> Dialog;
     Node& Window;
     Ref<OutlinedText> Title;
 };
 
+/// A pop-up over the page, which opens and closes as every other does: its dim fades as its window grows or shrinks.
 SubScreen AddSubScreen(SettingsScreen& screen, std::string name, Vec2 size, const char* title)
 {
-    Node& root = screen.Owner().AddChild(std::move(name), {0, 0, -0.4f});
-    ui::Backdrop(root);
-    Node& window = ui::Panel(root, {0, 0}, size)->Owner();
+    auto [root, dialog, window] = ui::Popup(screen, std::move(name), size);
     const auto heading = ui::Title(window, Term(title));
-    root.SetActive(false);
-    return {root, window, heading};
+    return {dialog, window, heading};
 }
 
 void BuildLanguages(SettingsScreen& screen)
@@ -188,8 +186,8 @@ void BuildLanguages(SettingsScreen& screen)
         {"Portuguese", "Português"}, {"Italian", "Italiano"},     {"Russian", "Русский"},       {"Korean", "한국어"},
         {"Japanese", "日本語"},      {"Indonesian", "Indonesia"}, {"Vietnamese", "Tiếng Việt"},
     };
-    auto [root, window, title] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
-    screen.LanguageScreen = root;
+    auto [dialog, window, title] = AddSubScreen(screen, "LanguageScreen", {kPanelWidth, 570}, "Settings/Language");
+    screen.LanguageScreen = dialog;
     ui::CloseButton(window, "Settings_CloseLanguages");
     ui::SameSize& names = *window.Add<ui::SameSize>();
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
@@ -257,9 +255,9 @@ void BuildCredits(SettingsScreen& screen)
         {"Settings/CreditsTools", "librsvg, abcMIDI\nFluidSynth, SoX, GoogleTest"},
     };
     constexpr float kHalfView = CreditsFitScreen::kHalfView;
-    auto [root, window, title] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
-    screen.CreditsScreen = root;
-    const auto fit = root.Add<CreditsFitScreen>();
+    auto [dialog, window, title] = AddSubScreen(screen, "CreditsScreen", {kPanelWidth, 690}, "Settings/Credits");
+    screen.CreditsScreen = dialog;
+    const auto fit = dialog->Owner().Add<CreditsFitScreen>();
     fit->Window = window.Get<SlicedSprite>();
     fit->OnTopEdge = {ui::CloseButton(window, "Settings_CloseCredits")->Owner(), *title->Owner().Parent()};
 
@@ -283,14 +281,16 @@ void BuildCredits(SettingsScreen& screen)
 
 void BuildResetQuestion(SettingsScreen& screen)
 {
-    auto [root, window, title] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
-    screen.ResetScreen = root;
+    auto [dialog, window, title] = AddSubScreen(screen, "ResetScreen", {460, 470}, "Settings/ResetTitle");
+    screen.ResetScreen = dialog;
     ui::Bob(ui::Picture(window, {0, 122}, "icon_warning_lg"));
     ui::Label(window, {0, -20}, ui::kBody.Box(400, 160), Term("Settings/ResetDescription"));
-    const auto yes = ui::RedButton(window, "Reset_YesButton", {-102, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
+    constexpr float kAnswerX = 102;
+    const auto yes =
+        ui::RedButton(window, "Reset_YesButton", {-kAnswerX, -164}, Term("Settings/ResetYes"), ui::kHalfButton);
     const auto no =
-        ui::GreenButton(window, "Reset_CancelButton", {102, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
-    ui::SharedSize(window, {yes->Text, no->Text});
+        ui::GreenButton(window, "Reset_CancelButton", {kAnswerX, -164}, Term("Settings/ResetCancel"), ui::kHalfButton);
+    ui::Twins(window, {yes, no}, 2 * kAnswerX - ui::kButtonGap);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
+#include "engine/render/Drawable.h"
 #include "engine/text/Localisation.h"
+#include "foundation/animation/LeanFade.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
 #include "services/standins/ServiceScreens.h"
@@ -30,13 +32,19 @@ protected:
         Utils::SetLocalX(Boat, std::lerp(-120.0f, 60.0f, share));
         Progress->SetValue(share);
         Progress->SetActive(!*Ended);
-        CollectButton->SetActive(*Ended);
+        // The button fades in as the film ends, rather than stand there at once.
+        if (*Ended && !CollectButton->ActiveSelf()) {
+            CollectButton->SetActive(true);
+            for (const Ref<Drawable>& part : CollectButton->GetAllInChildren<Drawable>())
+                LeanFade::Fade(part, 0, part->Alpha(), kButtonFadeSeconds);
+        }
         Caption->SetText(*Ended ? Localisation::Get("StandIn/VideoDone")
                                 : Localisation::Get("StandIn/VideoWait", std::ceil(kSeconds - _watched)));
     }
 
 private:
     static constexpr float kSeconds = 5;
+    static constexpr float kButtonFadeSeconds = 0.25f;
     float _watched = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/display/Stage.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/Dialogs.h"
 
 namespace Island {
 namespace {
@@ -28,6 +29,9 @@ void StandInScreen::Open(std::string name, Vec2 size, std::string_view titleTerm
         ui::Label(window, {0, 38 - size.y / 2}, ui::kNote.Size(165).Box(size.x - 50, 40), Term("StandIn/Notice"));
         current = top.Add<StandInScreen>();
         current->Window = window;
+        current->Dialog = dialog;
+        // It is answered as it begins to close: what lies behind takes a tap at once, while it shrinks away.
+        dialog->PassesTapsAsItCloses = true;
         fill(*current);
         return dialog;
     })->Open(true);
@@ -57,8 +61,23 @@ void StandInScreen::GoBack()
 
 void StandInScreen::Close(std::function<void()> answer)
 {
-    Owner().Destroy();
+    // Answered once: a second press, or the back key, while it shrinks away asks nothing more.
+    if (_closing)
+        return;
+    _closing = true;
+    if (current.Get() == this)
+        current = {};
+    Dialog->Close(true);
+    StartRoutine(DestroyOnceGone());
     answer();
+}
+
+Routine StandInScreen::DestroyOnceGone()
+{
+    // Its dim thins with the shrinking window rather than vanish at once.
+    co_await RealSeconds(DialogPopup::kShrinkSeconds);
+    co_await NextFrame();
+    Owner().Destroy();
 }
 
 } // namespace Island

@@ -8,8 +8,10 @@ class Button;
 
 namespace Island {
 
+class DialogPopup;
+
 /// A window of a local service, where the real service would show its own. It lies over everything in either scene,
-/// apart from the hub and its dispatcher, and is destroyed as it closes.
+/// apart from the hub and its dispatcher, and shrinks away as it closes, to be destroyed once it has gone.
 class StandInScreen : public Component {
 public:
     /// Opens a window of that size, with a title and the notice that it is a stand-in, and has `fill` build the rest.
@@ -25,11 +27,14 @@ public:
     void GoBack();
 
     Ref<Node> Window;
+    Ref<DialogPopup> Dialog;
 
 private:
     void Close(std::function<void()> answer);
+    Routine DestroyOnceGone();
 
     std::function<void()> _dismissed;
+    bool _closing = false;
 };
 
 /// Gives the local services their screens.

@@ -89,6 +89,8 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
     hub.Menu_BuyDiamondsButton = diamonds.Button;
     hub.Menu_BuyDiamondsButton_PlusSprite = diamonds.Plus;
     hub.DiamondLabel_Menu = diamonds.Label;
+    // Side by side in one row, a balance too long for its pill shrinks the lives' words with it.
+    ui::SharedSize(bar, {bars.LifeTimerLabel, diamonds.Label});
 
     ui::RoundButton(bars.MenuUpperRight, "Menu_SettingsButton", {-42, kBalanceY}, "icon_cog", ui::Tone::Blue, 56);
     // Below where a running event's widget hangs, which spans the screen's width on narrow screens.

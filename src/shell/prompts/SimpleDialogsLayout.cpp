@@ -68,7 +68,8 @@ void BuildQuitAppScreen(Game_UI& hub, Node& parent)
         ui::RedButton(window, "QuitApp_QuitButton", {-Prompt::kPairX, kButtonY}, Term("Prompt/Quit"), ui::kHalfButton);
     const auto stay = ui::GreenButton(window, "QuitApp_CancelButton", {Prompt::kPairX, kButtonY}, Term("Prompt/Stay"),
                                       ui::kHalfButton);
-    ui::SharedSize(window, {quit->Text, stay->Text});
+    // Words too long for the pair widen both alike, towards each other, before they shrink.
+    ui::Twins(window, {quit, stay}, 2 * Prompt::kPairX - ui::kButtonGap);
 }
 
 } // namespace Island

@@ -1,5 +1,6 @@
 #include "shell/tutorial/TutorialBuildingBubble.h"
 
+#include "engine/input/Button.h"
 #include "engine/render/SlicedSprite.h"
 #include "foundation/Utils.h"
 #include "foundation/ui/Kit.h"
@@ -20,6 +21,9 @@ constexpr float kNameBelowPicture = 62;
 /// The pictures stand on their base, which sits in the frame with room for the name below.
 constexpr float kPictureY = -38;
 constexpr float kPressedScale = 0.97f;
+/// It fades in and out as the guide's word bubbles do.
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kFadeOutSeconds = 0.2f;
 
 /// Heights from the bubble's foot, which stays where it is as the bubble grows upwards.
 struct Shape {
@@ -104,8 +108,25 @@ std::vector<TutorialBuildingBubble::TileDetail> TutorialBuildingBubble::Offered(
 
 void TutorialBuildingBubble::Show()
 {
+    StopAllRoutines();
+    Lock(false);
     SetActive(true);
     AimTail();
+    // It fades in where it stands, rather than stand there at once: its options take a tap where they rest from the
+    // first frame.
+    fade.Start(Owner(), {Owner()}, 0, 1, kFadeInSeconds);
+}
+
+bool TutorialBuildingBubble::IsLeaving() const
+{
+    return _lock && _lock->IsEnabled();
+}
+
+void TutorialBuildingBubble::Lock(bool locked)
+{
+    if (!_lock)
+        _lock = Owner().Add<ButtonLock>();
+    _lock->SetEnabled(locked);
 }
 
 void TutorialBuildingBubble::AimTail()
@@ -122,16 +143,22 @@ void TutorialBuildingBubble::AimTail()
 void TutorialBuildingBubble::Hide(bool animate)
 {
     if (animate && Owner().ActiveInHierarchy()) {
-        StartRoutine(HideNextFrame());
+        StopAllRoutines();
+        StartRoutine(FadeOut());
         return;
     }
+    StopAllRoutines();
+    fade.End();
     IsSetup = false;
     SetActive(false);
 }
 
-Routine TutorialBuildingBubble::HideNextFrame()
+Routine TutorialBuildingBubble::FadeOut()
 {
-    co_await Seconds(0);
+    // Its choice is made or gone: no option takes a second press while it fades away, from as far as it had come in.
+    Lock(true);
+    fade.Start(Owner(), {Owner()}, fade.ShownAs(), 0, kFadeOutSeconds);
+    co_await Seconds(kFadeOutSeconds);
     Hide(false);
 }
 

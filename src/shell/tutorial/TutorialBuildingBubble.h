@@ -1,11 +1,13 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/animation/PartsFade.h"
 #include "island_catalogue/TileDetail.h"
 
 #include <array>
 
 namespace Engine {
+class ButtonLock;
 class SlicedSprite;
 class Sprite;
 } // namespace Engine
@@ -19,7 +21,9 @@ class TutorialBuildingBubble : public Component {
 public:
     using TileDetail = HomeIslandDefinitions::TileDetail;
 
-    bool IsActive() const { return ActiveSelf(); }
+    /// Not while it shrinks away: its choice is made or gone.
+    bool IsActive() const { return ActiveSelf() && !IsLeaving(); }
+    bool IsLeaving() const;
     bool IsActiveOrSetup() const { return IsSetup || IsActive(); }
     float Height() const;
     /// Copies the site's options once: a site that offers a second chance draws new ones each time it is asked.
@@ -61,7 +65,11 @@ private:
     friend Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent);
 
     void Layout(bool fourOptions, bool withWords);
-    Routine HideNextFrame();
+    Routine FadeOut();
+    void Lock(bool locked);
+
+    Ref<ButtonLock> _lock;
+    PartsFade fade;
 };
 
 Ref<TutorialBuildingBubble> BuildTutorialBuildingBubble(Node& parent);

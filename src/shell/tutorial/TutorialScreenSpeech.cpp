@@ -370,7 +370,7 @@ bool TutorialScreen::HideAllBubbles(bool animate)
         bubble->Hide(animate && bubble->IsActive());
     }
     if (BuildingBubble->IsActiveOrSetup())
-        BuildingBubble->Hide(BuildingBubble->IsActive());
+        BuildingBubble->Hide(BuildingBubble->ActiveSelf());
     if (UnlockScreen->IsActive()) {
         wasShowing = true;
         UnlockScreen->Hide();

@@ -19,6 +19,8 @@ constexpr const char* kPictures = "SC_Missions";
 constexpr int kMostVariations = 6;
 /// Leaves room on a card for the tallest hat.
 constexpr float kFigureScale = 0.72f;
+/// The "new" tag on a card's corner, at its widest.
+constexpr float kWidestNewTag = 100;
 
 } // namespace
 
@@ -34,7 +36,8 @@ Ref<VIPCard> BuildVIPCard(Node& parent)
     card->Silhouette = ui::Picture(figure, {0, 0}, "");
     card->VIPNameLabel = ui::Label(root, {0, -73}, ui::kSmallOutlined.Spacing(0.85f).Box(128, 40));
 
-    const auto tag = ui::Badge(root, {-40, 90}, Term("VIP/New"), ui::Tone::Red, 72);
+    // A longer word widens the tag towards the card's middle rather than shrink on it.
+    const auto tag = ui::Badge(root, {-40, 90}, Term("VIP/New"), ui::Tone::Red, 72, kWidestNewTag);
     tag.Background->Owner().SetLocalRotation(10);
     card->NewLabel = tag.Background->Owner();
     return card;

@@ -17,6 +17,8 @@ constexpr float kGridTop = kTabY - 82;
 constexpr float kRowPitch = 72;
 constexpr Vec2 kPairButton{226, 62};
 constexpr float kPairX = 117;
+/// As wide as a pair of buttons and the room between them.
+constexpr Vec2 kRowButton{2 * kPairX + kPairButton.x, kPairButton.y};
 constexpr Vec2 kTripleButton{152, 62};
 constexpr float kTripleX = 158;
 /// A name too long for one line of a button takes two.
@@ -34,21 +36,27 @@ struct PageSpec {
     const char* TabTerm;
 };
 
-/// Lays the entries out in rows from `top` down, two or three to a row.
+/// Lays the entries out in rows from `top` down, two or three to a row, their names at one size. A last row of a
+/// pair that holds one button gives it the row's whole width.
 void AddGrid(Node& page, float top, std::span<const Entry> entries, int columns)
 {
     const bool three = columns == 3;
+    ui::SameSize& captions = *page.Add<ui::SameSize>();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i % columns);
-        const float x = three ? (column - 1) * kTripleX : (column == 0 ? -kPairX : kPairX);
+        const bool alone = !three && column == 0 && i + 1 == entries.size();
+        const float x = three ? (column - 1) * kTripleX : (alone ? 0 : (column == 0 ? -kPairX : kPairX));
         const std::size_t row = i / columns;
         const float y = top - kRowPitch * static_cast<float>(row);
-        const auto view = ui::TonedButton(page, entries[i].Name, {x, y}, entries[i].Colour, Term(entries[i].Term),
-                                          three ? kTripleButton : kPairButton);
+        const Vec2 size = three ? kTripleButton : (alone ? kRowButton : kPairButton);
+        const auto view =
+            ui::TonedButton(page, entries[i].Name, {x, y}, entries[i].Colour, Term(entries[i].Term), size);
         TextStyle caption = view->Text->ParentText->Style();
         caption.Box.y = kCaptionHeight;
         caption.Wrap = true;
         view->Text->ParentText->SetStyle(caption);
+        if (!alone)
+            captions.Add(view->Text);
     }
 }
 
@@ -68,11 +76,13 @@ Frame AddFrame(Node& parent, std::string name, const char* title, const char* cl
     ui::CloseButton(window, closeButton);
 
     Frame frame{dialog, menu, {}};
+    ui::SameSize& tabNames = *window.Add<ui::SameSize>();
     const float firstX = -kTabPitch * static_cast<float>(pages.size() - 1) / 2;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto tab =
             ui::BlueButton(window, fmt::format("{}{}", TestMenuDialog::kTabPrefix, pages[i].TabName),
                            {firstX + kTabPitch * static_cast<float>(i), kTabY}, Term(pages[i].TabTerm), kTab);
+        tabNames.Add(tab->Text);
         Node& page = ui::Group(window, fmt::format("Page_{}", pages[i].TabName));
         menu->Tabs.push_back({tab, page});
         frame.Pages.emplace_back(page);
@@ -89,22 +99,25 @@ float AddLevelPicker(TestMenuDialog& menu, Node& page)
     constexpr std::pair<int, const char*> kSteps[] = {
         {-10, "Tester/Minus10"}, {-1, "Tester/Minus1"}, {1, "Tester/Plus1"}, {10, "Tester/Plus10"}};
     constexpr float kStepX[] = {-196, -122, 122, 196};
+    ui::SameSize& stepNames = *page.Add<ui::SameSize>();
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
         const auto [by, term] = kSteps[i];
         const auto step = ui::BlueButton(page, fmt::format("{}{}", TestMenuDialog::kStepPrefix, by),
                                          {kStepX[i], kPickerY}, Term(term), {66, 56});
+        stepNames.Add(step->Text);
         menu.Steps.push_back({step->Button, by});
     }
     ui::Label(page, {0, kPickerY + 18}, ui::kNote.Width(140), Term("Tester/Level"));
     menu.LevelLabel = ui::Label(page, {0, kPickerY - 10}, ui::kHeading.Size(300).Width(140));
 
     constexpr float kPlayY = kPickerY - 82;
-    menu.PlayButton = ui::GreenButton(page, "TestLevel_1", {-kPairX, kPlayY},
-                                      ui::Icon("icon_play", Term("Tester/PlayLevel")), kPairButton)
-                          ->Owner();
-    menu.PlayWithVIPButton = ui::YellowButton(page, "TestLevel_1_VIP", {kPairX, kPlayY},
-                                              ui::Icon("icon_star", Term("Tester/PlayWithVIP")), kPairButton)
-                                 ->Owner();
+    const auto play = ui::GreenButton(page, "TestLevel_1", {-kPairX, kPlayY},
+                                      ui::Icon("icon_play", Term("Tester/PlayLevel")), kPairButton);
+    const auto withVIP = ui::YellowButton(page, "TestLevel_1_VIP", {kPairX, kPlayY},
+                                          ui::Icon("icon_star", Term("Tester/PlayWithVIP")), kPairButton);
+    ui::SharedSize(page, {play->Text, withVIP->Text});
+    menu.PlayButton = play->Owner();
+    menu.PlayWithVIPButton = withVIP->Owner();
     ui::Divider(page, {0, kPlayY - 46}, kWindow.x - 48);
     return kPlayY - 92;
 }
