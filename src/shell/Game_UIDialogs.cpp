@@ -206,10 +206,11 @@ void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
     NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
                                                            : "Shop/NotEnoughDiamonds");
     NotEnoughDiamondsDialog->Open(true);
-    // The pop-up that asked shrinks away under the dialog that grows over it, rather than vanish.
     for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
-        if (popup->IsActive())
-            Tween::Scale(popup->Window, 0, DialogPopup::kShrinkSeconds).Ease(Ease::InQuad);
+        if (popup->IsActive()) {
+            Tween::Cancel(*popup->Window);
+            popup->Window->SetLocalScale(0);
+        }
     }
     if (isContinue) {
         Node& giveUp = GiveUpUnderMoreDiamonds(*this);
@@ -222,7 +223,7 @@ void Game_UI::CloseNotEnoughDiamondsDialog()
 {
     NotEnoughDiamondsDialog->Close(true);
     for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
-        if (popup->IsActive() && popup->Window->LocalScale().x < 1)
+        if (popup->IsActive() && popup->Window->LocalScale().x == 0)
             Tween::Scale(popup->Window, 1, kStepBackSeconds).Ease(Ease::OutBack);
     }
     if (Node& giveUp = GiveUpUnderMoreDiamonds(*this); giveUp.LocalScale().x == 0)

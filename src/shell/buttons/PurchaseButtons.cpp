@@ -48,7 +48,7 @@ void OfferLives(Game_UI& hub)
 
 void CloseLives(Game_UI& hub)
 {
-    hub.BuyLivesScreen->Show(false, false, true);
+    hub.BuyLivesScreen->HideForShop();
 }
 
 void OfferLuxuryBoat(Game_UI& hub)
@@ -132,7 +132,7 @@ void GetMoreDiamonds(Game_UI& hub)
     const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
     hub.CloseNotEnoughDiamondsDialog();
     // What asked for the diamonds goes away as the shop comes in, rather than vanish in front of the closing sky.
-    hub.BuyLivesScreen->Show(false, false, true);
+    hub.BuyLivesScreen->HideForShop();
     hub.BuyPowerUpScreen->Hide(false, false);
 
     if (hub.BuildingSelectScreen->IsActive())
