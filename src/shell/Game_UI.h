@@ -376,6 +376,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    Routine FollowShopAway(GameScreen launcher, bool reopensEvent);
+    void ComeBackFromShop(GameScreen launcher, bool reopensEvent);
+    /// The end of a level waits behind the clouds while the shop is open over it.
+    void PlaceEndScreens(bool behindShop);
     /// Credits at once what an open level's end is still counting up; says whether one was open.
     bool SettleTheTally();
     void Utils_SaveFileLoaded();

@@ -141,17 +141,43 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
                                                       1, true);
         }
     } else {
-        ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
-        if (std::exchange(EventScreen->ReopensAfterShop, false))
-            EventScreen->Show();
+        const GameScreen launcher = std::exchange(screenThatLaunchedShop, GameScreen::None);
+        const bool reopensEvent = std::exchange(EventScreen->ReopensAfterShop, false);
         if (animate)
-            MoveClouds(CloudsWithoutShop(*this));
+            StartRoutine(FollowShopAway(launcher, reopensEvent));
+        else
+            ComeBackFromShop(launcher, reopensEvent);
     }
 
-    for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
-        Utils::SetLocalZ(screen, show ? Depth::kBehindClouds : Depth::kPages);
+    if (show)
+        PlaceEndScreens(true);
+    ShopScreen->Show(show, page, ingame, animate);
+}
 
-    ShopScreen->Show(show, page, ingame);
+void Game_UI::ComeBackFromShop(GameScreen launcher, bool reopensEvent)
+{
+    PlaceEndScreens(false);
+    ReopenAfterShop(*this, launcher);
+    if (reopensEvent)
+        EventScreen->Show();
+}
+
+void Game_UI::PlaceEndScreens(bool behindShop)
+{
+    for (const NodeArg screen : {NodeArg(ContinueScreen), NodeArg(GameOverScreen)})
+        Utils::SetLocalZ(screen, behindShop ? Depth::kBehindClouds : Depth::kPages);
+}
+
+Routine Game_UI::FollowShopAway(GameScreen launcher, bool reopensEvent)
+{
+    // The page fades away on the closed sky, before the sky clears and what it had covered comes back: the island, the
+    // end of a level that waits behind it, or the screen that it was opened from, which would otherwise stand under
+    // the shop's title bar while it is still there.
+    co_await Seconds(ShopScreen::kPageLeaveSeconds);
+    if (ShopIsOpen(*this))
+        co_return;
+    ComeBackFromShop(launcher, reopensEvent);
+    MoveClouds(CloudsWithoutShop(*this));
 }
 
 void Game_UI::HideScreenThatCanShowTheShop()

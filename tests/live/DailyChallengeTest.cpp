@@ -106,13 +106,15 @@ TEST(DailyChallenge, PaysEachMilestoneOnce)
     EXPECT_TRUE(Utils::playerSave->IsIslandTileDetailUnlocked(HomeIslandDefinitions::TileDetail::GnomeFishingRod));
 }
 
-// Back on the calendar after the win that completes a day and a week: what the day says and its count agree in every
-// frame, its bar reaches the end before the week's prize is celebrated, and the prize is ticked only once it is paid.
+// Back on the calendar after the win that completes a day and a week: what the day says, its count and its bar agree in
+// every frame, its bar reaches the end before the week's prize is celebrated, and the prize is ticked only once it is
+// paid.
 TEST(DailyChallenge, ADayIsCompleteOnlyOnceItsCountSaysSoAndItsPrizeIsTickedOncePaid)
 {
     DailyChallengeScreen& screen = OpenCalendar();
     screen.Hide(false, false);
     SetToday(2026, 3, 7);
+    Testing::StepSeconds(1.1f); // it has seen the day change before it opens again
     CompleteDays(DateTime::Now(), 1, 6);
     for (int level = 0; level < 2; ++level)
         ProgressOf(DateTime::Now()).RecordLevelComplete(7, level);
@@ -123,10 +125,19 @@ TEST(DailyChallenge, ADayIsCompleteOnlyOnceItsCountSaysSoAndItsPrizeIsTickedOnce
 
     constexpr int kNever = 1'000;
     int counted = kNever, darkened = kNever, paid = kNever, ticked = kNever;
+    const Sprite& bar = *screen.DayBar->ProgressBarSprite;
+    // Of the bar's three steps, drawn: the count never lags a bar that is whole to the eye, nor runs ahead of one
+    // that is plainly short.
+    const auto barShows = [&bar](float share) {
+        return bar.Owner().ActiveInHierarchy() && bar.SpriteName() == "levels_progressbar_3" &&
+               bar.ClipPart().Size().x >= share;
+    };
     for (int frame = 0; frame < 360; ++frame) {
         const bool saysThree = screen.ProgressBarCountLabel->GetText() == "3 / 3";
         const bool saysComplete = screen.DayCompleteParent->ActiveInHierarchy() || screen.dailyDateButtons[6]->Complete;
         EXPECT_EQ(saysComplete, saysThree) << "frame " << frame;
+        EXPECT_TRUE(saysThree || !barShows(0.995f)) << "a whole bar at frame " << frame;
+        EXPECT_TRUE(!saysThree || barShows(0.95f)) << "a short bar at frame " << frame;
         const auto mark = [frame](int& at, bool now) { at = now ? std::min(at, frame) : at; };
         mark(counted, saysThree);
         mark(darkened, darkening.Owner().ActiveInHierarchy());

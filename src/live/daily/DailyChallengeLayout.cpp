@@ -109,12 +109,15 @@ void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)
 
     constexpr float kY = -792;
     constexpr Vec2 kHalf{226, 76};
+    constexpr float kHalfX = 120;
     const Term play("Label/Play");
     screen.Daily_PlayButton_Free = ui::GreenButton(window, "Daily_PlayButton_Free", {0, kY},
                                                    ui::Icon("icon_play", Term("Daily/PlayFree")), ui::kWideButton);
     screen.Daily_PlayButton_Free->Button->PressedScale = 0.98f;
-    screen.Daily_PlayButton_VideoAd = ui::VideoButton(window, "Daily_PlayButton_VideoAd", {-120, kY}, play, kHalf);
-    screen.Daily_PlayButton_Diamonds = ui::GreenButton(window, "Daily_PlayButton_Diamonds", {120, kY},
+    // Long words widen it, as far as the two buttons that take its place reach, before they shrink.
+    ui::Twins(window, {screen.Daily_PlayButton_Free}, 2 * kHalfX + kHalf.x);
+    screen.Daily_PlayButton_VideoAd = ui::VideoButton(window, "Daily_PlayButton_VideoAd", {-kHalfX, kY}, play, kHalf);
+    screen.Daily_PlayButton_Diamonds = ui::GreenButton(window, "Daily_PlayButton_Diamonds", {kHalfX, kY},
                                                        ui::Price(Utils::DAILY_CHALLENGE_COST, play), kHalf);
     screen.DayCompleteParent =
         ui::Ribbon(window, {0, kY}, 400, Term("Daily/DayComplete"), ui::Tone::Green).Background->Owner();

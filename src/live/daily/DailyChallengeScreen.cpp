@@ -13,6 +13,7 @@
 #include "progress/SaveUtils.h"
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
+#include "shell/Depth.h"
 #include "shell/Game_UI.h"
 #include "shop/offers/Offers.h"
 
@@ -51,6 +52,7 @@ bool HasDateToCelebrate()
 
 void DailyChallengeScreen::Awake()
 {
+    restingZ = Owner().LocalPosition().z;
     const auto onClick = [this](Button& button, auto action) {
         button.Clicked.Subscribe(this, [action](Button&) { action(); });
     };
@@ -61,7 +63,7 @@ void DailyChallengeScreen::Awake()
     onClick(*Daily_PlayButton_VideoAd->Button,
             [this] { PlayDailyChallenge_VideoAd(false, *Daily_PlayButton_VideoAd->Button); });
     for (const Ref<DailyDateButton>& day : dailyDateButtons)
-        onClick(*day->Button, [this, day] { SetSelectedDate(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
+        onClick(*day->Button, [this, day] { SelectDay(FirstOfMonth(SelectedDate).AddDays(day->Date - 1)); });
     Utils::TimerSecondsChanged.Subscribe(this, &DailyChallengeScreen::FollowTheDay);
 }
 
@@ -121,6 +123,7 @@ void DailyChallengeScreen::Show(bool openSlower, bool skipRefresh)
     if (!IsUnlocked())
         return;
     DailyChallengeNotificationBadge->SetActive(false);
+    Utils::SetLocalZ(Owner(), restingZ);
     AllowNewOffersOnClose = false;
     slowAnimations = openSlower;
     // The room that the content leaves goes, in thirds, above the month, above the day and below the buttons, as
@@ -172,10 +175,7 @@ Routine DailyChallengeScreen::SaveAfterAnimations()
 
 void DailyChallengeScreen::Hide(bool animate, bool allowNewOffersOnClose)
 {
-    // A day played by video starts only once the video has been watched; left before it opens, it is not shown.
-    if (Utils::videoAds)
-        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Challenge);
-    dialog->Close(animate);
+    CloseSheet(animate);
     if (!animate)
         return;
     if (Utils::gameUI->EventScreen->NeedToShowNewEventScreen()) {
@@ -186,9 +186,24 @@ void DailyChallengeScreen::Hide(bool animate, bool allowNewOffersOnClose)
         Utils::worldScreen->ShowTraderOfferAfterDialogClose();
 }
 
+void DailyChallengeScreen::HideForShop()
+{
+    // It slides away behind the sky that closes for the shop, and under the shop's title bar that slides in.
+    Utils::SetWorldZ(Owner(), Depth::kBehindClouds);
+    CloseSheet(true);
+}
+
+void DailyChallengeScreen::CloseSheet(bool animate)
+{
+    // A day played by video starts only once the video has been watched; left before it opens, it is not shown.
+    if (Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Challenge);
+    dialog->Close(animate);
+}
+
 void DailyChallengeScreen::StepMonth(int months)
 {
-    SetSelectedDate(FindNextAvailableDate(SelectedDate.AddMonths(months), Search::ThatMonthOnly));
+    SelectDay(FindNextAvailableDate(SelectedDate.AddMonths(months), Search::ThatMonthOnly));
 }
 
 } // namespace Island

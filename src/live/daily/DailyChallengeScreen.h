@@ -42,6 +42,8 @@ public:
     /// With `skipRefresh` it comes back as it was left.
     void Show(bool openSlower, bool skipRefresh);
     void Hide(bool animate, bool allowNewOffersOnClose);
+    /// Slides away under the shop that opens for it, and that brings it back: without what closing it leads to.
+    void HideForShop();
 
     /// Shows or hides the menu's button and its badge.
     void RefreshChallenges();
@@ -98,11 +100,15 @@ private:
     Routine SparkleOnDay(int day, float delay);
     Routine SaveAfterAnimations();
     void StepMonth(int months);
+    void CloseSheet(bool animate);
 
     void SetSelectedDate(DateTime date, DayBarChange change = DayBarChange::AtOnce);
     void UpdateCalendar(DayBarChange change);
     void UpdateDays();
     void UpdatePlayButtons();
+    void ShowFootPart(Node& part, Button* button, bool shown);
+    /// As the player chooses it, the day's foot changes by a swap rather than at once.
+    void SelectDay(DateTime date);
     void SetProgressBarSprite(int progress, DayBarChange change);
     Routine FillAndHighlightDayBar(int progress);
     Routine HighlightPlayButton();
@@ -123,11 +129,16 @@ private:
     /// The local day that the calendar and the menu's button were drawn for.
     DateTime shownDay = DateTime::Today();
     bool AllowNewOffersOnClose = false;
+    /// Its local z among the dialogs, which it leaves only to slide away behind the shop's sky.
+    float restingZ = 0;
     bool slowAnimations = false;
+    /// The fill and its count; the bar's own fill within it.
     RoutineHandle dayBarFill;
+    RoutineHandle dayBarStep;
     RoutineHandle dayBarHighlight;
     /// While the selected day's bar fills to complete, the day is drawn as it was before.
     bool holdDayComplete = false;
+    bool footSwaps = false;
     /// Milestones paid and not yet shown as claimed: their prize shows until it has been celebrated.
     std::array<bool, 4> celebrating{};
 };

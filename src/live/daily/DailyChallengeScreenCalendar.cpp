@@ -21,6 +21,8 @@ using namespace DailyCalendar;
 constexpr int kColumns = 7;
 constexpr int kLevelsPerDay = MonthlyLevelListDefinition::LevelsPerDay;
 constexpr float kRibbonGrowSeconds = 0.25f;
+constexpr float kFootShrinkSeconds = 0.1f;
+constexpr float kFootGrowSeconds = 0.2f;
 
 /// Monday is 0.
 int ColumnOf(DateTime date)
@@ -95,10 +97,10 @@ void DailyChallengeScreen::UpdatePlayButtons()
     const bool isFree = !isComplete && SelectedDate == DateTime::Today() &&
                         ProgressOf(SelectedDate).GetTotalAttemptsForCurrentLevel(SelectedDate.Day()) == 0;
     // A day whose bar is still filling shows neither its buttons, as it has nothing left to play, nor its end.
-    DayCompleteParent->SetActive(isComplete && !holdDayComplete);
-    Daily_PlayButton_Free->SetActive(isFree);
-    Daily_PlayButton_VideoAd->SetActive(!isComplete && !isFree);
-    Daily_PlayButton_Diamonds->SetActive(!isComplete && !isFree);
+    ShowFootPart(*DayCompleteParent, nullptr, isComplete && !holdDayComplete);
+    ShowFootPart(Daily_PlayButton_Free->Owner(), Daily_PlayButton_Free->Button.Get(), isFree);
+    ShowFootPart(Daily_PlayButton_VideoAd->Owner(), Daily_PlayButton_VideoAd->Button.Get(), !isComplete && !isFree);
+    ShowFootPart(Daily_PlayButton_Diamonds->Owner(), Daily_PlayButton_Diamonds->Button.Get(), !isComplete && !isFree);
 
     const bool hasVideo = Utils::videoAds->IsRewardedVideoAvailable();
     Daily_PlayButton_VideoAd->SetOn(hasVideo);
@@ -106,9 +108,46 @@ void DailyChallengeScreen::UpdatePlayButtons()
     Daily_PlayButton_VideoAd->Button->PressedScale = hasVideo ? 0.98f : 1;
 }
 
+void DailyChallengeScreen::ShowFootPart(Node& part, Button* button, bool shown)
+{
+    // What goes takes no press, so that a tap meant for it does not play the newly chosen day.
+    if (button)
+        button->SetEnabled(shown);
+    if (!footSwaps) {
+        Tween::Cancel(part);
+        part.SetLocalScale(1);
+        part.SetActive(shown);
+        return;
+    }
+    // Chosen by the player, a day's foot changes as the one part shrinks away and the other grows in its place,
+    // without overshoot, as the two halves stand close.
+    const bool shrinking = part.ActiveSelf() && part.LocalScale().x < 1;
+    if (shown == part.ActiveSelf() && !shrinking)
+        return;
+    Tween::Cancel(part);
+    if (shown) {
+        part.SetActive(true);
+        part.SetLocalScale(0);
+        Tween::Scale(part, 1, kFootGrowSeconds).Ease(Ease::OutQuad).Delay(kFootShrinkSeconds);
+    } else {
+        Tween::Scale(part, 0, kFootShrinkSeconds).Ease(Ease::InQuad).OnComplete([gone = Ref<Node>(part)] {
+            if (gone)
+                gone->SetActive(false);
+        });
+    }
+}
+
+void DailyChallengeScreen::SelectDay(DateTime date)
+{
+    footSwaps = true;
+    SetSelectedDate(date);
+    footSwaps = false;
+}
+
 void DailyChallengeScreen::SetProgressBarSprite(int progress, DayBarChange change)
 {
     dayBarFill.Stop();
+    dayBarStep.Stop();
     dayBarHighlight.Stop();
     if (progress >= kLevelsPerDay)
         Utils::playerSave->SeenDailyChallengeDayComplete = true;
@@ -126,13 +165,16 @@ Routine DailyChallengeScreen::FillAndHighlightDayBar(int progress)
     const bool isLearning = !Utils::playerSave->SeenDailyChallengeDayComplete;
     const auto pace = isLearning ? DailyProgressBar::Pace::Slow : DailyProgressBar::Pace::Brisk;
     co_await Seconds((slowAnimations ? 0.75f : 0.5f) + (isLearning ? 0.5f : 0));
-    co_await DayBar->FillStep(progress, pace);
-
-    co_await Seconds(0.3f);
+    // The count turns as the bar comes to look full, not a moment after it has stopped: a whole bar never reads one
+    // short of the day's levels, nor a complete day of two.
+    dayBarStep = StartRoutine(DayBar->FillStep(progress, pace));
+    while (!DayBar->LooksFull())
+        co_await NextFrame();
     AnimationUtils::UpBounceTextMore(ProgressBarCountLabel);
     ProgressBarCountLabel->SetText(CountText(progress));
     if (holdDayComplete)
         ShowDayComplete();
+    co_await dayBarStep;
     if (isLearning)
         dayBarHighlight = StartRoutine(HighlightPlayButton());
 }

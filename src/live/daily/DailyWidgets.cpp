@@ -31,6 +31,8 @@ constexpr float kDecorationY = 22;
 
 /// The width of the day bar's picture in pixels, by its steps.
 constexpr float kBarWidths[] = {0, 248, 496, 736};
+/// Of the whole bar: the rest of a fill is less than a pixel or two on a phone.
+constexpr float kLooksFullShare = 0.99f;
 
 } // namespace
 
@@ -131,6 +133,11 @@ Routine DailyProgressBar::FillStep(int step, Pace pace)
         co_await NextFrame();
     }
     Draw(1, 0);
+}
+
+bool DailyProgressBar::LooksFull() const
+{
+    return ProgressBarSprite->ClipPart().Size().x >= kLooksFullShare;
 }
 
 void DailyProgressBar::Draw(float share, float shine)

@@ -64,6 +64,8 @@ public:
     void ShowSteps(int steps);
     /// Fills that step, counted from 1, on top of those before it.
     Routine FillStep(int step, Pace pace);
+    /// The fill eases its last units home slowly: to the eye it is whole before it stops.
+    bool LooksFull() const;
 
     /// Its tint is additive.
     Ref<Sprite> ProgressBarSprite;

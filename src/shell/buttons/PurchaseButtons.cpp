@@ -48,7 +48,7 @@ void OfferLives(Game_UI& hub)
 
 void CloseLives(Game_UI& hub)
 {
-    hub.BuyLivesScreen->Show(false, false, true);
+    hub.BuyLivesScreen->HideForShop();
 }
 
 void OfferLuxuryBoat(Game_UI& hub)
@@ -135,12 +135,13 @@ void GetMoreDiamonds(Game_UI& hub)
     const bool powerUpWaits = hub.BuyPowerUpScreen->IsActive();
     hub.BuyPowerUpScreen->Hide(powerUpWaits, false);
     hub.CloseNotEnoughDiamondsDialog();
-    hub.BuyLivesScreen->Show(false, false, false);
+    // What asked for the diamonds goes away as the shop comes in, rather than vanish in front of the closing sky.
+    hub.BuyLivesScreen->HideForShop();
 
     if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);
 
-    hub.DailyChallengeScreen->Hide(false, false);
+    hub.DailyChallengeScreen->HideForShop();
     hub.EventScreen->HideForShop();
     hub.ShowShopScreen(true, Utils::IsInGame(), true, ShopPage::Diamonds, waiting);
 }

@@ -10,6 +10,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
 #include "match/powers/PowerUpRules.h"
@@ -88,7 +89,7 @@ std::string ShopScreen::GetBundleGraphicName(ProductType type)
                                                    : "building_jeweller_boat";
 }
 
-void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
+void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame, bool animate)
 {
     if (show && Utils::TestMode && Utils::TestMode_ShowAdInspectorWhenOpeningShop)
         Utils::videoAds->OpenAdInspector();
@@ -97,7 +98,17 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
     // Back) it would open over whatever came next, a lesson's Next among them, so it is not shown.
     if (!show && Utils::videoAds)
         Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Daily_Reward);
+    const bool pageLeaves = !show && animate && IsActive() && Page->ActiveSelf();
     StopAllRoutines();
+    LeavingBlocker->SetActive(false);
+    if (pageLeaves) {
+        // It is closed from here on, but its page fades away first, from where a fade in has got to, rather than
+        // vanish.
+        pageLeaving = StartRoutine(LeavePage(inGame));
+        return;
+    }
+    StopBringingIn(*View);
+    pageFade.End();
     SetActive(show);
     TraderOfferScreen->Hide(false);
     OfferDetailsScreen->Hide(false);
@@ -126,6 +137,22 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame)
     Page->SetActive(true);
     ShopPageScroll->SetLocked(false);
     ShopPageScroll->Reset();
+    // It fades in rather than grow: grown, its scroll's clip would move and its offers' pills and lights jump.
+    if (show && animate) {
+        pageFade.Begin(*View);
+        StartRoutine(FadeInOnceSkyCovers(View, [this](float shown) { pageFade.Set(shown); }));
+    }
+}
+
+Routine ShopScreen::LeavePage(bool inGame)
+{
+    LeavingBlocker->SetActive(true);
+    const float shown = pageFade.Shown();
+    StopBringingIn(*View);
+    pageFade.Begin(*View);
+    Tween::Value(View, shown, 0, kPageLeaveSeconds, [this](float t) { pageFade.Set(t); }).Ease(Ease::InQuad);
+    co_await Seconds(kPageLeaveSeconds);
+    Show(false, ShopPage::Bundles, inGame);
 }
 
 void ShopScreen::ResetBlocks()

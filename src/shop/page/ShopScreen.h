@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Utils.h"
+#include "foundation/animation/GroupFade.h"
 #include "shop/ProductType.h"
 #include "shop/ShopPage.h"
 
@@ -48,8 +49,8 @@ public:
     static constexpr std::array kPowerUps{Utils::SpecialPowerType::Dynamite, Utils::SpecialPowerType::Shuffle,
                                           Utils::SpecialPowerType::Rocket, Utils::SpecialPowerType::Magnet};
 
-    /// True also while only the trader's sheet shows.
-    bool IsActive() const { return ActiveSelf(); }
+    /// True also while only the trader's sheet shows; no longer while its page leaves.
+    bool IsActive() const { return ActiveSelf() && !pageLeaving.IsRunning(); }
     bool IsTraderOfferActive() const;
     bool IsOfferDetailsActive() const;
     bool IsRegularMaxLivesOfferAvailable() const;
@@ -63,8 +64,12 @@ public:
 
     // The page
 
-    /// The page always opens at its top.
-    void Show(bool show, ShopPage openPage, bool inGame);
+    /// How long the page, closed with animation, takes to fade away, before the sky behind it opens.
+    static constexpr float kPageLeaveSeconds = 0.2f;
+
+    /// The page always opens at its top. Animated, it comes in once the sky has closed behind it, and leaves before
+    /// the sky opens again.
+    void Show(bool show, ShopPage openPage, bool inGame, bool animate = false);
     void ShowMoreBundleOffers() { ShowMore(true, false); }
     void ShowMoreDiamondOffers() { ShowMore(false, true); }
     void ShowMoreOffers() { ShowMore(true, true); }
@@ -99,6 +104,10 @@ public:
 
     /// The scroll together with the balance and the close button.
     Ref<Node> Page;
+    /// The scroll's clip, which the page comes in and leaves by.
+    Ref<Node> View;
+    /// Over the page while it leaves.
+    Ref<Node> LeavingBlocker;
     /// The titles of the offers on show, which show at one size: on the page those of the lives as well, on the
     /// sheet those on it.
     Ref<ui::SameSize> OfferTitles;
@@ -178,6 +187,7 @@ private:
     Ref<IAPOfferPanel> FindOfferPanel(ProductType type) const;
     void EnterSheetMode();
     Routine SwitchOffAfterSheet();
+    Routine LeavePage(bool inGame);
 
     void CheckForBadgeViews();
 
@@ -198,6 +208,8 @@ private:
     /// A tracked panel counts as seen once it is scrolled above this height.
     float checkBadge_MinimumY = -300;
     RoutineHandle _pendingCardsHide;
+    RoutineHandle pageLeaving;
+    GroupFade pageFade;
     /// Where the cards stand while they are shown, in front of the power-up pop-up.
     float cardsZ = 0;
 };

@@ -24,6 +24,8 @@ using Point = CameraAnchor::Point;
 
 /// In front of the power-up pop-up's backdrop.
 constexpr float kCardsZ = -40;
+/// The foot's two buttons widen for long words no further than the tiles above them reach.
+constexpr float kFootButtonsWidest = 420;
 
 Product After(Product first, int steps)
 {
@@ -119,9 +121,12 @@ void BuildFoot(ShopScreen& shop, Node& content)
 {
     Node& foot = ui::Group(content, "ButtonsPanel");
     shop.ButtonsPanel = foot;
-    shop.MoreOffersButtons =
-        ui::YellowButton(foot, "Shop_MoreOffersButton", {0, -56}, Term("Shop/MoreOffers"), ui::kWideButton)->Owner();
-    ui::RedButton(foot, "Menu_CloseButton", {0, -156}, Term("Shop/Leave"));
+    const auto more =
+        ui::YellowButton(foot, "Shop_MoreOffersButton", {0, -56}, Term("Shop/MoreOffers"), ui::kWideButton);
+    shop.MoreOffersButtons = more->Owner();
+    const auto leave = ui::RedButton(foot, "Menu_CloseButton", {0, -156}, Term("Shop/Leave"));
+    // One above the other, they keep one width, and widen for long words before these shrink.
+    ui::Twins(foot, {more, leave}, kFootButtonsWidest);
     ui::Bob(ui::Picture(foot, {0, -310}, "SC_Shop", "building_jeweller_boat"));
 }
 
@@ -145,6 +150,7 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     Node& page = ui::Group(root, "Page");
     shop->Page = page;
     Node& view = AddCloudPage(page, "Shop_CloseButton", clouds);
+    shop->View = view;
 
     Node& left = AddTitleBarCorner(page, "UpperLeft", Point::UpperLeft, clouds);
     const BalanceButton balance = BuildDiamondBalance(left, "Shop_Balance", {88, -46});
@@ -166,6 +172,8 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
 
     BuildCardStrip(*shop);
     ui::MayCover(view, shop->ShopPowerUpCardsParent, "the power-up cards sink behind the page as their pop-up closes");
+    shop->LeavingBlocker = ui::Blocker(page);
+    shop->LeavingBlocker->SetActive(false);
     shop->TraderOfferScreen = BuildTraderOfferScreen(root);
     shop->OfferDetailsScreen = BuildOfferDetailsScreen(root);
 

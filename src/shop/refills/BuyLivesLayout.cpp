@@ -11,6 +11,9 @@ namespace Island {
 namespace {
 
 constexpr Vec2 kOfferButton{372, 84};
+constexpr float kPanelWidth = 440;
+/// What the offers keep from the panel's edges.
+constexpr float kPanelMargin = 12;
 
 void TakeOverCounter(BuyLivesScreen& screen, const Bars& bars)
 {
@@ -38,24 +41,26 @@ void BuildStock(BuyLivesScreen& screen, Node& window)
     screen.LifeTimerLabel2 = ui::Counter(well, {96, -26}, "icon_clock", 150).Text;
 }
 
-void BuildOffers(BuyLivesScreen& screen, Node& window)
+/// On the pop-up's panel, which they widen across; `panel` is centred `lift` above the window's centre.
+void BuildOffers(BuyLivesScreen& screen, Node& panel, float lift)
 {
-    screen.RefillLivesButton =
-        ui::GreenButton(window, "BuyLives_DiamondsButton", {0, 2},
-                        ui::Price(Utils::REFILL_LIVES_COST, Term("BuyLives/Refill")), kOfferButton)
-            ->Owner();
+    const auto refill = ui::GreenButton(panel, "BuyLives_DiamondsButton", {0, 2 - lift},
+                                        ui::Price(Utils::REFILL_LIVES_COST, Term("BuyLives/Refill")), kOfferButton);
+    screen.RefillLivesButton = refill->Owner();
+    const auto video =
+        ui::VideoButton(panel, "BuyLives_VideoAd", {0, -106 - lift}, Term("BuyLives/FreeLife"), kOfferButton);
+    screen.VideoAdButton = video->Owner();
+    // The two offers keep one width and one size of words, widening across the panel before their words shrink.
+    ui::Twins(panel, {refill, video}, kPanelWidth - 2 * kPanelMargin);
 
-    screen.VideoAdButton =
-        ui::VideoButton(window, "BuyLives_VideoAd", {0, -106}, Term("BuyLives/FreeLife"), kOfferButton)->Owner();
-
-    screen.VideoAdTimerParent = ui::Plate(window, {0, -104}, kOfferButton, ui::Tone::Grey)->Owner();
+    screen.VideoAdTimerParent = ui::Plate(panel, {0, -104 - lift}, kOfferButton, ui::Tone::Grey)->Owner();
     ui::Picture(screen.VideoAdTimerParent, {-140, 4}, "icon_video_grey");
     screen.VideoAdTimerLabel = ui::Label(screen.VideoAdTimerParent, {28, 4}, ui::kOutlined.Width(270));
 }
 
 void BuildLuxuryBoatPanel(BuyLivesScreen& screen, Node& window)
 {
-    Node& panel = ui::Panel(window, {0, -300}, {440, 180})->Owner();
+    Node& panel = ui::Panel(window, {0, -300}, {kPanelWidth, 180})->Owner();
     screen.MaxLivesPanel = panel;
     screen.LuxuryRescueBoatSprite = ui::Picture(panel, {-122, 57}, "lives_luxury_boat");
     screen.MaxLivesPitchLabel =
@@ -83,11 +88,12 @@ Ref<BuyLivesScreen> BuildBuyLivesScreen(Node& parent, const Bars& bars)
     screen->popupDialog = dialog;
     TakeOverCounter(*screen, bars);
 
-    const auto panel = ui::Panel(window, {0, 62}, {440, 484});
+    constexpr float kPanelLift = 62;
+    const auto panel = ui::Panel(window, {0, kPanelLift}, {kPanelWidth, 484});
     screen->LifeScreenTitle = ui::Title(panel);
     ui::CloseButton(panel, "BuyLives_CloseButton");
     BuildStock(*screen, window);
-    BuildOffers(*screen, window);
+    BuildOffers(*screen, panel->Owner(), kPanelLift);
     BuildLuxuryBoatPanel(*screen, window);
     return screen;
 }

@@ -6,6 +6,7 @@
 #include "engine/text/Localisation.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
@@ -90,6 +91,19 @@ void BuyLivesScreen::Show(bool show, bool showNoMoreLivesMessage, bool animate)
     popupDialog->Open(animate);
 }
 
+void BuyLivesScreen::HideForShop()
+{
+    if (Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Extra_Life);
+    // Its window has shrunk away under the dialog that sent the player to the shop: it stays gone, and its dim fades
+    // on a curve of its own, rather than with a window that is no longer there.
+    const Vec3 smallest = popupDialog->minimumScale;
+    if (popupDialog->Window->LocalScale().x == 0)
+        popupDialog->minimumScale = Vec3(0, 0, 1);
+    popupDialog->CloseFadingBackdrop(IsActive());
+    popupDialog->minimumScale = smallest;
+}
+
 void BuyLivesScreen::UpdateLuxuryBoatPanel()
 {
     const bool owned = Utils::HasLuxuryRescueBoat();
@@ -148,6 +162,8 @@ void BuyLivesScreen::SetLifeCounters(int lives)
     LifeCountLabel1->SetText(
         fmt::format("{}<size=-20>/</size>{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
     LifeCountLabel2->SetText(fmt::format("{}/{}", Culture::Grouped(lives), Culture::Grouped(Utils::MAX_LIVES)));
+    // A full count has nothing to refill: the button greys with it, and still says why when pressed.
+    RefillLivesButton->Get<ui::ButtonView>()->SetOn(lives < Utils::MAX_LIVES);
 }
 
 void BuyLivesScreen::UpdateLifeCounters()
@@ -173,7 +189,8 @@ void BuyLivesScreen::UpdateLifeTimers()
         // both, turns them together.
         if (!PauseLifeLabelUpdates || !time.empty()) {
             LifeTimerLabel1->SetText(time);
-            LifeTimerLabel2->SetText(time);
+            // The pop-up's pill, under "Next life in", says that none is coming rather than stand empty.
+            LifeTimerLabel2->SetText(time.empty() ? Localisation::Get("BuyLives/Full") : time);
             FullLabel->SetActive(time.empty());
         }
     }
