@@ -19,13 +19,24 @@ void PartsFade::Start(NodeArg tweened, std::initializer_list<NodeArg> parts, flo
         }
     }
     _shownAs = from;
-    Tween::Value(tweened, from, to, seconds, [this](float t) {
-        _shownAs = t;
-        for (const auto& [drawable, alpha] : _parts) {
-            if (drawable)
-                drawable->SetAlpha(alpha * t);
-        }
-    });
+    Tween::Value(tweened, from, to, seconds, [this](float t) { Set(t); });
+}
+
+void PartsFade::Hold(const Node& part)
+{
+    if (!_parts.empty())
+        return;
+    for (const Ref<Drawable>& drawable : part.GetAllInChildren<Drawable>())
+        _parts.emplace_back(drawable, drawable->Alpha());
+}
+
+void PartsFade::Set(float shown)
+{
+    _shownAs = shown;
+    for (const auto& [drawable, alpha] : _parts) {
+        if (drawable)
+            drawable->SetAlpha(alpha * shown);
+    }
 }
 
 void PartsFade::End()

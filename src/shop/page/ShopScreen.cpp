@@ -139,7 +139,7 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame, bool animat
     ShopPageScroll->Reset();
     // It fades in rather than grow: grown, its scroll's clip would move and its offers' pills and lights jump.
     if (show && animate) {
-        pageFade.Begin(*View);
+        pageFade.Hold(*View);
         StartRoutine(FadeInOnceSkyCovers(View, [this](float shown) { pageFade.Set(shown); }));
     }
 }
@@ -147,9 +147,9 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame, bool animat
 Routine ShopScreen::LeavePage(bool inGame)
 {
     LeavingBlocker->SetActive(true);
-    const float shown = pageFade.Shown();
+    const float shown = pageFade.ShownAs();
     StopBringingIn(*View);
-    pageFade.Begin(*View);
+    pageFade.Hold(*View);
     Tween::Value(View, shown, 0, kPageLeaveSeconds, [this](float t) { pageFade.Set(t); }).Ease(Ease::InQuad);
     co_await Seconds(kPageLeaveSeconds);
     Show(false, ShopPage::Bundles, inGame);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Utils.h"
-#include "foundation/animation/GroupFade.h"
+#include "foundation/animation/PartsFade.h"
 #include "shop/ProductType.h"
 #include "shop/ShopPage.h"
 
@@ -209,7 +209,7 @@ private:
     float checkBadge_MinimumY = -300;
     RoutineHandle _pendingCardsHide;
     RoutineHandle pageLeaving;
-    GroupFade pageFade;
+    PartsFade pageFade;
     /// Where the cards stand while they are shown, in front of the power-up pop-up.
     float cardsZ = 0;
 };
