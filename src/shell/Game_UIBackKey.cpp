@@ -142,9 +142,11 @@ constexpr Screen kShop{
     .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
 };
 /// The back key waits for the page to fade and for what it was opened from to come back, rather than ask whether to
-/// quit over the sky while that comes back under the question.
+/// quit over the sky while that comes back under the question. Closing all, what it was opened from comes back at
+/// once, for the screens after it to close rather than come back over what closed them.
 constexpr Screen kShopLeaving{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsLeaving(); },
+    .Dismiss = [](Game_UI& hub) { hub.SettleShopLeaving(); },
 };
 constexpr Screen kOfferDetails{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
@@ -265,8 +267,8 @@ constexpr Screen kDialogs[] = {
 
 /// The shop goes first, because its closing may reopen one of the others.
 constexpr Screen kMenuScreens[] = {
-    kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kLives, kIslandProgress, kRating, kPurchaseSuccess,
-    kBalloonOffer, kEvent, kDailyChallenge, kNewEvent, kVIPCollected, kAnyChooser, kMessage, kQuitApp,
+    kShop, kShopLeaving, kOfferDetails, kTraderOffer, kCollection, kSettings, kLives, kIslandProgress, kRating,
+    kPurchaseSuccess, kBalloonOffer, kEvent, kDailyChallenge, kNewEvent, kVIPCollected, kAnyChooser, kMessage, kQuitApp,
 };
 // clang-format on
 
