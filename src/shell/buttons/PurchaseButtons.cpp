@@ -48,7 +48,7 @@ void OfferLives(Game_UI& hub)
 
 void CloseLives(Game_UI& hub)
 {
-    hub.BuyLivesScreen->Show(false, false, true);
+    hub.BuyLivesScreen->HideForShop();
 }
 
 void OfferLuxuryBoat(Game_UI& hub)
@@ -130,10 +130,13 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
 void GetMoreDiamonds(Game_UI& hub)
 {
     const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
+    // Out of sight under the dialog, the power-up pop-up stays so while its dim fades as the shop comes in; it opens
+    // again when the shop closes.
+    const bool powerUpWaits = hub.BuyPowerUpScreen->IsActive();
+    hub.BuyPowerUpScreen->Hide(powerUpWaits, false);
     hub.CloseNotEnoughDiamondsDialog();
     // What asked for the diamonds goes away as the shop comes in, rather than vanish in front of the closing sky.
-    hub.BuyLivesScreen->Show(false, false, true);
-    hub.BuyPowerUpScreen->Hide(false, false);
+    hub.BuyLivesScreen->HideForShop();
 
     if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);

@@ -91,6 +91,19 @@ void BuyLivesScreen::Show(bool show, bool showNoMoreLivesMessage, bool animate)
     popupDialog->Open(animate);
 }
 
+void BuyLivesScreen::HideForShop()
+{
+    if (Utils::videoAds)
+        Utils::videoAds->WithdrawPendingShow(VideoAds::VideoAdType::Extra_Life);
+    // Its window has shrunk away under the dialog that sent the player to the shop: it stays gone, and its dim fades
+    // on a curve of its own, rather than with a window that is no longer there.
+    const Vec3 smallest = popupDialog->minimumScale;
+    if (popupDialog->Window->LocalScale().x == 0)
+        popupDialog->minimumScale = Vec3(0, 0, 1);
+    popupDialog->CloseFadingBackdrop(IsActive());
+    popupDialog->minimumScale = smallest;
+}
+
 void BuyLivesScreen::UpdateLuxuryBoatPanel()
 {
     const bool owned = Utils::HasLuxuryRescueBoat();

@@ -18,6 +18,8 @@ class BuyLivesScreen : public Component {
 public:
     void Setup();
     void Show(bool show, bool showNoMoreLivesMessage, bool animate);
+    /// Goes as the shop opens for diamonds that it asked for.
+    void HideForShop();
     void Refresh();
     void SetLifeCounters(int lives);
     bool CanOpenBuyLivesScreen() const;
