@@ -166,6 +166,9 @@ public:
 
     void ShowShopScreen(bool show, bool ingame = false, bool animate = true, ShopPage page = ShopPage::Bundles,
                         GameScreen launchingPage = GameScreen::None);
+    /// Brings back at once what a shop that fades away would bring back after its page has gone, for what goes on to
+    /// close it.
+    void SettleShopLeaving();
     void HideScreenThatCanShowTheShop();
     void ShowNotEnoughDiamondsDialog(bool isContinue);
     void CloseNotEnoughDiamondsDialog();
@@ -376,8 +379,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    Routine FollowShopAway(GameScreen launcher, bool reopensEvent);
-    void ComeBackFromShop(GameScreen launcher, bool reopensEvent);
+    Routine FollowShopAway();
+    void ComeBackFromShop();
+    /// What the shop was opened from, and the sky as it is without the shop.
+    void ComeBackWithTheSky();
     /// The end of a level waits behind the clouds while the shop is open over it.
     void PlaceEndScreens(bool behindShop);
     /// Credits at once what an open level's end is still counting up; says whether one was open.
@@ -401,6 +406,7 @@ private:
     int testMenuLauncherCounter = 0;
     DateTime testMenuLauncherTimer;
     GameScreen screenThatLaunchedShop = GameScreen::None;
+    RoutineHandle shopAway;
     /// The next level waits for the hearts to land before it loads.
     bool delayLevelStart = false;
     /// The clouds have not yet parted on this attempt.

@@ -141,6 +141,13 @@ constexpr Screen kShop{
     .GoBack = [](Game_UI& hub) { hub.ShowShopScreen(false); },
     .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
 };
+/// The back key waits for the page to fade and for what it was opened from to come back, rather than ask whether to
+/// quit over the sky while that comes back under the question. Closing all, what it was opened from comes back at
+/// once, for the screens after it to close rather than come back over what closed them.
+constexpr Screen kShopLeaving{
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsLeaving(); },
+    .Dismiss = [](Game_UI& hub) { hub.SettleShopLeaving(); },
+};
 constexpr Screen kOfferDetails{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
     .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
@@ -242,7 +249,7 @@ constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kO
 
 constexpr Screen kBackInMenus[] = {
     kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kVIPCollectedOrItsCard,
-    kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop,
+    kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop, kShopLeaving,
     kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
@@ -251,16 +258,17 @@ constexpr Screen kBackInMenus[] = {
 
 /// While one of these is open, the island holds still and keeps quiet.
 constexpr Screen kDialogs[] = {
-    kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kGameOver, kLives, kRating, kIslandProgress, kEvent,
-    kVIPCollectedOrItsCard, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent, kTouristMode, kNotifications, kMessage,
+    kShop, kShopLeaving, kOfferDetails, kTraderOffer, kCollection, kSettings, kGameOver, kLives, kRating,
+    kIslandProgress, kEvent, kVIPCollectedOrItsCard, kGuide, kAnyChooser, kMission, kBalloonOffer, kNewEvent,
+    kTouristMode, kNotifications, kMessage,
     kPurchaseSuccess, kUpdateRequired, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kTestMenus,
     kServiceWindow,
 };
 
 /// The shop goes first, because its closing may reopen one of the others.
 constexpr Screen kMenuScreens[] = {
-    kShop, kOfferDetails, kTraderOffer, kCollection, kSettings, kLives, kIslandProgress, kRating, kPurchaseSuccess,
-    kBalloonOffer, kEvent, kDailyChallenge, kNewEvent, kVIPCollected, kAnyChooser, kMessage, kQuitApp,
+    kShop, kShopLeaving, kOfferDetails, kTraderOffer, kCollection, kSettings, kLives, kIslandProgress, kRating,
+    kPurchaseSuccess, kBalloonOffer, kEvent, kDailyChallenge, kNewEvent, kVIPCollected, kAnyChooser, kMessage, kQuitApp,
 };
 // clang-format on
 

@@ -132,6 +132,7 @@ void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 
 void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page, GameScreen launchingPage)
 {
+    shopAway.Stop();
     if (show) {
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
         KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
@@ -140,13 +141,10 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
             CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::Shop,
                                                       1, true);
         }
+    } else if (animate) {
+        shopAway = StartRoutine(FollowShopAway());
     } else {
-        const GameScreen launcher = std::exchange(screenThatLaunchedShop, GameScreen::None);
-        const bool reopensEvent = std::exchange(EventScreen->ReopensAfterShop, false);
-        if (animate)
-            StartRoutine(FollowShopAway(launcher, reopensEvent));
-        else
-            ComeBackFromShop(launcher, reopensEvent);
+        ComeBackFromShop();
     }
 
     if (show)
@@ -154,12 +152,26 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
     ShopScreen->Show(show, page, ingame, animate);
 }
 
-void Game_UI::ComeBackFromShop(GameScreen launcher, bool reopensEvent)
+void Game_UI::ComeBackFromShop()
 {
     PlaceEndScreens(false);
-    ReopenAfterShop(*this, launcher);
-    if (reopensEvent)
+    ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
+    if (std::exchange(EventScreen->ReopensAfterShop, false))
         EventScreen->Show();
+}
+
+void Game_UI::ComeBackWithTheSky()
+{
+    ComeBackFromShop();
+    MoveClouds(CloudsWithoutShop(*this));
+}
+
+void Game_UI::SettleShopLeaving()
+{
+    if (!shopAway.IsRunning())
+        return;
+    shopAway.Stop();
+    ComeBackWithTheSky();
 }
 
 void Game_UI::PlaceEndScreens(bool behindShop)
@@ -168,20 +180,20 @@ void Game_UI::PlaceEndScreens(bool behindShop)
         Utils::SetLocalZ(screen, behindShop ? Depth::kBehindClouds : Depth::kPages);
 }
 
-Routine Game_UI::FollowShopAway(GameScreen launcher, bool reopensEvent)
+Routine Game_UI::FollowShopAway()
 {
     // The page fades away on the closed sky, before the sky clears and what it had covered comes back: the island, the
     // end of a level that waits behind it, or the screen that it was opened from, which would otherwise stand under
     // the shop's title bar while it is still there.
     co_await Seconds(ShopScreen::kPageLeaveSeconds);
-    if (ShopIsOpen(*this))
-        co_return;
-    ComeBackFromShop(launcher, reopensEvent);
-    MoveClouds(CloudsWithoutShop(*this));
+    if (!ShopIsOpen(*this))
+        ComeBackWithTheSky();
 }
 
 void Game_UI::HideScreenThatCanShowTheShop()
 {
+    // What the shop was opened from comes back first, as it did when the shop closed at once.
+    SettleShopLeaving();
     EventScreen->ReopensAfterShop = false;
     EventScreen->Hide(false);
     DailyChallengeScreen->Hide(false, false);

@@ -51,6 +51,8 @@ public:
 
     /// True also while only the trader's sheet shows; no longer while its page leaves.
     bool IsActive() const { return ActiveSelf() && !pageLeaving.IsRunning(); }
+    /// Closed, while its page still fades away over the sky and what it was opened from is yet to come back.
+    bool IsLeaving() const { return pageLeaving.IsRunning(); }
     bool IsTraderOfferActive() const;
     bool IsOfferDetailsActive() const;
     bool IsRegularMaxLivesOfferAvailable() const;
