@@ -60,6 +60,9 @@ public:
     /// The same, but clear of `clearOf`, an area of the world such as a survivor's need bubble: above it, or, where
     /// the top bar leaves no room there, beside it.
     void ShowTextEffect_Game(Vec2 position, std::string text, const Rect& clearOf);
+    /// Something flies over the board for `seconds` through `lane`, the screen's areas in pixels that it passes
+    /// through: the texts that rise over the board meanwhile stand aside, out of its way.
+    void KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds);
     void ShowDiamondTextEffect(Vec2 position, int value);
     void ShowDiamondTextEffectUI(Vec2 position, NodeArg parent, int value);
     void ShowTextEffect_UpperCenterUI(std::string text);
@@ -196,6 +199,15 @@ private:
     /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
+    /// Moves a board's text sideways out of the lanes of what flies over the board, over `seconds` or at once.
+    void StepAside(TextEffect& effect, float seconds);
+
+    struct Lane {
+        std::vector<Rect> Areas;
+        double Until = 0;
+    };
+    /// What flies over the board now, and where.
+    std::vector<Lane> lanes;
 
     /// The combo's count that is still rising, which the next count takes the place of.
     Ref<TextEffect> risingComboCount;

@@ -1,5 +1,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Tween.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
@@ -28,6 +29,8 @@ constexpr float kTextGap = 4;
 constexpr float kBoardTextGapPerHeight = 0.3f;
 /// A board's text is moved down past at most this many others.
 constexpr int kMostMoves = 8;
+/// How long a board's text takes to slide out of the way of something that starts flying past it.
+constexpr float kStepAsideSeconds = 0.2f;
 /// A text that has faded further has all but gone, and others may pass over it; one that is still to be seen, even
 /// half faded, keeps its room, or the new words would be read through the old.
 constexpr float kFadedOut = 0.01f;
@@ -176,8 +179,11 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
         return nullptr;
     const Ref<TextEffect> effect = MC_TextEffect_Game.GetAvailable().Get<TextEffect>();
     Line(*effect).SetLocalScale(1);
+    // A slide aside that the pool's text had not finished before it went is not this one's.
+    Tween::Cancel(effect->Owner());
     effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
     KeepOnScreen(*effect);
+    StepAside(*effect, 0);
     // The pool hands out a text again once it has gone, so it is put at the end of the list afresh.
     std::erase(risingBoardTexts, effect);
     risingBoardTexts.push_back(effect);
@@ -234,6 +240,51 @@ void ObjectManager::SpaceBoardTexts()
             older.push_back(Grown(now, std::max(kTextGap, now.Size().y * kBoardTextGapPerHeight)));
         }
     }
+}
+
+void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
+{
+    lanes.push_back({std::move(lane), Time::Now() + seconds});
+    // The texts that already rise, the level's messages among them, slide out of its way as they go on rising.
+    std::erase_if(risingBoardTexts, [](const Ref<TextEffect>& effect) { return !effect || !effect->IsRisingText(); });
+    std::vector<Ref<TextEffect>> rising = risingBoardTexts;
+    rising.insert(rising.end(), BoardMessages.begin(), BoardMessages.end());
+    for (const Ref<TextEffect>& effect : rising) {
+        if (effect && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() && effect->Opacity() >= kFadedOut)
+            StepAside(*effect, kStepAsideSeconds);
+    }
+}
+
+void ObjectManager::StepAside(TextEffect& effect, float seconds)
+{
+    // To the nearer side of what flies past, or to the other where the screen has no room on that one.
+    std::erase_if(lanes, [](const Lane& lane) { return lane.Until <= Time::Now(); });
+    if (lanes.empty() || !Utils::Device->GameCamera)
+        return;
+    const Camera& board = *Utils::Device->GameCamera;
+    const Rect swept = SweptOnScreen(effect, board);
+    float right = 0;
+    float left = 0;
+    for (const Lane& lane : lanes) {
+        for (const Rect& area : lane.Areas) {
+            if (!area.Overlaps(swept))
+                continue;
+            right = std::max(right, area.Max.x + kTextGap - swept.Min.x);
+            left = std::max(left, swept.Max.x - (area.Min.x - kTextGap));
+        }
+    }
+    if (right <= 0)
+        return;
+    const bool roomRight = swept.Max.x + right <= Screen::Size().x - kScreenMargin;
+    const bool roomLeft = swept.Min.x - left >= kScreenMargin;
+    const bool toTheRight = roomRight && (right <= left || !roomLeft);
+    const float shift = toTheRight || !roomLeft ? right : -left;
+    Node& owner = effect.Owner();
+    const Vec3 target = owner.WorldPosition() + Vec3(shift / board.ZoomFactor(), 0, 0);
+    if (seconds <= 0)
+        return owner.SetWorldPosition(target);
+    const float localX = owner.Parent() ? owner.Parent()->World().Unapply(target).x : target.x;
+    Tween::MoveLocalX(owner, localX, seconds).Ease(Ease::OutQuad);
 }
 
 void ObjectManager::ShowDiamondTextEffect(Vec2 position, int value)

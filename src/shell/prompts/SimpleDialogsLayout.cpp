@@ -34,8 +34,8 @@ void BuildLeaderboardScoreScreen(Game_UI& hub, Node& parent)
     ui::CloseButton(window, "LeaderboardScoreScreen_CloseButton");
     const auto ranking = ui::BlueButton(window, "LeaderboardScoreScreen_LeaderboardButton", {0, kButtonY},
                                         ui::Icon("icon_trophy", Term("Prompt/SeeRanking")), ui::kWideButton);
-    // Long words widen the button, up to the text's width, before they shrink.
-    ui::Twins(window, {ranking}, Prompt::kTextWidth);
+    // Long words widen the button, as far as the scene above it, before they shrink.
+    ui::Twins(window, {ranking}, Prompt::kSceneWidth);
 }
 
 void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
@@ -47,8 +47,8 @@ void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)
     ui::CloseButton(window, "NotEnoughDiamondsDialog_CloseButton");
     const auto buyMore = ui::YellowButton(window, "NotEnoughDiamondsDialog_BuyMoreButton", {0, kButtonY},
                                           ui::Icon("icon_diamonds", Term("Prompt/GetDiamonds")), ui::kWideButton);
-    // Long words widen the button, up to the text's width, before they shrink.
-    ui::Twins(window, {buyMore}, Prompt::kTextWidth);
+    // Long words widen the button, as far as the scene above it, before they shrink.
+    ui::Twins(window, {buyMore}, Prompt::kSceneWidth);
 }
 
 void BuildUpdateRequiredScreen(Game_UI& hub, Node& parent)

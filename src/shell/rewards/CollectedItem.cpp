@@ -1,9 +1,11 @@
 #include "shell/rewards/CollectedItem.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Overlaps.h"
@@ -35,8 +37,38 @@ constexpr float kLandedScale = 0.8f;
 /// In front of the counter.
 constexpr float kDepth = -0.3f;
 constexpr float kCheerDelay = 1.15f;
+/// Points along the way home at which the glow's place is taken, close enough that the places overlap.
+constexpr int kLaneSteps = 24;
 
 } // namespace
+
+/// What the glow covers on the screen, in pixels, on the way that `mover` is about to fly: up from where it starts,
+/// then home to its parent's middle, each axis eased as its tweens are, at the largest size that it swells to.
+std::vector<Rect> CollectedItem::Lane(const Node& mover, const Flight& flight)
+{
+    std::vector<Rect> lane;
+    const Ref<Camera> camera = Utils::Device->UICamera;
+    const Node* parent = mover.Parent();
+    if (!camera || !parent)
+        return lane;
+    const Vec2 start{mover.LocalPosition()};
+    const Vec2 risen = start + Vec2(0, kRise);
+    const float half = kGlowSize / 2 * std::max({flight.StartScale, flight.RisenScale, flight.SwollenScale});
+    const auto covered = [&](Vec2 from, Vec2 to) {
+        const Vec2 a = camera->WorldToScreen(Vec2(parent->World().Apply(Vec3(glm::min(from, to) - half, 0))));
+        const Vec2 b = camera->WorldToScreen(Vec2(parent->World().Apply(Vec3(glm::max(from, to) + half, 0))));
+        lane.push_back({glm::min(a, b), glm::max(a, b)});
+    };
+    covered(start, risen);
+    Vec2 last = risen;
+    for (int step = 1; step <= kLaneSteps; ++step) {
+        const float t = static_cast<float>(step) / kLaneSteps;
+        const Vec2 at{risen.x * (1 - t * t * t * t), risen.y * (1 - t * t)};
+        covered(last, at);
+        last = at;
+    }
+    return lane;
+}
 
 Ref<CollectedItem> ObjectManager::GetCollectedItem()
 {
@@ -46,9 +78,10 @@ Ref<CollectedItem> ObjectManager::GetCollectedItem()
 void CollectedItem::ActivateAsDiamonds(NodeArg parent, Vec3 worldPosition, int diamonds)
 {
     ShowAmount("SC_UI", "icon_diamonds", 0, diamonds);
-    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), {0.5f, 1, 1, 1.25f, kDiamondsSeconds + 0.001f});
+    constexpr Flight kFromTheBoard{0.5f, 1, 1, 1.25f, kDiamondsSeconds + 0.001f};
+    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), kFromTheBoard);
     Utils::SetLocalZ(MovementParent, kDepth);
-    FliesUpFromTheBoard();
+    FliesUpFromTheBoard(kFromTheBoard);
 }
 
 void CollectedItem::ActivateAsLargeDiamonds(NodeArg parent, Vec3 interfacePosition, int diamonds)
@@ -76,9 +109,10 @@ void CollectedItem::ActivateAsValuable(TileCrate::Contents valuableType, NodeArg
     DiamondSprite->SetActive(false);
     DiamondLabel->SetActive(false);
 
-    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), GameState::AutoPlay ? kHurried : kToCounter);
+    const Flight& flight = GameState::AutoPlay ? kHurried : kToCounter;
+    Launch(*parent, Utils::WorldToGameUIPosition(worldPosition), flight);
     Utils::SetLocalZ(MovementParent, kDepth);
-    FliesUpFromTheBoard();
+    FliesUpFromTheBoard(flight);
     if (!GameState::AutoPlay)
         StartRoutine(Utils::soundManager->PlaySoundWithDelay(SoundManager::EffectType::Cheer, kCheerDelay));
 }
@@ -124,8 +158,11 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
     Tween::Scale(mover, kLandedScale, kShrinkSeconds).Ease(Ease::InQuad).Delay(risen + kSwellSeconds);
 }
 
-void CollectedItem::FliesUpFromTheBoard()
+void CollectedItem::FliesUpFromTheBoard(const Flight& flight)
 {
+    // The words that rise over the board stand aside out of its way while it flies, so that it never passes over them.
+    if (flight.FliesHome && Utils::objectManager)
+        Utils::objectManager->KeepBoardTextsOutOf(Lane(*MovementParent, flight), flight.Lifetime);
     // Up from the board to the level's bar, past the goal's count and the turns left beside its own counter.
     ui::MayPassOver(Owner(), Utils::gameUI ? Utils::gameUI->UpperUI : nullptr);
     // Its counter's sparkles stay on the bar, clear of the board's top row.

@@ -13,6 +13,8 @@ public:
     /// How long after its start a valuable lands, and diamonds do.
     static constexpr float kValuableSeconds = 1.25f;
     static constexpr float kDiamondsSeconds = 1.75f;
+    /// Across the glow that it flies in, at its own size.
+    static constexpr float kGlowSize = 120;
 
     // From a point of the board.
     void ActivateAsDiamonds(NodeArg parent, Vec3 worldPosition, int diamonds);
@@ -39,7 +41,8 @@ private:
 
     void ShowAmount(const char* collection, std::string_view spriteName, float spriteY, int amount);
     void Launch(Node& counter, Vec3 interfacePosition, const Flight& flight);
-    void FliesUpFromTheBoard();
+    void FliesUpFromTheBoard(const Flight& flight);
+    static std::vector<Rect> Lane(const Node& mover, const Flight& flight);
 
     Ref<Node> destination;
     float landingSparkleScale = 1;

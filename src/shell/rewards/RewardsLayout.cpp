@@ -24,7 +24,7 @@ Ref<CollectedItem> BuildCollectedItem(Node& parent)
     const auto item = root.Add<CollectedItem>();
     Node& mover = ui::Group(root, "Movement");
     item->MovementParent = mover;
-    ui::Glow(mover, {0, 0}, 120, ui::kCream.WithAlpha(0.7f));
+    ui::Glow(mover, {0, 0}, CollectedItem::kGlowSize, ui::kCream.WithAlpha(0.7f));
     item->ValuableSprite = ui::Picture(mover, {0, 0}, "");
     item->DiamondSprite = ui::Picture(mover, {0, 0}, "");
     item->DiamondLabel = ui::Label(mover, {0, -30}, ui::kOutlined.Size(260).Width(110));
