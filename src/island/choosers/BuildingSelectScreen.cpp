@@ -259,8 +259,9 @@ void BuildingSelectScreen::ReplaceBuilding()
 
     if (IsBuildingSelectorActive())
         HideBuildingSelectorDialog(true);
+    // The list fades away with its dim over the island that it has just changed, rather than vanish at once.
     if (IsDecorationScreenActive())
-        HideDecorationScreen(false, true);
+        HideDecorationScreen(true, true);
 }
 
 } // namespace Island

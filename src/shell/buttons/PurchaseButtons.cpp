@@ -134,7 +134,9 @@ void GetMoreDiamonds(Game_UI& hub)
     hub.BuyLivesScreen->Show(false, false, false);
     hub.BuyPowerUpScreen->Hide(false, false);
 
-    if (hub.BuildingSelectScreen->IsActive())
+    if (waiting == GameScreen::DecorationSelectScreen)
+        hub.BuildingSelectScreen->HideDecorationScreenToShowShop();
+    else if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);
 
     hub.DailyChallengeScreen->Hide(false, false);
