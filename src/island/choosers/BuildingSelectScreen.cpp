@@ -260,8 +260,10 @@ void BuildingSelectScreen::ReplaceBuilding()
     if (IsBuildingSelectorActive())
         HideBuildingSelectorDialog(true);
     // The list fades away with its dim over the island that it has just changed, rather than vanish at once.
-    if (IsDecorationScreenActive())
-        HideDecorationScreen(true, true);
+    if (IsDecorationScreenActive()) {
+        LeaveChooser(true);
+        DecorationScreen->FadeAway();
+    }
 }
 
 } // namespace Island

@@ -169,6 +169,17 @@ void DecorationScreen::Hide(bool animate, bool dimLingers)
 {
     if (animate && leaving.IsRunning())
         return;
+    Leave(animate, dimLingers, animate);
+}
+
+void DecorationScreen::FadeAway()
+{
+    if (!leaving.IsRunning())
+        Leave(true, false, false);
+}
+
+void DecorationScreen::Leave(bool animate, bool dimLingers, bool bringsMenu)
+{
     SelectedTile = {};
     options.clear();
     const bool fades = animate && Owner().ActiveInHierarchy();
@@ -177,7 +188,7 @@ void DecorationScreen::Hide(bool animate, bool dimLingers)
         fade.End();
         SetActive(false);
     }
-    if (animate)
+    if (bringsMenu)
         Utils::gameUI->ChangeNavBar(Game_UI::NavBarType::Menu);
     SeenTileDetails.MarkSeen();
     if (fades)

@@ -33,6 +33,8 @@ public:
     void Show(Ref<MapTile> tile);
     /// `dimLingers`: a card opens over it as it goes, whose dim comes in before this one's fades.
     void Hide(bool animate, bool dimLingers = false);
+    /// Closed at once, as Hide(false) is, with the menu bar left as it is; only what shows fades away with its dim.
+    void FadeAway();
     /// Steps aside, and keeps its cell and list.
     void HideToShowShop();
     void ReopenScreenAfterShop();
@@ -67,6 +69,7 @@ private:
     /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
+    void Leave(bool fades, bool dimLingers, bool bringsMenu);
     Routine GoAway(bool dimLingers);
     Routine StepAside();
 
