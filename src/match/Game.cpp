@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SlicedSprite.h"
 #include "foundation/display/CameraController.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
@@ -25,6 +26,10 @@ void Game::Awake()
     GameState::TurnsRemainingChanged.Subscribe(this, &Game::WithdrawStaleTurnWarning);
     for (const Ref<TextEffect>& message : BoardMessages())
         message->Appeared.Subscribe(this, &Game::StandClearOfOtherMessages);
+    if (Utils::objectManager) {
+        const auto messages = BoardMessages();
+        Utils::objectManager->BoardMessages.assign(messages.begin(), messages.end());
+    }
     FlashScreen->SetActive(false);
 }
 

@@ -187,9 +187,14 @@ void Game::WithdrawStaleTurnWarning()
     const int turns = GameState::TurnsRemaining();
     if (!turnWarning || !turnWarning->ActiveSelf() || turns == turnWarningTurns)
         return;
-    if (IsAnnounced(turns))
+    // Re-worded, it may fade; a count that has no words, such as none left, takes it away at once, or "Last turn!"
+    // would stand for a moment beside a counter at 0.
+    if (IsAnnounced(turns)) {
         turnWarning->TextOnlyLabel->SetText(Counted(TurnTerms(), turns));
-    turnWarning->Leave(kStaleWarningSeconds);
+        turnWarning->Leave(kStaleWarningSeconds);
+    } else {
+        turnWarning->Hide();
+    }
     KeepTurnWarning(nullptr);
 }
 

@@ -76,6 +76,10 @@ public:
     static constexpr float LowerUIOffScreenPositionY = -164;
     /// How long the bars take to slide in or away.
     static constexpr float kBarSlideSeconds = 0.5f;
+    /// How long the menu's foot bar waits before it comes back from under a sheet that has gone: a sheet that closes
+    /// to start a level lets it go out with the other bars, which follows within a few frames, rather than twitch in
+    /// and back out.
+    static constexpr float kFootReturnDelay = 0.1f;
     /// The local y of the level's rescue counter and diamond balance.
     static constexpr float kGameTopY = -50;
     /// For how long the menu says that an event is coming, before it counts down to it.

@@ -135,9 +135,11 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
     if (show) {
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
         KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
-        if (animate)
+        if (animate) {
+            CloudBackgroundScreen->BarsGoWithTheSky = ingame;
             CloudBackgroundScreen->ChangeDisplayState(Clouds::Closed, true, CloudBackgroundScreen::TitleBarType::Shop,
                                                       1, true);
+        }
     } else {
         ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
         if (std::exchange(EventScreen->ReopensAfterShop, false))
@@ -180,27 +182,22 @@ void Game_UI::ShowNotEnoughDiamondsDialog(bool isContinue)
     NotEnoughDiamondsLabel->SetLocalisationTerm(isContinue ? "Shop/NotEnoughDiamondsToContinue"
                                                            : "Shop/NotEnoughDiamonds");
     NotEnoughDiamondsDialog->Open(true);
-    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
-        if (popup->IsActive()) {
-            Tween::Cancel(*popup->Window);
-            popup->Window->SetLocalScale(0);
-        }
-    }
+    // They shrink away as the dialog grows over them, rather than vanish under its rising backdrop.
+    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this))
+        popup->StepAside(kStepBackSeconds);
     if (isContinue) {
         Node& giveUp = GiveUpUnderMoreDiamonds(*this);
         Tween::Cancel(giveUp);
-        giveUp.SetLocalScale(0);
+        Tween::Scale(giveUp, 0, kStepBackSeconds).Ease(Ease::InBack);
     }
 }
 
 void Game_UI::CloseNotEnoughDiamondsDialog()
 {
     NotEnoughDiamondsDialog->Close(true);
-    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this)) {
-        if (popup->IsActive() && popup->Window->LocalScale().x == 0)
-            Tween::Scale(popup->Window, 1, kStepBackSeconds).Ease(Ease::OutBack);
-    }
-    if (Node& giveUp = GiveUpUnderMoreDiamonds(*this); giveUp.LocalScale().x == 0)
+    for (const Ref<DialogPopup>& popup : PopupsUnderMoreDiamonds(*this))
+        popup->StepBack(kStepBackSeconds);
+    if (Node& giveUp = GiveUpUnderMoreDiamonds(*this); giveUp.LocalScale().x < 1)
         Tween::Scale(giveUp, 1, kStepBackSeconds).Ease(Ease::OutBack);
 }
 

@@ -92,6 +92,35 @@ TEST_F(KitTest, AClosingPopupsBackdropGoesAsItsWindowShrinks)
     EXPECT_EQ(backdrop->Alpha(), 0);
 }
 
+TEST_F(KitTest, APopupStepsAsideUnderAnotherAndClosedThereFadesItsDimWithoutComingBack)
+{
+    popup->Open(false);
+    popup->StepAside(0.2f);
+    Testing::StepFrames(1);
+    EXPECT_GT(popup->Window->LocalScale().x, 0) << "it shrinks away rather than vanish";
+    StepSeconds(0.3f);
+    EXPECT_EQ(popup->Window->LocalScale().x, 0);
+    EXPECT_TRUE(popup->IsActive() && popup->IsAside());
+
+    popup->StepBack(0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(popup->Window->LocalScale().x, 1);
+
+    popup->StepAside(0.2f);
+    StepSeconds(0.3f);
+    popup->Close(true);
+    const auto& backdrop = popup->Background_Blocking;
+    float before = backdrop->Alpha();
+    for (int frame = 0; frame < 20; ++frame) {
+        Testing::StepFrames(1);
+        EXPECT_EQ(popup->Window->LocalScale().x, 0) << "out of sight, it stays so";
+        EXPECT_LT(before - backdrop->Alpha(), 0.1f) << "no frame drops much of the dim";
+        before = backdrop->Alpha();
+    }
+    StepSeconds(0.3f);
+    EXPECT_FALSE(popup->IsActive() || popup->IsAside() || backdrop->ActiveSelf());
+}
+
 TEST_F(KitTest, APopupClosedAsItOpensShrinksFromTheSizeItHasReached)
 {
     popup->OpenSlower(true);

@@ -1,5 +1,8 @@
 #include "engine/render/QuadBatch.h"
+#include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
+#include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "match/PlayTest.h"
@@ -115,24 +118,38 @@ TEST_F(Turns, TheLastTurnsAreAnnounced)
 
 TEST_F(Turns, AWarningOfTheTurnsLeftNeverSaysOtherThanTheCounter)
 {
-    // The player moves again while "3 turns left!" still shows; the turn is counted before the board settles.
-    level->GameModeValue = 4;
-    Start({"1 1 7 1"});
-    PlaySpareMove();
-    const TextEffect& warning = *game().TE_LoseConditionProgress;
-    ASSERT_TRUE(warning.IsRisingText());
-    Dev::SwapTiles({2, 0}, {3, 0});
-    const auto agrees = [&warning] {
-        const int turns = GameState::TurnsRemaining();
-        const std::string said = turns == 1 ? "Last turn!" : fmt::format("{} turns left!", turns);
-        return !warning.IsRisingText() || warning.Opacity() <= 0 || warning.TextOnlyLabel->GetText() == said;
+    // The player moves again while the warning still shows; the turn is counted before the board settles. From
+    // "3 turns left!" the count goes to 2, which has words of its own; from "Last turn!" to 0, which has none.
+    struct Case {
+        int Turns;
+        int Left;
+        std::string Said;
     };
-    for (int frame = 0; frame < 300 && (frame == 0 || game().CurrentTileState != State::WaitingForUser); ++frame) {
-        ASSERT_TRUE(agrees()) << GameState::TurnsRemaining() << " " << warning.TextOnlyLabel->GetText();
-        Testing::StepFrames(1);
+    for (const auto& [turns, left, said] : {Case{4, 2, "2 turns left!"}, Case{2, 0, ""}}) {
+        SCOPED_TRACE(turns);
+        level->GameModeValue = turns;
+        Start({"1 1 7 1"});
+        PlaySpareMove();
+        const TextEffect& warning = *game().TE_LoseConditionProgress;
+        ASSERT_TRUE(warning.IsRisingText());
+        Dev::SwapTiles({2, 0}, {3, 0});
+        const auto shows = [&warning] { return warning.IsRisingText() && warning.Opacity() > 0; };
+        const auto agrees = [&] {
+            const int now = GameState::TurnsRemaining();
+            if (now == 0)
+                return !shows();
+            const std::string expected = now == 1 ? "Last turn!" : fmt::format("{} turns left!", now);
+            return !shows() || warning.TextOnlyLabel->GetText() == expected;
+        };
+        for (int frame = 0; frame < 300 && (frame == 0 || game().CurrentTileState != State::WaitingForUser); ++frame) {
+            ASSERT_TRUE(agrees()) << GameState::TurnsRemaining() << " " << warning.TextOnlyLabel->GetText();
+            Testing::StepFrames(1);
+        }
+        EXPECT_EQ(GameState::TurnsRemaining(), left);
+        if (!said.empty()) {
+            EXPECT_EQ(warning.TextOnlyLabel->GetText(), said);
+        }
     }
-    EXPECT_EQ(GameState::TurnsRemaining(), 2);
-    EXPECT_EQ(warning.TextOnlyLabel->GetText(), "2 turns left!");
 }
 
 TEST_F(Turns, MessagesThatShowTogetherStandOneAboveTheOther)
@@ -154,6 +171,36 @@ TEST_F(Turns, MessagesThatShowTogetherStandOneAboveTheOther)
     for (std::size_t a = 0; a < words.size(); ++a) {
         for (std::size_t b = a + 1; b < words.size(); ++b)
             EXPECT_FALSE(words[a].Overlaps(words[b])) << a << " " << b;
+    }
+}
+
+TEST_F(Turns, APraiseThatComesAfterAMessageRisesClearOfIt)
+{
+    Start({"1 1 7 1"});
+    Game& g = game();
+    const TextEffect& message = *g.TE_WinConditionProgress;
+    g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+    Testing::StepSeconds(0.3f);
+    // The praise is given the message's own place, over a tile there.
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    const auto onScreen = [](const TextEffect& text, const Camera& camera) {
+        const Rect words = text.TextOnlyLabel->ParentText->WorldBounds();
+        const Vec2 a = camera.WorldToScreen(words.Min);
+        const Vec2 b = camera.WorldToScreen(words.Max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const Rect over = onScreen(message, interface);
+    Utils::objectManager->ShowTextEffect_Game(board.ScreenToWorld(over.Centre()), "Great!");
+    Ref<TextEffect> praise;
+    for (const Ref<Node>& node : Utils::objectManager->MC_TextEffect_Game.GetAllActive()) {
+        if (const Ref<TextEffect> text = node->Get<TextEffect>(); text->TextOnlyLabel->GetText() == "Great!")
+            praise = text;
+    }
+    ASSERT_TRUE(praise);
+    for (int frame = 0; frame < 90 && message.IsRisingText() && praise->IsRisingText(); ++frame) {
+        ASSERT_FALSE(onScreen(*praise, board).Overlaps(onScreen(message, interface))) << frame;
+        Testing::StepFrames(1);
     }
 }
 

@@ -310,6 +310,8 @@ TEST_F(Hud, OneCardIsSelectedAtATimeAndAnEmptyOneNever)
 
     Hub().SelectSpecialPowerButton(*shuffle);
     EXPECT_FALSE(Hub().UsingSpecial());
+    // Its bubble shrinks back into the card, and is gone.
+    Testing::StepSeconds(0.2f);
     EXPECT_FALSE(Hub().SpecialPowerDescription->ActiveSelf());
 
     dynamite->Use();
@@ -580,7 +582,7 @@ TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItC
             StepSeconds(way.Seconds - 0.05f);
             EXPECT_FLOAT_EQ(footY(), Game_UI::LowerUIOffScreenPositionY) << way.Way << ": the sheet is still going";
         }
-        StepSeconds(0.1f);
+        StepSeconds(0.1f + Game_UI::kFootReturnDelay);
         EXPECT_GT(footY(), Game_UI::LowerUIOffScreenPositionY) << way.Way;
         StepSeconds(Game_UI::kBarSlideSeconds);
         EXPECT_FLOAT_EQ(footY(), rest) << way.Way;
@@ -595,7 +597,7 @@ TEST_F(Hud, ASheetHoldsTheMenusFootBarBackFromItsOpeningUntilItHasGoneHoweverItC
     StepSeconds(1.2f);
     EXPECT_FLOAT_EQ(footY(), Game_UI::LowerUIOffScreenPositionY);
     other.Close(false);
-    StepSeconds(Game_UI::kBarSlideSeconds + 0.05f);
+    StepSeconds(Game_UI::kFootReturnDelay + Game_UI::kBarSlideSeconds + 0.05f);
     EXPECT_FLOAT_EQ(footY(), rest);
 }
 

@@ -1,7 +1,12 @@
 #include "app/Scenes.h"
 #include "dev/Intro.h"
+#include "dev/Player.h"
 #include "engine/core/Clock.h"
+#include "engine/render/ClipArea.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
@@ -81,6 +86,37 @@ TEST_F(ShopBadges, EachKindOfNewsCountsOnceAndTheTraderNotAtAll)
     EXPECT_EQ(Count(), "4");
     save.EventOfferExpireDate = DateTime::UtcNow();
     EXPECT_EQ(Count(), "3") << "an offer that has ended has no news";
+}
+
+// The diamonds that the video pays burst in front of the page, over its panels, and rise behind the title bar: cut at
+// its painted edge, not short of it, and most of them in sight as they fly.
+TEST_F(ShopBadges, TheVideosDiamondsBurstInFrontOfThePageAndBehindTheTitleBar)
+{
+    Dev::Player::Press("Menu_ShopButton");
+    StepSeconds(1.5f);
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    shop.RewardDailyReward(true);
+    const Ref<Node> burst = shop.VideoAdPanel->EffectsParent->Find("Diamonds");
+    ASSERT_TRUE(burst);
+    EXPECT_LT(burst->WorldPosition().z, shop.VideoAdPanel->Owner().WorldPosition().z) << "in front of the panel";
+
+    const std::optional<Rect> clip = ClipArea::Around(*burst);
+    ASSERT_TRUE(clip) << "nothing stops it at the bar";
+    const Ref<Node> band = Utils::gameUI->CloudBackgroundScreen->MainBar_Shop->Find("Band");
+    const float barFoot = band->Get<SlicedSprite>()->WorldBounds().Min.y;
+    EXPECT_GE(clip->Max.y, barFoot) << "cut short under the bar";
+    EXPECT_LE(clip->Max.y, barFoot + CloudBackgroundScreen::kTitleBarShadow) << "drawn over the bar's paint";
+
+    int seen = 0, all = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        StepSeconds(0.05f);
+        for (const ParticleSystem::Speck& speck : burst->Get<ParticleSystem>()->Specks()) {
+            ++all;
+            seen += speck.Area.Centre().y < clip->Max.y;
+        }
+    }
+    EXPECT_GT(all, 30 * 40) << "the burst is full";
+    EXPECT_GT(seen, all * 2 / 3);
 }
 
 } // namespace

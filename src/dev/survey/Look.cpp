@@ -24,6 +24,7 @@
 
 #include <bit>
 #include <map>
+#include <unordered_set>
 
 namespace Dev::Survey {
 
@@ -471,17 +472,6 @@ bool BelongTogether(const Node& cover, const Node& subject)
     return (IsWithin(subject, WidgetOf(cover)) || IsWithin(cover, WidgetOf(subject))) && !FliesOver(cover, subject);
 }
 
-const std::string* IntendedOver(const Node& cover, const Node& node)
-{
-    for (const Node* step = &cover; step; step = step->Parent()) {
-        if (const Ref<ui::IntendedOverlap> overlap = step->Get<ui::IntendedOverlap>()) {
-            if (const std::string* reason = overlap->ReasonOver(node))
-                return reason;
-        }
-    }
-    return nullptr;
-}
-
 // What may be covered or cut
 
 namespace {
@@ -532,7 +522,7 @@ Rect GlyphArea(const Label& label)
 
 namespace {
 
-/// The nearest node at or above `node` that is a button, or null; remembered for the survey under way.
+/// The nearest node at or above `node` that is one of Buttons(), or null; remembered for the survey under way.
 const Node* ButtonAbove(const Node* node);
 
 /// Every button that takes a press, in the order in which they were made, once for the survey under way.
@@ -632,6 +622,10 @@ struct Snapshot {
     /// The nearest button at or above each node asked for.
     std::unordered_map<const Node*, const Node*> Buttons;
     std::optional<std::vector<Ref<Button>>> Pressable;
+    /// The nodes of those buttons.
+    std::optional<std::unordered_set<const Node*>> PressableNodes;
+    /// The marks of intended overlaps at and above each node asked for, the nearest first.
+    std::unordered_map<const Node*, std::vector<const ui::IntendedOverlap*>> Marks;
     std::vector<View> Seen;
     std::map<const Camera*, std::vector<Subject>> SubjectsSeen;
 };
@@ -646,7 +640,12 @@ const Node* ButtonAbove(const Node* node)
         return nullptr;
     if (const auto known = snapshot->Buttons.find(node); known != snapshot->Buttons.end())
         return known->second;
-    const Node* above = node->Get<Button>() ? node : ButtonAbove(node->Parent());
+    if (!snapshot->PressableNodes) {
+        snapshot->PressableNodes.emplace();
+        for (const Ref<Button>& button : Buttons())
+            snapshot->PressableNodes->insert(&button->Owner());
+    }
+    const Node* above = snapshot->PressableNodes->contains(node) ? node : ButtonAbove(node->Parent());
     snapshot->Buttons.emplace(node, above);
     return above;
 }
@@ -658,7 +657,38 @@ const std::vector<Ref<Button>>& Buttons()
     return *snapshot->Pressable;
 }
 
+std::vector<const ui::IntendedOverlap*> LookForMarksAbove(const Node& node)
+{
+    std::vector<const ui::IntendedOverlap*> marks;
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (const Ref<ui::IntendedOverlap> overlap = step->Get<ui::IntendedOverlap>())
+            marks.push_back(overlap.Get());
+    }
+    return marks;
+}
+
+/// Many pairs ask about one cover: what is marked above it is found once for the survey under way.
+const std::vector<const ui::IntendedOverlap*>& MarksAbove(const Node& node)
+{
+    auto [place, isNew] = snapshot->Marks.try_emplace(&node);
+    if (isNew)
+        place->second = LookForMarksAbove(node);
+    return place->second;
+}
+
 } // namespace
+
+const std::string* IntendedOver(const Node& cover, const Node& node)
+{
+    const auto reasonOver = [&](const std::vector<const ui::IntendedOverlap*>& marks) -> const std::string* {
+        for (const ui::IntendedOverlap* overlap : marks) {
+            if (const std::string* reason = overlap->ReasonOver(node))
+                return reason;
+        }
+        return nullptr;
+    };
+    return snapshot ? reasonOver(MarksAbove(cover)) : reasonOver(LookForMarksAbove(cover));
+}
 
 const std::vector<View>& Views()
 {

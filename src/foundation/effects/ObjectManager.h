@@ -80,8 +80,6 @@ public:
     Node& ShowTextSparkleBurst(NodeArg parent, float scale, bool showInFront, bool isUILayer);
     void ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUILayer);
     Ref<ParticleSystem> PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount);
-    /// A shower whose prizes rise no higher than the world y `ceiling`, less their own size.
-    Ref<ParticleSystem> PlayDiamondEffectUnder(NodeArg parent, Vec3 worldPosition, int amount, float ceiling);
     Ref<ParticleSystem> PlayEventTicketEffect_Blue(NodeArg parent, Vec3 worldPosition);
     Ref<ParticleSystem> PlayEventTicketEffect_Orange(NodeArg parent, Vec3 worldPosition);
     Ref<ParticleSystem> PlayUnlimitedLivesEffect(NodeArg parent, Vec3 worldPosition);
@@ -184,6 +182,10 @@ public:
     ManagedCollectionPool MC_MissionBubble{Parent_MapUI};
     ManagedCollectionPool MC_RewardBubble{Parent_MapUI};
     ManagedCollectionPool MC_UICameraSprite{Parent_GeneralUI};
+
+    /// The level's messages over the board, such as the turns left: a text that rises on the board after one has shown
+    /// keeps clear of it, as of the texts at the top.
+    std::vector<Ref<TextEffect>> BoardMessages;
 
 private:
     /// A text at the top, under the top bar; none while test mode turns the combo's texts off.

@@ -5,9 +5,6 @@
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Overlaps.h"
 
-#include <cmath>
-#include <limits>
-
 namespace Island {
 namespace {
 
@@ -17,8 +14,6 @@ constexpr Vec3 kWickPosition{0, 0, -2};
 constexpr float kThinWaterCloud = 0.2f;
 
 constexpr float kDiamondBurstTime = 0.1f;
-/// Of a low shower's fastest throw, its slowest.
-constexpr float kSlowestShare = 0.35f;
 constexpr int kDiamondBurstSizes[] = {15, 30, 50, 75, 100, 125, 150, 200};
 
 /// The smallest size above `amount`, or the largest.
@@ -93,18 +88,8 @@ void ObjectManager::ShowSparkleBurst(Vec3 worldPosition, float scale, bool isUIL
 
 Ref<ParticleSystem> ObjectManager::PlayDiamondEffect(NodeArg parent, Vec3 worldPosition, int amount)
 {
-    return PlayDiamondEffectUnder(parent, worldPosition, amount, std::numeric_limits<float>::infinity());
-}
-
-Ref<ParticleSystem> ObjectManager::PlayDiamondEffectUnder(NodeArg parent, Vec3 worldPosition, int amount, float ceiling)
-{
     const Ref<ParticleSystem> effect = PlayInWorld(MC_PE_Diamonds, parent, worldPosition);
     effect->Settings.Bursts.front() = {kDiamondBurstTime, DiamondBurstSize(amount)};
-    // Pooled showers are shared: each play sets its own reach.
-    const float room = ceiling - worldPosition.y;
-    const Between speed = Effects::kShowerSpeed;
-    const float most = std::isinf(room) ? speed.Max : std::clamp(Effects::ShowerSpeedToReach(room), 0.f, speed.Max);
-    effect->Settings.Speed = {std::min(speed.Min, most * kSlowestShare), most};
     return effect;
 }
 

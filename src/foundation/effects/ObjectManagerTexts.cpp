@@ -1,5 +1,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
@@ -63,6 +64,15 @@ Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
     const float unit = parent ? glm::length(parent->World().Up) : 1;
     area.Max.y += effect.RiseLeft() * unit * camera.ZoomFactor();
     return area;
+}
+
+/// What a text at the top covers from now until it has risen as far as it goes, in pixels, with room for the bounce
+/// that it comes in with, and for the gap that a board's text keeps from it.
+Rect ReachOfTextAtTop(const TextEffect& effect, const Camera& camera)
+{
+    const Vec2 bounce = OnScreen(effect, camera).Size() * ((AnimationUtils::kTextBouncePeak - 1) / 2);
+    const Rect swept = SweptOnScreen(effect, camera);
+    return {swept.Min - bounce - kTextGap, swept.Max + bounce + kTextGap};
 }
 
 /// The top bar's panels and the sparkles that spill from behind them, and everything above them, in pixels.
@@ -140,8 +150,11 @@ void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text, const R
     if (const float under = room.Max.y - WordsOf(*effect).Min.y; under > 0)
         effect->Owner().SetWorldPosition(effect->Owner().WorldPosition() + Vec3(0, under, 0));
     SpaceBoardTexts();
+    // Moved down clear of the texts at the top, it may now lie under what it stays clear of, or rise into it.
     const Rect words = WordsOf(*effect);
-    if (!words.Overlaps(room))
+    const Node* parent = effect->Owner().Parent();
+    const float rise = effect->RiseLeft() * (parent ? glm::length(parent->World().Up) : 1);
+    if (!Rect{words.Min, words.Max + Vec2(0, rise)}.Overlaps(room))
         return;
     // Kept down under the top bar: the words stand beside it, on the side with more of the screen. Where even that
     // side is narrower than they are, they shrink to it, down to a share of their size; past that they keep whole on
@@ -174,8 +187,9 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
 void ObjectManager::SpaceBoardTexts()
 {
     // A text rises from the place that the game gives it, over its tile. Where that would take it under the top bar,
-    // under the combo's texts, which the interface draws over the board, or over an older text that still rises, it
-    // starts lower, below them: each stacks clear of those before it, as the combo's count and "BONUS CRATE!" do.
+    // under the combo's texts or a message of the level, which the interface draws over the board, or over an older
+    // text that still rises, it starts lower, below them: each stacks clear of those before it, as the combo's count
+    // and "BONUS CRATE!" do.
     std::erase_if(risingBoardTexts, [](const Ref<TextEffect>& effect) { return !effect || !effect->IsRisingText(); });
     if (risingBoardTexts.empty() || !Utils::Device->GameCamera || !Utils::Device->UICamera)
         return;
@@ -186,8 +200,13 @@ void ObjectManager::SpaceBoardTexts()
         for (const Ref<Node>& node : pool->GetAllActive()) {
             if (const Ref<TextEffect> effect = node->Get<TextEffect>();
                 effect && effect->IsRisingText() && effect->Opacity() >= kFadedOut)
-                atTop.push_back(Grown(SweptOnScreen(*effect, interface), kTextGap));
+                atTop.push_back(ReachOfTextAtTop(*effect, interface));
         }
+    }
+    for (const Ref<TextEffect>& message : BoardMessages) {
+        if (message && message->IsRisingText() && message->TextOnlyLabel->ActiveSelf() &&
+            message->Opacity() >= kFadedOut)
+            atTop.push_back(ReachOfTextAtTop(*message, interface));
     }
     // Board texts all rise alike, so one that is clear of an older one now stays clear of it.
     std::vector<Rect> older;

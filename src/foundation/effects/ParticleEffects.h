@@ -28,13 +28,6 @@ ParticleSettings Twinkles(int count, float reach, Between size);
 
 // Rewards
 
-/// How the prizes of a shower are thrown: units a second, and units a second squared.
-constexpr Between kShowerSpeed{260, 820};
-constexpr float kShowerGravity = 950;
-constexpr float kShowerDrag = 1.1f;
-/// The speed up at which a shower's prize rises `height` units and no more.
-float ShowerSpeedToReach(float height);
-
 Ref<ParticleSystem> SparkleBurst(Node& parent);
 Ref<ParticleSystem> Diamonds(Node& parent);
 Ref<ParticleSystem> BlueTickets(Node& parent);

@@ -1,8 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/effects/ParticleEffects.h"
 
-#include <cmath>
-
 namespace Island::Effects {
 namespace {
 
@@ -18,12 +16,12 @@ Ref<ParticleSystem> Shower(Node& parent, const char* name, const char* sprite, i
                                   .Bursts = {{0.1f, count}},
                                   .Lifetime = {1.1f, 1.7f},
                                   .Size = size,
-                                  .Speed = kShowerSpeed,
+                                  .Speed = {260, 820},
                                   .Direction = {48, 132},
                                   .Radius = {0, 20},
                                   .Rotation = {-40, 40},
-                                  .Gravity = kShowerGravity,
-                                  .Drag = kShowerDrag,
+                                  .Gravity = 950,
+                                  .Drag = 1.1f,
                                   .Spin = {-200, 200},
                                   .SizeOverLife = kPop};
     return Build(parent, name, {prizes, Flash(260, glow.WithAlpha(0.6f), 0.5f), Twinkles(16, 170, {16, 32})});
@@ -45,19 +43,6 @@ ParticleSettings Stars(int count, float reach, Between size)
 }
 
 } // namespace
-
-float ShowerSpeedToReach(float height)
-{
-    // The height that a prize thrown straight up at `speed` reaches, against its gravity and drag.
-    const auto reach = [](float speed) {
-        return speed / kShowerDrag -
-               kShowerGravity / (kShowerDrag * kShowerDrag) * std::log(1 + kShowerDrag * speed / kShowerGravity);
-    };
-    float low = 0, high = kShowerSpeed.Max;
-    for (int step = 0; step < 20; ++step)
-        (reach((low + high) / 2) < height ? low : high) = (low + high) / 2;
-    return low;
-}
 
 Ref<ParticleSystem> SparkleBurst(Node& parent)
 {

@@ -149,12 +149,16 @@ void CloudBackgroundScreen::ShowHideTitleBar(TitleBarType titleBar, bool animate
     const bool wasShowing = std::exchange(CurrentTitleBar, titleBar) != TitleBarType::None;
     const bool showing = titleBar != TitleBarType::None;
     // Over the island, the bars go once the sky that fades in over them covers them, so that none of them vanishes
-    // in sight; the page's own bar waits for the sky as well.
+    // in sight; the page's own bar waits for the sky as well. A level's bars wait for it under a darkened sky too, as
+    // when the shop opens from the offer to play on.
     pendingBarsHide.Stop();
+    const bool levelBars = std::exchange(BarsGoWithTheSky, false);
     const float skyCovers =
         animate && showing && PreviousState == State::Opened ? kSkyCoversWhileClosing * skySpeed / speedModifier : 0;
-    if (skyCovers > 0)
-        pendingBarsHide = StartRoutine(HideBarsAfterDelay(skyCovers));
+    const bool underDarkenedSky = animate && showing && !wasShowing && levelBars && PreviousState != State::Closed;
+    const float barsCovered = skyCovers > 0 ? skyCovers : underDarkenedSky ? skySpeed / speedModifier : 0;
+    if (barsCovered > 0)
+        pendingBarsHide = StartRoutine(HideBarsAfterDelay(barsCovered));
     else
         ShowBarsUnderTitleBar(!showing);
     if (animate && wasShowing && showing)

@@ -29,6 +29,8 @@ public:
 
     /// How far a title bar reaches down from the top of the safe area.
     static constexpr float kTitleBarHeight = 96;
+    /// Of that height, the shadow that the bar casts under its painted edge.
+    static constexpr float kTitleBarShadow = 5;
     /// The title bar stands this far in front of the sky and the clouds, leaving room between them for what a page
     /// lets fall behind its bar.
     static constexpr float kTitleBarForward = 0.1f;
@@ -61,6 +63,9 @@ public:
     /// has counters of its own, and the bars would show beside them, and the foot bar through the gaps of the page's
     /// lists.
     std::vector<Ref<Node>> HiddenUnderTitleBar;
+    /// Set for the next change only, for a level's bars: they wait for the sky to cover them under a darkened sky
+    /// too, rather than vanish from over the board as it begins to close.
+    bool BarsGoWithTheSky = false;
     /// What stands on the title bar's corners for each page, such as its close button: it slides with the bar.
     std::vector<Ref<Node>> TitleBarRiders;
     /// Raised as the sky begins to close over the island and the interface.
@@ -104,6 +109,9 @@ Ref<CloudBackgroundScreen> BuildCloudBackgroundScreen(Node& parent);
 /// Makes `page` a full-screen menu with a close button on the title bar. Returns the node for its content, which is
 /// cut off under that bar.
 Node& AddCloudPage(Node& page, std::string closeButtonName, const Ref<CloudBackgroundScreen>& clouds);
+/// A holder on `page` for what stands in front of it and rises out of it, such as a shower of prizes: cut off at the
+/// painted edge of the title bar, it seems to pass behind the bar.
+Node& AddBehindTitleBar(Node& page, std::string name);
 /// A corner of a page's title bar, for its buttons and balances: they slide in and out with the bar.
 Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
                         const Ref<CloudBackgroundScreen>& clouds);

@@ -96,6 +96,16 @@ Node& AddTitleBarCorner(Node& page, std::string name, CameraAnchor::Point point,
     return corner;
 }
 
+Node& AddBehindTitleBar(Node& page, std::string name)
+{
+    // The page's list ends under the bar's shadow, where it meets the bar's straight edge; what stands in front of the
+    // page ends at the paint itself, so that nothing of it is seen to stop short of the bar.
+    constexpr float kEdge = CloudBackgroundScreen::kTitleBarHeight - CloudBackgroundScreen::kTitleBarShadow;
+    Node& holder = ui::Group(AddAnchor(page, std::move(name), CameraAnchor::Point::UpperCenter), "BehindTitleBar");
+    holder.Add<ClipArea>(Rect{{-ui::kWholeScreen.x / 2, -ui::kWholeScreen.y}, {ui::kWholeScreen.x / 2, -kEdge}});
+    return holder;
+}
+
 Node& AddCloudPage(Node& page, std::string closeButtonName, const Ref<CloudBackgroundScreen>& clouds)
 {
     ui::Blocker(page);

@@ -211,6 +211,7 @@ void DialogPopup::OpenSlower(bool animate, float overrideZ)
 void DialogPopup::OpenIn(float seconds, bool animate, float overrideZ)
 {
     StopChanging();
+    _aside = false;
     SetActive(true);
     Window->SetActive(true);
     SendFlyingBehind(overrideZ != 0 ? overrideZ : Owner().WorldPosition().z);
@@ -231,6 +232,10 @@ void DialogPopup::OpenIn(float seconds, bool animate, float overrideZ)
 
 void DialogPopup::Close(bool animate)
 {
+    if (_aside) {
+        CloseFadingBackdrop(animate);
+        return;
+    }
     if (!ShrinkAway(animate, kPopSeconds) || !Background_Blocking)
         return;
     // The shrink eases in, so that the window stays nearly whole for most of it: a backdrop that thinned evenly would
@@ -286,6 +291,13 @@ Routine DialogPopup::PassTapsOnceTheWindowHasGone()
 
 bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
 {
+    // Out of sight already, where the player last saw it go, the window stays so.
+    if (std::exchange(_aside, false) && animate && Owner().ActiveInHierarchy()) {
+        BeginClosing(secondsUntilOff);
+        if (Window->LocalScale().x > 0)
+            Tween::Scale(Window, 0, kPopSeconds).Ease(Ease::InQuad);
+        return true;
+    }
     if (!animate || !Owner().ActiveInHierarchy()) {
         SwitchOff();
         return false;
@@ -297,6 +309,23 @@ bool DialogPopup::ShrinkAway(bool animate, float secondsUntilOff)
     Window->SetActive(true);
     Tween::Scale(Window, minimumScale, kPopSeconds).Ease(Ease::InBack).Overshoot(kShrinkOvershoot);
     return true;
+}
+
+void DialogPopup::StepAside(float seconds)
+{
+    if (!IsActive() || IsClosing() || _aside)
+        return;
+    _aside = true;
+    Tween::Cancel(*Window);
+    Tween::Scale(Window, 0, seconds).Ease(Ease::InBack);
+}
+
+void DialogPopup::StepBack(float seconds)
+{
+    if (!std::exchange(_aside, false) || !IsActive() || IsClosing())
+        return;
+    Tween::Cancel(*Window);
+    Tween::Scale(Window, 1, seconds).Ease(Ease::OutBack);
 }
 
 float DialogPullUp::Room()

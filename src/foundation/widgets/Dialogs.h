@@ -93,6 +93,11 @@ public:
     /// the window, rather than with the window's shrink, which drops it at the very end; it takes no tap once the
     /// window has gone.
     void CloseFadingBackdrop(bool animate);
+    /// Shrinks the window out of sight, the dialog still open behind another that opens over it, and grows it back.
+    /// Closed while aside, the window stays out of sight and the backdrop fades on its own.
+    void StepAside(float seconds);
+    void StepBack(float seconds);
+    bool IsAside() const { return _aside; }
 
     Ref<Node> Window;
     float Background_Blocking_Alpha = kBackdropAlpha;
@@ -107,6 +112,8 @@ private:
     bool ShrinkAway(bool animate, float secondsUntilOff);
     /// Keeps the backdrop as dark as the shrinking window is large, down to nothing as it reaches its smallest.
     Routine ThinBackdropWithWindow();
+
+    bool _aside = false;
 };
 
 /// Keeps a node of a sheet, such as its close button, at the sheet's upper right corner, whatever width the sheet is

@@ -39,10 +39,10 @@ bool InScreenshotMode()
     return Utils::TestMode && Utils::TestMode_ScreenshotMode;
 }
 
-void Slide(NodeArg bar, float y, Ease ease)
+void Slide(NodeArg bar, float y, Ease ease, float delay = 0)
 {
     Tween::Cancel(bar);
-    Tween::MoveLocalY(bar, y, Game_UI::kBarSlideSeconds).Ease(ease);
+    Tween::MoveLocalY(bar, y, Game_UI::kBarSlideSeconds).Ease(ease).Delay(delay);
 }
 
 /// One by one, and then their plus signs.
@@ -170,7 +170,7 @@ void Game_UI::HoldMenuFootBack(bool hold)
     if (hold)
         Slide(LowerUI, LowerUIOffScreenPositionY, Ease::InCirc);
     else
-        Slide(LowerUI, DeviceDisplay::SafeAreaYDistance_Bottom, Ease::OutCirc);
+        Slide(LowerUI, DeviceDisplay::SafeAreaYDistance_Bottom, Ease::OutCirc, kFootReturnDelay);
 }
 
 void Game_UI::UpdateLevelNumberLabel()

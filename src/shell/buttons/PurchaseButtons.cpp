@@ -130,9 +130,12 @@ GameScreen ScreenThatNeedsDiamonds([[maybe_unused]] const Game_UI& hub)
 void GetMoreDiamonds(Game_UI& hub)
 {
     const GameScreen waiting = ScreenThatNeedsDiamonds(hub);
+    // Out of sight under the dialog, the power-up pop-up stays so while its dim fades as the shop comes in; it opens
+    // again when the shop closes.
+    const bool powerUpWaits = hub.BuyPowerUpScreen->IsActive();
+    hub.BuyPowerUpScreen->Hide(powerUpWaits, false);
     hub.CloseNotEnoughDiamondsDialog();
     hub.BuyLivesScreen->Show(false, false, false);
-    hub.BuyPowerUpScreen->Hide(false, false);
 
     if (waiting == GameScreen::DecorationSelectScreen)
         hub.BuildingSelectScreen->HideDecorationScreenToShowShop();

@@ -1,6 +1,7 @@
 #include "shell/gameover/ContinueScreen.h"
 
 #include "engine/input/Button.h"
+#include "engine/scene/Tween.h"
 #include "engine/text/Culture.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
@@ -14,16 +15,47 @@
 #include "shell/hud/RescueSurvivorsCounter.h"
 #include "survivors/VIPTextEffect.h"
 
+#include <ranges>
+
 namespace Island {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+/// Going, the parts slide back down the way they came, the last to come in first.
+constexpr float kSlideOutSeconds = 0.3f;
+constexpr float kSlideOutStagger = 0.05f;
+
+/// Where a part rests, and where it waits below the screen's lower edge (lower still by a tall screen's extra height).
+struct Place {
+    float Rest;
+    float Waiting;
+};
+/// The panel waits low enough for its title, over the taller well of a VIP at risk, to be out of sight too.
+constexpr Place kPanelPlace{52, -913};
+constexpr Place kContinuePlace{-112, -584};
+constexpr Place kEndPlace{-228, -700};
+
+/// In the order that they come in.
+std::array<std::pair<NodeArg, Place>, 3> Parts(const ContinueScreen& screen)
+{
+    return {{{screen.ContinuePanel, kPanelPlace},
+             {screen.ContinueScreen_ContinueButton, kContinuePlace},
+             {screen.ContinueScreen_EndButton, kEndPlace}}};
+}
+
+} // namespace
 
 Routine ContinueScreen::Show(float delay)
 {
-    constexpr float kSlideSeconds = 0.5f;
+    StopAllRoutines();
+    _leaving = false;
     Utils::soundManager->DampenMusic();
     const float below = -Utils::Device->ExtraDisplayHeight;
-    Utils::SetLocalY(ContinuePanel, below - 713);
-    Utils::SetLocalY(ContinueScreen_ContinueButton, below - 584);
-    Utils::SetLocalY(ContinueScreen_EndButton, below - 700);
+    for (const auto& [part, place] : Parts(*this)) {
+        Tween::Cancel(part);
+        Utils::SetLocalY(part, below + place.Waiting);
+    }
     EnableButtons(false);
     ShowWhatIsAtStake();
     co_await Seconds(delay);
@@ -31,11 +63,11 @@ Routine ContinueScreen::Show(float delay)
     Utils::gameUI->DeselectAllGameUI(false, true);
     SetActive(true);
     ContinueCostLabel->SetText(Culture::Grouped(GameState::GetContinueCost()));
-    Motions::SlideIn(ContinuePanel, 52, kSlideSeconds);
+    Motions::SlideIn(ContinuePanel, kPanelPlace.Rest, kSlideSeconds);
     co_await Seconds(0.2f);
-    Motions::SlideIn(ContinueScreen_ContinueButton, -112, kSlideSeconds);
+    Motions::SlideIn(ContinueScreen_ContinueButton, kContinuePlace.Rest, kSlideSeconds);
     co_await Seconds(0.2f);
-    Motions::SlideIn(ContinueScreen_EndButton, -228, kSlideSeconds);
+    Motions::SlideIn(ContinueScreen_EndButton, kEndPlace.Rest, kSlideSeconds);
     co_await Seconds(0.3f);
     EnableButtons(true);
 }
@@ -44,6 +76,25 @@ void ContinueScreen::Hide()
 {
     for (const Ref<VIPTextEffect>& effect : VIPTextEffects)
         effect->Hide();
+    EnableButtons(false);
+    if (_leaving || !Owner().ActiveInHierarchy())
+        return;
+    _leaving = true;
+    StopAllRoutines();
+    StartRoutine(SlideOut());
+}
+
+Routine ContinueScreen::SlideOut()
+{
+    const float below = -Utils::Device->ExtraDisplayHeight;
+    float stagger = 0;
+    for (const auto& [part, place] : Parts(*this) | std::views::reverse) {
+        Tween::Cancel(part);
+        Tween::MoveLocalY(part, below + place.Waiting, kSlideOutSeconds).Ease(Ease::InBack).Delay(stagger);
+        stagger += kSlideOutStagger;
+    }
+    co_await Seconds(kSlideOutSeconds + stagger);
+    _leaving = false;
     SetActive(false);
 }
 

@@ -21,8 +21,10 @@ class ContinueScreen : public Component {
 public:
     /// For another component to run, as this one is hidden until the delay is over.
     Routine Show(float delay);
+    /// The panel and its buttons slide back down, and the screen is gone once they are out of sight.
     void Hide();
-    bool IsActive() const { return ActiveSelf(); }
+    /// Not while it slides away.
+    bool IsActive() const { return ActiveSelf() && !_leaving; }
 
     Ref<Node> ContinuePanel;
     Ref<SlicedSprite> Panel;
@@ -44,6 +46,9 @@ private:
     /// foot to hold it (ContinueScreenLayout.cpp).
     void FitPanel(bool vipAtRisk);
     void EnableButtons(bool enabled);
+    Routine SlideOut();
+
+    bool _leaving = false;
 };
 
 Ref<ContinueScreen> BuildContinueScreen(Node& parent, LanguageToggle& languageToggle);

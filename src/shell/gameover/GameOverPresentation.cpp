@@ -36,6 +36,9 @@ constexpr float kSecondsPerFigure = 0.25f;
 constexpr int kLongQueue = 40;
 constexpr float kGapInRescueLine = 16;
 constexpr float kWonButtonsY = -405;
+/// Where the won level's Home and the score's button stand side by side.
+constexpr float kHomeBesideScore = 50;
+constexpr float kScoreBesideHome = -99;
 constexpr const char* kFinishedReason = "Gameover Screen Finished Animation";
 
 void Play(Sound sound)
@@ -255,12 +258,15 @@ void GameOverScreen::ShowWonButtons(int scoreBefore)
 {
     const int total = Utils::LeaderboardScore;
     const bool submitted = SocialUtils::IsLoggedIntoGameHub() && SocialUtils::SubmitLeaderboardScore(total);
-    Utils::SetLocalX(GameOver_HomeButton_Won, submitted ? 50 : 0);
+    // Beside the score's button, a Home widened for its words keeps its left edge, and the gap, where they were.
+    WonHome->Refit();
+    const float widened = WonHome->Width() - kWonHomeWidth;
+    Utils::SetLocalX(GameOver_HomeButton_Won, submitted ? kHomeBesideScore + widened / 2 : 0);
     SlideIn(GameOver_HomeButton_Won, kWonButtonsY, 0.3f);
     if (!submitted)
         return;
 
-    Utils::SetLocalX(GameOver_LeaderboardButton, -99);
+    Utils::SetLocalX(GameOver_LeaderboardButton, kScoreBesideHome);
     SlideIn(GameOver_LeaderboardButton, kWonButtonsY, 0.3f);
     GameOver_LeaderboardButton_Icon->SetAlpha(1);
     GameOver_LeaderboardButton_ScoreLabel->SetAlpha(0);

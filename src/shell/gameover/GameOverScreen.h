@@ -61,6 +61,9 @@ public:
     static constexpr float kLostButtonWidth = 168;
     static constexpr float kLostButtonsGap = 32;
     static constexpr float kWidestLostButton = (Utils::NATIVE_SCREEN_WIDTH - kLostButtonsGap) / 2.0f - 24;
+    /// The won level's Home, and the widest it may grow to, keeping the screen's margin beside the score's button.
+    static constexpr float kWonHomeWidth = 200;
+    static constexpr float kWidestWonHome = 300;
 
     /// 1 for either doubler and 2 for the tripler.
     int VideoAdsOffered = 0;
@@ -113,6 +116,8 @@ public:
     Ref<ui::ButtonView> GameOver_RetryDiamondsButton_Lost;
     /// Retry and Home of the lost level.
     Ref<ui::TwinButtons> LostButtons;
+    /// The won level's Home, which grows for long words; beside the score's button it grows away from it.
+    Ref<ui::TwinButtons> WonHome;
 
     Ref<ParticleSystem> TitleSparkle;
     Ref<ParticleSystem> VIPSparkle;

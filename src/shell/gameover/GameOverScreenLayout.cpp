@@ -136,12 +136,53 @@ struct Offer {
     Ref<Sprite> Prize;
 };
 
+/// Where a doubler's parts stand on it at its narrowest: its words from the left, its count and prize at the right.
+constexpr float kOfferWordsX = -124;
+constexpr float kOfferCountX = 132;
+constexpr float kOfferPrizeX = 156;
+/// A doubler widens for long words up to the panel's margins before they shrink.
+constexpr float kOfferPanelMargin = 12;
+
+/// Keeps a doubler's words at its left end and its count and prize at its right end, however wide its words have
+/// made it.
+class OfferEnds : public Component {
+public:
+    Ref<ui::TwinButtons> Width;
+    Offer Parts;
+
+protected:
+    /// Its words are measured once the offer has come in and laid them out.
+    void OnEnable() override { measurePending = true; }
+    void Update() override
+    {
+        if (std::exchange(measurePending, false))
+            Width->Refit();
+        const float grown = Width->Width() - kOfferButton.x;
+        if (grown == placedFor)
+            return;
+        placedFor = grown;
+        Utils::SetLocalX(Parts.Words, kOfferWordsX - grown / 2);
+        Utils::SetLocalX(Parts.Count, kOfferCountX + grown / 2);
+        Utils::SetLocalX(Parts.Prize, kOfferPrizeX + grown / 2);
+    }
+
+private:
+    float placedFor = 0;
+    bool measurePending = false;
+};
+
 Offer BuildOffer(Node& panel, std::string name, float y, std::string_view prize, float prizeSize)
 {
-    Node& button = ui::VideoButton(panel, std::move(name), {0, y}, {}, kOfferButton)->Owner();
-    return {button, ui::Label(button, {-124, 4}, ui::kOutlined.Size(210).Left().Width(190)),
-            ui::Label(button, {132, 4}, ui::kOutlined.Right().Width(62)),
-            ui::Picture(button, {156, 4}, prize, prizeSize)};
+    const auto view = ui::VideoButton(panel, std::move(name), {0, y}, {}, kOfferButton);
+    Node& button = view->Owner();
+    const Offer offer{button, ui::Label(button, {kOfferWordsX, 4}, ui::kOutlined.Size(210).Left().Width(190)),
+                      ui::Label(button, {kOfferCountX, 4}, ui::kOutlined.Right().Width(62)),
+                      ui::Picture(button, {kOfferPrizeX, 4}, prize, prizeSize)};
+    view->Text = offer.Words;
+    const auto ends = button.Add<OfferEnds>();
+    ends->Width = ui::Twins(button, {view}, panel.Get<SlicedSprite>()->Size().x - 2 * kOfferPanelMargin);
+    ends->Parts = offer;
+    return offer;
 }
 
 /// The diamond panel, with the count of diamonds and a doubler, or with an event's doubler alone.
@@ -201,8 +242,9 @@ void BuildButtons(GameOverScreen& screen, Node& root)
 {
     const Term home("GameOver/Home");
     const Term retry("GameOver/Retry");
-    screen.GameOver_HomeButton_Won =
-        ui::GreenButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home), {200, 76});
+    screen.GameOver_HomeButton_Won = ui::GreenButton(root, "GameOver_HomeButton", {0, 0}, ui::Icon("icon_home", home),
+                                                     {GameOverScreen::kWonHomeWidth, 76});
+    screen.WonHome = ui::Twins(root, {screen.GameOver_HomeButton_Won}, GameOverScreen::kWidestWonHome);
     screen.GameOver_LeaderboardButton = ui::BlueButton(root, "GameOver_LeaderboardButton", {0, 0}, {}, {84, 76});
     screen.GameOver_LeaderboardButton_Icon = ui::Picture(screen.GameOver_LeaderboardButton, {0, 4}, "icon_podium", 48);
     screen.GameOver_LeaderboardButton_ScoreLabel =

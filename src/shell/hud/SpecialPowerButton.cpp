@@ -5,6 +5,7 @@
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/IdleMotion.h"
+#include "foundation/animation/LeanFade.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
@@ -166,8 +167,21 @@ void SpecialPowerButton::SetSelected(bool selected)
         selected ? pulseScript->Activate() : pulseScript->Deactivate();
     }
     if (SelectedBackground)
-        SelectedBackground->SetActive(selected);
+        ShowHalo(selected);
     RefreshPlusIcon();
+}
+
+void SpecialPowerButton::ShowHalo(bool show)
+{
+    // Put down, the card's halo fades rather than vanish; taken up, it lights at once, as the press's answer.
+    constexpr float kHaloFadeSeconds = 0.15f;
+    LeanFade::RemoveAllFadesForGameObject(SelectedBackground);
+    if (!show && SelectedBackground->Owner().ActiveInHierarchy()) {
+        LeanFade::Fade(SelectedBackground, 1, 0, kHaloFadeSeconds, LeanFade::ActionOnEnd::SetInactive);
+        return;
+    }
+    SelectedBackground->SetAlpha(1);
+    SelectedBackground->SetActive(show);
 }
 
 void SpecialPowerButton::Use()

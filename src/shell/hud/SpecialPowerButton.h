@@ -51,6 +51,7 @@ public:
     Utils::SpecialPowerType SpecialPowerType = Utils::SpecialPowerType::Shuffle;
 
 private:
+    void ShowHalo(bool show);
     int Stock() const;
     bool ShowsCount() const;
     void RefreshCount();

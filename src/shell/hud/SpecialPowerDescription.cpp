@@ -2,6 +2,7 @@
 
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Tween.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -39,11 +40,18 @@ constexpr float kBoardClearance = 24;
 /// Moves a second. The bubble shows at once, over the bottom row that the player is about to tap, so the board makes
 /// room for it about as fast; it takes its place back at the board's own pace once the bubble has gone.
 constexpr float kMakingRoomSpeed = 8;
+/// The bubble grows out of the card and shrinks back into it; a new card's bubble starts small again.
+constexpr float kPopSeconds = 0.15f;
+constexpr float kShrinkSeconds = 0.1f;
+constexpr float kSmallest = 0.2f;
 
 } // namespace
 
 void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
 {
+    StopAllRoutines();
+    Tween::Cancel(Owner());
+    Owner().SetLocalScale(1);
     LayOut(type, x);
     SetActive(true);
     // The room was made as the bar was set up; should this bubble stand higher all the same, the board makes room
@@ -51,6 +59,25 @@ void SpecialPowerDescription::Show(Utils::SpecialPowerType type, float x)
     const float floor = TopAboveScreenCentre() + kBoardClearance;
     if (!reserved || floor > *reserved)
         KeepBoardBelow(reserved = floor, kMakingRoomSpeed);
+    Owner().SetLocalScale(kSmallest);
+    Tween::Scale(Owner(), 1, kPopSeconds).Ease(Ease::OutBack);
+}
+
+void SpecialPowerDescription::Hide()
+{
+    if (!Owner().ActiveInHierarchy()) {
+        SetActive(false);
+        return;
+    }
+    StopAllRoutines();
+    Tween::Scale(Owner(), kSmallest, kShrinkSeconds).Ease(Ease::InQuad);
+    StartRoutine(SwitchOffOnceShrunk());
+}
+
+Routine SpecialPowerDescription::SwitchOffOnceShrunk()
+{
+    co_await Seconds(kShrinkSeconds);
+    SetActive(false);
 }
 
 void SpecialPowerDescription::ReserveRoom(std::span<const std::pair<Utils::SpecialPowerType, float>> cards)

@@ -11,6 +11,12 @@ using Prompt::kPairX;
 using Prompt::kTextWidth;
 using Prompt::kWidth;
 
+namespace {
+/// Two answers side by side, at -kPairX and kPairX, keep this far apart.
+constexpr float kAnswersGap = 8;
+constexpr float kWidestAnswer = 2 * kPairX - kAnswersGap;
+} // namespace
+
 Ref<NotificationScreen> BuildNotificationScreen(Node& parent)
 {
     auto [root, dialog, window] = ui::Popup(parent, "NotificationScreen", {kWidth, 540});
@@ -30,7 +36,8 @@ Ref<NotificationScreen> BuildNotificationScreen(Node& parent)
         ui::RedButton(window, "Notifications_NoButton", {-kPairX, -152}, Term("Prompt/NoThanks"), ui::kHalfButton);
     const auto yes =
         ui::GreenButton(window, "Notifications_YesButton", {kPairX, -152}, Term("Prompt/YesPlease"), ui::kHalfButton);
-    ui::SharedSize(window, {no->Text, yes->Text});
+    // Long answers widen both buttons alike, keeping a gap between them, before their words shrink.
+    ui::Twins(window, {no, yes}, kWidestAnswer);
     screen->OptionsLabel =
         ui::Label(window, {0, -220}, ui::kNote.Box(kTextWidth, 46), Term("Notifications/SettingsOption"));
     return screen;

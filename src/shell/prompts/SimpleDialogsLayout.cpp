@@ -32,8 +32,10 @@ void BuildLeaderboardScoreScreen(Game_UI& hub, Node& parent)
     hub.LeaderboardScoreScreen = dialog;
     hub.LeaderboardScoreScreen_PointsLabel = text;
     ui::CloseButton(window, "LeaderboardScoreScreen_CloseButton");
-    ui::BlueButton(window, "LeaderboardScoreScreen_LeaderboardButton", {0, kButtonY},
-                   ui::Icon("icon_trophy", Term("Prompt/SeeRanking")), ui::kWideButton);
+    const auto ranking = ui::BlueButton(window, "LeaderboardScoreScreen_LeaderboardButton", {0, kButtonY},
+                                        ui::Icon("icon_trophy", Term("Prompt/SeeRanking")), ui::kWideButton);
+    // Long words widen the button, up to the text's width, before they shrink.
+    ui::Twins(window, {ranking}, Prompt::kTextWidth);
 }
 
 void BuildNotEnoughDiamondsDialog(Game_UI& hub, Node& parent)

@@ -102,8 +102,11 @@ void TutorialScreen::ShowNextButton(bool showTick)
     NextButtonSprite->SetSprite(showTick ? "icon_tick" : "icon_arrow_right");
     NextButton->SetActive(true);
     Utils::SetLocalY(NextButton, GuideRestY() + kNextButtonAt.y - kGuideY);
-    LeanFade::Fade(NextButton->Background, 0, 1, 0.33f);
-    LeanFade::Fade(NextButtonSprite, 0, 1, 0.33f);
+    // A fade out still under way would otherwise win over this one.
+    for (const Ref<Sprite>& part : {Ref<Sprite>(NextButton->Background), NextButtonSprite}) {
+        LeanFade::RemoveAllFadesForGameObject(part);
+        LeanFade::Fade(part, 0, 1, 0.33f);
+    }
     NextButton->Button->SetEnabled(true);
 }
 
@@ -121,9 +124,14 @@ void TutorialScreen::HideNextButton(bool animate)
 
 Routine TutorialScreen::FadeOutNextButton()
 {
-    LeanFade::Fade(NextButton->Background, 1, 0, 0.25f);
-    LeanFade::Fade(NextButtonSprite, 1, 0, 0.25f);
-    co_await Seconds(0.25f);
+    // From wherever its fade in has come to: pressed as it shows, it would otherwise light fully and then vanish.
+    constexpr float kFadeOutSeconds = 0.25f;
+    for (const Ref<Sprite>& part : {Ref<Sprite>(NextButton->Background), NextButtonSprite}) {
+        const float shown = part->Alpha();
+        LeanFade::RemoveAllFadesForGameObject(part);
+        LeanFade::Fade(part, shown, 0, kFadeOutSeconds);
+    }
+    co_await Seconds(kFadeOutSeconds);
     if (!NextButton->Button->IsEnabled())
         NextButton->SetActive(false);
 }
@@ -136,7 +144,7 @@ void TutorialScreen::Start()
     TutorialHand_Game->Hide();
     Spotlight->Hide(false);
     HideGuide(false);
-    UnlockScreen->Hide();
+    UnlockScreen->Hide(false);
     HideNextButton(false);
     Background_Blocking->SetActive(false);
     BuildingBubble->Hide(false);

@@ -373,7 +373,7 @@ bool TutorialScreen::HideAllBubbles(bool animate)
         BuildingBubble->Hide(BuildingBubble->ActiveSelf());
     if (UnlockScreen->IsActive()) {
         wasShowing = true;
-        UnlockScreen->Hide();
+        UnlockScreen->Hide(animate);
     }
     Background_Blocking->SetActive(false);
     showingBubbles = false;

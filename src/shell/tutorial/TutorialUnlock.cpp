@@ -24,6 +24,7 @@ namespace {
 constexpr float kDropHeight = 430;
 constexpr float kDropSeconds = 1;
 constexpr float kFlashSeconds = 1;
+constexpr float kShrinkSeconds = 0.25f;
 /// From the moment it opens until its button on the bar may be pressed.
 constexpr float kSecondsUntilRelease = 5.5f;
 constexpr float kHandDelay = 0.5f;
@@ -37,6 +38,10 @@ constexpr std::string_view kDropsPastTheBar =
 
 void TutorialUnlock::Show(Utils::SpecialPowerType type)
 {
+    StopAllRoutines();
+    Tween::Cancel(Owner());
+    _leaving = false;
+    Owner().SetLocalScale(1);
     Utils::SetLocalY(this, Utils::Device->ExtraDisplayHeight + kDropHeight);
     SetActive(true);
     UnlockEffect->Owner().SetActive(false);
@@ -80,13 +85,28 @@ Routine TutorialUnlock::Unlock(Utils::SpecialPowerType type)
     GameState::blockSpecialPowerButton = false;
 }
 
-void TutorialUnlock::Hide()
+void TutorialUnlock::Hide(bool animate)
 {
     ui::MayCoverNoMore(this, kDropsPastTheBar);
     SparkleEffect->Stop();
+    if (animate && IsActive() && Owner().ActiveInHierarchy()) {
+        _leaving = true;
+        StopAllRoutines();
+        Tween::Cancel(Owner());
+        Tween::Scale(Owner(), 0, kShrinkSeconds).Ease(Ease::InBack);
+        StartRoutine(SwitchOffOnceShrunk());
+        return;
+    }
+    _leaving = false;
     UnlockEffect->Owner().SetActive(false);
     SparkleEffect->Owner().SetActive(false);
     SetActive(false);
+}
+
+Routine TutorialUnlock::SwitchOffOnceShrunk()
+{
+    co_await Seconds(kShrinkSeconds);
+    Hide(false);
 }
 
 Ref<TutorialUnlock> BuildTutorialUnlock(Node& parent)
@@ -114,7 +134,7 @@ Ref<TutorialUnlock> BuildTutorialUnlock(Node& parent)
                                                                       .Area = {200, 220},
                                                                       .Colors = {ui::kWhite, ui::kYellow},
                                                                       .SizeOverLife = LifeCurves::kTwinkle});
-    unlock->Hide();
+    unlock->Hide(false);
     return unlock;
 }
 

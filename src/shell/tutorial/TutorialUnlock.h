@@ -15,9 +15,11 @@ class SpecialPowerButton;
 /// A power-up's card that drops in locked, flashes and opens, after which its button on the bar may be pressed.
 class TutorialUnlock : public Component {
 public:
-    bool IsActive() const { return ActiveSelf(); }
+    /// Not while it shrinks away.
+    bool IsActive() const { return ActiveSelf() && !_leaving; }
     void Show(Utils::SpecialPowerType type);
-    void Hide();
+    /// Animated, the card, its rays and its title shrink away together rather than vanish.
+    void Hide(bool animate);
 
     Ref<SpecialPowerButton> SpecialPowerCard;
     Ref<OutlinedText> UnlockLabel;
@@ -27,6 +29,9 @@ public:
 
 private:
     Routine Unlock(Utils::SpecialPowerType type);
+    Routine SwitchOffOnceShrunk();
+
+    bool _leaving = false;
 };
 
 Ref<TutorialUnlock> BuildTutorialUnlock(Node& parent);

@@ -6,7 +6,6 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
-#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
@@ -30,12 +29,10 @@ constexpr Vec3 kShowerOffset{0, 50, 0};
 /// The panel's gem, left of its words and button, from which the diamonds rise: their flight to the balance then keeps
 /// to the left, clear of the shop's title.
 constexpr Vec3 kGemOffset{-196, -62, 0};
-/// The shower bursts behind the whole page, so that it falls around the panel's words and button, and behind the title
-/// bar, in front of the sky.
-constexpr float kBehindTitleBar = CloudBackgroundScreen::kTitleBarForward / 2;
+/// The shower bursts in front of the page, so that all of it shows as it falls over the panel and the offers under it;
+/// its holder cuts it off at the title bar, behind which it rises.
+constexpr float kInFrontOfPage = 0.05f;
 constexpr int kShowerDiamonds = 74;
-/// Under the title bar, the room that a rising diamond keeps: its own half size, and its spread from the gem.
-constexpr float kShowerHeadroom = 44;
 
 bool UsesFastRewards()
 {
@@ -118,11 +115,10 @@ void DailyVideoPanel::Reward()
     Vec3 from = gem;
     from.z = UIDiamondCount->WorldPosition().z - kInFrontOfBalance;
     Vec3 shower = gem + kShowerOffset;
-    shower.z = TitleBar->WorldPosition().z + kBehindTitleBar;
-    const float ceiling = TitleBar->WorldPosition().y - CloudBackgroundScreen::kTitleBarHeight - kShowerHeadroom;
+    shower.z = Owner().WorldPosition().z - kInFrontOfPage;
     ObjectManager& objects = *Utils::objectManager;
     objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
-    objects.PlayDiamondEffectUnder(EffectsParent, shower, kShowerDiamonds, ceiling);
+    objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);
     SaveUtils::Save("Daily Reward Collected");
     Refresh();
 }

@@ -34,10 +34,9 @@ public:
     Ref<OutlinedText> DailyRewardNoAdLabel;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
-    /// Holds the burst of diamonds: the shop's page, outside the clip of its list.
+    /// Holds the burst of diamonds: in front of the shop's page, outside the clip of its list, and cut off at the title
+    /// bar's painted edge.
     Ref<Node> EffectsParent;
-    /// The burst passes behind it, as the list does, rather than end at the straight edge of the list's clip.
-    Ref<Node> TitleBar;
 
 protected:
     void Awake() override;

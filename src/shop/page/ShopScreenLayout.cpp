@@ -156,8 +156,9 @@ Ref<ShopScreen> BuildShopScreen(Node& parent, const Bars& bars, const Ref<CloudB
     shop->ShopPageScroll = content.Add<PageScroll>();
     shop->VideoAdPanel = BuildVideoPanel(content);
     shop->VideoAdPanel->UIDiamondCount = balance.Button;
-    shop->VideoAdPanel->EffectsParent = page;
-    shop->VideoAdPanel->TitleBar = clouds->TitleBar;
+    shop->VideoAdPanel->EffectsParent = AddBehindTitleBar(page, "FreeDiamonds");
+    ui::MayCover(shop->VideoAdPanel->EffectsParent, view,
+                 "the video's diamonds burst in front of the page and fall over its panels as they fade");
     BuildBuyAgainRow(*shop, content);
     BuildProducts(*shop, content);
     BuildPowerUps(*shop, content);

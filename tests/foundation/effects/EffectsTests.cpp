@@ -133,29 +133,6 @@ TEST_F(PooledEffects, ADiamondBurstGrowsWithTheAmount)
     }
 }
 
-// A shower under a bar stays under it through its flight, and the next shower from the same pool rises in full again.
-TEST_F(PooledEffects, ADiamondShowerUnderACeilingStaysUnderIt)
-{
-    const auto highest = [&](float seconds) {
-        const auto shower = host->Find("Diamonds")->Get<ParticleSystem>();
-        float top = -1e9f;
-        for (float t = 0; t < seconds; t += 0.05f) {
-            StepSeconds(0.05f);
-            for (const ParticleSystem::Speck& speck : shower->Specks())
-                top = std::max(top, speck.Area.Centre().y);
-        }
-        return top;
-    };
-    constexpr float kCeiling = 60;
-    objects->PlayDiamondEffectUnder(host, host->WorldPosition(), 74, host->WorldPosition().y + kCeiling);
-    const float low = highest(1.5f);
-    EXPECT_LE(low, kCeiling + 20) << "no higher than the spread of where they start";
-    EXPECT_GT(low, kCeiling / 2) << "it still rises";
-    objects->ClearMapCollections();
-    objects->PlayDiamondEffect(host, host->WorldPosition(), 74);
-    EXPECT_GT(highest(1.5f), 3 * kCeiling);
-}
-
 TEST_F(PooledEffects, ASparkleBurstDoesNotStayWithTheHiddenParentOfItsLastUse)
 {
     objects->ShowTextSparkleBurst(host, 2, true, true);
