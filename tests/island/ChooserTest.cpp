@@ -143,8 +143,9 @@ TEST_F(BuildingRequirement, EveryVIPWithABuildingIsShownByThatBuildingsTranslate
     }
 }
 
-// Going back from the chooser to the building's card, the card's dim takes over from the chooser's at once, so that
-// the lit island never shows between the two.
+// Going back from the chooser to the building's card, the card's dim takes over from the chooser's, so that the lit
+// island never shows between the two; the chooser fades away behind the card and its dim, rather than over its words
+// and buttons.
 TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
 {
     Dev::HeadlessSession session({});
@@ -163,6 +164,10 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
         const float chooser = chooserDim->Owner().ActiveInHierarchy() ? chooserDim->Alpha() : 0;
         const float card = dim->Owner().ActiveInHierarchy() ? dim->Alpha() : 0;
         EXPECT_GE(1 - (1 - chooser) * (1 - card), chooserDimmed - 0.01f) << frame;
+        if (screen.DecorationScreen->Owner().ActiveSelf()) {
+            EXPECT_GT(screen.DecorationScreen->WindowFrame->Owner().WorldPosition().z, dim->Owner().WorldPosition().z)
+                << frame;
+        }
     }
     EXPECT_FALSE(screen.DecorationScreen->Owner().ActiveSelf());
     EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f);

@@ -460,6 +460,11 @@ TEST_F(Hud, TheBoardMakesRoomForTheOpenOptionsAndForAnArmedPowerUpsBubbleWhichHo
         StepSeconds(1.5f);
         EXPECT_FLOAT_EQ(lowestCell(), atRest);
     }
+    // Set up again, as the next level does, the bar keeps room for a bubble at its full size, not at the size that
+    // the last one shrank away to.
+    Hub().SetupSpecialButtons(false);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(lowestCell(), atRest);
 }
 
 TEST_F(Hud, TheIslandCounterEndsInTheStageThatItReaches)

@@ -6,6 +6,7 @@
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Screens.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/MapTile.h"
 #include "island/WorldScreen.h"
@@ -177,7 +178,9 @@ void BuildingSelectScreen::HideDecorationScreen(bool animate, bool hideAll)
 {
     const bool handsOverDim = animate && DecorationScreen->IsActive() && allowInfo && !hideAll;
     LeaveChooser(hideAll, handsOverDim);
-    DecorationScreen->Hide(animate, handsOverDim);
+    // One step behind the card, with room for all its layers between the card's dim and what lies behind the card.
+    const float behindCard = BuildingInfoDialog->Owner().WorldPosition().z + ui::kScreenDepthStep;
+    DecorationScreen->Hide(animate, handsOverDim ? std::optional(behindCard) : std::nullopt);
 }
 
 void BuildingSelectScreen::HideAll()

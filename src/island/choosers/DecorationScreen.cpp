@@ -156,6 +156,8 @@ void DecorationScreen::ShowFrame(float balanceDelay)
             DeviceDisplay::SafeAreaYDistance_Bottom - HalfHeight() + kCloseInset, balanceDelay);
     SlideIn(*DiamondUI, HalfHeight() + kOffScreen, HalfHeight() - kBalanceInset - DeviceDisplay::SafeAreaYDistance_Top,
             balanceDelay);
+    if (restZ)
+        Utils::SetLocalZ(Owner(), *std::exchange(restZ, std::nullopt));
     Background_Blocking->SetActive(true);
     Background_Blocking->Owner().Get<BoxCollider>()->SetEnabled(true);
     if (lock)
@@ -165,20 +167,20 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     fade.Start(Owner(), {*WindowFrame, *ListWindow}, 0, 1, kBackdropSeconds);
 }
 
-void DecorationScreen::Hide(bool animate, bool dimLingers)
+void DecorationScreen::Hide(bool animate, std::optional<float> lingersBehind)
 {
     if (animate && leaving.IsRunning())
         return;
-    Leave(animate, dimLingers, animate);
+    Leave(animate, lingersBehind, animate);
 }
 
 void DecorationScreen::FadeAway()
 {
     if (!leaving.IsRunning())
-        Leave(true, false, false);
+        Leave(true, std::nullopt, false);
 }
 
-void DecorationScreen::Leave(bool animate, bool dimLingers, bool bringsMenu)
+void DecorationScreen::Leave(bool animate, std::optional<float> lingersBehind, bool bringsMenu)
 {
     SelectedTile = {};
     options.clear();
@@ -192,13 +194,14 @@ void DecorationScreen::Leave(bool animate, bool dimLingers, bool bringsMenu)
         Utils::gameUI->ChangeNavBar(Game_UI::NavBarType::Menu);
     SeenTileDetails.MarkSeen();
     if (fades)
-        leaving = StartRoutine(GoAway(dimLingers));
+        leaving = StartRoutine(GoAway(lingersBehind));
 }
 
 /// It is closed from the start: the island behind it takes a tap at once, and nothing of it takes a press as it fades
 /// away with its dim, from as far as it had come in. A dim that lingers waits for the card's own to come in over it,
-/// so that the island stays dimmed between the two.
-Routine DecorationScreen::GoAway(bool dimLingers)
+/// so that the island stays dimmed between the two; the list steps behind the card meanwhile, to fade away under the
+/// card's dim rather than over its words and buttons.
+Routine DecorationScreen::GoAway(std::optional<float> lingersBehind)
 {
     if (!lock)
         lock = Owner().Add<ButtonLock>();
@@ -206,7 +209,11 @@ Routine DecorationScreen::GoAway(bool dimLingers)
     Background_Blocking->Owner().Get<BoxCollider>()->SetEnabled(false);
     LeanFade::RemoveAllFadesForGameObject(Background_Blocking);
     const float dimmedAs = Background_Blocking->Alpha();
-    const float lingers = dimLingers ? kBackdropSeconds : 0;
+    const float lingers = lingersBehind ? kBackdropSeconds : 0;
+    if (lingersBehind) {
+        restZ = Owner().LocalPosition().z;
+        Utils::SetWorldZ(Owner(), *lingersBehind);
+    }
     StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, dimmedAs, 0, kBackdropSeconds, lingers));
     fade.Start(Owner(), {*WindowFrame, *ListWindow, *CloseRoom->Owner().Parent(), DiamondUI}, fade.ShownAs(), 0,
                kBackdropSeconds);

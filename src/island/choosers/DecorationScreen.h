@@ -31,8 +31,9 @@ public:
     static constexpr int kCardCount = 12;
 
     void Show(Ref<MapTile> tile);
-    /// `dimLingers`: a card opens over it as it goes, whose dim comes in before this one's fades.
-    void Hide(bool animate, bool dimLingers = false);
+    /// `lingersBehind`: a card opens over it as it goes, whose dim comes in before this one's fades; the list waits at
+    /// that world depth, behind the card and its dim.
+    void Hide(bool animate, std::optional<float> lingersBehind = std::nullopt);
     /// Closed at once, as Hide(false) is, with the menu bar left as it is; only what shows fades away with its dim.
     void FadeAway();
     /// Steps aside, and keeps its cell and list.
@@ -69,8 +70,8 @@ private:
     /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
-    void Leave(bool fades, bool dimLingers, bool bringsMenu);
-    Routine GoAway(bool dimLingers);
+    void Leave(bool animate, std::optional<float> lingersBehind, bool bringsMenu);
+    Routine GoAway(std::optional<float> lingersBehind);
     Routine StepAside();
 
     Ref<MapTile> SelectedTile;
@@ -83,6 +84,8 @@ private:
     PartsFade fade;
     RoutineHandle leaving;
     Ref<ButtonLock> lock;
+    /// Where the list lies among the dialogs, while it lingers behind a card.
+    std::optional<float> restZ;
 };
 
 } // namespace Island

@@ -87,12 +87,16 @@ void SpecialPowerDescription::ReserveRoom(std::span<const std::pair<Utils::Speci
     // The bars may still be on their way in: the bubble's top is taken where it will stand with them at rest.
     const float barsOffRest =
         Utils::gameUI ? DeviceDisplay::SafeAreaYDistance_Bottom - Utils::gameUI->LowerUI->LocalPosition().y : 0;
+    // Each is measured at its full size, whatever size the pop or the shrink of the last bubble has left it at.
+    const Vec3 shown = Owner().LocalScale();
+    Owner().SetLocalScale(1);
     std::optional<float> floor;
     for (const auto& [type, x] : cards) {
         LayOut(type, x);
         const float top = TopAboveScreenCentre() + barsOffRest;
         floor = floor ? std::max(*floor, top) : top;
     }
+    Owner().SetLocalScale(shown);
     if (floor)
         *floor += kBoardClearance;
     reserved = floor;
