@@ -1,5 +1,6 @@
 #include "foundation/ui/Kit.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "foundation/Utils.h"
@@ -196,6 +197,30 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
         const Rect close = sheetClose->Background->WorldBounds();
         EXPECT_TRUE(frame.Contains(close.Centre()) && frame.Max.x - close.Max.x < 10) << shape;
         sheet->Close(false);
+    }
+}
+
+TEST_F(KitTest, AClosingSheetTakesWhatStandsAboveItsTopUnderTheScreensFoot)
+{
+    // A picture that stands well above the sheet's top, as the balloon's does over its offer.
+    ui::Glow(sheet->Dialog, {0, 150}, 200, ui::kWhite);
+    const DeviceDisplay& device = *Utils::Device;
+    const float foot = device.UICamera->Owner().WorldPosition().y - device.GameScreenHeight / 2;
+    const auto frame = [this] { return sheet->Dialog->Get<SlicedSprite>()->WorldBounds(); };
+
+    for (int time = 0; time < 2; ++time) {
+        sheet->Open(300);
+        StepSeconds(1);
+        EXPECT_NEAR(frame().Min.y - foot, DialogPullUp::kFootMargin, 1) << "opened anew, it rises as far as before";
+        sheet->Close(true);
+        StepSeconds(0.4f);
+        ASSERT_TRUE(sheet->IsActive()) << "its slide is over, and it is not yet switched off";
+        for (const Ref<Drawable>& drawable : sheet->Dialog->GetAllInChildren<Drawable>()) {
+            if (drawable->Owner().ActiveInHierarchy()) {
+                EXPECT_LE(drawable->WorldBounds().Max.y, foot) << drawable->Owner().Name();
+            }
+        }
+        StepSeconds(1);
     }
 }
 

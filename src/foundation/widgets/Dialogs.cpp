@@ -2,8 +2,10 @@
 
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Button.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -34,6 +36,8 @@ constexpr Slide kShortSlide{0.4f, 0.7f, 1};
 constexpr Slide kLongSlide{0.5f, 0.8f, 0.75f};
 constexpr float kHighestShortSlide = 400;
 constexpr float kSheetHiddenY = -10;
+/// Below the screen's foot, beyond what a sheet shows above its top: a picture that bobs, a text's outline.
+constexpr float kSunkClear = 12;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = 0.4f;
 constexpr float kSheetOffSeconds = 0.41f;
@@ -49,6 +53,18 @@ void Play(SoundManager::EffectType effect)
 {
     if (Utils::soundManager)
         Utils::soundManager->PlaySound(effect);
+}
+
+/// How far the sheet's holder must sink for all that the sheet shows to lie under the screen's foot once it has slid
+/// to its hidden place.
+float SinkBelowFoot(const Node& sheet)
+{
+    float top = 0;
+    for (const Ref<Drawable>& drawable : sheet.GetAllInChildren<Drawable>()) {
+        if (drawable->Owner().ActiveInHierarchy() && !drawable->Owner().Get<ParticleSystem>())
+            top = std::max(top, drawable->WorldBounds().Max.y - sheet.WorldPosition().y);
+    }
+    return top > 0 ? top + kSheetHiddenY + kSunkClear : 0;
 }
 
 } // namespace
@@ -339,6 +355,8 @@ void DialogPullUp::Open(float height, bool openSlower)
     }
 
     const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;
+    Tween::Cancel(*Dialog->Parent());
+    SinkHolder(0);
     Utils::SetLocalY(Dialog, kSheetHiddenY);
     Tween::MoveLocalY(Dialog, DeviceDisplay::SafeAreaYDistance_Bottom + height,
                       openSlower ? slide.SlowerSeconds : slide.Seconds)
@@ -365,6 +383,21 @@ void DialogPullUp::Close(bool animate)
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
     Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack);
+    // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
+    // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
+    // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight.
+    Node& holder = *Dialog->Parent();
+    if (const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>()) {
+        Tween::Value(holder, anchor->Offset().y, -SinkBelowFoot(*Dialog), kSlideDownSeconds, [this](float y) {
+            SinkHolder(y);
+        }).Ease(Ease::InBack);
+    }
+}
+
+void DialogPullUp::SinkHolder(float y)
+{
+    if (const Ref<CameraAnchor> anchor = Dialog->Parent()->Get<CameraAnchor>())
+        anchor->SetOffset({anchor->Offset().x, y});
 }
 
 } // namespace Island

@@ -159,6 +159,8 @@ public:
 private:
     Node& Moving() const override { return *Dialog; }
     void Gone() override;
+    /// Puts the holder that the sheet slides in `y` below the screen's foot.
+    void SinkHolder(float y);
 
     bool _up = false;
 };

@@ -262,8 +262,11 @@ void BuildingSelectScreen::ReplaceBuilding()
 
     if (IsBuildingSelectorActive())
         HideBuildingSelectorDialog(true);
-    if (IsDecorationScreenActive())
-        HideDecorationScreen(false, true);
+    // The list fades away with its dim over the island that it has just changed, rather than vanish at once.
+    if (IsDecorationScreenActive()) {
+        LeaveChooser(true);
+        DecorationScreen->FadeAway();
+    }
 }
 
 } // namespace Island

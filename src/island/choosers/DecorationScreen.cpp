@@ -12,6 +12,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/CloudBackgroundScreen.h"
 #include "foundation/widgets/PageScroll.h"
 #include "island/MapTile.h"
 #include "island/choosers/BuildingSelectCard.h"
@@ -148,6 +149,7 @@ void DecorationScreen::ShowFrame(float balanceDelay)
     WindowFrame->SetActive(true);
     decorationScroll->SetActive(true);
     KeepCloseButtonAboveFootBar();
+    Utils::SetLocalZ(DiamondUI, 0);
     // It stands where the menu's foot bar is, and waits for it as the balance does: rising from behind the bar as that
     // slid away under the dim, it showed bright under the dimmed bar.
     SlideIn(*CloseButton, -HalfHeight() - kOffScreen,
@@ -169,6 +171,17 @@ void DecorationScreen::Hide(bool animate, std::optional<float> lingersBehind)
 {
     if (animate && leaving.IsRunning())
         return;
+    Leave(animate, lingersBehind, animate);
+}
+
+void DecorationScreen::FadeAway()
+{
+    if (!leaving.IsRunning())
+        Leave(true, std::nullopt, false);
+}
+
+void DecorationScreen::Leave(bool animate, std::optional<float> lingersBehind, bool bringsMenu)
+{
     SelectedTile = {};
     options.clear();
     const bool fades = animate && Owner().ActiveInHierarchy();
@@ -177,7 +190,7 @@ void DecorationScreen::Hide(bool animate, std::optional<float> lingersBehind)
         fade.End();
         SetActive(false);
     }
-    if (animate)
+    if (bringsMenu)
         Utils::gameUI->ChangeNavBar(Game_UI::NavBarType::Menu);
     SeenTileDetails.MarkSeen();
     if (fades)
@@ -213,6 +226,10 @@ void DecorationScreen::HideToShowShop()
 {
     StopAllRoutines();
     StartRoutine(StepAside());
+    // The shop's title bar slides in over the balance's place as the balance slides away: it leaves behind the bar,
+    // rather than stand in front of it.
+    const Node& bar = *Utils::gameUI->CloudBackgroundScreen->TitleBar;
+    Utils::SetWorldZ(DiamondUI, bar.WorldPosition().z + CloudBackgroundScreen::kTitleBarForward / 2);
     Tween::MoveLocalY(DiamondUI, HalfHeight() + kOffScreen, kSlideOutSeconds).Ease(Ease::InBack).Overshoot(1);
 }
 

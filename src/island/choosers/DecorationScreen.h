@@ -34,6 +34,8 @@ public:
     /// `lingersBehind`: a card opens over it as it goes, whose dim comes in before this one's fades; the list waits at
     /// that world depth, behind the card and its dim.
     void Hide(bool animate, std::optional<float> lingersBehind = std::nullopt);
+    /// Closed at once, as Hide(false) is, with the menu bar left as it is; only what shows fades away with its dim.
+    void FadeAway();
     /// Steps aside, and keeps its cell and list.
     void HideToShowShop();
     void ReopenScreenAfterShop();
@@ -68,6 +70,7 @@ private:
     /// `balanceDelay`: how long the diamond bar and the close button wait before they slide in.
     void ShowFrame(float balanceDelay = 0);
     void KeepCloseButtonAboveFootBar();
+    void Leave(bool animate, std::optional<float> lingersBehind, bool bringsMenu);
     Routine GoAway(std::optional<float> lingersBehind);
     Routine StepAside();
 

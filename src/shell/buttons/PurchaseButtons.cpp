@@ -138,7 +138,9 @@ void GetMoreDiamonds(Game_UI& hub)
     // What asked for the diamonds goes away as the shop comes in, rather than vanish in front of the closing sky.
     hub.BuyLivesScreen->HideForShop();
 
-    if (hub.BuildingSelectScreen->IsActive())
+    if (waiting == GameScreen::DecorationSelectScreen)
+        hub.BuildingSelectScreen->HideDecorationScreenToShowShop();
+    else if (hub.BuildingSelectScreen->IsActive())
         hub.BuildingSelectScreen->SetActive(false);
 
     hub.DailyChallengeScreen->HideForShop();
