@@ -246,17 +246,29 @@ TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
 INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
                          [](const auto& info) { return std::string(info.param.Screen); });
 
-// The balloon's sheet goes as soon as its video is asked for, so a back key pressed at once finds nothing of its own
-// to close: it waits for the video, which pays as usual, rather than ask whether to quit under it.
-TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
+/// A day on which the balloon brings its offer to a player at stage 3.
+App::Options BalloonDay()
 {
     App::Options options;
     options.Take("--date", "2026-03-04T12:00");
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
-    Dev::HeadlessSession session(options);
+    return options;
+}
+
+/// Home from a level, the balloon's sheet open, until `button` can be pressed.
+void OpenBalloonOffer(std::string_view button)
+{
+    Play(fmt::format("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nuntil buttons ~{}\nwait 1",
+                     button));
+}
+
+// The balloon's sheet goes as soon as its video is asked for, so a back key pressed at once finds nothing of its own
+// to close: it waits for the video, which pays as usual, rather than ask whether to quit under it.
+TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
+{
+    Dev::HeadlessSession session(BalloonDay());
     session.Launch();
-    Play("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\n"
-         "until buttons ~BalloonOffer_AdOptionButton\nwait 1");
+    OpenBalloonOffer("BalloonOffer_AdOptionButton");
     Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_AdOptionButton"));
     ASSERT_TRUE(Utils::videoAds->IsShowPending()) << "the video opened too soon";
     Dev::Player::PressKey(Key::Back);
@@ -269,14 +281,11 @@ TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
 // rather than over its basket. They are the player's at once.
 TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
 {
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
-    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    App::Options options = BalloonDay();
     options.Take("--size", "720x960");
     Dev::HeadlessSession session(options);
     session.Launch();
-    Play("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\n"
-         "until buttons ~BalloonOffer_FreeOptionButton\nwait 1");
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
     Ref<Sprite> balloon;
     for (const Ref<Sprite>& sprite : Utils::gameUI->BalloonOfferScreen->Owner().GetAllInChildren<Sprite>()) {
         if (sprite->SpriteName() == "balloon_visit")
