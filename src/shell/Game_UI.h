@@ -254,9 +254,10 @@ public:
     void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
     void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
     /// The same burst as `GiveReward_Diamonds`, after which the prize flies to the diamond counter, which counts it
-    /// as it lands.
+    /// as it lands. The diamonds are the player's at once; burst and prize may come `showAfter` seconds later.
     void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
-                                      int diamondEffectAmount);
+                                      int diamondEffectAmount, float showAfter = 0);
+    Routine ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after);
     void GiveExtraLife();
 
     // Developer tools

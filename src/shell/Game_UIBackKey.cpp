@@ -110,6 +110,24 @@ constexpr Screen kGuide{
 constexpr Screen kLesson{
     .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->LessonIsOnShow(); },
 };
+/// The guide and its bubble on their way out, as after a pick among the buildings for a new site; and a card, chooser
+/// or sheet of the island still sliding or shrinking away. The back key waits for them, rather than ask whether to
+/// quit over them.
+constexpr Screen kGuideLeaving{
+    .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->GuideIsLeaving(); },
+};
+constexpr Screen kIslandClosing{
+    .IsOpen =
+        [](const Game_UI& hub) {
+            return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
+                   hub.EventScreen->dialog->IsClosing();
+        },
+};
+/// As a page of the sky, such as the VIP collection, is closed, the clouds part onto the island. The back key waits
+/// for the island, rather than ask whether to quit over the sky.
+constexpr Screen kSkyParting{
+    .IsOpen = [](const Game_UI& hub) { return hub.CloudBackgroundScreen->IsParting(); },
+};
 constexpr Screen kTestMenus{
     .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
@@ -253,7 +271,7 @@ constexpr Screen kBackInMenus[] = {
     kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
-    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGameOver, kQuitApp,
+    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kSkyParting, kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.
