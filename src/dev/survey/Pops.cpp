@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace Dev::Survey {
 
@@ -75,31 +76,40 @@ Rect InUnits(const Camera& camera, const Rect& area, float unit)
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Whether the drawable is a frame of the interface or the board, as far as `shown` of it shows: a dim or backdrop, a
-/// panel or a button's face are drawn as pictures cut in nine, or as one large picture, the board and the sea as
-/// drawings of their own. Smaller pictures of things (a building, a survivor, an icon, a tile) are art that the game
-/// may swap; texts come and go with what they are written on, and particles are sparkles.
-bool IsFrame(const Drawable& drawable, const Rect& shown)
+/// What a drawable is, as far as its coming and going may be a pop: a dim or backdrop, a panel or a button's face are
+/// drawn as pictures cut in nine, or as one large picture, the board and the sea as drawings of their own. Smaller
+/// pictures of things (a building, a survivor, an icon, a tile) are art that the game may swap; texts come and go with
+/// what they are written on, and particles are sparkles.
+enum class Make { Sliced, Picture, Drawing, Never };
+
+Make MakeOf(const Drawable& drawable)
 {
-    // Each kind must be of some size at least, which is cheaper to ask than what kind it is.
+    if (dynamic_cast<const SlicedSprite*>(&drawable))
+        return Make::Sliced;
+    if (dynamic_cast<const Sprite*>(&drawable))
+        return Make::Picture;
+    if (dynamic_cast<const Label*>(&drawable) || dynamic_cast<const LabelCopy*>(&drawable) ||
+        dynamic_cast<const ParticleSystem*>(&drawable))
+        return Make::Never;
+    return Make::Drawing;
+}
+
+/// Whether a drawable of that make is a frame of the interface or the board, as far as `shown` of it shows.
+bool IsFrame(Make make, const Rect& shown)
+{
     if (!IsOfSomeSize(shown))
         return false;
-    if (dynamic_cast<const SlicedSprite*>(&drawable))
-        return true;
-    if (dynamic_cast<const Sprite*>(&drawable))
-        return std::min(shown.Size().x, shown.Size().y) >= kLargePicture;
-    return !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const LabelCopy*>(&drawable) &&
-           !dynamic_cast<const ParticleSystem*>(&drawable);
+    return make != Make::Picture || std::min(shown.Size().x, shown.Size().y) >= kLargePicture;
 }
 
 /// Whether a picture that is not cut in nine is large enough to be a frame by its own size: the box around a turning
 /// picture (rays that spin behind a prize) swells and shrinks as it turns, and crossing the size of a frame so is no
 /// coming or going.
-bool IsLargeWhenUpright(const Drawable& drawable, const Camera& seer, float unit)
+bool IsLargeWhenUpright(const Drawable& drawable, Make make, const Camera& seer, float unit)
 {
-    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
-    if (!sprite || dynamic_cast<const SlicedSprite*>(&drawable))
+    if (make != Make::Picture)
         return true;
+    const auto* sprite = static_cast<const Sprite*>(&drawable);
     const Vec3 scale = glm::abs(drawable.Owner().WorldScale());
     const Vec2 own = sprite->Size() * Vec2(scale.x, scale.y);
     const Vec2 size = InUnits(seer, {{0, 0}, own}, unit).Size();
@@ -170,6 +180,8 @@ struct Pops::Tracks {
         float StepIntoBeforeLast = 0;
     };
     std::map<std::pair<const Drawable*, std::uint64_t>, Track> Seen;
+    /// The make of each drawable, asked once in its life: a text or a sparkle is never looked at further.
+    std::unordered_map<const Drawable*, std::pair<std::uint64_t, Make>> Makes;
     /// The cameras whose whole view showed in the last frame and the one before, nothing hiding it all.
     std::set<const Camera*> OpenLast;
     std::set<const Camera*> OpenBeforeLast;
@@ -183,6 +195,7 @@ Pops::~Pops() = default;
 void Pops::Forget()
 {
     tracks->Seen.clear();
+    tracks->Makes.clear();
     tracks->OpenLast.clear();
     tracks->Frame = 0;
 }
@@ -208,6 +221,12 @@ std::vector<Finding> Pops::Look()
     for (const Drawable* drawable : Drawable::All()) {
         if (drawable->Alpha() < kUnseenAlpha)
             continue;
+        auto [made, isUnknown] = tracks->Makes.try_emplace(drawable);
+        if (isUnknown || made->second.first != drawable->CreationOrder())
+            made->second = {drawable->CreationOrder(), MakeOf(*drawable)};
+        const Make make = made->second.second;
+        if (make == Make::Never)
+            continue;
         const Node& node = drawable->Owner();
         const Rect bounds = drawable->WorldBounds();
         const auto seer = std::ranges::find_if(covers, [&](const Cover& cover) {
@@ -218,11 +237,11 @@ std::vector<Finding> Pops::Look()
         // What shows of it must be of some size: one that a camera's move or a list's scroll brings in across an
         // edge shows first as a sliver. What shows is within the whole, so a whole too small is never a frame.
         const Rect area = InUnits(*seer->Seer, bounds, unit);
-        if (!IsOfSomeSize(area))
+        if (!IsFrame(make, area))
             continue;
         const Rect visible = Clipped(seer->Area.Intersection(bounds), node);
-        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
-            !IsLargeWhenUpright(*drawable, *seer->Seer, unit))
+        if (IsEmpty(visible) || !IsFrame(make, InUnits(*seer->Seer, visible, unit)) ||
+            !IsLargeWhenUpright(*drawable, make, *seer->Seer, unit))
             continue;
         const bool hidden = seer->From && DrawOrderOf(*drawable) < *seer->From;
         auto [place, isNew] = tracks->Seen.try_emplace({drawable, drawable->CreationOrder()});
@@ -307,6 +326,9 @@ std::vector<Finding> Pops::Look()
             found.push_back({fmt::format("{}: pops: {} {}", pop.Of->Screen, pop.Of->Name, pop.How), pop.Detail});
     }
     std::erase_if(tracks->Seen, [](const auto& entry) { return !entry.second.Now && !entry.second.Last; });
+    // The makes of drawables long gone are asked again of those that come in their place.
+    if (tracks->Makes.size() > 2 * Drawable::All().size())
+        tracks->Makes.clear();
     lookedAt();
     return found;
 }
