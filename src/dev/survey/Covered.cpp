@@ -50,7 +50,7 @@ std::vector<Subject> TilesIn(const View& view, bool whetherAny = false)
         return tiles;
     const Node& frame = Utils::game->gb->Owner();
     std::unordered_map<const Node*, std::size_t> tileAt;
-    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+    for (const Ref<Tile>& tile : BoardTiles()) {
         if (!tile->IsActiveAndEnabled())
             continue;
         const std::optional<Rect> shown = ShownPart(tile->Owner(), frame, Utils::TileSize * (0.5f - kTileRim));

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <set>
-#include <unordered_map>
 
 namespace Dev::Survey {
 
@@ -180,8 +179,6 @@ struct Pops::Tracks {
         float StepIntoBeforeLast = 0;
     };
     std::map<std::pair<const Drawable*, std::uint64_t>, Track> Seen;
-    /// The make of each drawable, asked once in its life: a text or a sparkle is never looked at further.
-    std::unordered_map<const Drawable*, std::pair<std::uint64_t, Make>> Makes;
     /// The cameras whose whole view showed in the last frame and the one before, nothing hiding it all.
     std::set<const Camera*> OpenLast;
     std::set<const Camera*> OpenBeforeLast;
@@ -195,7 +192,6 @@ Pops::~Pops() = default;
 void Pops::Forget()
 {
     tracks->Seen.clear();
-    tracks->Makes.clear();
     tracks->OpenLast.clear();
     tracks->Frame = 0;
 }
@@ -221,10 +217,7 @@ std::vector<Finding> Pops::Look()
     for (const Drawable* drawable : Drawable::All()) {
         if (drawable->Alpha() < kUnseenAlpha)
             continue;
-        auto [made, isUnknown] = tracks->Makes.try_emplace(drawable);
-        if (isUnknown || made->second.first != drawable->CreationOrder())
-            made->second = {drawable->CreationOrder(), MakeOf(*drawable)};
-        const Make make = made->second.second;
+        const Make make = MakeOf(*drawable);
         if (make == Make::Never)
             continue;
         const Node& node = drawable->Owner();
@@ -326,9 +319,6 @@ std::vector<Finding> Pops::Look()
             found.push_back({fmt::format("{}: pops: {} {}", pop.Of->Screen, pop.Of->Name, pop.How), pop.Detail});
     }
     std::erase_if(tracks->Seen, [](const auto& entry) { return !entry.second.Now && !entry.second.Last; });
-    // The makes of drawables long gone are asked again of those that come in their place.
-    if (tracks->Makes.size() > 2 * Drawable::All().size())
-        tracks->Makes.clear();
     lookedAt();
     return found;
 }
