@@ -169,6 +169,8 @@ public:
     /// Brings back at once what a shop that fades away would bring back after its page has gone, for what goes on to
     /// close it.
     void SettleShopLeaving();
+    /// The calendar that the shop was opened from waits to come back until the shop's title bar has slid away.
+    bool IsCalendarComingBack() const { return calendarAfterShop.IsRunning(); }
     void HideScreenThatCanShowTheShop();
     void ShowNotEnoughDiamondsDialog(bool isContinue);
     void CloseNotEnoughDiamondsDialog();
@@ -408,6 +410,7 @@ private:
     DateTime testMenuLauncherTimer;
     GameScreen screenThatLaunchedShop = GameScreen::None;
     RoutineHandle shopAway;
+    RoutineHandle calendarAfterShop;
     /// The next level waits for the hearts to land before it loads.
     bool delayLevelStart = false;
     /// The clouds have not yet parted on this attempt.

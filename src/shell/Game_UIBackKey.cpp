@@ -166,6 +166,11 @@ constexpr Screen kShopLeaving{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsLeaving(); },
     .Dismiss = [](Game_UI& hub) { hub.SettleShopLeaving(); },
 };
+/// The same while the calendar that it was opened from waits for the shop's title bar to slide away, rather than ask
+/// whether to quit while the calendar rises under the question.
+constexpr Screen kCalendarComingBack{
+    .IsOpen = [](const Game_UI& hub) { return hub.IsCalendarComingBack(); },
+};
 constexpr Screen kOfferDetails{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
     .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
@@ -268,7 +273,7 @@ constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kO
 constexpr Screen kBackInMenus[] = {
     kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kVIPCollectedOrItsCard,
     kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop, kShopLeaving,
-    kResetQuestion, kLanguages, kCredits, kSettings,
+    kCalendarComingBack, kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
     kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kSkyParting, kGameOver, kQuitApp,

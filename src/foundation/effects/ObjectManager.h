@@ -4,7 +4,10 @@
 #include "foundation/Utils.h"
 #include "foundation/effects/ManagedCollectionPool.h"
 
+#include <span>
+
 namespace Engine {
+class Camera;
 class ParticleSystem;
 class Sprite;
 } // namespace Engine
@@ -189,6 +192,8 @@ public:
     /// The level's messages over the board, such as the turns left: a text that rises on the board after one has shown
     /// keeps clear of it, as of the texts at the top.
     std::vector<Ref<TextEffect>> BoardMessages;
+    /// Lists the level's messages, which also stand aside from what flies over the board when they come into view.
+    void SetBoardMessages(std::span<const Ref<TextEffect>> messages);
 
 private:
     /// A text at the top, under the top bar; none while test mode turns the combo's texts off.
@@ -199,8 +204,11 @@ private:
     /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
-    /// Moves a board's text sideways out of the lanes of what flies over the board, over `seconds` or at once.
-    void StepAside(TextEffect& effect, float seconds);
+    /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
+    /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.
+    void StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces);
+    /// A level's message that comes into view while something flies over the board.
+    void StandAsideAsItAppears(TextEffect& message);
 
     struct Lane {
         std::vector<Rect> Areas;

@@ -252,6 +252,45 @@ TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideIt
     EXPECT_NEAR(words(*shownLast()).Size().x, unshrunk, 0.5f) << "the next text that the pool hands out is whole again";
 }
 
+TEST_F(PooledEffects, TextsOverTheBoardStandAsideFromWhatFliesPastAndKeepWholeOnTheScreen)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    const Vec2 screen = Screen::Size();
+    const auto shownLast = [&] { return objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>(); };
+    const auto whole = [&](const Rect& words) { return words.Min.x >= 0 && words.Max.x <= screen.x; };
+    // Something flies up the screen, as a collected item does from the board to its counter.
+    const auto upTheScreen = [&](float x, float across) {
+        return Rect{{x - across / 2, 0}, {x + across / 2, screen.y}};
+    };
+
+    // The level's messages, which the interface draws over the board, and the board's own texts.
+    const Rect lane = upTheScreen(screen.x * 0.6f, 40);
+    objects->SetBoardMessages(std::array{message});
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0, false);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({screen.x / 2, screen.y * 0.3f}), "Well done!");
+    const auto praise = shownLast();
+    ASSERT_TRUE(OnScreen(*message, interface).Overlaps(lane));
+    ASSERT_TRUE(OnScreen(*praise, board).Overlaps(lane));
+    objects->KeepBoardTextsOutOf({lane}, 1);
+    StepSeconds(0.3f);
+    for (const auto& [words, what] :
+         {std::pair{OnScreen(*message, interface), "message"}, {OnScreen(*praise, board), "praise"}}) {
+        EXPECT_FALSE(words.Overlaps(lane)) << what;
+        EXPECT_TRUE(whole(words)) << what;
+    }
+    // While it still flies, a message that comes into view stands aside at once.
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0.1f, false);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(OnScreen(*message, interface).Overlaps(lane));
+
+    // Words too wide for the room on either side go as far as the screen lets them, whole.
+    StepSeconds(1);
+    objects->KeepBoardTextsOutOf({upTheScreen(screen.x / 2, 80)}, 1);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({screen.x / 2, screen.y * 0.2f}), "Last turn, last turn!");
+    EXPECT_TRUE(whole(OnScreen(*shownLast(), board)));
+}
+
 TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
 {
     objects->ShowTextEffect_Game({0, 0}, "Last turn!");
