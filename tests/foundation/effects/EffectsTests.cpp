@@ -337,7 +337,14 @@ TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
     StepSeconds(1.5f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
     EXPECT_EQ(message->Opacity(), 1);
-    StepSeconds(0.45f);
+    StepSeconds(0.35f);
+    // Half gone, the white letters keep their dark rim, or they would pale into a white effect behind them.
+    const OutlinedText& words = *message->TextOnlyLabel;
+    ASSERT_LT(words.GetAlpha(), 0.9f);
+    ASSERT_GT(words.GetAlpha(), 0.1f);
+    ASSERT_TRUE(words.OutlineText);
+    EXPECT_GE(words.OutlineText->Alpha(), words.GetAlpha());
+    StepSeconds(0.1f);
     EXPECT_LT(message->Opacity(), 0.3f);
     EXPECT_TRUE(message->ActiveSelf());
     StepSeconds(0.1f);
