@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -14,7 +15,9 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/IslandTest.h"
+#include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
+#include "island/balloon/HotAirBalloon.h"
 #include "island/choosers/BuildingSelectCard.h"
 #include "island/choosers/BuildingSelectScreen.h"
 #include "island/choosers/DecorationScreen.h"
@@ -24,6 +27,7 @@
 #include "island_catalogue/BuildSites.h"
 #include "island_catalogue/HomeIslandDefinitions.h"
 #include "shell/Game_UI.h"
+#include "shell/tutorial/TutorialHand.h"
 #include "survivors/SurvivorDefinitions.h"
 
 #include <fmt/format.h>
@@ -376,6 +380,39 @@ TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+// The balloon's circle takes it beside the screen at stage 3: the hand that shows the player where to tap waits for it
+// to come back into sight, rather than tap at the screen's edge or over the top bar with the balloon out of sight.
+TEST(BalloonHand, TapsOnlyOnABalloonInSight)
+{
+    App::Options options;
+    options.Take("--size", "540x960");
+    options.Take("--date", "2026-03-04T12:00");
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "hand"), Dev::Execute);
+    };
+    play("home 3\nset save.BalloonOfferAppearCount 1\nset save.SeenHotAirBalloon false\nwait 8\nsail\n"
+         "until island.state Idle");
+    const TutorialHand& hand = *Utils::worldScreen->HotAirBalloon->TutorialHand;
+    const Camera& camera = *Utils::Device->GameCamera;
+    const float barFoot =
+        Utils::Device->GameScreenHeight / 2 - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
+    int shown = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        play("wait 0.05");
+        if (!hand.ActiveSelf() || hand.HandSprite->Alpha() <= 0)
+            continue;
+        ++shown;
+        const Rect bounds = hand.HandSprite->WorldBounds();
+        EXPECT_GE(camera.WorldToScreen(bounds.Min).x, 0) << frame;
+        EXPECT_LE(camera.WorldToScreen(bounds.Max).x, static_cast<float>(Screen::Width())) << frame;
+        EXPECT_LE(Utils::Device->UnitsAboveCentre(camera, bounds.Max), barFoot) << frame;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST(Chat, NoThoughtComesTwiceInFive)

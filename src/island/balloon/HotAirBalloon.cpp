@@ -1,11 +1,15 @@
 #include "island/balloon/HotAirBalloon.h"
 
 #include "engine/render/SlicedSprite.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/animation/Mathfx.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/TopBars.h"
 #include "foundation/util/SceneUtils.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "live/events/EventScreen.h"
@@ -29,11 +33,28 @@ bool IsPrizeCelebrated()
     return Utils::gameUI && Utils::gameUI->Background_Blocking_Black->ActiveSelf();
 }
 
+/// On its circle the balloon passes under the menu's top bar, or beside the screen, wherever the camera stands: a hand
+/// on its basket there taps at nothing, over the bar's counters. The whole hand stays in the open view between the
+/// menu's bars.
+bool OutOfSight(const Sprite& hand)
+{
+    const DeviceDisplay& device = *Utils::Device;
+    const Rect bounds = hand.WorldBounds();
+    const float half = device.GameScreenHeight / 2;
+    const float top = half - DeviceDisplay::SafeAreaYDistance_Top - ui::Reach.MenuTop;
+    const float foot = DeviceDisplay::SafeAreaYDistance_Bottom + ui::Reach.MenuFoot - half;
+    const Vec2 left = device.GameCamera->WorldToScreen(bounds.Min);
+    const Vec2 right = device.GameCamera->WorldToScreen(bounds.Max);
+    return device.UnitsAboveCentre(*device.GameCamera, bounds.Max) > top ||
+           device.UnitsAboveCentre(*device.GameCamera, bounds.Min) < foot || left.x < 0 ||
+           right.x > static_cast<float>(Screen::Width());
+}
+
 /// While the guide points at something else, a second hand would contradict it.
-bool HandWouldIntrude()
+bool HandWouldIntrude(const TutorialHand& hand)
 {
     const bool guideSpeaks = Utils::tutorialScreen && Utils::tutorialScreen->ShowingTutorial();
-    return guideSpeaks || IsPrizeCelebrated();
+    return guideSpeaks || IsPrizeCelebrated() || OutOfSight(*hand.HandSprite);
 }
 
 constexpr int kAppearancesPerOffer = 3;
@@ -166,7 +187,7 @@ void HotAirBalloon::ShowDiamondBubble()
     showBubbleWaitCounter = 0;
 
     // A showing that would intrude is kept for later.
-    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !HandWouldIntrude()) {
+    if (showTutorialHandCounter > 0 && !TutorialHand->ActiveSelf() && !HandWouldIntrude(*TutorialHand)) {
         --showTutorialHandCounter;
         TutorialHand->ShowTapAnimationOneShot(true, -5, 0);
     }
@@ -196,8 +217,9 @@ void HotAirBalloon::Update()
     Fly();
     PacePilot();
     StepFade();
-    // A showing under way gives way to a celebration that begins; the next bubble shows the hand again.
-    if (TutorialHand->ActiveSelf() && IsPrizeCelebrated())
+    // A showing under way gives way to a celebration that begins, or to a drag that takes the balloon out of sight; the
+    // next bubble shows the hand again.
+    if (TutorialHand->ActiveSelf() && (IsPrizeCelebrated() || OutOfSight(*TutorialHand->HandSprite)))
         TutorialHand->Hide();
     if (showBubble)
         StepBubble();
