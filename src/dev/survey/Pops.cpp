@@ -54,6 +54,22 @@ float StepBetween(const Shown& from, const Shown& to)
     return std::max({min.x, min.y, max.x, max.y});
 }
 
+/// How far the middle of a drawable went from one frame to the next: its place, whatever its size did.
+float PlaceStepBetween(const Shown& from, const Shown& to)
+{
+    const Vec2 step = glm::abs(to.Area.Centre() - from.Area.Centre());
+    return std::max(step.x, step.y);
+}
+
+/// Whether a step that is long for its neighbours is a tween of size about the drawable's own place rather than a
+/// jump: the middle stays where it was and the size goes on changing in the next frame, as a counter's squash does
+/// in the first leg of its bounce, which is as short as a frame. A size that changes and then holds is a jump.
+bool IsSizeTweenInPlace(const Shown& from, const Shown& to, const Shown& next)
+{
+    return PlaceStepBetween(from, to) < kStill && StepBetween(to, next) >= kStill &&
+           PlaceStepBetween(to, next) < kStill;
+}
+
 /// Whether a drawable shown as `next` right after `shown` was cut in or out at `shown`'s strength: it stood where it
 /// was, neither fading nor with more of its fade left than it lost in a few frames.
 bool IsCut(const Shown& shown, const Shown& next)
@@ -314,7 +330,8 @@ std::vector<Finding> Pops::Look()
             continue;
         const float step = StepBetween(*track.BeforeLast, last);
         const float after = StepBetween(last, *track.Now);
-        if (step > kJump && step > kJumpOverSteps * std::max(after, track.StepIntoBeforeLast))
+        if (step > kJump && step > kJumpOverSteps * std::max(after, track.StepIntoBeforeLast) &&
+            !IsSizeTweenInPlace(*track.BeforeLast, last, *track.Now))
             popped.push_back({&track, "jumps", fmt::format("by {:.0f} units", step)});
     }
     // One that takes the place of another with the same look, in the same frame, changes nothing that shows: the

@@ -34,6 +34,8 @@ class ObjectManager : public Component {
 public:
     ObjectManager() { Utils::objectManager = this; }
 
+    void Update() override;
+
     // These come inactive, for the caller to set up and activate. The folder of each type defines its accessor, and
     // gives the pool its template.
 
@@ -204,6 +206,9 @@ private:
     /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
+    /// What the board's texts keep clear of at the top, in pixels: the top bar, the combo's texts and the level's
+    /// messages, each as far as it reaches until it has risen, all but `apart`.
+    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* apart) const;
     /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
     /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.
     void StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces);
@@ -221,6 +226,8 @@ private:
     Ref<TextEffect> risingComboCount;
     /// How far below their places under the bar a combo's texts rise, in the interface's units.
     float comboTextsDrop = 0;
+    /// What the board's camera showed when the board's texts were last spaced.
+    Rect boardView;
     /// The board's texts, in the order in which they were shown; some may have gone since.
     std::vector<Ref<TextEffect>> risingBoardTexts;
 };

@@ -6,6 +6,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/ui/TopBars.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 
 namespace Island {
@@ -187,6 +188,8 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
     Line(*effect).SetLocalScale(1);
     // A slide aside that the pool's text had not finished before it went is not this one's.
     Tween::Cancel(effect->Owner());
+    Tween::Cancel(Line(*effect));
+    Line(*effect).SetLocalPosition(Vec3(0));
     effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
     KeepOnScreen(*effect);
     if (Utils::Device->GameCamera)
@@ -195,6 +198,18 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
     std::erase(risingBoardTexts, effect);
     risingBoardTexts.push_back(effect);
     return effect;
+}
+
+void ObjectManager::Update()
+{
+    // The board's camera may move or zoom while texts rise over the board, as the board makes room for a bar, and so
+    // bring them up to the combo's texts, which stand still under the top bar: they are spaced again as it goes.
+    if (!Utils::Device || !Utils::Device->GameCamera)
+        return;
+    const Rect view = Utils::Device->GameCamera->VisibleArea();
+    if (!risingBoardTexts.empty() && (view.Min != boardView.Min || view.Max != boardView.Max))
+        SpaceBoardTexts();
+    boardView = view;
 }
 
 void ObjectManager::SpaceBoardTexts()
@@ -207,20 +222,7 @@ void ObjectManager::SpaceBoardTexts()
     if (risingBoardTexts.empty() || !Utils::Device->GameCamera || !Utils::Device->UICamera)
         return;
     const Camera& board = *Utils::Device->GameCamera;
-    const Camera& interface = *Utils::Device->UICamera;
-    std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
-    for (ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
-        for (const Ref<Node>& node : pool->GetAllActive()) {
-            if (const Ref<TextEffect> effect = node->Get<TextEffect>();
-                effect && effect->IsRisingText() && effect->Opacity() >= kFadedOut)
-                atTop.push_back(ReachOfTextAtTop(*effect, interface));
-        }
-    }
-    for (const Ref<TextEffect>& message : BoardMessages) {
-        if (message && message->IsRisingText() && message->TextOnlyLabel->ActiveSelf() &&
-            message->Opacity() >= kFadedOut)
-            atTop.push_back(ReachOfTextAtTop(*message, interface));
-    }
+    const std::vector<Rect> atTop = ReachOfWhatIsAtTop(nullptr);
     // Board texts all rise alike, so one that is clear of an older one now stays clear of it.
     std::vector<Rect> older;
     for (const Ref<TextEffect>& effect : risingBoardTexts) {
@@ -256,6 +258,24 @@ void ObjectManager::SetBoardMessages(std::span<const Ref<TextEffect>> messages)
         message->Appeared.Subscribe(this, &ObjectManager::StandAsideAsItAppears);
 }
 
+std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* apart) const
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
+    const auto add = [&](const Ref<TextEffect>& effect) {
+        if (effect && effect.Get() != apart && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() &&
+            effect->Opacity() >= kFadedOut)
+            atTop.push_back(ReachOfTextAtTop(*effect, interface));
+    };
+    for (const ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
+        for (const Ref<Node>& node : pool->GetAllActive())
+            add(node->Get<TextEffect>());
+    }
+    for (const Ref<TextEffect>& message : BoardMessages)
+        add(message);
+    return atTop;
+}
+
 void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
 {
     lanes.push_back({std::move(lane), Time::Now() + seconds});
@@ -284,8 +304,9 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
 
 void ObjectManager::StandAsideAsItAppears(TextEffect& message)
 {
-    // A slide aside from its last showing is not this one's.
+    // A slide aside from its last showing is not this one's, nor a step down below the texts at the top.
     Tween::Cancel(message.Owner());
+    Utils::SetLocalY(Line(message), 0);
     if (Utils::Device->UICamera)
         StepAside(message, *Utils::Device->UICamera, 0, true);
 }
@@ -321,12 +342,28 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
         // Neither side has room for the whole of it: it goes as far as the screen lets it on the roomier side, and
         // keeps whole on the screen, where what flies past crosses only its end.
         shift = roomRight >= roomLeft ? std::max(roomRight, 0.0f) : -std::max(roomLeft, 0.0f);
+    // Where the side that it steps to is level with the combo's count or another text at the top, its words go down
+    // below them as they step, as they would have started there.
+    const Rect stepped{swept.Min + Vec2(shift, 0), swept.Max + Vec2(shift, 0)};
+    float drop = 0;
+    if (Utils::Device->UICamera) {
+        for (const Rect& top : ReachOfWhatIsAtTop(&effect)) {
+            if (top.Overlaps(stepped))
+                drop = std::max(drop, stepped.Max.y - top.Min.y);
+        }
+    }
     Node& owner = effect.Owner();
+    Node& line = Line(effect);
     const Vec3 target = owner.WorldPosition() + Vec3(shift / camera.ZoomFactor(), 0, 0);
-    if (seconds <= 0)
-        return owner.SetWorldPosition(target);
+    const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
+    if (seconds <= 0) {
+        owner.SetWorldPosition(target);
+        return Utils::SetLocalY(line, lineY);
+    }
     const float localX = owner.Parent() ? owner.Parent()->World().Unapply(target).x : target.x;
     Tween::MoveLocalX(owner, localX, seconds).Ease(Ease::OutQuad);
+    if (drop > 0)
+        Tween::MoveLocalY(line, lineY, seconds).Ease(Ease::OutQuad);
 }
 
 void ObjectManager::ShowDiamondTextEffect(Vec2 position, int value)

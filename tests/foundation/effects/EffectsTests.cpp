@@ -205,6 +205,48 @@ TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAr
     EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
+TEST_F(PooledEffects, ABoardsTextThatStepsOutOfAFlightsLaneKeepsClearOfTheCombosCount)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const auto count = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    // Level with the count and just to its left, a praise stands clear of it; a flight's lane over its left part sends
+    // it to the right, towards the count.
+    const Rect countArea = OnScreen(*count, interface);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({countArea.Min.x - 90, countArea.Centre().y}), "Great");
+    const auto praise = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    const Rect before = OnScreen(*praise, board);
+    ASSERT_LT(before.Max.x, countArea.Min.x);
+    ASSERT_TRUE(before.Overlaps({{countArea.Min.x - 200, countArea.Min.y}, {countArea.Min.x, countArea.Max.y}}));
+    const float across = before.Min.x + 0.6f * before.Size().x;
+    objects->KeepBoardTextsOutOf({{{before.Min.x - 100, 0}, {across, Screen::Size().y}}}, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames(1);
+        EXPECT_FALSE(OnScreen(*praise, board).Overlaps(OnScreen(*count, interface))) << "frame " << frame;
+    }
+    EXPECT_GT(OnScreen(*praise, board).Min.x, across) << "it has left the lane";
+}
+
+TEST_F(PooledEffects, ABoardsTextKeepsClearOfTheCombosCountAsTheBoardMovesUpUnderIt)
+{
+    Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const auto count = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    const Rect countArea = OnScreen(*count, interface);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({countArea.Centre().x, countArea.Min.y - 60}), "Great");
+    const auto praise = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    ASSERT_FALSE(OnScreen(*praise, board).Overlaps(countArea));
+    // The board's camera goes down, so the board and its texts go up the screen, as when the board makes room below.
+    const float perFrame = 3 / board.ZoomFactor();
+    for (int frame = 0; frame < 40; ++frame) {
+        board.Owner().SetWorldPosition(board.Owner().WorldPosition() - Vec3(0, perFrame, 0));
+        StepFrames(1);
+        EXPECT_FALSE(OnScreen(*praise, board).Overlaps(OnScreen(*count, interface))) << "frame " << frame;
+    }
+}
+
 TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideItWhereTheTopLeavesNoRoom)
 {
     const Camera& board = *Utils::Device->GameCamera;
@@ -334,7 +376,14 @@ TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
     StepSeconds(1.5f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
     EXPECT_EQ(message->Opacity(), 1);
-    StepSeconds(0.45f);
+    StepSeconds(0.35f);
+    // Half gone, the white letters keep their dark rim, or they would pale into a white effect behind them.
+    const OutlinedText& words = *message->TextOnlyLabel;
+    ASSERT_LT(words.GetAlpha(), 0.9f);
+    ASSERT_GT(words.GetAlpha(), 0.1f);
+    ASSERT_TRUE(words.OutlineText);
+    EXPECT_GE(words.OutlineText->Alpha(), words.GetAlpha());
+    StepSeconds(0.1f);
     EXPECT_LT(message->Opacity(), 0.3f);
     EXPECT_TRUE(message->ActiveSelf());
     StepSeconds(0.1f);
