@@ -193,9 +193,9 @@ public:
     /// From NewGame until the board is set up.
     bool IsLoadingLevel() const;
 
-    /// Flies hearts out of the lives screen, has `grant` add them, and closes that screen. On the game-over screen it
-    /// then retries the level, and answers true.
-    bool GiveLives(int count, void (*grant)(), bool animateClose);
+    /// Flies hearts out of the lives screen, has `grant` add them, and shrinks that screen away. On the game-over
+    /// screen it then retries the level, and answers true.
+    bool GiveLives(int count, void (*grant)());
     Routine RetryOnceTheHeartsHaveLanded(int count);
 
     // After a rewarded video

@@ -43,13 +43,15 @@ Vec3 BalloonRewardPosition()
 
 void Game_UI::RewardExtraLife(bool earned)
 {
+    // The pop-up shrinks away behind the hearts, as after a refill, rather than vanish in the frame that the video's
+    // window has just left.
     if (earned)
-        GiveLives(1, Utils::GiveVideoAdLife, false);
+        GiveLives(1, Utils::GiveVideoAdLife);
     else
         BuyLivesScreen->TellVideoEndedEarly();
 }
 
-bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)
+bool Game_UI::GiveLives(int count, void (*grant)())
 {
     const bool retrying = GameOverScreen->IsActive();
     const Vec3 from = BuyLivesScreen->Owner().WorldPosition();
@@ -57,7 +59,7 @@ bool Game_UI::GiveLives(int count, void (*grant)(), bool animateClose)
     StartRoutine(retrying ? RetryOnceTheHeartsHaveLanded(count) : BuyLivesAnimation->ShowAnimationForMenu(from, count));
     grant();
     if (!retrying)
-        BuyLivesScreen->Show(false, false, animateClose);
+        BuyLivesScreen->Show(false, false, true);
     return retrying;
 }
 

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -713,6 +714,40 @@ TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
         EXPECT_EQ(found, c.Found);
         panel->Owner().Destroy();
         StepFrames(1);
+    }
+}
+
+TEST_F(SurveyTest, WhatGrowsOrSlidesIntoAFramesSizeAndStopsThereDoesNotJump)
+{
+    // Each comes to a stop right after it first shows as a frame: the step before is where it was as something
+    // smaller, not a standstill.
+    const auto picture = ui::Picture(page, {0, 0}, "ui_disc", 190);
+    const Vec3 full = picture->Owner().LocalScale();
+    const auto panel = ui::Sliced(page, {0, 0}, {300, 60}, "ui_solid");
+    struct Case {
+        const char* What;
+        Node& Moved;
+        std::function<void(int frame)> Move;
+    };
+    const Case cases[] = {
+        {"a picture that grows past a frame's size with its window", picture->Owner(),
+         [&](int f) { picture->Owner().SetLocalScale(full * std::min(0.95f, 0.45f + 0.1f * static_cast<float>(f))); }},
+        {"a panel that a list scrolls in over the screen's foot", panel->Owner(),
+         [&](int f) { Utils::SetLocalY(panel->Owner(), -515.0f + 10.0f * static_cast<float>(std::min(f, 6))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const Case& other : cases)
+            other.Moved.SetActive(&other == &c);
+        Dev::Survey::Pops pops;
+        std::vector<std::string> found;
+        for (int frame = 0; frame < 12; ++frame) {
+            c.Move(frame);
+            StepFrames(1);
+            for (const Dev::Survey::Finding& finding : pops.Look())
+                found.push_back(finding.Line);
+        }
+        EXPECT_EQ(found, Lines{});
     }
 }
 

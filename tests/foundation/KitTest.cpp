@@ -301,19 +301,24 @@ TEST_F(KitTest, TwinsShowAtTheSizeOfTheOneThatHasToShrinkMost)
 
 TEST_F(KitTest, TwinButtonsGrowTogetherBeforeTheirWordsShrink)
 {
-    const auto [twins, retry, home] = Scene::Build([&] {
+    const auto [twins, retry, home, standIn] = Scene::Build([&] {
         const auto first =
             ui::GreenButton(popup->Window, "First", {-100, -80}, ui::Icon("icon_retry", "Retry"), {168, 68});
         const auto second =
             ui::BlueButton(popup->Window, "Second", {100, -80}, ui::Icon("icon_home", "Home"), {168, 68});
-        return std::tuple(ui::Twins(popup->Window, {first, second}, 230), first, second);
+        const auto twins = ui::Twins(popup->Window, {first, second}, 230);
+        // The grey plate that shows in the place of one that cannot be pressed.
+        const auto plate = ui::Plate(popup->Window, {100, -160}, {168, 68}, ui::Tone::Grey);
+        twins->AddStandIn(plate);
+        return std::tuple(twins, first, second, plate);
     });
     popup->Open(false);
     const float own = home->Text->ParentText->Style().FontSize;
-    const auto show = [&, twins = twins, retry = retry, home = home](const char* words) {
+    const auto show = [&, twins = twins, retry = retry, home = home, standIn = standIn](const char* words) {
         home->Text->SetText(words);
         Testing::StepFrames(1);
         EXPECT_EQ(retry->Background->Size().x, twins->Width()) << words;
+        EXPECT_EQ(standIn->Size().x, twins->Width()) << words;
         EXPECT_EQ(home->Background->Size().x, twins->Width()) << words;
         EXPECT_EQ(home->Collider->Size.x, twins->Width()) << words;
         EXPECT_NEAR(retry->Text->ParentText->Layout().FontSize, home->Text->ParentText->Layout().FontSize, 1) << words;

@@ -1,3 +1,7 @@
+#include "engine/text/Label.h"
+#include "foundation/effects/ObjectManager.h"
+#include "foundation/effects/TextEffect.h"
+#include "foundation/widgets/OutlinedText.h"
 #include "level/Rescues.h"
 #include "level/tile/Person_Game.h"
 #include "match/PlayTest.h"
@@ -50,6 +54,29 @@ TEST_F(Ending, AWinEndsTheLevelOnceEvenIfThePlayerQuitsDuringTheDelay)
     EXPECT_EQ(GameState::GameOverReason, Reason::MissionWon);
     EXPECT_EQ(Utils::GamesPlayedSinceAppStart, 1);
     EXPECT_EQ(Utils::playerSave->VIPCooldown, 2);
+}
+
+TEST_F(Ending, TheTurnThatWinsWarnsOfNoSurvivorsLastTurns)
+{
+    // A survivor on the board with two turns to go: warned of while the level goes on, but not by the turn that meets
+    // the goal, whose warning would hang over the board as the level ends.
+    const auto warned = [] {
+        for (const Ref<Node>& node : Utils::objectManager->MC_TextEffect_Game.GetAllActive()) {
+            if (node->Get<TextEffect>()->TextOnlyLabel->GetText() == "2 turns left")
+                return true;
+        }
+        return false;
+    };
+    for (const int rescued : {4, 5}) {
+        SCOPED_TRACE(rescued);
+        Start(kPlain);
+        Rescue(rescued);
+        for (const Ref<Node>& node : Utils::objectManager->MC_TextEffect_Game.GetAllActive())
+            node->SetActive(false);
+        At(1, 0).GetAndAddSurvivor()->turnsLeft = 2;
+        Utils::TriggerNormalTurnCompleted();
+        EXPECT_EQ(warned(), rescued < 5);
+    }
 }
 
 TEST_F(Ending, ALossIsJudgedByTheKindOfLevelAndWhatWasBroughtHome)

@@ -3,7 +3,9 @@
 #include "dev/Driver.h"
 #include "dev/Script.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "services/title/TitleScreen.h"
 #include "shell/Game_UI.h"
 #include "support/AnalyticsLog.h"
 
@@ -89,6 +91,36 @@ TEST(SettingsScreen, ClosedOrOpenedAgainWhileItFadesLeavesEveryPartAtItsOwnAlpha
     EXPECT_EQ(std::ranges::max(PageAlphas(settings)), 0) << "left before the sky covered, it never shows";
     Play("wait 1\npress Menu_SettingsButton\nwait 1");
     EXPECT_EQ(PageAlphas(settings), resting);
+}
+
+TEST(SettingsScreen, OverTheTitleTheLogoLeavesAndComesBackWholeNeverSeeThrough)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("until buttons ~Consent_RefuseButton 30\npress Consent_RefuseButton\nuntil buttons ~Title_PlayButton 30\nwait "
+         "3");
+    const TitleScreen& title = *Utils::gameUI->TitleScreen;
+    const float restY = title.Logo_Parent->LocalPosition().y;
+    // Overlapping parts that faded one by one would show each other through.
+    const auto seenWhole = [&title](const char* when) {
+        if (!title.Logo_Parent->ActiveInHierarchy())
+            return;
+        for (const Ref<Sprite>& part : {title.Logo_Tile, title.Logo_Title, title.LoadingIcon})
+            EXPECT_EQ(part->Alpha(), 1) << when;
+    };
+    Play("press Title_SettingsButton");
+    for (int frame = 0; frame < 20; ++frame) {
+        Play("wait 0.03");
+        seenWhole("opening");
+    }
+    EXPECT_FALSE(title.Logo_Parent->ActiveInHierarchy()) << "gone under the settings";
+    Play("press Settings_CloseButton");
+    for (int frame = 0; frame < 40; ++frame) {
+        Play("wait 0.03");
+        seenWhole("closing");
+    }
+    EXPECT_TRUE(title.Logo_Parent->ActiveInHierarchy());
+    EXPECT_EQ(title.Logo_Parent->LocalPosition().y, restY) << "back in its place";
 }
 
 } // namespace

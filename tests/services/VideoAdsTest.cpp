@@ -18,6 +18,8 @@
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
+#include "shell/Game_UI.h"
+#include "shop/refills/BuyLivesScreen.h"
 #include "support/AnalyticsLog.h"
 
 namespace {
@@ -69,6 +71,23 @@ TEST_F(Videos, PayOnceWhenFinishedAndOnlyCountWhenClosedEarly)
     EXPECT_EQ(TakeEvents("Video_Ad_Watched_ExtraLife").size(), 1u);
     EXPECT_FALSE(Utils::ExitingAppToWatchAd);
     EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
+// The life is paid as the video's window goes: the lives pop-up that it was watched from shrinks away behind the
+// heart, rather than vanish in that frame.
+TEST_F(Videos, ALifeWatchedForShrinksTheLivesPopUpAway)
+{
+    VideoAds& ads = Launch();
+    BuyLivesScreen& lives = *Utils::gameUI->BuyLivesScreen;
+    lives.Show(true, false, false);
+    ads.ShowRewardedVideo(Extra_Life);
+    Dev::Player::Press("Video_CollectButton");
+    for (int frame = 0; frame < 120 && Utils::playerSave->Lives == 1; ++frame)
+        StepFrames(1);
+    ASSERT_EQ(Utils::playerSave->Lives, 2);
+    EXPECT_TRUE(lives.popupDialog->IsActive() && lives.popupDialog->IsClosing());
+    StepSeconds(1);
+    EXPECT_FALSE(lives.popupDialog->IsActive());
 }
 
 TEST_F(Videos, OneHoldsTheIslandStillWhileItPlays)

@@ -168,8 +168,15 @@ struct Pops::Tracks {
         std::optional<Shown> BeforeLast;
         /// How far it went from the frame before that one into BeforeLast: none when that frame did not show it.
         float StepIntoBeforeLast = 0;
+        /// Where it showed in the frame before it first showed as a frame, too small or as a sliver across an edge:
+        /// what grows or slides into a frame's size comes from there, rather than from standing still.
+        std::optional<Shown> Smaller;
     };
-    std::map<std::pair<const Drawable*, std::uint64_t>, Track> Seen;
+    using Key = std::pair<const Drawable*, std::uint64_t>;
+    std::map<Key, Track> Seen;
+    /// What showed in the last frame, and in this one so far, at some size but not as a frame.
+    std::map<Key, Shown> SmallerLast;
+    std::map<Key, Shown> SmallerNow;
     /// The cameras whose whole view showed in the last frame and the one before, nothing hiding it all.
     std::set<const Camera*> OpenLast;
     std::set<const Camera*> OpenBeforeLast;
@@ -183,6 +190,7 @@ Pops::~Pops() = default;
 void Pops::Forget()
 {
     tracks->Seen.clear();
+    tracks->SmallerLast.clear();
     tracks->OpenLast.clear();
     tracks->Frame = 0;
 }
@@ -191,9 +199,13 @@ std::vector<Finding> Pops::Look()
 {
     ++tracks->Frame;
     for (auto& [key, track] : tracks->Seen) {
-        track.StepIntoBeforeLast = track.BeforeLast && track.Last ? StepBetween(*track.BeforeLast, *track.Last) : 0;
+        const std::optional<Shown>& before = track.BeforeLast ? track.BeforeLast : track.Smaller;
+        track.StepIntoBeforeLast = before && track.Last ? StepBetween(*before, *track.Last) : 0;
+        if (track.BeforeLast)
+            track.Smaller.reset();
         track.BeforeLast = std::exchange(track.Last, std::exchange(track.Now, std::nullopt));
     }
+    tracks->SmallerLast = std::exchange(tracks->SmallerNow, {});
     // Where each drawable of some size shows now, in the interface's units.
     const std::vector<Cover> covers = LookAtCovers();
     const std::vector<const Camera*> interface = InterfaceCameras();
@@ -221,13 +233,20 @@ std::vector<Finding> Pops::Look()
         if (!IsOfSomeSize(area))
             continue;
         const Rect visible = Clipped(seer->Area.Intersection(bounds), node);
-        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
-            !IsLargeWhenUpright(*drawable, *seer->Seer, unit))
-            continue;
         const bool hidden = seer->From && DrawOrderOf(*drawable) < *seer->From;
-        auto [place, isNew] = tracks->Seen.try_emplace({drawable, drawable->CreationOrder()});
+        const Tracks::Key key{drawable, drawable->CreationOrder()};
+        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
+            !IsLargeWhenUpright(*drawable, *seer->Seer, unit)) {
+            if (!IsEmpty(visible))
+                tracks->SmallerNow.insert_or_assign(key, Shown{area, drawable->Alpha(), seer->Seer, hidden});
+            continue;
+        }
+        auto [place, isNew] = tracks->Seen.try_emplace(key);
         Tracks::Track& track = place->second;
         if (isNew || !track.Last) {
+            const auto smaller = tracks->SmallerLast.find(key);
+            if (smaller != tracks->SmallerLast.end() && smaller->second.Seer == seer->Seer)
+                track.Smaller = smaller->second;
             const Node& screen = ScreenOf(node);
             track.Name = NameOf(*drawable, screen);
             const auto* sprite = dynamic_cast<const Sprite*>(drawable);

@@ -121,6 +121,13 @@ void TwinButtons::Add(const Ref<ButtonView>& button)
         Refit();
 }
 
+void TwinButtons::AddStandIn(const Ref<SlicedSprite>& plate)
+{
+    _standIns.push_back(plate);
+    if (IsActiveAndEnabled())
+        Refit();
+}
+
 void TwinButtons::Refit()
 {
     std::erase_if(_members, [](const Member& member) { return !member.Button; });
@@ -155,6 +162,9 @@ void TwinButtons::Refit()
         if (member.Button->Text)
             _words->Add(member.Button->Text);
     }
+    std::erase_if(_standIns, [](const Ref<SlicedSprite>& plate) { return !plate; });
+    for (const Ref<SlicedSprite>& plate : _standIns)
+        plate->SetSize({_width, plate->Size().y});
     _words->Refit();
 }
 

@@ -82,6 +82,9 @@ private:
 class TwinButtons : public Component {
 public:
     void Add(const Ref<ButtonView>& button);
+    /// A plate that stands in the place of one of them while it cannot be pressed, such as a grey "not available",
+    /// and keeps their width.
+    void AddStandIn(const Ref<SlicedSprite>& plate);
     void Refit();
     /// The width that each has now; at least the width that it was built with.
     float Width() const { return _width; }
@@ -98,6 +101,7 @@ private:
         std::string Shown;
     };
     std::vector<Member> _members;
+    std::vector<Ref<SlicedSprite>> _standIns;
     Ref<SameSize> _words;
     float _narrowest = 0;
     float _width = 0;

@@ -8,6 +8,7 @@
 #include "level/rules/GameState.h"
 #include "level/tile/Person_Game.h"
 #include "level/tile/Tile.h"
+#include "match/Game.h"
 
 namespace Island {
 namespace {
@@ -202,6 +203,10 @@ void Tile::ShowTextClearOfBubbles(Vec2 place, std::string text) const
 
 void Tile::WarnOfSurvivorsInDanger()
 {
+    // The turn that meets the level's goal ends it: a survivor still on the board is in no danger any more, and a
+    // warning of their last turns would hang over the board under the won level's end.
+    if (Utils::game && Utils::game->CheckForGameWon())
+        return;
     int turns = kWarningTurns + 1;
     for (const Ref<Person_Game>& survivor : Survivors)
         turns = std::min(turns, survivor->GetTurnsLeft());

@@ -80,6 +80,9 @@ void DailyChallengeScreen::PlayDailyChallenge(bool isRetry, int MonthProgress::*
         playerSave->TimePlayedTodaysDailyChallenge = now;
     if (isFirstPlay)
         KestruneUtils::LogEvent("DailyChallenge_FirstPlay", "Key", MonthKey(now), false, true);
+    // The sheet and its dim go as the sky closes over the island, rather than vanish at once as the level's loading
+    // closes what is open: a sheet on its way out counts as closed there. A day's level has no price to turn it back.
+    CloseSheet(true);
     Utils::gameUI->NewGame();
 }
 

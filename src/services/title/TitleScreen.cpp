@@ -25,8 +25,13 @@ namespace {
 using Clouds = CloudBackgroundScreen::DisplayState;
 
 /// The levels that recordings of the game play.
-/// The logo and the buttons, leaving for the settings and coming back.
+/// The buttons, fading as the title leaves for the settings and comes back.
 constexpr float kTitleUIFadeSeconds = 0.25f;
+/// The logo leaves for the settings, and comes back, as one: it slides up under the settings' bar and down again,
+/// where its overlapping parts faded one by one would show through each other.
+constexpr float kLogoSlideSeconds = 0.35f;
+/// Above the screen's top, at the least height, as the logo leaves for the island.
+constexpr float kLogoAwayY = 620;
 constexpr int kPreviewLevel = 15017;
 constexpr int kAdvertPreviewLevel = 15038;
 
@@ -154,6 +159,7 @@ void TitleScreen::PlaceLogo()
         if (trailer)
             Utils::SetLocalY(LoadingIcon, 10);
     }
+    logoRestY = Logo_Parent->LocalPosition().y;
     Utils::SetLocalX(Logo_Tile, extraWidth + 350);
     Utils::SetLocalX(Logo_Title, (trailer ? -370 : -350) - extraWidth);
 }
@@ -228,7 +234,7 @@ Routine TitleScreen::HideTitleAnimation()
     Button_Parent->Add<ButtonLock>();
     if (PlayButton->ActiveSelf())
         FadeButtons(1, 0, 0.33f);
-    Tween::MoveLocalY(Logo_Parent, Utils::Device->ExtraDisplayHeight + 620, 0.8f).Ease(Ease::InBack);
+    Tween::MoveLocalY(Logo_Parent, LogoAwayY(), 0.8f).Ease(Ease::InBack);
     co_await Seconds(0.65f);
 
     for (const Ref<Sprite>& part : {Logo_Tile, Logo_Character, Logo_Title})
@@ -269,11 +275,20 @@ void TitleScreen::ShowTitleUIUnderLeavingBar(float delay)
 Routine TitleScreen::FadeTitleUIBack(float delay)
 {
     co_await Seconds(delay);
+    // Called back while it still leaves, it turns round where it is.
+    if (!Logo_Parent->ActiveSelf())
+        Utils::SetLocalY(Logo_Parent, LogoAwayY());
     ShowTitleUI(true);
     FadeButtons(0, 1, kTitleUIFadeSeconds);
-    FadeLogo(0, 1);
+    Tween::Cancel(*Logo_Parent);
+    Tween::MoveLocalY(Logo_Parent, logoRestY, kLogoSlideSeconds).Ease(Ease::OutBack);
     SetButtonsEnabled(true);
     PutLogoBehindBar();
+}
+
+float TitleScreen::LogoAwayY() const
+{
+    return Utils::Device->ExtraDisplayHeight + kLogoAwayY;
 }
 
 void TitleScreen::PutLogoBehindBar()
@@ -357,20 +372,10 @@ void TitleScreen::SettingsButton_ButtonPressedEvent()
 Routine TitleScreen::FadeTitleUIAway()
 {
     FadeButtons(1, 0, kTitleUIFadeSeconds);
-    FadeLogo(1, 0);
-    co_await Seconds(kTitleUIFadeSeconds);
+    Tween::Cancel(*Logo_Parent);
+    Tween::MoveLocalY(Logo_Parent, LogoAwayY(), kLogoSlideSeconds).Ease(Ease::InBack);
+    co_await Seconds(std::max(kTitleUIFadeSeconds, kLogoSlideSeconds));
     ShowTitleUI(false);
-}
-
-void TitleScreen::FadeLogo(float startAlpha, float endAlpha)
-{
-    // The loading indicator has come to rest on the logo as its character; the gulls fly about it.
-    std::vector<Ref<Sprite>> parts = Logo_Effects->GetAllInChildren<Sprite>();
-    parts.insert(parts.end(), {Logo_Tile, Logo_Character, Logo_Title, LoadingIcon});
-    for (const Ref<Sprite>& part : parts) {
-        LeanFade::RemoveAllFadesForGameObject(part->Owner());
-        LeanFade::Fade(part, startAlpha, endAlpha, kTitleUIFadeSeconds);
-    }
 }
 
 void TitleScreen::SetButtonsEnabled(bool enabled)

@@ -65,7 +65,7 @@ private:
     void PutLogoBehindBar();
     Routine FadeTitleUIAway();
     Routine FadeTitleUIBack(float delay);
-    void FadeLogo(float startAlpha, float endAlpha);
+    float LogoAwayY() const;
     void SetButtonsEnabled(bool enabled);
 
     std::vector<FadeTarget> ButtonParts() const;
@@ -84,6 +84,8 @@ private:
     RoutineHandle logoBehindBar;
     RoutineHandle titleUIFade;
     float logoZ = 0;
+    /// Where the logo rests once it has been assembled, and comes back to from the settings.
+    float logoRestY = 0;
 };
 
 Ref<TitleScreen> BuildTitleScreen(Node& parent);

@@ -64,7 +64,7 @@ void RefillLives(Game_UI& hub)
         CloseLives(hub);
     else if (!Utils::SpendDiamonds(Utils::REFILL_LIVES_COST, Utils::DiamondSpendType::Lives))
         hub.ShowNotEnoughDiamondsDialog(false);
-    else if (const bool retrying = hub.GiveLives(missing, Utils::RefillLives, true); !retrying)
+    else if (const bool retrying = hub.GiveLives(missing, Utils::RefillLives); !retrying)
         SaveUtils::Save("Lives were refilled");
 }
 

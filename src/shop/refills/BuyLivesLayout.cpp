@@ -50,10 +50,12 @@ void BuildOffers(BuyLivesScreen& screen, Node& panel, float lift)
     const auto video =
         ui::VideoButton(panel, "BuyLives_VideoAd", {0, -106 - lift}, Term("BuyLives/FreeLife"), kOfferButton);
     screen.VideoAdButton = video->Owner();
-    // The two offers keep one width and one size of words, widening across the panel before their words shrink.
-    ui::Twins(panel, {refill, video}, kPanelWidth - 2 * kPanelMargin);
-
-    screen.VideoAdTimerParent = ui::Plate(panel, {0, -104 - lift}, kOfferButton, ui::Tone::Grey)->Owner();
+    // The two offers keep one width and one size of words, widening across the panel before their words shrink; the
+    // grey plate that stands in for the video while it cannot be watched widens with them.
+    const auto twins = ui::Twins(panel, {refill, video}, kPanelWidth - 2 * kPanelMargin);
+    const auto plate = ui::Plate(panel, {0, -104 - lift}, kOfferButton, ui::Tone::Grey);
+    twins->AddStandIn(plate);
+    screen.VideoAdTimerParent = plate->Owner();
     ui::Picture(screen.VideoAdTimerParent, {-140, 4}, "icon_video_grey");
     screen.VideoAdTimerLabel = ui::Label(screen.VideoAdTimerParent, {28, 4}, ui::kOutlined.Width(270));
 }
