@@ -304,9 +304,8 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
 
 void ObjectManager::StandAsideAsItAppears(TextEffect& message)
 {
-    // A slide aside from its last showing is not this one's, nor a step down below the texts at the top.
+    // A slide aside from its last showing is not this one's.
     Tween::Cancel(message.Owner());
-    Utils::SetLocalY(Line(message), 0);
     if (Utils::Device->UICamera)
         StepAside(message, *Utils::Device->UICamera, 0, true);
 }
