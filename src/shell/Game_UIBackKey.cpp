@@ -120,7 +120,7 @@ constexpr Screen kIslandClosing{
     .IsOpen =
         [](const Game_UI& hub) {
             return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
-                   hub.EventScreen->dialog->IsClosing();
+                   hub.EventScreen->dialog->IsClosing() || hub.ShopScreen->IsTraderOfferClosing();
         },
 };
 /// As a page of the sky, such as the VIP collection, is closed, the clouds part onto the island. The back key waits
@@ -154,8 +154,10 @@ constexpr Screen kCredits{
     .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); },
 };
 
+/// The trader's sheet, sliding away, counts as closed, as the island's own sheets do: the island behind it takes a tap
+/// or a drag at once.
 constexpr Screen kShop{
-    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive() && !hub.ShopScreen->IsTraderOfferClosing(); },
     .GoBack = [](Game_UI& hub) { hub.ShowShopScreen(false); },
     .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
 };
@@ -177,7 +179,10 @@ constexpr Screen kOfferDetails{
     .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(false); },
 };
 constexpr Screen kTraderOffer{
-    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsTraderOfferActive(); },
+    .IsOpen =
+        [](const Game_UI& hub) {
+            return hub.ShopScreen->IsTraderOfferActive() && !hub.ShopScreen->IsTraderOfferClosing();
+        },
     .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(true); },
     .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(false); },
 };

@@ -5,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 
 #include <fmt/format.h>
@@ -19,6 +21,14 @@ namespace {
 void Play(const std::string& script)
 {
     std::ranges::for_each(Dev::ParseScript(script, "back"), Dev::Execute);
+}
+
+/// The day that the refill, the balloon and the trader's offer below are set for.
+App::Options OnTheDay()
+{
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    return options;
 }
 
 // A step that the island points out comes in a moment after it has begun. The back key pressed in that moment
@@ -38,9 +48,7 @@ TEST(BackKey, WaitsForAStepWhoseGuideIsStillToComeRatherThanAskToQuit)
 // closing pop-up, and lies in front of them, rather than have them over its words.
 TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
 {
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(OnTheDay());
     session.Launch();
     Play("home 3\nset diamonds 5000\nset save.Lives 0\nset save.NextLife 2026-03-04T12:20:00Z\n"
          "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nkey back");
@@ -85,8 +93,7 @@ class BackAsItCloses : public testing::TestWithParam<Closing> {};
 TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 {
     const Closing& closing = GetParam();
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
+    App::Options options = OnTheDay();
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
     Dev::HeadlessSession session(options);
     session.Launch();
@@ -100,6 +107,25 @@ TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 
 INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The trader's sheet slides away for a moment once closed: the island behind it takes a tap on a building at once, as
+// it does behind the island's own sheets, and the back key pressed meanwhile waits for it rather than ask whether to
+// leave the game.
+TEST(BackKey, TheTradersSheetSlidingAwayLetsTheIslandTakeATapAndAsksNothing)
+{
+    Dev::HeadlessSession session(OnTheDay());
+    session.Launch();
+    Play("home 3\nset save.CurrentOffer LargeMayorsBundle\nset save.CurrentOfferGivenDate 2026-03-04T12:00:00Z\n"
+         "set save.CurrentOfferExpireDate 2026-03-05T12:00:00Z\nwait 2");
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    shop.ShowTraderOfferScreen(false);
+    Play("wait 1.5\nkey back\nwait 0.05\nkey back\nwait 0.05");
+    EXPECT_FALSE(Utils::gameUI->QuitAppScreen->IsActive());
+    ASSERT_TRUE(shop.IsTraderOfferActive()) << "it slides away rather than vanish";
+    Play("cell 12 14\nwait 0.5");
+    EXPECT_TRUE(Utils::gameUI->BuildingSelectScreen->IsBuildingInfoActive()) << "the tap on the building was lost";
+    EXPECT_FALSE(shop.IsTraderOfferActive());
+}
 
 } // namespace
 } // namespace Island
