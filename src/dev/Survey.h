@@ -4,9 +4,11 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -16,8 +18,9 @@ class Label;
 /// What is on the screen now.
 namespace Dev::Survey {
 
-/// Names, in the order in which the buttons were made.
-std::vector<std::string> PressableButtons();
+/// Names, in the order in which the buttons were made; only of those whose names `named` takes, when it is given, as
+/// asking whether a press reaches a button is dear on a busy screen.
+std::vector<std::string> PressableButtons(const std::function<bool(std::string_view)>& named = {});
 /// Where to press each of them.
 std::vector<Engine::Vec2> PressablePixels();
 /// Where to press the first button of that name that can be. "Card2/Buy" is the "Buy" somewhere below a node "Card2".

@@ -195,8 +195,10 @@ bool Matches(const std::string& name, std::string_view wanted)
 {
     if (wanted.starts_with('!'))
         return !Matches(name, wanted.substr(1));
-    return std::ranges::any_of(Strings::Split(Read(name), '\n'),
-                               [wanted](const std::string& entry) { return EntryMatches(entry, wanted); });
+    const auto matches = [wanted](std::string_view entry) { return EntryMatches(entry, wanted); };
+    if (name == "buttons")
+        return !Survey::PressableButtons(matches).empty();
+    return std::ranges::any_of(Strings::Split(Read(name), '\n'), matches);
 }
 
 void CaptureLinks()

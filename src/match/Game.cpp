@@ -26,10 +26,8 @@ void Game::Awake()
     GameState::TurnsRemainingChanged.Subscribe(this, &Game::WithdrawStaleTurnWarning);
     for (const Ref<TextEffect>& message : BoardMessages())
         message->Appeared.Subscribe(this, &Game::StandClearOfOtherMessages);
-    if (Utils::objectManager) {
-        const auto messages = BoardMessages();
-        Utils::objectManager->BoardMessages.assign(messages.begin(), messages.end());
-    }
+    if (Utils::objectManager)
+        Utils::objectManager->SetBoardMessages(BoardMessages());
     FlashScreen->SetActive(false);
 }
 

@@ -169,6 +169,8 @@ public:
     /// Brings back at once what a shop that fades away would bring back after its page has gone, for what goes on to
     /// close it.
     void SettleShopLeaving();
+    /// The calendar that the shop was opened from waits to come back until the shop's title bar has slid away.
+    bool IsCalendarComingBack() const { return calendarAfterShop.IsRunning(); }
     void HideScreenThatCanShowTheShop();
     void ShowNotEnoughDiamondsDialog(bool isContinue);
     void CloseNotEnoughDiamondsDialog();
@@ -254,9 +256,10 @@ public:
     void OpenDiamondCrate(Vec3 worldPosition, int specialValue);
     void GiveTraderDiamonds(Vec3 worldPosition, int diamonds);
     /// The same burst as `GiveReward_Diamonds`, after which the prize flies to the diamond counter, which counts it
-    /// as it lands.
+    /// as it lands. The diamonds are the player's at once; burst and prize may come `showAfter` seconds later.
     void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
-                                      int diamondEffectAmount);
+                                      int diamondEffectAmount, float showAfter = 0);
+    Routine ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after);
     void GiveExtraLife();
 
     // Developer tools
@@ -407,6 +410,7 @@ private:
     DateTime testMenuLauncherTimer;
     GameScreen screenThatLaunchedShop = GameScreen::None;
     RoutineHandle shopAway;
+    RoutineHandle calendarAfterShop;
     /// The next level waits for the hearts to land before it loads.
     bool delayLevelStart = false;
     /// The clouds have not yet parted on this attempt.

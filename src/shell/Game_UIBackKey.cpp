@@ -110,6 +110,24 @@ constexpr Screen kGuide{
 constexpr Screen kLesson{
     .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->LessonIsOnShow(); },
 };
+/// The guide and its bubble on their way out, as after a pick among the buildings for a new site; and a card, chooser
+/// or sheet of the island still sliding or shrinking away. The back key waits for them, rather than ask whether to
+/// quit over them.
+constexpr Screen kGuideLeaving{
+    .IsOpen = [](const Game_UI&) { return Utils::tutorialScreen->GuideIsLeaving(); },
+};
+constexpr Screen kIslandClosing{
+    .IsOpen =
+        [](const Game_UI& hub) {
+            return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
+                   hub.EventScreen->dialog->IsClosing();
+        },
+};
+/// As a page of the sky, such as the VIP collection, is closed, the clouds part onto the island. The back key waits
+/// for the island, rather than ask whether to quit over the sky.
+constexpr Screen kSkyParting{
+    .IsOpen = [](const Game_UI& hub) { return hub.CloudBackgroundScreen->IsParting(); },
+};
 constexpr Screen kTestMenus{
     .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
@@ -147,6 +165,11 @@ constexpr Screen kShop{
 constexpr Screen kShopLeaving{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsLeaving(); },
     .Dismiss = [](Game_UI& hub) { hub.SettleShopLeaving(); },
+};
+/// The same while the calendar that it was opened from waits for the shop's title bar to slide away, rather than ask
+/// whether to quit while the calendar rises under the question.
+constexpr Screen kCalendarComingBack{
+    .IsOpen = [](const Game_UI& hub) { return hub.IsCalendarComingBack(); },
 };
 constexpr Screen kOfferDetails{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
@@ -250,10 +273,10 @@ constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kO
 constexpr Screen kBackInMenus[] = {
     kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kVIPCollectedOrItsCard,
     kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop, kShopLeaving,
-    kResetQuestion, kLanguages, kCredits, kSettings,
+    kCalendarComingBack, kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
-    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGameOver, kQuitApp,
+    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kSkyParting, kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.

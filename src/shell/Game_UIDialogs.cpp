@@ -73,7 +73,8 @@ Routine ReopenCalendarAfterShop()
     Utils::gameUI->DailyChallengeScreen->Show(false, true);
 }
 
-void ReopenAfterShop(Game_UI& hub, GameScreen screen)
+/// Returns what is still to come back, if anything.
+RoutineHandle ReopenAfterShop(Game_UI& hub, GameScreen screen)
 {
     switch (screen) {
     case GameScreen::BuyLivesScreen: hub.BuyLivesScreen->Show(true, false, true); break;
@@ -83,10 +84,11 @@ void ReopenAfterShop(Game_UI& hub, GameScreen screen)
     case GameScreen::BuildingSelectScreen: hub.BuildingSelectScreen->ReopenSelectorScreenAfterShop(); break;
     case GameScreen::DecorationSelectScreen: hub.BuildingSelectScreen->ReopenDecorationScreenAfterShop(); break;
     // The calendar rises to just below the top bar, so it waits for the shop's title bar to slide away first.
-    case GameScreen::DailyChallengeScreen: hub.StartRoutine(ReopenCalendarAfterShop()); break;
+    case GameScreen::DailyChallengeScreen: return hub.StartRoutine(ReopenCalendarAfterShop());
     case GameScreen::ContinueScreen: // It has stayed open behind the clouds.
     case GameScreen::None: break;
     }
+    return {};
 }
 
 Clouds CloudsWithoutShop([[maybe_unused]] const Game_UI& hub)
@@ -155,7 +157,7 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
 void Game_UI::ComeBackFromShop()
 {
     PlaceEndScreens(false);
-    ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
+    calendarAfterShop = ReopenAfterShop(*this, std::exchange(screenThatLaunchedShop, GameScreen::None));
     if (std::exchange(EventScreen->ReopensAfterShop, false))
         EventScreen->Show();
 }

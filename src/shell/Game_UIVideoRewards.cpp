@@ -103,8 +103,11 @@ void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)
     Utils::videoAds->LogBalloonAdOffered(isFreeOffer ? VideoAds::BalloonOfferResult::FreeOption
                                                      : VideoAds::BalloonOfferResult::WatchedAd);
     using enum Utils::DiamondSource;
+    // Taken from the sheet, the free diamonds come out once it has slid its balloon, which stands above its top, past
+    // where they show, rather than over its basket. Watched for, they come once the sheet has long gone.
     GiveReward_DiamondsToCounter(amount, isFreeOffer ? BalloonFreeOffer : BalloonAdOffer, BalloonRewardPosition(),
-                                 isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles);
+                                 isFreeOffer ? kFreeOfferSparkles : kVideoOfferSparkles,
+                                 isFreeOffer ? DialogPullUp::kSlideAwaySeconds : 0);
     Utils::worldScreen->HotAirBalloon->ShowEmpty();
 }
 

@@ -639,6 +639,14 @@ TEST_F(SurveyTest, TwinCaptionsFittedApartAndWordsShrunkWithRoomToGrowAreUneven)
     EXPECT_EQ(Found("uneven"), Lines{twin});
 }
 
+/// A counter's squash and bounce as a watch sees it, a look every 0.05 s: down in the first frame, further in the next.
+void Squash(SlicedSprite& panel, int frame)
+{
+    constexpr std::array kScales{1.0f, 1.0f, 1.0f, 0.887f, 0.858f, 0.94f, 1.06f, 1.02f};
+    panel.Owner().SetLocalScale(frame < static_cast<int>(kScales.size()) ? kScales[static_cast<std::size_t>(frame)]
+                                                                         : 1);
+}
+
 TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
 {
     using Change = void (*)(SlicedSprite & panel, int frame);
@@ -683,6 +691,16 @@ TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
         {"grows at once",
          false,
          [](SlicedSprite& p, int f) { p.SetSize(f >= 3 ? Vec2(400, 300) : Vec2(300, 200)); },
+         {at + "jumps"}},
+        // A squash about its own place whose first leg is as short as a frame, going on into its bounce, is a tween
+        // of its size; the same squash that also leaves its place is a jump.
+        {"squashes in place and bounces back", false, [](SlicedSprite& p, int f) { Squash(p, f); }, {}},
+        {"jumps as it squashes",
+         false,
+         [](SlicedSprite& p, int f) {
+             Squash(p, f);
+             Utils::SetLocalY(p.Owner(), f >= 3 ? 40 : 0);
+         },
          {at + "jumps"}},
         {"marked as meant",
          false,

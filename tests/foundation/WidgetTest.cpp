@@ -54,6 +54,27 @@ TEST_F(Widgets, CloudsThatTurnRoundInTheMiddleOfASlideGoOnFromWhereTheyAre)
         EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, midway[i], 20) << "cloud " << i;
 }
 
+TEST_F(Widgets, TheDimWithoutCloudsThinsAllAlongInItsOwnColour)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    clouds->ChangeDisplayState(SkyOnly_Dark, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    const Color dim = clouds->SkyBackground->GetColor();
+    clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+    // Over the half second, and never a pale flash over the board.
+    float last = dim.a;
+    for (int frame = 0; frame < 29; ++frame) {
+        Testing::StepFrames(1);
+        const Color now = clouds->SkyBackground->GetColor();
+        EXPECT_LT(now.a, last) << frame;
+        EXPECT_LT(last - now.a, 0.1f) << frame;
+        EXPECT_LE(now.r, dim.r + 0.01f) << frame;
+        last = now.a;
+    }
+    StepSeconds(0.1f);
+    EXPECT_EQ(clouds->SkyBackground->Alpha(), 0);
+}
+
 TEST_F(Widgets, TheSkyStaysWholeWhileTheCloudsPartAndThenClearsQuickly)
 {
     using enum CloudBackgroundScreen::DisplayState;

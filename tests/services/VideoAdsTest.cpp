@@ -11,14 +11,19 @@
 #include "engine/core/Overrides.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/OutlinedText.h"
+#include "island/balloon/BalloonOfferScreen.h"
+#include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/rewards/CollectedItem.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "support/AnalyticsLog.h"
 
@@ -241,23 +246,69 @@ TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
 INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
                          [](const auto& info) { return std::string(info.param.Screen); });
 
-// The balloon's sheet goes as soon as its video is asked for, so a back key pressed at once finds nothing of its own
-// to close: it waits for the video, which pays as usual, rather than ask whether to quit under it.
-TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
+/// A day on which the balloon brings its offer to a player at stage 3.
+App::Options BalloonDay()
 {
     App::Options options;
     options.Take("--date", "2026-03-04T12:00");
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
-    Dev::HeadlessSession session(options);
+    return options;
+}
+
+/// Home from a level, the balloon's sheet open, until `button` can be pressed.
+void OpenBalloonOffer(std::string_view button)
+{
+    Play(fmt::format("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nuntil buttons ~{}\nwait 1",
+                     button));
+}
+
+// The balloon's sheet goes as soon as its video is asked for, so a back key pressed at once finds nothing of its own
+// to close: it waits for the video, which pays as usual, rather than ask whether to quit under it.
+TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
+{
+    Dev::HeadlessSession session(BalloonDay());
     session.Launch();
-    Play("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\n"
-         "until buttons ~BalloonOffer_AdOptionButton\nwait 1");
+    OpenBalloonOffer("BalloonOffer_AdOptionButton");
     Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_AdOptionButton"));
     ASSERT_TRUE(Utils::videoAds->IsShowPending()) << "the video opened too soon";
     Dev::Player::PressKey(Key::Back);
     Play("press Video_CollectButton\nwait 2");
     EXPECT_FALSE(Dev::Values::Matches("buttons", "~QuitApp_CancelButton"));
     EXPECT_EQ(Utils::playerSave->Stat_DiamondsFromBalloonAdOffer, 60);
+}
+
+// Taken from the sheet, the free diamonds and their "+10" come out clear of the sheet's balloon as it slides away,
+// rather than over its basket. They are the player's at once.
+TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
+{
+    App::Options options = BalloonDay();
+    options.Take("--size", "720x960");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    Ref<Sprite> balloon;
+    for (const Ref<Sprite>& sprite : Utils::gameUI->BalloonOfferScreen->Owner().GetAllInChildren<Sprite>()) {
+        if (sprite->SpriteName() == "balloon_visit")
+            balloon = sprite;
+    }
+    ASSERT_TRUE(balloon);
+    const int before = Utils::Diamonds;
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_FreeOptionButton"));
+    EXPECT_EQ(Utils::Diamonds, before + 10);
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        for (const Ref<CollectedItem>& item : Scene::Root().GetAllInChildren<CollectedItem>()) {
+            const Label& amount = *item->DiamondLabel->ParentText;
+            if (!amount.Owner().ActiveInHierarchy())
+                continue;
+            ++shown;
+            const bool meets =
+                balloon->Owner().ActiveInHierarchy() && amount.WorldBounds().Overlaps(balloon->WorldBounds());
+            EXPECT_FALSE(meets) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 0);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "dev/Driver.h"
+#include "dev/Player.h"
 #include "dev/Script.h"
+#include "dev/Survey.h"
 #include "engine/render/Sprite.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
 #include "shell/Game_UI.h"
 #include "shop/refills/BuyLivesAnimation.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +58,48 @@ TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
     }
     EXPECT_GT(seen, 0);
 }
+
+struct Closing {
+    const char* Name;
+    const char* Reach;
+    /// The button that closes it.
+    const char* Close;
+};
+
+constexpr Closing kClosings[] = {
+    {"GuidesBuildings",
+     "home 19\nset save.RescuedSurvivorCount 4047\nwait 1\naboard 6 Normal\nsail\n"
+     "until buttons ~BuildingOption1Button 60\nwait 1",
+     "BuildingOption1Button"},
+    {"BuildingCard", "home 10\nwait 2\ncell 14 19\nwait 1", "BuildingInfo_CloseButton"},
+    {"Decorations", "home 10\nwait 2\ncell 14 16\nwait 1.2", "DecorationScreen_CloseButton"},
+    {"Balloon", "home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5", "BalloonOffer_CloseButton"},
+    {"VIPCollection", "home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5", "Collection_CloseButton"},
+};
+
+class BackAsItCloses : public testing::TestWithParam<Closing> {};
+
+// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, or as the sky parts from
+// the VIP collection, the back key waits for it rather than ask whether to leave the game over what is still on
+// screen.
+TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
+{
+    const Closing& closing = GetParam();
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play(fmt::format("{}\nuntil buttons ~{}", closing.Reach, closing.Close));
+    Dev::Player::Tap(*Dev::Survey::FindButton(closing.Close));
+    for (int press = 0; press < 2; ++press) {
+        Play("key back\nwait 0.05");
+        EXPECT_FALSE(Utils::gameUI->QuitAppScreen->IsActive()) << "press " << press;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Island

@@ -197,6 +197,7 @@ TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
     sheet->HandleDiamondsCollected();
     EXPECT_EQ(Utils::Diamonds.Get(), before + 300);
     EXPECT_EQ(sheet->DiamondsCollectedCountLabel->GetText(), "300");
+    StepSeconds(0.5f);
     EXPECT_FALSE(sheet->CollectButton->ActiveSelf());
 
     StepSeconds(5);
@@ -205,6 +206,27 @@ TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
     StepSeconds(1);
     EXPECT_EQ(Utils::Diamonds.Get(), before + 600);
     EXPECT_FALSE(sheet->IsActive());
+}
+
+TEST_F(OfferScreens, OnTheOpenSheetTheCollectButtonShrinksAwayAndTheWaitingOneGrowsIn)
+{
+    RunTrader(10);
+    sheet->ShowAsTraderOffer({}, false);
+    StepSeconds(1);
+    sheet->HandleDiamondsCollected();
+    std::optional<float> firstScale;
+    bool together = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Testing::StepFrames(1);
+        together |= sheet->CollectButton->ActiveSelf() && sheet->NextDeliveryButton->ActiveSelf();
+        if (!firstScale && sheet->NextDeliveryButton->ActiveSelf())
+            firstScale = sheet->NextDeliveryButton->LocalScale().x;
+    }
+    EXPECT_FALSE(together);
+    ASSERT_TRUE(firstScale);
+    EXPECT_LT(*firstScale, 0.5f) << "the waiting button comes in at full size";
+    EXPECT_FALSE(sheet->CollectButton->ActiveSelf());
+    EXPECT_FLOAT_EQ(sheet->NextDeliveryButton->LocalScale().x, 1);
 }
 
 TEST_F(OfferScreens, ASheetReopenedWhileClosingStaysOpen)

@@ -41,15 +41,16 @@ bool HidesSomeOf(const Drawable& front, const Subject& subject)
     });
 }
 
-/// The board's tiles, each with what stands on it, by what shows of them.
-std::vector<Subject> TilesIn(const View& view)
+/// The board's tiles, each with what stands on it, by what shows of them; or, when only whether the view shows any is
+/// asked, the first one found, as it stands so far.
+std::vector<Subject> TilesIn(const View& view, bool whetherAny = false)
 {
     std::vector<Subject> tiles;
     if (!Utils::game || !Utils::game->gb || !Utils::game->gb->Owner().ActiveInHierarchy())
         return tiles;
     const Node& frame = Utils::game->gb->Owner();
     std::unordered_map<const Node*, std::size_t> tileAt;
-    for (const Ref<Tile>& tile : frame.GetAllInChildren<Tile>()) {
+    for (const Ref<Tile>& tile : BoardTiles()) {
         if (!tile->IsActiveAndEnabled())
             continue;
         const std::optional<Rect> shown = ShownPart(tile->Owner(), frame, Utils::TileSize * (0.5f - kTileRim));
@@ -75,9 +76,13 @@ std::vector<Subject> TilesIn(const View& view)
             subject.Area = {glm::min(subject.Area.Min, bounds.Min), glm::max(subject.Area.Max, bounds.Max)};
             subject.Place = drawable;
             subject.Parts.push_back(drawable);
+            if (whetherAny)
+                return {subject};
             break;
         }
     }
+    if (whetherAny)
+        return {};
     std::erase_if(tiles, [](const Subject& subject) { return !subject.Place; });
     for (Subject& subject : tiles)
         subject.Solid = subject.Area;
@@ -161,7 +166,8 @@ std::vector<Finding> Across()
     for (auto back = views.begin(); back != views.end(); ++back) {
         if (std::ranges::find(interface, back->Seer) != interface.end())
             continue;
-        std::vector<Subject> subjects = TilesIn(*back);
+        // A busy board's tiles are not judged, but only a view that shows the board is judged at all.
+        std::vector<Subject> subjects = TilesIn(*back, !waits);
         if (subjects.empty())
             continue;
         if (!waits)

@@ -628,6 +628,7 @@ struct Snapshot {
     std::unordered_map<const Node*, std::vector<const ui::IntendedOverlap*>> Marks;
     std::vector<View> Seen;
     std::map<const Camera*, std::vector<Subject>> SubjectsSeen;
+    std::optional<std::vector<Ref<Tile>>> Tiles;
 };
 
 namespace {
@@ -688,6 +689,13 @@ const std::string* IntendedOver(const Node& cover, const Node& node)
         return nullptr;
     };
     return snapshot ? reasonOver(MarksAbove(cover)) : reasonOver(LookForMarksAbove(cover));
+}
+
+const std::vector<Ref<Tile>>& BoardTiles()
+{
+    if (!snapshot->Tiles)
+        snapshot->Tiles = Utils::game->gb->Owner().GetAllInChildren<Tile>();
+    return *snapshot->Tiles;
 }
 
 const std::vector<View>& Views()

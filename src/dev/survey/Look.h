@@ -23,6 +23,10 @@ class ParticleSystem;
 class Sprite;
 } // namespace Engine
 
+namespace Island {
+class Tile;
+} // namespace Island
+
 namespace Island::ui {
 class TitleBarRest;
 }
@@ -198,6 +202,8 @@ bool ScrollsIntoView(const Node& node, std::string_view edge);
 /// What shows of a tile: a square of `half` each way around its place, less what a clip around it cuts off, in the
 /// board's space. Nothing when it is all cut off.
 std::optional<Rect> ShownPart(const Node& tile, const Node& frame, float half);
+/// Every tile of the level's board, which is shown, once for the survey under way.
+const std::vector<Ref<Island::Tile>>& BoardTiles();
 
 struct Snapshot;
 

@@ -52,7 +52,7 @@ std::vector<Finding> OffTheBoard()
     const Node& frame = board.Owner();
     // The tiles of which something shows in a camera's view, found from what the views hold up to the tiles.
     std::unordered_map<const Node*, bool> drawnOn;
-    const std::vector<Ref<Tile>> tiles = frame.GetAllInChildren<Tile>();
+    const std::vector<Ref<Tile>>& tiles = BoardTiles();
     for (const Ref<Tile>& tile : tiles)
         drawnOn.emplace(&tile->Owner(), false);
     for (const auto& [drawable, facts] : AllFacts()) {

@@ -54,6 +54,22 @@ float StepBetween(const Shown& from, const Shown& to)
     return std::max({min.x, min.y, max.x, max.y});
 }
 
+/// How far the middle of a drawable went from one frame to the next: its place, whatever its size did.
+float PlaceStepBetween(const Shown& from, const Shown& to)
+{
+    const Vec2 step = glm::abs(to.Area.Centre() - from.Area.Centre());
+    return std::max(step.x, step.y);
+}
+
+/// Whether a step that is long for its neighbours is a tween of size about the drawable's own place rather than a
+/// jump: the middle stays where it was and the size goes on changing in the next frame, as a counter's squash does
+/// in the first leg of its bounce, which is as short as a frame. A size that changes and then holds is a jump.
+bool IsSizeTweenInPlace(const Shown& from, const Shown& to, const Shown& next)
+{
+    return PlaceStepBetween(from, to) < kStill && StepBetween(to, next) >= kStill &&
+           PlaceStepBetween(to, next) < kStill;
+}
+
 /// Whether a drawable shown as `next` right after `shown` was cut in or out at `shown`'s strength: it stood where it
 /// was, neither fading nor with more of its fade left than it lost in a few frames.
 bool IsCut(const Shown& shown, const Shown& next)
@@ -75,31 +91,40 @@ Rect InUnits(const Camera& camera, const Rect& area, float unit)
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Whether the drawable is a frame of the interface or the board, as far as `shown` of it shows: a dim or backdrop, a
-/// panel or a button's face are drawn as pictures cut in nine, or as one large picture, the board and the sea as
-/// drawings of their own. Smaller pictures of things (a building, a survivor, an icon, a tile) are art that the game
-/// may swap; texts come and go with what they are written on, and particles are sparkles.
-bool IsFrame(const Drawable& drawable, const Rect& shown)
+/// What a drawable is, as far as its coming and going may be a pop: a dim or backdrop, a panel or a button's face are
+/// drawn as pictures cut in nine, or as one large picture, the board and the sea as drawings of their own. Smaller
+/// pictures of things (a building, a survivor, an icon, a tile) are art that the game may swap; texts come and go with
+/// what they are written on, and particles are sparkles.
+enum class Make { Sliced, Picture, Drawing, Never };
+
+Make MakeOf(const Drawable& drawable)
 {
-    // Each kind must be of some size at least, which is cheaper to ask than what kind it is.
+    if (dynamic_cast<const SlicedSprite*>(&drawable))
+        return Make::Sliced;
+    if (dynamic_cast<const Sprite*>(&drawable))
+        return Make::Picture;
+    if (dynamic_cast<const Label*>(&drawable) || dynamic_cast<const LabelCopy*>(&drawable) ||
+        dynamic_cast<const ParticleSystem*>(&drawable))
+        return Make::Never;
+    return Make::Drawing;
+}
+
+/// Whether a drawable of that make is a frame of the interface or the board, as far as `shown` of it shows.
+bool IsFrame(Make make, const Rect& shown)
+{
     if (!IsOfSomeSize(shown))
         return false;
-    if (dynamic_cast<const SlicedSprite*>(&drawable))
-        return true;
-    if (dynamic_cast<const Sprite*>(&drawable))
-        return std::min(shown.Size().x, shown.Size().y) >= kLargePicture;
-    return !dynamic_cast<const Label*>(&drawable) && !dynamic_cast<const LabelCopy*>(&drawable) &&
-           !dynamic_cast<const ParticleSystem*>(&drawable);
+    return make != Make::Picture || std::min(shown.Size().x, shown.Size().y) >= kLargePicture;
 }
 
 /// Whether a picture that is not cut in nine is large enough to be a frame by its own size: the box around a turning
 /// picture (rays that spin behind a prize) swells and shrinks as it turns, and crossing the size of a frame so is no
 /// coming or going.
-bool IsLargeWhenUpright(const Drawable& drawable, const Camera& seer, float unit)
+bool IsLargeWhenUpright(const Drawable& drawable, Make make, const Camera& seer, float unit)
 {
-    const auto* sprite = dynamic_cast<const Sprite*>(&drawable);
-    if (!sprite || dynamic_cast<const SlicedSprite*>(&drawable))
+    if (make != Make::Picture)
         return true;
+    const auto* sprite = static_cast<const Sprite*>(&drawable);
     const Vec3 scale = glm::abs(drawable.Owner().WorldScale());
     const Vec2 own = sprite->Size() * Vec2(scale.x, scale.y);
     const Vec2 size = InUnits(seer, {{0, 0}, own}, unit).Size();
@@ -220,6 +245,10 @@ std::vector<Finding> Pops::Look()
     for (const Drawable* drawable : Drawable::All()) {
         if (drawable->Alpha() < kUnseenAlpha)
             continue;
+        // A text or a sparkle is never a frame, at any size: it is not measured.
+        const Make make = MakeOf(*drawable);
+        if (make == Make::Never)
+            continue;
         const Node& node = drawable->Owner();
         const Rect bounds = drawable->WorldBounds();
         const auto seer = std::ranges::find_if(covers, [&](const Cover& cover) {
@@ -235,8 +264,8 @@ std::vector<Finding> Pops::Look()
         const Rect visible = Clipped(seer->Area.Intersection(bounds), node);
         const bool hidden = seer->From && DrawOrderOf(*drawable) < *seer->From;
         const Tracks::Key key{drawable, drawable->CreationOrder()};
-        if (IsEmpty(visible) || !IsFrame(*drawable, InUnits(*seer->Seer, visible, unit)) ||
-            !IsLargeWhenUpright(*drawable, *seer->Seer, unit)) {
+        if (IsEmpty(visible) || !IsFrame(make, InUnits(*seer->Seer, visible, unit)) ||
+            !IsLargeWhenUpright(*drawable, make, *seer->Seer, unit)) {
             if (!IsEmpty(visible))
                 tracks->SmallerNow.insert_or_assign(key, Shown{area, drawable->Alpha(), seer->Seer, hidden});
             continue;
@@ -301,7 +330,8 @@ std::vector<Finding> Pops::Look()
             continue;
         const float step = StepBetween(*track.BeforeLast, last);
         const float after = StepBetween(last, *track.Now);
-        if (step > kJump && step > kJumpOverSteps * std::max(after, track.StepIntoBeforeLast))
+        if (step > kJump && step > kJumpOverSteps * std::max(after, track.StepIntoBeforeLast) &&
+            !IsSizeTweenInPlace(*track.BeforeLast, last, *track.Now))
             popped.push_back({&track, "jumps", fmt::format("by {:.0f} units", step)});
     }
     // One that takes the place of another with the same look, in the same frame, changes nothing that shows: the

@@ -36,11 +36,11 @@ bool IsInView(const Drawable& drawable)
 
 } // namespace
 
-std::vector<std::string> PressableButtons()
+std::vector<std::string> PressableButtons(const std::function<bool(std::string_view)>& named)
 {
     std::vector<std::string> names;
     for (const Ref<Button>& button : ActiveButtons()) {
-        if (button->ReachablePixel())
+        if ((!named || named(button->Name())) && button->ReachablePixel())
             names.push_back(button->Name());
     }
     return names;

@@ -4,7 +4,10 @@
 #include "foundation/Utils.h"
 #include "foundation/effects/ManagedCollectionPool.h"
 
+#include <span>
+
 namespace Engine {
+class Camera;
 class ParticleSystem;
 class Sprite;
 } // namespace Engine
@@ -30,6 +33,8 @@ class TileWhale;
 class ObjectManager : public Component {
 public:
     ObjectManager() { Utils::objectManager = this; }
+
+    void Update() override;
 
     // These come inactive, for the caller to set up and activate. The folder of each type defines its accessor, and
     // gives the pool its template.
@@ -189,6 +194,8 @@ public:
     /// The level's messages over the board, such as the turns left: a text that rises on the board after one has shown
     /// keeps clear of it, as of the texts at the top.
     std::vector<Ref<TextEffect>> BoardMessages;
+    /// Lists the level's messages, which also stand aside from what flies over the board when they come into view.
+    void SetBoardMessages(std::span<const Ref<TextEffect>> messages);
 
 private:
     /// A text at the top, under the top bar; none while test mode turns the combo's texts off.
@@ -199,8 +206,14 @@ private:
     /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
-    /// Moves a board's text sideways out of the lanes of what flies over the board, over `seconds` or at once.
-    void StepAside(TextEffect& effect, float seconds);
+    /// What the board's texts keep clear of at the top, in pixels: the top bar, the combo's texts and the level's
+    /// messages, each as far as it reaches until it has risen, all but `apart`.
+    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* apart) const;
+    /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
+    /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.
+    void StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces);
+    /// A level's message that comes into view while something flies over the board.
+    void StandAsideAsItAppears(TextEffect& message);
 
     struct Lane {
         std::vector<Rect> Areas;
@@ -213,6 +226,8 @@ private:
     Ref<TextEffect> risingComboCount;
     /// How far below their places under the bar a combo's texts rise, in the interface's units.
     float comboTextsDrop = 0;
+    /// What the board's camera showed when the board's texts were last spaced.
+    Rect boardView;
     /// The board's texts, in the order in which they were shown; some may have gone since.
     std::vector<Ref<TextEffect>> risingBoardTexts;
 };

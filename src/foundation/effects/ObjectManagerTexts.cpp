@@ -6,6 +6,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/ui/TopBars.h"
+#include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 
 namespace Island {
@@ -69,11 +70,17 @@ Rect SweptOnScreen(const TextEffect& effect, const Camera& camera)
     return area;
 }
 
+/// How far past its words a text reaches at the peak of the bounce that it comes in with, in pixels.
+Vec2 BounceReach(const TextEffect& effect, const Camera& camera)
+{
+    return OnScreen(effect, camera).Size() * ((AnimationUtils::kTextBouncePeak - 1) / 2);
+}
+
 /// What a text at the top covers from now until it has risen as far as it goes, in pixels, with room for the bounce
 /// that it comes in with, and for the gap that a board's text keeps from it.
 Rect ReachOfTextAtTop(const TextEffect& effect, const Camera& camera)
 {
-    const Vec2 bounce = OnScreen(effect, camera).Size() * ((AnimationUtils::kTextBouncePeak - 1) / 2);
+    const Vec2 bounce = BounceReach(effect, camera);
     const Rect swept = SweptOnScreen(effect, camera);
     return {swept.Min - bounce - kTextGap, swept.Max + bounce + kTextGap};
 }
@@ -181,13 +188,28 @@ Ref<TextEffect> ObjectManager::StartBoardText(Vec2 position, std::string text)
     Line(*effect).SetLocalScale(1);
     // A slide aside that the pool's text had not finished before it went is not this one's.
     Tween::Cancel(effect->Owner());
+    Tween::Cancel(Line(*effect));
+    Line(*effect).SetLocalPosition(Vec3(0));
     effect->ShowTextOnly({position, 0}, std::move(text), false, 0, false);
     KeepOnScreen(*effect);
-    StepAside(*effect, 0);
+    if (Utils::Device->GameCamera)
+        StepAside(*effect, *Utils::Device->GameCamera, 0, false);
     // The pool hands out a text again once it has gone, so it is put at the end of the list afresh.
     std::erase(risingBoardTexts, effect);
     risingBoardTexts.push_back(effect);
     return effect;
+}
+
+void ObjectManager::Update()
+{
+    // The board's camera may move or zoom while texts rise over the board, as the board makes room for a bar, and so
+    // bring them up to the combo's texts, which stand still under the top bar: they are spaced again as it goes.
+    if (!Utils::Device || !Utils::Device->GameCamera)
+        return;
+    const Rect view = Utils::Device->GameCamera->VisibleArea();
+    if (!risingBoardTexts.empty() && (view.Min != boardView.Min || view.Max != boardView.Max))
+        SpaceBoardTexts();
+    boardView = view;
 }
 
 void ObjectManager::SpaceBoardTexts()
@@ -200,20 +222,7 @@ void ObjectManager::SpaceBoardTexts()
     if (risingBoardTexts.empty() || !Utils::Device->GameCamera || !Utils::Device->UICamera)
         return;
     const Camera& board = *Utils::Device->GameCamera;
-    const Camera& interface = *Utils::Device->UICamera;
-    std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
-    for (ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
-        for (const Ref<Node>& node : pool->GetAllActive()) {
-            if (const Ref<TextEffect> effect = node->Get<TextEffect>();
-                effect && effect->IsRisingText() && effect->Opacity() >= kFadedOut)
-                atTop.push_back(ReachOfTextAtTop(*effect, interface));
-        }
-    }
-    for (const Ref<TextEffect>& message : BoardMessages) {
-        if (message && message->IsRisingText() && message->TextOnlyLabel->ActiveSelf() &&
-            message->Opacity() >= kFadedOut)
-            atTop.push_back(ReachOfTextAtTop(*message, interface));
-    }
+    const std::vector<Rect> atTop = ReachOfWhatIsAtTop(nullptr);
     // Board texts all rise alike, so one that is clear of an older one now stays clear of it.
     std::vector<Rect> older;
     for (const Ref<TextEffect>& effect : risingBoardTexts) {
@@ -242,27 +251,73 @@ void ObjectManager::SpaceBoardTexts()
     }
 }
 
+void ObjectManager::SetBoardMessages(std::span<const Ref<TextEffect>> messages)
+{
+    BoardMessages.assign(messages.begin(), messages.end());
+    for (const Ref<TextEffect>& message : BoardMessages)
+        message->Appeared.Subscribe(this, &ObjectManager::StandAsideAsItAppears);
+}
+
+std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* apart) const
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
+    const auto add = [&](const Ref<TextEffect>& effect) {
+        if (effect && effect.Get() != apart && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() &&
+            effect->Opacity() >= kFadedOut)
+            atTop.push_back(ReachOfTextAtTop(*effect, interface));
+    };
+    for (const ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
+        for (const Ref<Node>& node : pool->GetAllActive())
+            add(node->Get<TextEffect>());
+    }
+    for (const Ref<TextEffect>& message : BoardMessages)
+        add(message);
+    return atTop;
+}
+
 void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
 {
     lanes.push_back({std::move(lane), Time::Now() + seconds});
-    // The texts that already rise, the level's messages among them, slide out of its way as they go on rising.
+    if (!Utils::Device->GameCamera || !Utils::Device->UICamera)
+        return;
+    // The texts that already rise slide out of its way as they go on rising: the board's own, and the level's messages,
+    // which the interface draws over the board.
     std::erase_if(risingBoardTexts, [](const Ref<TextEffect>& effect) { return !effect || !effect->IsRisingText(); });
-    std::vector<Ref<TextEffect>> rising = risingBoardTexts;
-    rising.insert(rising.end(), BoardMessages.begin(), BoardMessages.end());
-    for (const Ref<TextEffect>& effect : rising) {
-        if (effect && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() && effect->Opacity() >= kFadedOut)
-            StepAside(*effect, kStepAsideSeconds);
+    struct Shown {
+        const std::vector<Ref<TextEffect>>& Texts;
+        const Camera& ShownBy;
+        bool Bounces;
+    };
+    const Shown shown[] = {
+        {risingBoardTexts, *Utils::Device->GameCamera, false},
+        {BoardMessages, *Utils::Device->UICamera, true},
+    };
+    for (const auto& [texts, camera, bounces] : shown) {
+        for (const Ref<TextEffect>& effect : texts) {
+            if (effect && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() &&
+                effect->Opacity() >= kFadedOut)
+                StepAside(*effect, camera, kStepAsideSeconds, bounces);
+        }
     }
 }
 
-void ObjectManager::StepAside(TextEffect& effect, float seconds)
+void ObjectManager::StandAsideAsItAppears(TextEffect& message)
+{
+    // A slide aside from its last showing is not this one's.
+    Tween::Cancel(message.Owner());
+    if (Utils::Device->UICamera)
+        StepAside(message, *Utils::Device->UICamera, 0, true);
+}
+
+void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces)
 {
     // To the nearer side of what flies past, or to the other where the screen has no room on that one.
     std::erase_if(lanes, [](const Lane& lane) { return lane.Until <= Time::Now(); });
-    if (lanes.empty() || !Utils::Device->GameCamera)
+    if (lanes.empty())
         return;
-    const Camera& board = *Utils::Device->GameCamera;
-    const Rect swept = SweptOnScreen(effect, board);
+    const Vec2 reach = bounces ? BounceReach(effect, camera) : Vec2(0);
+    const Rect swept{SweptOnScreen(effect, camera).Min - reach, SweptOnScreen(effect, camera).Max + reach};
     float right = 0;
     float left = 0;
     for (const Lane& lane : lanes) {
@@ -275,16 +330,39 @@ void ObjectManager::StepAside(TextEffect& effect, float seconds)
     }
     if (right <= 0)
         return;
-    const bool roomRight = swept.Max.x + right <= Screen::Size().x - kScreenMargin;
-    const bool roomLeft = swept.Min.x - left >= kScreenMargin;
-    const bool toTheRight = roomRight && (right <= left || !roomLeft);
-    const float shift = toTheRight || !roomLeft ? right : -left;
+    const float roomRight = Screen::Size().x - kScreenMargin - swept.Max.x;
+    const float roomLeft = swept.Min.x - kScreenMargin;
+    float shift = 0;
+    if (right <= roomRight && (right <= left || left > roomLeft))
+        shift = right;
+    else if (left <= roomLeft)
+        shift = -left;
+    else
+        // Neither side has room for the whole of it: it goes as far as the screen lets it on the roomier side, and
+        // keeps whole on the screen, where what flies past crosses only its end.
+        shift = roomRight >= roomLeft ? std::max(roomRight, 0.0f) : -std::max(roomLeft, 0.0f);
+    // Where the side that it steps to is level with the combo's count or another text at the top, its words go down
+    // below them as they step, as they would have started there.
+    const Rect stepped{swept.Min + Vec2(shift, 0), swept.Max + Vec2(shift, 0)};
+    float drop = 0;
+    if (Utils::Device->UICamera) {
+        for (const Rect& top : ReachOfWhatIsAtTop(&effect)) {
+            if (top.Overlaps(stepped))
+                drop = std::max(drop, stepped.Max.y - top.Min.y);
+        }
+    }
     Node& owner = effect.Owner();
-    const Vec3 target = owner.WorldPosition() + Vec3(shift / board.ZoomFactor(), 0, 0);
-    if (seconds <= 0)
-        return owner.SetWorldPosition(target);
+    Node& line = Line(effect);
+    const Vec3 target = owner.WorldPosition() + Vec3(shift / camera.ZoomFactor(), 0, 0);
+    const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
+    if (seconds <= 0) {
+        owner.SetWorldPosition(target);
+        return Utils::SetLocalY(line, lineY);
+    }
     const float localX = owner.Parent() ? owner.Parent()->World().Unapply(target).x : target.x;
     Tween::MoveLocalX(owner, localX, seconds).Ease(Ease::OutQuad);
+    if (drop > 0)
+        Tween::MoveLocalY(line, lineY, seconds).Ease(Ease::OutQuad);
 }
 
 void ObjectManager::ShowDiamondTextEffect(Vec2 position, int value)

@@ -158,7 +158,9 @@ float TextEffect::FadedAlpha() const
 void TextEffect::UpdateAlpha(float alpha)
 {
     const Parts parts = PartsOf(effectType);
-    if (parts.Label)
+    if (parts.Label && effectType == EffectType::TextOnly)
+        parts.Label->SetRisingAlpha(alpha);
+    else if (parts.Label)
         parts.Label->SetFadingAlpha(alpha);
     for (const Ref<Sprite>& sprite : parts.Sprites) {
         if (sprite)

@@ -120,15 +120,21 @@ void CloudBackgroundScreen::FadeSky(float speedModifier, bool changeColor)
         SkyBackground->SetColor(target.WithAlpha(0));
     const Color startColor = SkyBackground->GetColor();
     const bool clearing = CurrentState == State::Opened;
+    // A dark sky without clouds, such as the dim over the board, has no clouds to wait for as it clears: it thins all
+    // along in its own colour, rather than hold and then flash to mist and vanish in a tenth of a second.
+    const bool cloudsPart = clearing && PreviousState != State::SkyOnly_Dark;
     // Cleared, it keeps its own colour for the next closing.
     const Color endColor = clearing || changeColor ? target : startColor.WithAlpha(target.a);
-    const float stays = clearing ? kSkyStaysWhileClearing : 0;
-    const float thins = clearing ? kSkyThinsWhileClearing : PreviousState == State::Opened ? kSkyCoversWhileClosing : 1;
+    const float stays = cloudsPart ? kSkyStaysWhileClearing : 0;
+    const float thins = cloudsPart                       ? kSkyThinsWhileClearing
+                        : PreviousState == State::Opened ? kSkyCoversWhileClosing
+                                                         : 1;
     Tween::Value(SkyBackground, 0, 1, skySpeed / speedModifier, [=, sky = SkyBackground](float t) {
         const float thinned = std::clamp((t - stays) / thins, 0.0f, 1.0f);
         const float alpha = Lerp(startColor.a, endColor.a, thinned);
-        const Color colour = clearing ? Lerp(startColor, kClearingMist, std::min(1.0f, thinned * kPalesFaster))
-                                      : Lerp(startColor, endColor, thinned);
+        const Color colour = cloudsPart ? Lerp(startColor, kClearingMist, std::min(1.0f, thinned * kPalesFaster))
+                             : clearing ? startColor
+                                        : Lerp(startColor, endColor, thinned);
         sky->SetColor(t < 1 ? colour.WithAlpha(alpha) : endColor);
     });
 }

@@ -40,6 +40,8 @@ public:
     void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
                             bool changeColor);
     void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
+    /// The clouds are parting, to be switched off once they have.
+    bool IsParting() const { return pendingHide.IsRunning(); }
 
     DisplayState CurrentState = DisplayState::Closed;
     DisplayState PreviousState = DisplayState::Closed;

@@ -39,7 +39,7 @@ constexpr float kSheetHiddenY = -10;
 /// Below the screen's foot, beyond what a sheet shows above its top: a picture that bobs, a text's outline.
 constexpr float kSunkClear = 12;
 constexpr float kSheetFadeSeconds = 0.25f;
-constexpr float kSlideDownSeconds = 0.4f;
+constexpr float kSlideDownSeconds = DialogPullUp::kSlideAwaySeconds;
 constexpr float kSheetOffSeconds = 0.41f;
 /// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
 constexpr float kTopBarMargin = 8;

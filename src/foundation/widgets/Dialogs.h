@@ -135,6 +135,8 @@ public:
     /// screen's width, so that what it lies over is hidden rather than cut by its sides.
     static constexpr float kNarrowestWidth = 524;
     static constexpr float kSideMargin = 8;
+    /// How long an animated Close takes to slide the sheet, and what stands above its top, out of sight.
+    static constexpr float kSlideAwaySeconds = 0.4f;
 
     static float Width();
 

@@ -74,6 +74,16 @@ void OutlinedText::SetFadingAlpha(float a)
         ShadowText->SetAlpha(kShadowAlpha * under);
 }
 
+void OutlinedText::SetRisingAlpha(float a)
+{
+    const float letters = std::sqrt(a);
+    ParentText->SetAlpha(letters);
+    if (OutlineText)
+        OutlineText->SetAlpha(letters);
+    if (ShadowText)
+        ShadowText->SetAlpha(kShadowAlpha * a * a);
+}
+
 void OutlinedText::UseItalicsIfLanguageSupported()
 {
     SetFontStyle(LanguageSupportsItalics() ? FontStyle::Italic : FontStyle::Normal);

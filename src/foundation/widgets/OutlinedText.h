@@ -35,6 +35,10 @@ public:
     /// grey smear of doubled strokes, thin faster than the letters, so that the title seems to fade as one. Letters
     /// without either take `a` as it is.
     void SetFadingAlpha(float a);
+    /// For words that rise over the board's effects: the outline keeps as strong as the letters to the end, as white
+    /// letters that lose their dark rim first pale into a white effect behind them (a tornado's funnel) and cannot be
+    /// read; both thin at the pace of the letters of a fade, so that the rim shows little through them.
+    void SetRisingAlpha(float a);
     /// The outline and the shadow keep their colours, and their alphas.
     void SetForegroundColour(Color c) { ParentText->SetColor(c); }
     void SetFontSize(float fontSize) { ParentText->SetFontSize(fontSize); }

@@ -65,6 +65,11 @@ bool BuildingSelectScreen::IsDecorationScreenActive() const
     return DecorationScreen->IsActive();
 }
 
+bool BuildingSelectScreen::IsClosing() const
+{
+    return BuildingInfoDialog->IsClosing() || BuildingSelectorDialog->IsClosing() || DecorationScreen->IsLeaving();
+}
+
 bool BuildingSelectScreen::ShowingBuildingUnlockScreen() const
 {
     return IsBuildingSelectorActive() && BuildingUnlockCloseButton->ActiveSelf();

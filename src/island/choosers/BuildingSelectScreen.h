@@ -67,6 +67,8 @@ public:
     bool IsBuildingInfoActive() const;
     bool IsBuildingSelectorActive() const;
     bool IsDecorationScreenActive() const;
+    /// A card or chooser that is shrinking or fading away, and so no longer counts as open.
+    bool IsClosing() const;
     bool ShowingBuildingUnlockScreen() const;
 
     /// The one item that the tutorial lets the player pick, or that the unlocks lead on to.

@@ -41,6 +41,7 @@ public:
     void ReopenScreenAfterShop();
     /// Not while it fades away: it is closed from the moment it begins to go.
     bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
+    bool IsLeaving() const { return leaving.IsRunning(); }
 
     Ref<Sprite> Background_Blocking;
     /// Cuts the list off between the diamond bar and the close button.

@@ -296,11 +296,18 @@ void Game_UI::OpenDiamondCrate(Vec3 worldPosition, int specialValue)
 }
 
 void Game_UI::GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
-                                           int diamondEffectAmount)
+                                           int diamondEffectAmount, float showAfter)
 {
     if (amount <= 0)
         return;
-    Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+    Utils::AddDiamonds(amount, source, showAfter + CollectedItem::kDiamondsSeconds);
+    StartRoutine(ShowDiamondsToCounter(amount, worldPosition, diamondEffectAmount, showAfter));
+}
+
+Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after)
+{
+    if (after > 0)
+        co_await Seconds(after);
     // The burst flies out behind the bars, so that it passes under their counters rather than over them.
     Vec3 burst = worldPosition + kDiamondShowerOffset;
     burst.z = Owner().WorldPosition().z + Depth::kLetterbox + 1;

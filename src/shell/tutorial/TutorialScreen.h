@@ -89,6 +89,8 @@ public:
     bool ResumeLesson();
     /// The guide, its coming speech or a hand.
     bool LessonIsOnShow() const;
+    /// The guide has been sent away, and is still on its way off the screen.
+    bool GuideIsLeaving() const;
     /// The guide speaks over a level's board, rather than over the island or the opening story.
     bool SpeaksOverBoard() const;
 

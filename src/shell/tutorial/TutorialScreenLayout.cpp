@@ -90,6 +90,11 @@ void TutorialScreen::HideGuide(bool animate)
     StartRoutine(PutGuideAway());
 }
 
+bool TutorialScreen::GuideIsLeaving() const
+{
+    return !guideIsVisible && GuideBox->ActiveSelf();
+}
+
 Routine TutorialScreen::PutGuideAway()
 {
     co_await Seconds(kGuideLeavingSeconds);

@@ -70,6 +70,8 @@ constexpr float kPayoutBelowTop = 52;
 constexpr float kPayoutAside = 110;
 constexpr int kBurstDiamonds = 99;
 constexpr float kSecondsBeforePrompt = 2;
+/// On the open sheet, the delivery's button that goes shrinks away, and the other pops in once it is gone.
+constexpr float kButtonShrinkSeconds = 0.12f;
 
 /// Whether every present panel fits in that room, as StackPanels places them.
 bool AllFit(TraderOfferScreen::Panels offers, float room, float gap)
@@ -95,7 +97,7 @@ bool BeginsWithTwoTallPanels(TraderOfferScreen::Panels offers)
 
 void TraderOfferScreen::Awake()
 {
-    NextDeliveryTimeLabel->TimerRanOut.Subscribe(this, [this] { RefreshCollectionDiamondsPanel(false); });
+    NextDeliveryTimeLabel->TimerRanOut.Subscribe(this, [this] { RefreshCollectionDiamondsPanel(false, true); });
 }
 
 void TraderOfferScreen::ShowAsTraderOffer(Panels offers, bool forceDiamondsReady)
@@ -144,7 +146,7 @@ void TraderOfferScreen::ShowPullUpOffers(Panels offers, float yOffset, bool allo
     const bool collecting = allowDiamondCollection && Utils::IsTraderPurchased();
     CollectDiamondsPanel->SetActive(collecting);
     if (collecting)
-        RefreshCollectionDiamondsPanel(forceDiamondsReady);
+        RefreshCollectionDiamondsPanel(forceDiamondsReady, false);
 
     // The sheet stays under the top bar when its panels fit there. When they need more, it rises over the bar, and
     // being as wide as the screen it hides the bar's counters rather than cutting them. Either way its lip stays in
@@ -193,7 +195,7 @@ float TraderOfferScreen::StackPanels(Panels offers, float yOffset, float room, f
     return stacked;
 }
 
-void TraderOfferScreen::RefreshCollectionDiamondsPanel(bool forceDiamondsReady)
+void TraderOfferScreen::RefreshCollectionDiamondsPanel(bool forceDiamondsReady, bool inView)
 {
     NextDeliveryTimeLabel->ClearTimer();
     if (!forceDiamondsReady && !Utils::IsTraderPurchased()) {
@@ -205,12 +207,31 @@ void TraderOfferScreen::RefreshCollectionDiamondsPanel(bool forceDiamondsReady)
     DaysRemainingCountLabel->SetText(Culture::Grouped(std::max(left.Days(), 0)));
 
     const bool ready = forceDiamondsReady || Utils::AreTraderDiamondsReady();
-    CollectButton->SetActive(ready);
-    NextDeliveryButton->SetActive(!ready);
+    ShowDeliveryButton(ready ? *CollectButton : *NextDeliveryButton, ready ? *NextDeliveryButton : *CollectButton,
+                       inView && CollectDiamondsPanel->ActiveInHierarchy());
     if (!ready) {
         NextDeliveryTimeLabel->SetupTimer(DateTime(Utils::IAP_TraderLastCollectionDate.Get(), DateTimeKind::Utc),
                                           {.LetterSizeReduction = 40});
     }
+}
+
+void TraderOfferScreen::ShowDeliveryButton(Node& shown, Node& gone, bool inView)
+{
+    Tween::Cancel(shown);
+    Tween::Cancel(gone);
+    if (!inView || !gone.ActiveSelf() || shown.ActiveSelf()) {
+        gone.SetActive(false);
+        gone.SetLocalScale(1);
+        shown.SetActive(true);
+        shown.SetLocalScale(1);
+        return;
+    }
+    Tween::Scale(gone, 0, kButtonShrinkSeconds).Ease(Ease::InBack).OnComplete([&shown, &gone] {
+        gone.SetActive(false);
+        gone.SetLocalScale(1);
+        shown.SetActive(true);
+        AnimationUtils::SmallPopIn(shown);
+    });
 }
 
 void TraderOfferScreen::HandleDiamondsCollected()
@@ -230,7 +251,7 @@ void TraderOfferScreen::HandleDiamondsCollected()
     SaveUtils::Save("Trader Diamonds Collected");
     StartRoutine(Utils::gameUI->ShowEnableNotificationsPrompt_Delayed(NotificationPromptType::TraderDiamonds,
                                                                       kSecondsBeforePrompt));
-    RefreshCollectionDiamondsPanel(false);
+    RefreshCollectionDiamondsPanel(false, true);
 }
 
 void TraderOfferScreen::HandleNextDeliveryButton()

@@ -63,7 +63,9 @@ private:
     void ShowPullUpOffers(Panels offers, float yOffset, bool allowDiamondCollection, bool forceDiamondsReady);
     /// Returns the height that they take.
     float StackPanels(Panels offers, float yOffset, float room, float gap);
-    void RefreshCollectionDiamondsPanel(bool forceDiamondsReady);
+    /// On the sheet in view, the buttons change places with a motion; otherwise at once.
+    void RefreshCollectionDiamondsPanel(bool forceDiamondsReady, bool inView);
+    void ShowDeliveryButton(Node& shown, Node& gone, bool inView);
     void StopMoving();
     /// Where the sheet's top may go at most, in its holder at the screen's foot.
     static float TopLimit();

@@ -1,5 +1,6 @@
 #include "survivors/collection/CollectionScreen.h"
 
+#include "engine/input/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 #include "foundation/display/DeviceDisplay.h"
@@ -20,6 +21,8 @@ constexpr int kRowsInView = 3;
 constexpr float kRoomBelow = 155;
 /// A list that would move less than this stands still.
 constexpr float kShortestScroll = 100;
+/// As long as the shop's page takes to fade as the sky opens.
+constexpr float kFadeAwaySeconds = 0.2f;
 
 } // namespace
 
@@ -44,6 +47,10 @@ void CollectionScreen::Show()
     Refresh();
     pageScroll->MaxYPosition = std::max(extraHeight, pageScroll->MaxYPosition);
     pageScroll->Reset();
+    StopAllRoutines();
+    fade.End();
+    if (lock)
+        lock->SetEnabled(false);
     SetActive(true);
     ShowNotificationBadge(false, false);
     StartRoutine(BringInOnceSkyCovers(pageScroll->Owner().Parent()));
@@ -63,14 +70,40 @@ void CollectionScreen::Refresh()
 
 void CollectionScreen::Hide(bool animate)
 {
+    if (animate && leaving.IsRunning())
+        return;
     if (animate) {
         MoveClouds(Clouds::Opened);
         Utils::MarkAllVIPVariationsAsSeen();
     }
     for (const Ref<VIPCardStack>& stack : VIPCardStacks)
         Utils::playerSave->SetTopVipCard(stack->VIPType, stack->VIPIndex);
+    if (animate && ActiveSelf()) {
+        StopAllRoutines();
+        leaving = StartRoutine(FadeAway());
+        return;
+    }
+    StopAllRoutines();
+    fade.End();
     SetActive(false);
     StopBringingIn(*pageScroll->Owner().Parent());
+}
+
+/// The cards fade away from the size that they have come to, rather than vanish in the frame in which the sky begins
+/// to open.
+Routine CollectionScreen::FadeAway()
+{
+    Node& content = *pageScroll->Owner().Parent();
+    if (!lock)
+        lock = Owner().Add<ButtonLock>();
+    lock->SetEnabled(true);
+    Tween::Cancel(content);
+    fade.Start(Owner(), {content}, 1, 0, kFadeAwaySeconds);
+    co_await Seconds(kFadeAwaySeconds);
+    SetActive(false);
+    fade.End();
+    StopBringingIn(content);
+    lock->SetEnabled(false);
 }
 
 void CollectionScreen::ShowNotificationBadge(bool show, bool animate)

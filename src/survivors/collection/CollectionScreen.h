@@ -1,6 +1,11 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/animation/PartsFade.h"
+
+namespace Engine {
+class ButtonLock;
+} // namespace Engine
 
 namespace Island {
 
@@ -14,7 +19,8 @@ class CollectionScreen : public Component {
 public:
     /// Makes the stacks; once.
     void Setup();
-    bool IsActive() const { return ActiveSelf(); }
+    /// False from the moment it closes: its cards fade away as the sky opens, and take no press meanwhile.
+    bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
     void Show();
     /// An animated close counts every card as seen.
     void Hide(bool animate);
@@ -24,6 +30,13 @@ public:
     Ref<PageScroll> pageScroll;
     Ref<Node> VIPNotificationBadge;
     std::vector<Ref<VIPCardStack>> VIPCardStacks;
+
+private:
+    Routine FadeAway();
+
+    PartsFade fade;
+    RoutineHandle leaving;
+    Ref<ButtonLock> lock;
 };
 
 Ref<CollectionScreen> BuildCollectionScreen(Node& parent, const Bars& bars, const Ref<CloudBackgroundScreen>& clouds);

@@ -2,6 +2,7 @@
 
 #include "engine/render/QuadBatch.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/Localisation.h"
 #include "support/Testing.h"
 
 #include <ranges>
@@ -145,6 +146,32 @@ TEST(LabelTest, ALayoutDependsOnlyOnItsTextAndStyleAndNotOnTheOneBefore)
             }
         }
     }
+}
+
+TEST(LabelTest, ACountdownOverTheBoardKeepsItsCountWithItsWordsInEveryLanguage)
+{
+    // A little too narrow for the whole of it, a countdown that ends in its count breaks between its words, and never
+    // leaves the count alone on the last line.
+    const std::string_view terms[] = {"Label/TurnsLeft", "Label/TurnsToGo", "Label/PiratesToGo", "Label/SurvivorsToGo",
+                                      "Label/ValuablesToGo"};
+    for (const Localisation::Language& language : Localisation::Languages()) {
+        if (!Localisation::IsAvailable(language) || !Localisation::SetLanguage(language.Name))
+            continue;
+        for (const std::string_view term : terms) {
+            const std::string text = Localisation::Get(term, 3);
+            const std::string_view tail = std::string_view(text).substr(text.rfind('3'));
+            if (tail.find(' ') != std::string_view::npos || text.find(' ') == std::string::npos)
+                continue;
+            const auto isGlyphStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+            std::size_t lastGlyph = text.size() - 1;
+            while (lastGlyph > 0 && !isGlyphStart(text[lastGlyph]))
+                --lastGlyph;
+            const std::vector<int> lines = GlyphsPerLine(text, std::string_view(text).substr(0, lastGlyph));
+            const auto tailGlyphs = std::ranges::count_if(tail, isGlyphStart);
+            EXPECT_GT(lines.back(), tailGlyphs) << language.Name << ": " << text;
+        }
+    }
+    Localisation::SetLanguage("English");
 }
 
 TEST(LabelTest, EveryScriptHasGlyphs)

@@ -205,6 +205,48 @@ TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAr
     EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
+TEST_F(PooledEffects, ABoardsTextThatStepsOutOfAFlightsLaneKeepsClearOfTheCombosCount)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const auto count = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    // Level with the count and just to its left, a praise stands clear of it; a flight's lane over its left part sends
+    // it to the right, towards the count.
+    const Rect countArea = OnScreen(*count, interface);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({countArea.Min.x - 90, countArea.Centre().y}), "Great");
+    const auto praise = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    const Rect before = OnScreen(*praise, board);
+    ASSERT_LT(before.Max.x, countArea.Min.x);
+    ASSERT_TRUE(before.Overlaps({{countArea.Min.x - 200, countArea.Min.y}, {countArea.Min.x, countArea.Max.y}}));
+    const float across = before.Min.x + 0.6f * before.Size().x;
+    objects->KeepBoardTextsOutOf({{{before.Min.x - 100, 0}, {across, Screen::Size().y}}}, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames(1);
+        EXPECT_FALSE(OnScreen(*praise, board).Overlaps(OnScreen(*count, interface))) << "frame " << frame;
+    }
+    EXPECT_GT(OnScreen(*praise, board).Min.x, across) << "it has left the lane";
+}
+
+TEST_F(PooledEffects, ABoardsTextKeepsClearOfTheCombosCountAsTheBoardMovesUpUnderIt)
+{
+    Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const auto count = objects->MC_TextEffect_Combo.GetAllActive().at(0)->Get<TextEffect>();
+    const Rect countArea = OnScreen(*count, interface);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({countArea.Centre().x, countArea.Min.y - 60}), "Great");
+    const auto praise = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    ASSERT_FALSE(OnScreen(*praise, board).Overlaps(countArea));
+    // The board's camera goes down, so the board and its texts go up the screen, as when the board makes room below.
+    const float perFrame = 3 / board.ZoomFactor();
+    for (int frame = 0; frame < 40; ++frame) {
+        board.Owner().SetWorldPosition(board.Owner().WorldPosition() - Vec3(0, perFrame, 0));
+        StepFrames(1);
+        EXPECT_FALSE(OnScreen(*praise, board).Overlaps(OnScreen(*count, interface))) << "frame " << frame;
+    }
+}
+
 TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideItWhereTheTopLeavesNoRoom)
 {
     const Camera& board = *Utils::Device->GameCamera;
@@ -252,6 +294,45 @@ TEST_F(PooledEffects, ABoardsTextKeepsClearOfWhatItMustNotCoverAboveItOrBesideIt
     EXPECT_NEAR(words(*shownLast()).Size().x, unshrunk, 0.5f) << "the next text that the pool hands out is whole again";
 }
 
+TEST_F(PooledEffects, TextsOverTheBoardStandAsideFromWhatFliesPastAndKeepWholeOnTheScreen)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Camera& interface = *Utils::Device->UICamera;
+    const Vec2 screen = Screen::Size();
+    const auto shownLast = [&] { return objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>(); };
+    const auto whole = [&](const Rect& words) { return words.Min.x >= 0 && words.Max.x <= screen.x; };
+    // Something flies up the screen, as a collected item does from the board to its counter.
+    const auto upTheScreen = [&](float x, float across) {
+        return Rect{{x - across / 2, 0}, {x + across / 2, screen.y}};
+    };
+
+    // The level's messages, which the interface draws over the board, and the board's own texts.
+    const Rect lane = upTheScreen(screen.x * 0.6f, 40);
+    objects->SetBoardMessages(std::array{message});
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0, false);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({screen.x / 2, screen.y * 0.3f}), "Well done!");
+    const auto praise = shownLast();
+    ASSERT_TRUE(OnScreen(*message, interface).Overlaps(lane));
+    ASSERT_TRUE(OnScreen(*praise, board).Overlaps(lane));
+    objects->KeepBoardTextsOutOf({lane}, 1);
+    StepSeconds(0.3f);
+    for (const auto& [words, what] :
+         {std::pair{OnScreen(*message, interface), "message"}, {OnScreen(*praise, board), "praise"}}) {
+        EXPECT_FALSE(words.Overlaps(lane)) << what;
+        EXPECT_TRUE(whole(words)) << what;
+    }
+    // While it still flies, a message that comes into view stands aside at once.
+    message->ShowTextOnly(Vec3(0), "Last turn!", false, 0.1f, false);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(OnScreen(*message, interface).Overlaps(lane));
+
+    // Words too wide for the room on either side go as far as the screen lets them, whole.
+    StepSeconds(1);
+    objects->KeepBoardTextsOutOf({upTheScreen(screen.x / 2, 80)}, 1);
+    objects->ShowTextEffect_Game(board.ScreenToWorld({screen.x / 2, screen.y * 0.2f}), "Last turn, last turn!");
+    EXPECT_TRUE(whole(OnScreen(*shownLast(), board)));
+}
+
 TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
 {
     objects->ShowTextEffect_Game({0, 0}, "Last turn!");
@@ -295,7 +376,14 @@ TEST_F(PooledEffects, RisingWordsKeepAllTheirAlphaUntilLateInTheirFade)
     StepSeconds(1.5f);
     EXPECT_EQ(message->TextOnlyLabel->GetAlpha(), 1);
     EXPECT_EQ(message->Opacity(), 1);
-    StepSeconds(0.45f);
+    StepSeconds(0.35f);
+    // Half gone, the white letters keep their dark rim, or they would pale into a white effect behind them.
+    const OutlinedText& words = *message->TextOnlyLabel;
+    ASSERT_LT(words.GetAlpha(), 0.9f);
+    ASSERT_GT(words.GetAlpha(), 0.1f);
+    ASSERT_TRUE(words.OutlineText);
+    EXPECT_GE(words.OutlineText->Alpha(), words.GetAlpha());
+    StepSeconds(0.1f);
     EXPECT_LT(message->Opacity(), 0.3f);
     EXPECT_TRUE(message->ActiveSelf());
     StepSeconds(0.1f);
