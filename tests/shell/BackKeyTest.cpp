@@ -101,5 +101,18 @@ TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Once the sky has parted from the island behind the closed VIP collection, the back key asks whether to leave the
+// game, though the clouds have yet to end their slide out of sight.
+TEST(BackKey, AsksToQuitOnceTheSkyHasParted)
+{
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play("home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5\npress Collection_CloseButton\nwait 0.3\n"
+         "key back\nwait 0.3");
+    EXPECT_TRUE(Utils::gameUI->QuitAppScreen->IsActive());
+}
+
 } // namespace
 } // namespace Island
