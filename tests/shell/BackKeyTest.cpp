@@ -34,8 +34,8 @@ TEST(BackKey, WaitsForAStepWhoseGuideIsStillToComeRatherThanAskToQuit)
     EXPECT_FALSE(Utils::gameUI->QuitAppScreen->IsActive());
 }
 
-// Lives refilled and the back key pressed at once: the question to quit opens while the hearts come out of the
-// closing pop-up, and lies in front of them, rather than have them over its words.
+// Lives refilled and the back key pressed once the pop-up has shrunk away: the question to quit opens while the hearts
+// are on their way, and lies in front of them, rather than have them over its words.
 TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
 {
     App::Options options;
@@ -43,7 +43,7 @@ TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
     Dev::HeadlessSession session(options);
     session.Launch();
     Play("home 3\nset diamonds 5000\nset save.Lives 0\nset save.NextLife 2026-03-04T12:20:00Z\n"
-         "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nkey back");
+         "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nwait 0.25\nkey back");
     const DialogPopup& question = *Utils::gameUI->QuitAppScreen;
     ASSERT_TRUE(question.IsActive());
     int seen = 0;
@@ -75,13 +75,15 @@ constexpr Closing kClosings[] = {
     {"Decorations", "home 10\nwait 2\ncell 14 16\nwait 1.2", "DecorationScreen_CloseButton"},
     {"Balloon", "home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5", "BalloonOffer_CloseButton"},
     {"VIPCollection", "home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5", "Collection_CloseButton"},
+    {"Lives", "home 3\nset save.Lives 1\nset save.NextLife 2026-03-04T12:20:00Z\npress Menu_BuyLivesButton\nwait 1",
+     "BuyLives_CloseButton"},
 };
 
 class BackAsItCloses : public testing::TestWithParam<Closing> {};
 
-// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, or as the sky parts from
-// the VIP collection, the back key waits for it rather than ask whether to leave the game over what is still on
-// screen.
+// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, as the lives pop-up shrinks
+// away, or as the sky parts from the VIP collection, the back key waits for it rather than ask whether to leave the
+// game over what is still on screen.
 TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 {
     const Closing& closing = GetParam();
