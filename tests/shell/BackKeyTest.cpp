@@ -21,6 +21,14 @@ void Play(const std::string& script)
     std::ranges::for_each(Dev::ParseScript(script, "back"), Dev::Execute);
 }
 
+/// The day on which each of these tests is played, the same every time.
+App::Options OnTheTestDay()
+{
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    return options;
+}
+
 // A step that the island points out comes in a moment after it has begun. The back key pressed in that moment
 // waits for it, as it does once the guide is there: the question to quit would open under the step, whose backdrop
 // then covers the question's buttons for good.
@@ -38,9 +46,7 @@ TEST(BackKey, WaitsForAStepWhoseGuideIsStillToComeRatherThanAskToQuit)
 // are on their way, and lies in front of them, rather than have them over its words.
 TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
 {
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(OnTheTestDay());
     session.Launch();
     Play("home 3\nset diamonds 5000\nset save.Lives 0\nset save.NextLife 2026-03-04T12:20:00Z\n"
          "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nwait 0.25\nkey back");
@@ -87,8 +93,7 @@ class BackAsItCloses : public testing::TestWithParam<Closing> {};
 TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 {
     const Closing& closing = GetParam();
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
+    App::Options options = OnTheTestDay();
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
     Dev::HeadlessSession session(options);
     session.Launch();
@@ -107,9 +112,7 @@ INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
 // game, though the clouds have yet to end their slide out of sight.
 TEST(BackKey, AsksToQuitOnceTheSkyHasParted)
 {
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(OnTheTestDay());
     session.Launch();
     Play("home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5\npress Collection_CloseButton\nwait 0.3\n"
          "key back\nwait 0.3");
