@@ -400,7 +400,8 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
     const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
     if (seconds <= 0) {
         owner.SetWorldPosition(target);
-        line.SetLocalScale(scale);
+        if (scale < lineScale)
+            line.SetLocalScale(scale);
         return Utils::SetLocalY(line, lineY);
     }
     const float localX = owner.Parent() ? owner.Parent()->World().Unapply(target).x : target.x;
