@@ -44,6 +44,10 @@ protected:
 
 private:
     Routine FadeOut();
+    /// Box, tail, shadow and words together, from `from` to `to` of their full strength.
+    void FadeTo(float from, float to, float seconds);
+    void SetShown(float shown);
+    float shownAs = 0;
     void AimTail(Sprite& tail, float x);
     bool leaving = false;
     Ref<Node> subject;
