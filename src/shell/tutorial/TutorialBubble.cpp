@@ -67,6 +67,11 @@ bool TutorialBubble::IsLowest()
 
 void TutorialBubble::Update()
 {
+    ShowTails();
+}
+
+void TutorialBubble::ShowTails()
+{
     const bool shows = Speaker && IsLowest();
     Tail->SetActive(shows);
     if (shows)
@@ -91,6 +96,14 @@ float TutorialBubble::Height() const
 void TutorialBubble::Show()
 {
     SetActive(true);
+    // The bubble above stops pointing at the guide in this frame, rather than reach down into these words for one.
+    Owner().Parent()->CopyChildren(siblings);
+    for (const Ref<Node>& sibling : siblings) {
+        const Ref<TutorialBubble> other = sibling->Get<TutorialBubble>();
+        if (other && other.Get() != this && sibling->ActiveSelf())
+            other->ShowTails();
+    }
+    ShowTails();
     FadeTo(0, 1, kFadeInSeconds);
 }
 
