@@ -1,9 +1,11 @@
 #include "shell/tutorial/TutorialBubble.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Tween.h"
 #include "foundation/animation/LeanFade.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/OutlinedText.h"
 
 namespace Island {
 namespace {
@@ -15,6 +17,8 @@ constexpr float kShadowAlpha = 0.2f;
 constexpr float kShadowDrop = 6;
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.33f;
+/// How faint the box is when its words begin to fade with it.
+constexpr float kWordsFullDownTo = 0.3f;
 /// A highlighted phrase is read as one: it does not break across lines.
 constexpr std::pair<std::string_view, std::string_view> kMarks[] = {{"[b]", "<nobr><color=#C85200>"},
                                                                     {"[/b]", "</color></nobr>"}};
@@ -63,6 +67,11 @@ bool TutorialBubble::IsLowest()
 
 void TutorialBubble::Update()
 {
+    ShowTails();
+}
+
+void TutorialBubble::ShowTails()
+{
     const bool shows = Speaker && IsLowest();
     Tail->SetActive(shows);
     if (shows)
@@ -87,10 +96,15 @@ float TutorialBubble::Height() const
 void TutorialBubble::Show()
 {
     SetActive(true);
-    LeanFade::Fade(Background, 0, 1, kFadeInSeconds);
-    LeanFade::Fade(Tail, 0, 1, kFadeInSeconds);
-    LeanFade::Fade(Shadow, 0, kShadowAlpha, kFadeInSeconds);
-    LeanFade::Fade(TextLabel, 0, 1, kFadeInSeconds);
+    // The bubble above stops pointing at the guide in this frame, rather than reach down into these words for one.
+    Owner().Parent()->CopyChildren(siblings);
+    for (const Ref<Node>& sibling : siblings) {
+        const Ref<TutorialBubble> other = sibling->Get<TutorialBubble>();
+        if (other && other.Get() != this && sibling->ActiveSelf())
+            other->ShowTails();
+    }
+    ShowTails();
+    FadeTo(0, 1, kFadeInSeconds);
 }
 
 void TutorialBubble::Hide(bool animate)
@@ -100,19 +114,35 @@ void TutorialBubble::Hide(bool animate)
         StartRoutine(FadeOut());
         return;
     }
+    Tween::Cancel(TextLabel->Owner());
     IsSetup = false;
     leaving = false;
     subject = {};
     SetActive(false);
 }
 
+void TutorialBubble::FadeTo(float from, float to, float seconds)
+{
+    Tween::Cancel(TextLabel->Owner());
+    SetShown(from);
+    Tween::Value(TextLabel->Owner(), from, to, seconds, [this](float shown) { SetShown(shown); });
+}
+
+void TutorialBubble::SetShown(float shown)
+{
+    shownAs = shown;
+    Background->SetAlpha(shown);
+    Tail->SetAlpha(shown);
+    Shadow->SetAlpha(kShadowAlpha * shown);
+    // Dark words on the light box: faded with it, they would sink into the dark board behind the half-clear box and
+    // leave it empty while it still shows. They keep their strength until the box is faint, and so go as one with it.
+    TextLabel->SetAlpha(std::min(1.0f, shown / kWordsFullDownTo));
+}
+
 Routine TutorialBubble::FadeOut()
 {
-    LeanFade::Fade(Background, 1, 0, kFadeOutSeconds);
-    LeanFade::Fade(Tail, 1, 0, kFadeOutSeconds);
     LeanFade::Fade(TopTail, 1, 0, kFadeOutSeconds);
-    LeanFade::Fade(Shadow, kShadowAlpha, 0, kFadeOutSeconds);
-    LeanFade::Fade(TextLabel, 1, 0, kFadeOutSeconds);
+    FadeTo(shownAs, 0, kFadeOutSeconds);
     co_await Seconds(kFadeOutSeconds);
     Hide(false);
 }

@@ -44,6 +44,12 @@ protected:
 
 private:
     Routine FadeOut();
+    /// Each tail shows while it has something to point at: the lower one only on the lowest bubble.
+    void ShowTails();
+    /// Box, tail, shadow and words together, from `from` to `to` of their full strength.
+    void FadeTo(float from, float to, float seconds);
+    void SetShown(float shown);
+    float shownAs = 0;
     void AimTail(Sprite& tail, float x);
     bool leaving = false;
     Ref<Node> subject;
