@@ -200,6 +200,27 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
     }
 }
 
+// Risen as far as it may, the sheet lifts by the same few units as it begins to slide away on every shape, rather than
+// by a share of its way that takes a title on it over the top bar of a tall screen.
+TEST_F(KitTest, AClosingSheetLiftsOnlyAFewUnitsAtEveryShape)
+{
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Testing::StepFrames(2);
+        sheet->Open(DialogPullUp::Room());
+        StepSeconds(1);
+        const float rest = sheet->Dialog->WorldPosition().y;
+        float highest = rest;
+        sheet->Close(true);
+        for (int frame = 0; frame < 30; ++frame) {
+            Testing::StepFrames(1);
+            highest = std::max(highest, sheet->Dialog->WorldPosition().y);
+        }
+        EXPECT_NEAR(highest - rest, 8, 1) << width << "x" << height;
+        StepSeconds(1);
+    }
+}
+
 TEST_F(KitTest, AClosingSheetTakesWhatStandsAboveItsTopUnderTheScreensFoot)
 {
     // A picture that stands well above the sheet's top, as the balloon's does over its offer.

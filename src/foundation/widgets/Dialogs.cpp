@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/LeanFade.h"
+#include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Screens.h"
@@ -41,6 +42,8 @@ constexpr float kSunkClear = 12;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = DialogPullUp::kSlideAwaySeconds;
 constexpr float kSheetOffSeconds = 0.41f;
+/// How far a sheet lifts before it slides away.
+constexpr float kCloseLiftUnits = 8;
 /// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
 constexpr float kTopBarMargin = 8;
 /// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
@@ -382,15 +385,22 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
-    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack);
     // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
     // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
-    // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight.
+    // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight. The curve first
+    // lifts them by the same few units however far they go, rather than by a share of the way that would take a tall
+    // sheet's title over the top bar.
     Node& holder = *Dialog->Parent();
-    if (const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>()) {
-        Tween::Value(holder, anchor->Offset().y, -SinkBelowFoot(*Dialog), kSlideDownSeconds, [this](float y) {
-            SinkHolder(y);
-        }).Ease(Ease::InBack);
+    const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>();
+    const float sink = anchor ? -SinkBelowFoot(*Dialog) : 0;
+    const float travel =
+        std::abs(Dialog->LocalPosition().y - kSheetHiddenY) + (anchor ? std::abs(anchor->Offset().y - sink) : 0);
+    const float overshoot = Mathfx::BackOvershootFor(kCloseLiftUnits, travel);
+    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack).Overshoot(overshoot);
+    if (anchor) {
+        Tween::Value(holder, anchor->Offset().y, sink, kSlideDownSeconds, [this](float y) { SinkHolder(y); })
+            .Ease(Ease::InBack)
+            .Overshoot(overshoot);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
+#include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -290,22 +291,7 @@ void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
     Tween::Value(Background, from, to, seconds,
                  [this, top](float y) { Utils::SetLocalY(Background, std::min(y, top)); })
         .Ease(ease)
-        .Overshoot(OvershootFor(std::abs(to - from)));
-}
-
-float TraderOfferScreen::OvershootFor(float travel)
-{
-    // A back easing with the strength s swings past its end by 4s³ / 27(s + 1)² of the way; 1.70158 is the strength
-    // of an overshoot of 1.
-    constexpr float kStrengthOfOne = 1.70158f;
-    const auto swing = [](float s) { return 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
-    const float share = travel > 0 ? kSwingUnits / travel : 0;
-    float low = 0, high = kStrengthOfOne;
-    if (swing(high) <= share)
-        return 1;
-    for (int step = 0; step < 24; ++step)
-        (swing((low + high) / 2) < share ? low : high) = (low + high) / 2;
-    return low / kStrengthOfOne;
+        .Overshoot(Mathfx::BackOvershootFor(kSwingUnits, std::abs(to - from)));
 }
 
 void TraderOfferScreen::StopMoving()
