@@ -200,24 +200,35 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
     }
 }
 
-// Risen as far as it may, the sheet lifts by the same few units as it begins to slide away on every shape, rather than
-// by a share of its way that takes a title on it over the top bar of a tall screen.
-TEST_F(KitTest, AClosingSheetLiftsOnlyAFewUnitsAtEveryShape)
+// A sheet that rises as far as it may has further to go on a taller screen, and swings past its place as it rises, and
+// lifts as it begins to fall, by as many units as on the least tall one.
+TEST_F(KitTest, ATallSheetSwingsByAsManyUnitsOnEveryShape)
 {
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1260}, {1080, 2340}}) {
+    std::optional<std::pair<float, float>> least;
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {1080, 2340}}) {
         Screen::SetSize(width, height);
         Testing::StepFrames(2);
         sheet->Open(DialogPullUp::Room());
-        StepSeconds(1);
-        const float rest = sheet->Dialog->WorldPosition().y;
-        float highest = rest;
-        sheet->Close(true);
-        for (int frame = 0; frame < 30; ++frame) {
-            Testing::StepFrames(1);
-            highest = std::max(highest, sheet->Dialog->WorldPosition().y);
+        float highest = -1e9f;
+        for (float t = 0; t < 1; t += 1 / 60.f) {
+            StepSeconds(1 / 60.f);
+            highest = std::max(highest, sheet->Dialog->LocalPosition().y);
         }
-        EXPECT_NEAR(highest - rest, 8, 1) << width << "x" << height;
+        const float rest = sheet->Dialog->LocalPosition().y;
+        sheet->Close(true);
+        float lifted = rest;
+        for (float t = 0; t < 0.3f; t += 1 / 60.f) {
+            StepSeconds(1 / 60.f);
+            lifted = std::max(lifted, sheet->Dialog->LocalPosition().y);
+        }
         StepSeconds(1);
+        const std::pair swings{highest - rest, lifted - rest};
+        if (!least)
+            least = swings;
+        const std::string shape = fmt::format("{}x{}, {} units high", width, height, DialogPullUp::Room());
+        EXPECT_GT(swings.first, 20) << shape;
+        EXPECT_NEAR(swings.first, least->first, 1.5f) << shape << ": the rise";
+        EXPECT_NEAR(swings.second, least->second, 1.5f) << shape << ": the fall";
     }
 }
 

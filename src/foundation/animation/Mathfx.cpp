@@ -73,19 +73,4 @@ Vec3 EaseStartVector(Vec3 start, Vec3 end, float value)
     return Engine::Lerp(start, end, SineIn(value));
 }
 
-float BackOvershootFor(float swing, float travel)
-{
-    // A back easing with the strength s swings past its end by 4s³ / 27(s + 1)² of the way; 1.70158 is the strength
-    // of an overshoot of 1.
-    constexpr float kStrengthOfOne = 1.70158f;
-    const auto swingOf = [](float s) { return 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
-    const float share = travel > 0 ? swing / travel : 0;
-    float low = 0, high = kStrengthOfOne;
-    if (swingOf(high) <= share)
-        return 1;
-    for (int step = 0; step < 24; ++step)
-        (swingOf((low + high) / 2) < share ? low : high) = (low + high) / 2;
-    return low / kStrengthOfOne;
-}
-
 } // namespace Island::Mathfx

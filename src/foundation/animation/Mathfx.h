@@ -23,8 +23,4 @@ Vec3 EaseEndVector(Vec3 start, Vec3 end, float value);
 float EaseStart(float start, float end, float value);
 Vec3 EaseStartVector(Vec3 start, Vec3 end, float value);
 
-/// The overshoot of a back easing (1 for the usual one) that swings past its end, or lifts before it sets off, by
-/// `swing` units at most over `travel` units, rather than by a share of the way that grows with it.
-float BackOvershootFor(float swing, float travel);
-
 } // namespace Island::Mathfx

@@ -8,7 +8,6 @@
 #include "engine/scene/Camera.h"
 #include "foundation/Utils.h"
 #include "foundation/animation/LeanFade.h"
-#include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Screens.h"
@@ -37,19 +36,27 @@ constexpr Slide kShortSlide{0.4f, 0.7f, 1};
 constexpr Slide kLongSlide{0.5f, 0.8f, 0.75f};
 constexpr float kHighestShortSlide = 400;
 constexpr float kSheetHiddenY = -10;
+/// About the way of the tallest sheet, the calendar, on the least tall screen. A sheet that has further to go on a
+/// taller one swings past its place, and lifts as it begins to fall, by no more than over this way: by as many units
+/// as there, rather than by a share of a way that grows with the screen.
+constexpr float kMostSwingingWay = 870;
 /// Below the screen's foot, beyond what a sheet shows above its top: a picture that bobs, a text's outline.
 constexpr float kSunkClear = 12;
 constexpr float kSheetFadeSeconds = 0.25f;
 constexpr float kSlideDownSeconds = DialogPullUp::kSlideAwaySeconds;
 constexpr float kSheetOffSeconds = 0.41f;
-/// How far a sheet lifts before it slides away.
-constexpr float kCloseLiftUnits = 8;
 /// Between the menu's top bar and the title plate of a sheet that has risen as far as it may.
 constexpr float kTopBarMargin = 8;
 /// Below the safe area's upper edge: the menu's top bar, that margin, and the title plate that stands above a sheet.
 float BelowTopBar()
 {
     return ui::Reach.MenuTop + kTopBarMargin + ui::kTitleRise;
+}
+
+/// The overshoot that swings a sheet over `way` as far as `overshoot` does over kMostSwingingWay at the most.
+float OvershootOver(float way, float overshoot)
+{
+    return way > kMostSwingingWay ? OvershootForSwing(BackSwing(overshoot) * kMostSwingingWay / way) : overshoot;
 }
 
 void Play(SoundManager::EffectType effect)
@@ -361,10 +368,10 @@ void DialogPullUp::Open(float height, bool openSlower)
     Tween::Cancel(*Dialog->Parent());
     SinkHolder(0);
     Utils::SetLocalY(Dialog, kSheetHiddenY);
-    Tween::MoveLocalY(Dialog, DeviceDisplay::SafeAreaYDistance_Bottom + height,
-                      openSlower ? slide.SlowerSeconds : slide.Seconds)
+    const float top = DeviceDisplay::SafeAreaYDistance_Bottom + height;
+    Tween::MoveLocalY(Dialog, top, openSlower ? slide.SlowerSeconds : slide.Seconds)
         .Ease(Ease::OutBack)
-        .Overshoot(slide.Overshoot);
+        .Overshoot(OvershootOver(top - kSheetHiddenY, slide.Overshoot));
 
     PutBackdropBehind(Owner().WorldPosition().z);
     SendFlyingBehind(Owner().WorldPosition().z);
@@ -385,20 +392,15 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
+    const float overshoot = OvershootOver(Dialog->LocalPosition().y - kSheetHiddenY, 1);
+    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack).Overshoot(overshoot);
     // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
     // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
-    // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight. The curve first
-    // lifts them by the same few units however far they go, rather than by a share of the way that would take a tall
-    // sheet's title over the top bar.
+    // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight.
     Node& holder = *Dialog->Parent();
-    const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>();
-    const float sink = anchor ? -SinkBelowFoot(*Dialog) : 0;
-    const float travel =
-        std::abs(Dialog->LocalPosition().y - kSheetHiddenY) + (anchor ? std::abs(anchor->Offset().y - sink) : 0);
-    const float overshoot = Mathfx::BackOvershootFor(kCloseLiftUnits, travel);
-    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack).Overshoot(overshoot);
-    if (anchor) {
-        Tween::Value(holder, anchor->Offset().y, sink, kSlideDownSeconds, [this](float y) { SinkHolder(y); })
+    if (const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>()) {
+        Tween::Value(holder, anchor->Offset().y, -SinkBelowFoot(*Dialog), kSlideDownSeconds,
+                     [this](float y) { SinkHolder(y); })
             .Ease(Ease::InBack)
             .Overshoot(overshoot);
     }

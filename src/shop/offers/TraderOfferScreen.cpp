@@ -7,7 +7,6 @@
 #include "engine/text/Culture.h"
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/animation/LeanFade.h"
-#include "foundation/animation/Mathfx.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -291,7 +290,12 @@ void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
     Tween::Value(Background, from, to, seconds,
                  [this, top](float y) { Utils::SetLocalY(Background, std::min(y, top)); })
         .Ease(ease)
-        .Overshoot(Mathfx::BackOvershootFor(kSwingUnits, std::abs(to - from)));
+        .Overshoot(OvershootFor(std::abs(to - from)));
+}
+
+float TraderOfferScreen::OvershootFor(float travel)
+{
+    return OvershootForSwing(travel > 0 ? kSwingUnits / travel : 0);
 }
 
 void TraderOfferScreen::StopMoving()

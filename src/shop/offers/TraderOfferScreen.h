@@ -72,6 +72,8 @@ private:
     /// Moves the sheet, never past TopLimit.
     void Slide(float to, float seconds, Ease ease);
     void FitTraderHeading();
+    /// The overshoot of a back easing that swings the same few units over any travel.
+    static float OvershootFor(float travel);
     Routine HideAfterDelay(float delay);
 };
 
