@@ -232,6 +232,29 @@ TEST_F(KitTest, ATallSheetSwingsByAsManyUnitsOnEveryShape)
     }
 }
 
+// Risen as far as it may, just under the menu's top bar, a sheet lifts as it begins to fall, but a title on it stays
+// clear of the bar, at every shape.
+TEST_F(KitTest, AClosingSheetKeepsItsTitleUnderTheTopBar)
+{
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Testing::StepFrames(2);
+        sheet->Open(DialogPullUp::Room());
+        StepSeconds(1);
+        const DeviceDisplay& device = *Utils::Device;
+        const float barFoot =
+            device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 - ui::Reach.MenuTop;
+        sheet->Close(true);
+        float highest = -1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            Testing::StepFrames(1);
+            highest = std::max(highest, sheet->Dialog->Get<SlicedSprite>()->WorldBounds().Max.y + ui::kTitleRise);
+        }
+        EXPECT_LE(highest, barFoot) << width << "x" << height;
+        StepSeconds(1);
+    }
+}
+
 TEST_F(KitTest, AClosingSheetTakesWhatStandsAboveItsTopUnderTheScreensFoot)
 {
     // A picture that stands well above the sheet's top, as the balloon's does over its offer.
