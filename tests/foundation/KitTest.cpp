@@ -196,7 +196,14 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
         EXPECT_LE(frame.Min.x - screen.Min.x, DialogPullUp::kSideMargin + 0.5f) << shape;
         const Rect close = sheetClose->Background->WorldBounds();
         EXPECT_TRUE(frame.Contains(close.Centre()) && frame.Max.x - close.Max.x < 10) << shape;
-        sheet->Close(false);
+        // Closed, it lifts as it begins to fall, but a title on it stays clear of the top bar.
+        sheet->Close(true);
+        for (int step = 0; step < 20; ++step) {
+            Testing::StepFrames(1);
+            const Rect lifted = sheet->Dialog->Get<SlicedSprite>()->WorldBounds();
+            EXPECT_LE(lifted.Max.y + ui::kTitleRise, screen.Max.y - ui::Reach.MenuTop) << shape << ", closing";
+        }
+        StepSeconds(1);
     }
 }
 
@@ -229,29 +236,6 @@ TEST_F(KitTest, ATallSheetSwingsByAsManyUnitsOnEveryShape)
         EXPECT_GT(swings.first, 20) << shape;
         EXPECT_NEAR(swings.first, least->first, 1.5f) << shape << ": the rise";
         EXPECT_NEAR(swings.second, least->second, 1.5f) << shape << ": the fall";
-    }
-}
-
-// Risen as far as it may, just under the menu's top bar, a sheet lifts as it begins to fall, but a title on it stays
-// clear of the bar, at every shape.
-TEST_F(KitTest, AClosingSheetKeepsItsTitleUnderTheTopBar)
-{
-    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {1080, 2340}}) {
-        Screen::SetSize(width, height);
-        Testing::StepFrames(2);
-        sheet->Open(DialogPullUp::Room());
-        StepSeconds(1);
-        const DeviceDisplay& device = *Utils::Device;
-        const float barFoot =
-            device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 - ui::Reach.MenuTop;
-        sheet->Close(true);
-        float highest = -1e9f;
-        for (int frame = 0; frame < 20; ++frame) {
-            Testing::StepFrames(1);
-            highest = std::max(highest, sheet->Dialog->Get<SlicedSprite>()->WorldBounds().Max.y + ui::kTitleRise);
-        }
-        EXPECT_LE(highest, barFoot) << width << "x" << height;
-        StepSeconds(1);
     }
 }
 
