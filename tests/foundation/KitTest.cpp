@@ -196,7 +196,14 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
         EXPECT_LE(frame.Min.x - screen.Min.x, DialogPullUp::kSideMargin + 0.5f) << shape;
         const Rect close = sheetClose->Background->WorldBounds();
         EXPECT_TRUE(frame.Contains(close.Centre()) && frame.Max.x - close.Max.x < 10) << shape;
-        sheet->Close(false);
+        // Closed, it lifts as it begins to fall, but a title on it stays clear of the top bar.
+        sheet->Close(true);
+        for (int step = 0; step < 20; ++step) {
+            Testing::StepFrames(1);
+            const Rect lifted = sheet->Dialog->Get<SlicedSprite>()->WorldBounds();
+            EXPECT_LE(lifted.Max.y + ui::kTitleRise, screen.Max.y - ui::Reach.MenuTop) << shape << ", closing";
+        }
+        StepSeconds(1);
     }
 }
 

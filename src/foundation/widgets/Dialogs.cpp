@@ -392,7 +392,12 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
-    const float overshoot = OvershootOver(Dialog->LocalPosition().y - kSheetHiddenY, 1);
+    // The fall first lifts the sheet, but by no more than half the margin that it keeps under the menu's top bar, its
+    // holder's own lift included: a sheet that has risen as far as it may would otherwise take its title's plate over
+    // the bar's counters.
+    const float way = Dialog->LocalPosition().y - kSheetHiddenY;
+    const float overshoot =
+        way > 0 ? std::min(OvershootOver(way, 1), OvershootForSwing(kTopBarMargin / 2 / way)) : OvershootOver(way, 1);
     Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack).Overshoot(overshoot);
     // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
     // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
