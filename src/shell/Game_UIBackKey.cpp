@@ -120,7 +120,8 @@ constexpr Screen kIslandClosing{
     .IsOpen =
         [](const Game_UI& hub) {
             return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
-                   hub.EventScreen->dialog->IsClosing() || hub.ShopScreen->IsTraderOfferClosing();
+                   hub.EventScreen->dialog->IsClosing() || hub.DailyChallengeScreen->dialog->IsClosing() ||
+                   hub.ShopScreen->IsTraderOfferClosing();
         },
 };
 /// The lives pop-up shrinking away, as after a refill or a watched video, while its hearts come out of it.

@@ -82,6 +82,8 @@ constexpr Closing kClosings[] = {
     {"BuildingCard", "home 10\nwait 2\ncell 14 19\nwait 1", "BuildingInfo_CloseButton"},
     {"Decorations", "home 10\nwait 2\ncell 14 16\nwait 1.2", "DecorationScreen_CloseButton"},
     {"Balloon", "home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5", "BalloonOffer_CloseButton"},
+    {"Calendar", "home 3\nset save.LevelProgress.0 50\nsail\npress NewDailyChallengeScreen_OpenButton\nwait 1.2",
+     "DailyChallengeScreen_CloseButton"},
     {"VIPCollection", "home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5", "Collection_CloseButton"},
     {"Lives", "home 3\nset save.Lives 1\nset save.NextLife 2026-03-04T12:20:00Z\npress Menu_BuyLivesButton\nwait 1",
      "BuyLives_CloseButton"},
