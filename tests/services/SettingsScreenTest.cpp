@@ -123,5 +123,21 @@ TEST(SettingsScreen, OverTheTitleTheLogoLeavesAndComesBackWholeNeverSeeThrough)
     EXPECT_EQ(title.Logo_Parent->LocalPosition().y, restY) << "back in its place";
 }
 
+TEST(SettingsScreen, LeavingForTheFirstLevelTheLogoSlidesAwayWholeNeverSeeThrough)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    Play("until buttons ~Consent_RefuseButton 30\npress Consent_RefuseButton\nuntil buttons ~Title_PlayButton 30\nwait "
+         "3");
+    const TitleScreen& title = *Utils::gameUI->TitleScreen;
+    Play("press Title_PlayButton");
+    for (int frame = 0; frame < 40 && title.Logo_Parent->ActiveInHierarchy(); ++frame) {
+        for (const Ref<Sprite>& part : {title.Logo_Tile, title.Logo_Title, title.LoadingIcon})
+            EXPECT_EQ(part->Alpha(), 1) << "after " << frame << " frames";
+        Play("wait 0.03");
+    }
+    EXPECT_FALSE(title.Logo_Parent->ActiveInHierarchy()) << "gone as the level loads";
+}
+
 } // namespace
 } // namespace Island
