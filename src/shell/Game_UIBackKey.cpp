@@ -123,6 +123,10 @@ constexpr Screen kIslandClosing{
                    hub.EventScreen->dialog->IsClosing();
         },
 };
+/// The lives pop-up shrinking away, as after a refill or a watched video, while its hearts come out of it.
+constexpr Screen kLivesClosing{
+    .IsOpen = [](const Game_UI& hub) { return hub.BuyLivesScreen->popupDialog->IsClosing(); },
+};
 /// As a page of the sky, such as the VIP collection, is closed, the clouds part onto the island. The back key waits
 /// for the island, rather than ask whether to quit over the sky.
 constexpr Screen kSkyParting{
@@ -281,7 +285,8 @@ constexpr Screen kBackInMenus[] = {
     kCalendarComingBack, kCalendarDue, kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
-    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kSkyParting, kGameOver, kQuitApp,
+    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kLivesClosing, kSkyParting,
+    kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.

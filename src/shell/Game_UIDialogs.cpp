@@ -170,6 +170,7 @@ void Game_UI::ComeBackWithTheSky()
 
 void Game_UI::SettleShopLeaving()
 {
+    ShopScreen->LeaveWithoutWaiting();
     if (!shopAway.IsRunning())
         return;
     shopAway.Stop();
@@ -186,7 +187,9 @@ Routine Game_UI::FollowShopAway()
 {
     // The page fades away on the closed sky, before the sky clears and what it had covered comes back: the island, the
     // end of a level that waits behind it, or the screen that it was opened from, which would otherwise stand under
-    // the shop's title bar while it is still there.
+    // the shop's title bar while it is still there. The page first waits for its free diamonds to land.
+    while (ShopScreen->FreeDiamondsInFlight())
+        co_await Seconds(0);
     co_await Seconds(ShopScreen::kPageLeaveSeconds);
     if (!ShopIsOpen(*this))
         ComeBackWithTheSky();

@@ -12,6 +12,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
 #include "engine/storage/Files.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/display/Stage.h"
 #include "foundation/effects/ObjectManager.h"
@@ -695,6 +696,20 @@ TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
         // A squash about its own place whose first leg is as short as a frame, going on into its bounce, is a tween
         // of its size; the same squash that also leaves its place is a jump.
         {"squashes in place and bounces back", false, [](SlicedSprite& p, int f) { Squash(p, f); }, {}},
+        {"bounces as a counter does when an item lands on it",
+         false,
+         [](SlicedSprite& p, int f) {
+             if (f == 3)
+                 AnimationUtils::DownBounce(p.Owner());
+         },
+         {}},
+        // A squash is slight: what snaps to a size a third larger about its place has jumped, though it settles on.
+        {"snaps to a new size in place, then settles",
+         false,
+         [](SlicedSprite& p, int f) {
+             p.Owner().SetLocalScale(f < 3 ? 1 : 1.28f + 0.02f * std::pow(0.7f, static_cast<float>(f - 3)));
+         },
+         {at + "jumps"}},
         {"jumps as it squashes",
          false,
          [](SlicedSprite& p, int f) {
@@ -735,10 +750,10 @@ TEST_F(SurveyTest, APanelThatAppearsVanishesOrJumpsInOneFramePops)
     }
 }
 
-TEST_F(SurveyTest, WhatGrowsOrSlidesIntoAFramesSizeAndStopsThereDoesNotJump)
+TEST_F(SurveyTest, WhatGrowsOrSlidesIntoAFramesSizeIsMeasuredFromWhereItShowedSmaller)
 {
-    // Each comes to a stop right after it first shows as a frame: the step before is where it was as something
-    // smaller, not a standstill.
+    // The first two come to a stop right after they first show as a frame: the step before is where each was as
+    // something smaller, not a standstill. The last jumps aside from there as it first shows as a frame.
     const auto picture = ui::Picture(page, {0, 0}, "ui_disc", 190);
     const Vec3 full = picture->Owner().LocalScale();
     const auto panel = ui::Sliced(page, {0, 0}, {300, 60}, "ui_solid");
@@ -746,12 +761,24 @@ TEST_F(SurveyTest, WhatGrowsOrSlidesIntoAFramesSizeAndStopsThereDoesNotJump)
         const char* What;
         Node& Moved;
         std::function<void(int frame)> Move;
+        Lines Found;
     };
     const Case cases[] = {
-        {"a picture that grows past a frame's size with its window", picture->Owner(),
-         [&](int f) { picture->Owner().SetLocalScale(full * std::min(0.95f, 0.45f + 0.1f * static_cast<float>(f))); }},
-        {"a panel that a list scrolls in over the screen's foot", panel->Owner(),
-         [&](int f) { Utils::SetLocalY(panel->Owner(), -515.0f + 10.0f * static_cast<float>(std::min(f, 6))); }},
+        {"a picture that grows past a frame's size with its window",
+         picture->Owner(),
+         [&](int f) { picture->Owner().SetLocalScale(full * std::min(0.95f, 0.45f + 0.1f * static_cast<float>(f))); },
+         {}},
+        {"a panel that a list scrolls in over the screen's foot",
+         panel->Owner(),
+         [&](int f) { Utils::SetLocalY(panel->Owner(), -515.0f + 10.0f * static_cast<float>(std::min(f, 6))); },
+         {}},
+        {"a picture that jumps aside as it grows past a frame's size, growing on",
+         picture->Owner(),
+         [&](int f) {
+             picture->Owner().SetLocalScale(full * std::min(1.25f, 0.45f + 0.1f * static_cast<float>(f)));
+             Utils::SetLocalX(picture->Owner(), f >= 4 ? 40 : 0);
+         },
+         {"Page: pops: sprite Picture \"ui_disc\" jumps"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -765,7 +792,9 @@ TEST_F(SurveyTest, WhatGrowsOrSlidesIntoAFramesSizeAndStopsThereDoesNotJump)
             for (const Dev::Survey::Finding& finding : pops.Look())
                 found.push_back(finding.Line);
         }
-        EXPECT_EQ(found, Lines{});
+        EXPECT_EQ(found, c.Found);
+        picture->Owner().SetLocalScale(full);
+        Utils::SetLocalX(picture->Owner(), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/effects/ObjectManager.h"
@@ -171,6 +172,39 @@ TEST_F(Turns, MessagesThatShowTogetherStandOneAboveTheOther)
     for (std::size_t a = 0; a < words.size(); ++a) {
         for (std::size_t b = a + 1; b < words.size(); ++b)
             EXPECT_FALSE(words[a].Overlaps(words[b])) << a << " " << b;
+    }
+}
+
+TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefore)
+{
+    // Both step aside from what flies up the board past the first one's end, and the second stays as far below the
+    // first as it would without the flight: they rise alike, so it need not keep below all that the first will sweep.
+    float stillGap = 0;
+    for (const bool flying : {false, true}) {
+        SCOPED_TRACE(flying);
+        Start({"1 1 7 1"});
+        Game& g = game();
+        const Camera& interface = *Utils::Device->UICamera;
+        const auto onScreen = [&](const TextEffect& text) {
+            const Rect words = text.TextOnlyLabel->ParentText->WorldBounds();
+            return Rect{interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
+        };
+        g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+        Testing::StepSeconds(0.5f);
+        if (flying) {
+            const float x = onScreen(*g.TE_WinConditionProgress).Max.x - 30;
+            Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
+        }
+        g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 turns left!", true, 0.1f, false);
+        Testing::StepSeconds(0.3f);
+        const Rect first = onScreen(*g.TE_WinConditionProgress);
+        const Rect second = onScreen(*g.TE_LoseConditionProgress);
+        ASSERT_LT(second.Max.y, first.Min.y);
+        const float gap = first.Min.y - second.Max.y;
+        if (!flying)
+            stillGap = gap;
+        else
+            EXPECT_LE(gap, stillGap + 1);
     }
 }
 

@@ -21,6 +21,14 @@ void Play(const std::string& script)
     std::ranges::for_each(Dev::ParseScript(script, "back"), Dev::Execute);
 }
 
+/// The day on which each of these tests is played, the same every time.
+App::Options OnTheTestDay()
+{
+    App::Options options;
+    options.Take("--date", "2026-03-04T12:00");
+    return options;
+}
+
 // A step that the island points out comes in a moment after it has begun. The back key pressed in that moment
 // waits for it, as it does once the guide is there: the question to quit would open under the step, whose backdrop
 // then covers the question's buttons for good.
@@ -34,16 +42,14 @@ TEST(BackKey, WaitsForAStepWhoseGuideIsStillToComeRatherThanAskToQuit)
     EXPECT_FALSE(Utils::gameUI->QuitAppScreen->IsActive());
 }
 
-// Lives refilled and the back key pressed at once: the question to quit opens while the hearts come out of the
-// closing pop-up, and lies in front of them, rather than have them over its words.
+// Lives refilled and the back key pressed once the pop-up has shrunk away: the question to quit opens while the hearts
+// are on their way, and lies in front of them, rather than have them over its words.
 TEST(BackKey, AsksToQuitInFrontOfTheHeartsOfARefill)
 {
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(OnTheTestDay());
     session.Launch();
     Play("home 3\nset diamonds 5000\nset save.Lives 0\nset save.NextLife 2026-03-04T12:20:00Z\n"
-         "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nkey back");
+         "press Menu_BuyLivesButton\npress BuyLives_DiamondsButton\nwait 0.25\nkey back");
     const DialogPopup& question = *Utils::gameUI->QuitAppScreen;
     ASSERT_TRUE(question.IsActive());
     int seen = 0;
@@ -75,18 +81,19 @@ constexpr Closing kClosings[] = {
     {"Decorations", "home 10\nwait 2\ncell 14 16\nwait 1.2", "DecorationScreen_CloseButton"},
     {"Balloon", "home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5", "BalloonOffer_CloseButton"},
     {"VIPCollection", "home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5", "Collection_CloseButton"},
+    {"Lives", "home 3\nset save.Lives 1\nset save.NextLife 2026-03-04T12:20:00Z\npress Menu_BuyLivesButton\nwait 1",
+     "BuyLives_CloseButton"},
 };
 
 class BackAsItCloses : public testing::TestWithParam<Closing> {};
 
-// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, or as the sky parts from
-// the VIP collection, the back key waits for it rather than ask whether to leave the game over what is still on
-// screen.
+// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, as the lives pop-up shrinks
+// away, or as the sky parts from the VIP collection, the back key waits for it rather than ask whether to leave the
+// game over what is still on screen.
 TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 {
     const Closing& closing = GetParam();
-    App::Options options;
-    options.Take("--date", "2026-03-04T12:00");
+    App::Options options = OnTheTestDay();
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
     Dev::HeadlessSession session(options);
     session.Launch();
@@ -100,6 +107,17 @@ TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 
 INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Once the sky has parted from the island behind the closed VIP collection, the back key asks whether to leave the
+// game, though the clouds have yet to end their slide out of sight.
+TEST(BackKey, AsksToQuitOnceTheSkyHasParted)
+{
+    Dev::HeadlessSession session(OnTheTestDay());
+    session.Launch();
+    Play("home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5\npress Collection_CloseButton\nwait 0.3\n"
+         "key back\nwait 0.3");
+    EXPECT_TRUE(Utils::gameUI->QuitAppScreen->IsActive());
+}
 
 } // namespace
 } // namespace Island

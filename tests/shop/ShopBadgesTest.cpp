@@ -2,11 +2,14 @@
 #include "dev/Intro.h"
 #include "dev/Player.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "progress/PlayerSave.h"
 #include "services/VideoAds.h"
@@ -117,6 +120,43 @@ TEST_F(ShopBadges, TheVideosDiamondsBurstInFrontOfThePageAndBehindTheTitleBar)
     }
     EXPECT_GT(all, 30 * 40) << "the burst is full";
     EXPECT_GT(seen, all * 2 / 3);
+}
+
+// Left while the video's diamonds fly, the page waits for them to land on its balance, which counts them, so that the
+// island's counter shows them when it comes back rather than jump with nothing flying; meanwhile the back key does
+// nothing more. Everything closed at once lands them at once.
+TEST_F(ShopBadges, TheVideosDiamondsLandOnTheBalanceBeforeThePageLeaves)
+{
+    Game_UI& hub = *Utils::gameUI;
+    ShopScreen& shop = *hub.ShopScreen;
+    const auto paid = [] { return Culture::Grouped(Utils::Diamonds); };
+    for (const bool closeAll : {false, true}) {
+        SCOPED_TRACE(closeAll ? "closing all" : "back");
+        Dev::Player::Press("Menu_ShopButton");
+        StepSeconds(1.5f);
+        shop.RewardDailyReward(true);
+        StepSeconds(0.3f);
+        Dev::Player::PressKey(Key::Back);
+        StepSeconds(0.3f);
+        if (closeAll) {
+            hub.CloseAllMenuScreensAndDialogs();
+            EXPECT_FALSE(shop.FreeDiamondsInFlight());
+        } else {
+            Dev::Player::PressKey(Key::Back);
+            for (int frame = 0; frame < 120 && shop.FreeDiamondsInFlight(); ++frame) {
+                EXPECT_TRUE(shop.Page->ActiveInHierarchy()) << "the balance went before they landed";
+                Testing::StepFrames(1);
+            }
+        }
+        EXPECT_TRUE(shop.Page->ActiveInHierarchy());
+        EXPECT_EQ(hub.DiamondLabel_Shop->GetText(), paid()) << "landed without being counted";
+        StepSeconds(ShopScreen::kPageLeaveSeconds + 0.05f);
+        EXPECT_FALSE(shop.Owner().ActiveSelf());
+        EXPECT_EQ(hub.DiamondLabel_Menu->GetText(), paid());
+        EXPECT_FALSE(hub.QuitAppScreen->IsActive()) << "the second back asked to quit";
+        StepSeconds(2);
+        Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow();
+    }
 }
 
 } // namespace

@@ -35,6 +35,9 @@ constexpr float kJump = 6;
 /// How many times longer than the steps before and after it a step of a jump is: the frames of a slide, eased or not,
 /// differ by far less.
 constexpr float kJumpOverSteps = 3;
+/// The share of its size by which a squash about a drawable's own place may change it in one frame: a counter's
+/// bounce dips to 0.85 of its size. What grows or shrinks further at once has jumped, however it settles after.
+constexpr float kSquash = 0.2f;
 
 /// A drawable as one frame drew it: where on the screen, in the interface's units, and how strongly.
 struct Shown {
@@ -62,12 +65,24 @@ float PlaceStepBetween(const Shown& from, const Shown& to)
 }
 
 /// Whether a step that is long for its neighbours is a tween of size about the drawable's own place rather than a
-/// jump: the middle stays where it was and the size goes on changing in the next frame, as a counter's squash does
-/// in the first leg of its bounce, which is as short as a frame. A size that changes and then holds is a jump.
+/// jump: the middle stays where it was, the size changes by no more than a squash does, and it goes on changing in
+/// the next frame, as a counter's squash does in the first leg of its bounce, which is as short as a frame. A size
+/// that changes and then holds is a jump, and so is one that changes by far more before it settles.
 bool IsSizeTweenInPlace(const Shown& from, const Shown& to, const Shown& next)
 {
-    return PlaceStepBetween(from, to) < kStill && StepBetween(to, next) >= kStill &&
+    const Vec2 was = from.Area.Size();
+    const bool slight = glm::all(glm::lessThanEqual(glm::abs(to.Area.Size() - was), kSquash * was));
+    return slight && PlaceStepBetween(from, to) < kStill && StepBetween(to, next) >= kStill &&
            PlaceStepBetween(to, next) < kStill;
+}
+
+/// Whether the step from `from` into `to` is a jump, the drawable shown as `next` in the frame after and having gone
+/// `stepBefore` into `from`: far longer than the steps on either side of it, and no squash.
+bool IsJump(const Shown& from, const Shown& to, const Shown& next, float stepBefore)
+{
+    const float step = StepBetween(from, to);
+    return step > kJump && step > kJumpOverSteps * std::max(StepBetween(to, next), stepBefore) &&
+           !IsSizeTweenInPlace(from, to, next);
 }
 
 /// Whether a drawable shown as `next` right after `shown` was cut in or out at `shown`'s strength: it stood where it
@@ -196,12 +211,19 @@ struct Pops::Tracks {
         /// Where it showed in the frame before it first showed as a frame, too small or as a sliver across an edge:
         /// what grows or slides into a frame's size comes from there, rather than from standing still.
         std::optional<Shown> Smaller;
+        /// How far it went into Smaller from the frame before, where that frame showed it smaller still.
+        float StepIntoSmaller = 0;
     };
     using Key = std::pair<const Drawable*, std::uint64_t>;
     std::map<Key, Track> Seen;
-    /// What showed in the last frame, and in this one so far, at some size but not as a frame.
-    std::map<Key, Shown> SmallerLast;
-    std::map<Key, Shown> SmallerNow;
+    /// What showed at some size but not as a frame, and how far it went since the frame before showed it so.
+    struct Sighting {
+        Shown At;
+        float StepInto = 0;
+    };
+    /// What showed so in the last frame, and in this one so far.
+    std::map<Key, Sighting> SmallerLast;
+    std::map<Key, Sighting> SmallerNow;
     /// The cameras whose whole view showed in the last frame and the one before, nothing hiding it all.
     std::set<const Camera*> OpenLast;
     std::set<const Camera*> OpenBeforeLast;
@@ -266,16 +288,23 @@ std::vector<Finding> Pops::Look()
         const Tracks::Key key{drawable, drawable->CreationOrder()};
         if (IsEmpty(visible) || !IsFrame(make, InUnits(*seer->Seer, visible, unit)) ||
             !IsLargeWhenUpright(*drawable, make, *seer->Seer, unit)) {
-            if (!IsEmpty(visible))
-                tracks->SmallerNow.insert_or_assign(key, Shown{area, drawable->Alpha(), seer->Seer, hidden});
+            if (!IsEmpty(visible)) {
+                const Shown shown{area, drawable->Alpha(), seer->Seer, hidden};
+                const auto last = tracks->SmallerLast.find(key);
+                const bool seenSo = last != tracks->SmallerLast.end() && last->second.At.Seer == seer->Seer;
+                tracks->SmallerNow.insert_or_assign(
+                    key, Tracks::Sighting{shown, seenSo ? StepBetween(last->second.At, shown) : 0});
+            }
             continue;
         }
         auto [place, isNew] = tracks->Seen.try_emplace(key);
         Tracks::Track& track = place->second;
         if (isNew || !track.Last) {
             const auto smaller = tracks->SmallerLast.find(key);
-            if (smaller != tracks->SmallerLast.end() && smaller->second.Seer == seer->Seer)
-                track.Smaller = smaller->second;
+            if (smaller != tracks->SmallerLast.end() && smaller->second.At.Seer == seer->Seer) {
+                track.Smaller = smaller->second.At;
+                track.StepIntoSmaller = smaller->second.StepInto;
+            }
             const Node& screen = ScreenOf(node);
             track.Name = NameOf(*drawable, screen);
             const auto* sprite = dynamic_cast<const Sprite*>(drawable);
@@ -314,6 +343,11 @@ std::vector<Finding> Pops::Look()
                 popped.push_back({&track, "appears at once",
                                   fmt::format("alpha {:.2f}, {:.0f} by {:.0f} units", last.Alpha, last.Area.Size().x,
                                               last.Area.Size().y)});
+            // Or, where the frame before showed it smaller, it may have jumped into its first sighting as a frame,
+            // however it moves on.
+            else if (track.Smaller && track.Now && !track.Smaller->Hidden && !track.Now->Hidden &&
+                     IsJump(*track.Smaller, last, *track.Now, track.StepIntoSmaller))
+                popped.push_back({&track, "jumps", fmt::format("by {:.0f} units", StepBetween(*track.Smaller, last))});
             continue;
         }
         if (!track.Now) {
@@ -328,11 +362,8 @@ std::vector<Finding> Pops::Look()
         // A step into the last frame far longer than the ones on either side of it.
         if (track.BeforeLast->Hidden || track.Now->Hidden)
             continue;
-        const float step = StepBetween(*track.BeforeLast, last);
-        const float after = StepBetween(last, *track.Now);
-        if (step > kJump && step > kJumpOverSteps * std::max(after, track.StepIntoBeforeLast) &&
-            !IsSizeTweenInPlace(*track.BeforeLast, last, *track.Now))
-            popped.push_back({&track, "jumps", fmt::format("by {:.0f} units", step)});
+        if (IsJump(*track.BeforeLast, last, *track.Now, track.StepIntoBeforeLast))
+            popped.push_back({&track, "jumps", fmt::format("by {:.0f} units", StepBetween(*track.BeforeLast, last))});
     }
     // One that takes the place of another with the same look, in the same frame, changes nothing that shows: the
     // loader's picture handed on to the title's.

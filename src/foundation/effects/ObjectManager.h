@@ -207,8 +207,10 @@ private:
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
     /// What the board's texts keep clear of at the top, in pixels: the top bar, the combo's texts and the level's
-    /// messages, each as far as it reaches until it has risen, all but `apart`.
-    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* apart) const;
+    /// messages, each as far as it reaches until it has risen; for a message that is `stepping` aside, all but the
+    /// messages, which it keeps below by where their words are.
+    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* stepping) const;
+    bool IsBoardMessage(const TextEffect& effect) const;
     /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
     /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.
     void StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces);

@@ -9,6 +9,8 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 
+#include <algorithm>
+
 namespace Island {
 namespace {
 
@@ -93,6 +95,12 @@ Rect TopPanelsOnScreen(const Node& upperCentre, const Camera& camera)
     const float bottom = camera.WorldToScreen(edge.World().Apply(Vec2(0, -ui::Reach.LevelTopSparkles))).y;
     const Vec2 screen = Screen::Size();
     return {{0, bottom}, {screen.x, std::max(bottom, screen.y)}};
+}
+
+/// Whether a text rises with its words in view, not yet all but faded.
+bool IsShowingWords(const Ref<TextEffect>& effect)
+{
+    return effect && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() && effect->Opacity() >= kFadedOut;
 }
 
 TextEffect& TakeUnder(ManagedCollectionPool& pool, Node& parent)
@@ -258,19 +266,25 @@ void ObjectManager::SetBoardMessages(std::span<const Ref<TextEffect>> messages)
         message->Appeared.Subscribe(this, &ObjectManager::StandAsideAsItAppears);
 }
 
-std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* apart) const
+bool ObjectManager::IsBoardMessage(const TextEffect& effect) const
+{
+    return std::ranges::any_of(BoardMessages, [&](const Ref<TextEffect>& message) { return message.Get() == &effect; });
+}
+
+std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* stepping) const
 {
     const Camera& interface = *Utils::Device->UICamera;
     std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
     const auto add = [&](const Ref<TextEffect>& effect) {
-        if (effect && effect.Get() != apart && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() &&
-            effect->Opacity() >= kFadedOut)
+        if (IsShowingWords(effect))
             atTop.push_back(ReachOfTextAtTop(*effect, interface));
     };
     for (const ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
         for (const Ref<Node>& node : pool->GetAllActive())
             add(node->Get<TextEffect>());
     }
+    if (stepping && IsBoardMessage(*stepping))
+        return atTop;
     for (const Ref<TextEffect>& message : BoardMessages)
         add(message);
     return atTop;
@@ -295,8 +309,7 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
     };
     for (const auto& [texts, camera, bounces] : shown) {
         for (const Ref<TextEffect>& effect : texts) {
-            if (effect && effect->IsRisingText() && effect->TextOnlyLabel->ActiveSelf() &&
-                effect->Opacity() >= kFadedOut)
+            if (IsShowingWords(effect))
                 StepAside(*effect, camera, kStepAsideSeconds, bounces);
         }
     }
@@ -343,12 +356,27 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
         shift = roomRight >= roomLeft ? std::max(roomRight, 0.0f) : -std::max(roomLeft, 0.0f);
     // Where the side that it steps to is level with the combo's count or another text at the top, its words go down
     // below them as they step, as they would have started there.
-    const Rect stepped{swept.Min + Vec2(shift, 0), swept.Max + Vec2(shift, 0)};
+    const Vec2 step(shift, 0);
+    const Rect stepped{swept.Min + step, swept.Max + step};
     float drop = 0;
+    const auto keepBelow = [&drop](const Rect& words, const Rect& other) {
+        if (other.Overlaps(words))
+            drop = std::max(drop, words.Max.y - other.Min.y);
+    };
     if (Utils::Device->UICamera) {
-        for (const Rect& top : ReachOfWhatIsAtTop(&effect)) {
-            if (top.Overlaps(stepped))
-                drop = std::max(drop, stepped.Max.y - top.Min.y);
+        for (const Rect& top : ReachOfWhatIsAtTop(&effect))
+            keepBelow(stepped, top);
+    }
+    // The level's messages all rise alike, so one keeps below another as the level stacks them, by where their words
+    // are now: below all that the other sweeps as it rises, it would go down the board by as much again.
+    if (IsBoardMessage(effect)) {
+        const Rect words = OnScreen(effect, camera);
+        for (const Ref<TextEffect>& other : BoardMessages) {
+            if (other.Get() == &effect || !IsShowingWords(other))
+                continue;
+            const Rect older = OnScreen(*other, camera);
+            keepBelow({words.Min + step, words.Max + step},
+                      Grown(older, std::max(kTextGap, older.Size().y * kBoardTextGapPerHeight)));
         }
     }
     Node& owner = effect.Owner();

@@ -1,7 +1,12 @@
 #include "foundation/widgets/CloudBackgroundScreen.h"
 
 #include "engine/render/SlicedSprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Tween.h"
+#include "foundation/Utils.h"
+#include "foundation/display/DeviceDisplay.h"
 #include "foundation/util/SceneUtils.h"
 
 namespace Island {
@@ -95,6 +100,24 @@ void CloudBackgroundScreen::ChangeDisplayState(DisplayState newState, bool anima
         SkyBackground->SetColor(LookOf(newState).Sky);
     }
     ShowHideTitleBar(titleBar, animate, speedModifier);
+}
+
+bool CloudBackgroundScreen::IsParting() const
+{
+    if (!pendingHide.IsRunning())
+        return false;
+    // Fainter than this, the sky hides nothing.
+    constexpr float kClearSky = 0.05f;
+    if (SkyBackground->Alpha() >= kClearSky)
+        return true;
+    const Camera& camera = *Utils::Device->UICamera;
+    const auto inView = [&camera](const Cloud& cloud) {
+        const Rect bounds = cloud.Picture->Get<Sprite>()->WorldBounds();
+        const Vec2 left = camera.WorldToScreen(bounds.Min);
+        const Vec2 right = camera.WorldToScreen(bounds.Max);
+        return std::max(left.x, right.x) > 0 && std::min(left.x, right.x) < static_cast<float>(Screen::Width());
+    };
+    return std::ranges::any_of(Clouds, inView);
 }
 
 void CloudBackgroundScreen::CancelChange()

@@ -40,8 +40,9 @@ public:
     void ChangeDisplayState(DisplayState newState, bool animate, TitleBarType titleBar, float speedModifier,
                             bool changeColor);
     void ShowHideTitleBar(TitleBarType titleBar, bool animate, float speedModifier);
-    /// The clouds are parting, to be switched off once they have.
-    bool IsParting() const { return pendingHide.IsRunning(); }
+    /// The clouds are parting, and the sky or a cloud still shows: it is switched off only once the slowest cloud has
+    /// ended its slide, long after all has left the screen when the sky opens slowly.
+    bool IsParting() const;
 
     DisplayState CurrentState = DisplayState::Closed;
     DisplayState PreviousState = DisplayState::Closed;

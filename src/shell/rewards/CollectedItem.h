@@ -26,6 +26,8 @@ public:
 
     /// The landing.
     void Deactivate();
+    /// Still on its way to that counter.
+    bool IsFlyingTo(const Node& counter) const { return ActiveSelf() && destination == &counter; }
 
     Ref<Node> MovementParent;
     Ref<Sprite> ValuableSprite;

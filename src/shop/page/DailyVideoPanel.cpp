@@ -13,6 +13,7 @@
 #include "progress/Waits.h"
 #include "services/KestruneUtils.h"
 #include "services/VideoAds.h"
+#include "shell/Game_UI.h"
 #include "shell/rewards/CollectedItem.h"
 
 namespace Island {
@@ -117,10 +118,26 @@ void DailyVideoPanel::Reward()
     Vec3 shower = gem + kShowerOffset;
     shower.z = Owner().WorldPosition().z - kInFrontOfPage;
     ObjectManager& objects = *Utils::objectManager;
-    objects.GetCollectedItem()->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
+    rewardFlight = objects.GetCollectedItem();
+    rewardFlight->ActivateAsLargeDiamonds(UIDiamondCount, from + kFlightOffset, RewardAmount());
     objects.PlayDiamondEffect(EffectsParent, shower, kShowerDiamonds);
     SaveUtils::Save("Daily Reward Collected");
     Refresh();
+}
+
+bool DailyVideoPanel::RewardIsFlying() const
+{
+    // The pool may have sent the item on to another counter since.
+    return rewardFlight && UIDiamondCount && rewardFlight->IsFlyingTo(*UIDiamondCount);
+}
+
+void DailyVideoPanel::LandReward()
+{
+    if (!RewardIsFlying())
+        return;
+    rewardFlight->Deactivate();
+    // The counters would otherwise count the diamonds only when their flight would have ended.
+    Utils::gameUI->UpdateDiamondsLabels();
 }
 
 } // namespace Island

@@ -8,6 +8,7 @@ namespace ui {
 class ButtonView;
 }
 
+class CollectedItem;
 class OutlinedText;
 class TimeRemainingLabel;
 
@@ -25,6 +26,10 @@ public:
     void Watch();
     /// Pays for a video that was watched to its end.
     void Reward();
+    /// The diamonds paid last are still on their way to the balance.
+    bool RewardIsFlying() const;
+    /// Lands them on the balance now, which counts them at once.
+    void LandReward();
 
     Ref<ui::ButtonView> DailyRewardButton;
     Ref<OutlinedText> DailyRewardButtonLabel;
@@ -40,6 +45,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    Ref<CollectedItem> rewardFlight;
 };
 
 } // namespace Island

@@ -21,6 +21,7 @@
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/Offers.h"
 #include "shop/offers/TraderOfferScreen.h"
+#include "shop/page/DailyVideoPanel.h"
 #include "shop/page/IAPOfferDetailsScreen.h"
 #include "shop/page/ProductTiles.h"
 
@@ -107,6 +108,9 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame, bool animat
         pageLeaving = StartRoutine(LeavePage(inGame));
         return;
     }
+    // Shut at once, it leaves nothing in flight to be counted later on a counter that saw nothing fly.
+    if (!show)
+        VideoAdPanel->LandReward();
     StopBringingIn(*View);
     pageFade.End();
     SetActive(show);
@@ -147,12 +151,25 @@ void ShopScreen::Show(bool show, ShopPage /*openPage*/, bool inGame, bool animat
 Routine ShopScreen::LeavePage(bool inGame)
 {
     LeavingBlocker->SetActive(true);
+    // The free diamonds land on the balance before the page goes, rather than vanish with it, untouchable meanwhile.
+    while (FreeDiamondsInFlight())
+        co_await Seconds(0);
     const float shown = pageFade.ShownAs();
     StopBringingIn(*View);
     pageFade.Hold(*View);
     Tween::Value(View, shown, 0, kPageLeaveSeconds, [this](float t) { pageFade.Set(t); }).Ease(Ease::InQuad);
     co_await Seconds(kPageLeaveSeconds);
     Show(false, ShopPage::Bundles, inGame);
+}
+
+bool ShopScreen::FreeDiamondsInFlight() const
+{
+    return VideoAdPanel->RewardIsFlying();
+}
+
+void ShopScreen::LeaveWithoutWaiting()
+{
+    VideoAdPanel->LandReward();
 }
 
 void ShopScreen::ResetBlocks()

@@ -68,6 +68,10 @@ public:
 
     /// How long the page, closed with animation, takes to fade away, before the sky behind it opens.
     static constexpr float kPageLeaveSeconds = 0.2f;
+    /// Closed with animation, the page waits for these to land on its balance before it fades.
+    bool FreeDiamondsInFlight() const;
+    /// Lands them at once, for a page that must not wait.
+    void LeaveWithoutWaiting();
 
     /// The page always opens at its top. Animated, it comes in once the sky has closed behind it, and leaves before
     /// the sky opens again.

@@ -41,6 +41,11 @@ constexpr float kHoverSeconds = 1;
 /// words and buttons around it.
 constexpr Vec2 kFanOverTheHeart{0.6f, -0.6f};
 constexpr float kHoverOverTheHeartSeconds = 0.3f;
+/// The bend of the way up to the menu's lives, from where they count the hearts: the daily challenge's button stands
+/// just under them, and the diamonds beside them, at the places given for both, so the hearts pass between the two,
+/// shrinking evenly as they go, and come in along the lives' pill.
+constexpr Vec2 kRightOfTheDailyButton{110, -154};
+constexpr Vec2 kAlongTheLives{190, 0};
 
 constexpr float HeartDepth(int index)
 {
@@ -119,8 +124,13 @@ Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
                         (intoPopUp ? kHoverOverTheHeartSeconds : kHoverSeconds);
     const int flown = std::min(addedLives, static_cast<int>(Hearts.size()));
     for (int i = 0; i < flown; ++i) {
-        PopOut(i, addedLives, start, intoPopUp ? kFanOverTheHeart : Vec2(1));
+        const Vec2 fanned = PopOut(i, addedLives, start, intoPopUp ? kFanOverTheHeart : Vec2(1));
         co_await Seconds(kSecondsBetweenHearts);
+        if (ending == Ending::FlyToCounter) {
+            FlyToMenuCounter(Hearts[i]->Owner(), fanned, hover);
+            Utils::gameUI->StartRoutine(IncrementLiveTotal(hover + kLandingSeconds, i + 1 == flown));
+            continue;
+        }
         Tween::Scale(Hearts[i], 0, counts ? kFlightSeconds : kVanishSeconds)
             .Ease(Ease::InBack)
             .Overshoot(kShrinkOvershoot)
@@ -152,7 +162,19 @@ float BuyLivesAnimation::HeartWorldZ(int index) const
     return behindDialogs ? Depth::kOverBars + HeartDepth(index) : UIHeart->WorldPosition().z + HeartDepth(index);
 }
 
-void BuyLivesAnimation::PopOut(int index, int total, Vec3 start, Vec2 fan)
+void BuyLivesAnimation::FlyToMenuCounter(Node& heart, Vec2 from, float delay)
+{
+    Tween::Scale(heart, 0, kFlightSeconds).Delay(delay);
+    // Across only: its depth is its layer's.
+    const std::array<Vec2, 4> way{from, kRightOfTheDailyButton, kAlongTheLives, Vec2(0)};
+    Tween::Value(heart, 0, 1, kFlightSeconds, [heart = Ref<Node>(heart), way](float t) {
+        const float u = 1 - t;
+        const Vec2 at = u * u * u * way[0] + 3 * u * u * t * way[1] + 3 * u * t * t * way[2] + t * t * t * way[3];
+        heart->SetLocalPosition({at, heart->LocalPosition().z});
+    }).Delay(delay);
+}
+
+Vec2 BuyLivesAnimation::PopOut(int index, int total, Vec3 start, Vec2 fan)
 {
     Node& heart = Hearts[index]->Owner();
     heart.SetActive(true);
@@ -165,6 +187,7 @@ void BuyLivesAnimation::PopOut(int index, int total, Vec3 start, Vec2 fan)
     Tween::MoveLocalX(heart, to.x, kFanSeconds).Ease(Ease::InOutBack);
     Tween::MoveLocalY(heart, to.y, kFanSeconds).Ease(Ease::InOutBack);
     Tween::Scale(heart, kHeartScale, kFanSeconds).Ease(Ease::OutQuad);
+    return Vec2(to);
 }
 
 Routine BuyLivesAnimation::IncrementLiveTotal(float delay, bool isLast)

@@ -41,8 +41,11 @@ private:
 
     void Prepare(Node& parent, Vec3 localPosition);
     Routine Fly(Vec3 start, int addedLives, Ending ending);
-    /// `fan` scales where it goes.
-    void PopOut(int index, int total, Vec3 start, Vec2 fan);
+    /// `fan` scales where it goes. Gives where it goes, across.
+    Vec2 PopOut(int index, int total, Vec3 start, Vec2 fan);
+    /// Up past the right of the daily challenge's button, which stands under the lives, and in along the lives'
+    /// pill from its right, short of the diamonds.
+    void FlyToMenuCounter(Node& heart, Vec2 from, float delay);
     Routine IncrementLiveTotal(float delay, bool isLast);
     Routine SinkBehindDialogs();
     float HeartWorldZ(int index) const;
