@@ -200,6 +200,38 @@ TEST_F(KitTest, ASheetRisingAsFarAsItMayShowsItsWholeFrameBelowTheTopBarAtEveryS
     }
 }
 
+// A sheet that rises as far as it may has further to go on a taller screen, and swings past its place as it rises, and
+// lifts as it begins to fall, by as many units as on the least tall one.
+TEST_F(KitTest, ATallSheetSwingsByAsManyUnitsOnEveryShape)
+{
+    std::optional<std::pair<float, float>> least;
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {540, 1260}, {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Testing::StepFrames(2);
+        sheet->Open(DialogPullUp::Room());
+        float highest = -1e9f;
+        for (float t = 0; t < 1; t += 1 / 60.f) {
+            StepSeconds(1 / 60.f);
+            highest = std::max(highest, sheet->Dialog->LocalPosition().y);
+        }
+        const float rest = sheet->Dialog->LocalPosition().y;
+        sheet->Close(true);
+        float lifted = rest;
+        for (float t = 0; t < 0.3f; t += 1 / 60.f) {
+            StepSeconds(1 / 60.f);
+            lifted = std::max(lifted, sheet->Dialog->LocalPosition().y);
+        }
+        StepSeconds(1);
+        const std::pair swings{highest - rest, lifted - rest};
+        if (!least)
+            least = swings;
+        const std::string shape = fmt::format("{}x{}, {} units high", width, height, DialogPullUp::Room());
+        EXPECT_GT(swings.first, 20) << shape;
+        EXPECT_NEAR(swings.first, least->first, 1.5f) << shape << ": the rise";
+        EXPECT_NEAR(swings.second, least->second, 1.5f) << shape << ": the fall";
+    }
+}
+
 TEST_F(KitTest, AClosingSheetTakesWhatStandsAboveItsTopUnderTheScreensFoot)
 {
     // A picture that stands well above the sheet's top, as the balloon's does over its offer.

@@ -61,4 +61,21 @@ float Eased(Ease ease, float t, float overshoot)
     return t < 0.5f ? half : 1 - half;
 }
 
+float BackSwing(float overshoot)
+{
+    // t²((s + 1)t - s) is lowest at t = 2s / 3(s + 1), where it reaches -4s³ / 27(s + 1)².
+    const float s = kBackSwing * overshoot;
+    return 4 * s * s * s / (27 * (s + 1) * (s + 1));
+}
+
+float OvershootForSwing(float share)
+{
+    if (BackSwing(1) <= share)
+        return 1;
+    float low = 0, high = 1;
+    for (int step = 0; step < 24; ++step)
+        (BackSwing((low + high) / 2) < share ? low : high) = (low + high) / 2;
+    return low;
+}
+
 } // namespace Engine

@@ -19,4 +19,9 @@ enum class Ease {
 /// The progress at `t` from 0 to 1. `overshoot` scales how far the back curves swing past their ends.
 float Eased(Ease ease, float t, float overshoot = 1);
 
+/// How far InBack and OutBack with that `overshoot` swing past their ends, as a share of the way.
+float BackSwing(float overshoot);
+/// The `overshoot`, at most 1, that swings InBack and OutBack past their ends by `share` of the way.
+float OvershootForSwing(float share);
+
 } // namespace Engine

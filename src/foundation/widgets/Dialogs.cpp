@@ -36,6 +36,10 @@ constexpr Slide kShortSlide{0.4f, 0.7f, 1};
 constexpr Slide kLongSlide{0.5f, 0.8f, 0.75f};
 constexpr float kHighestShortSlide = 400;
 constexpr float kSheetHiddenY = -10;
+/// About the way of the tallest sheet, the calendar, on the least tall screen. A sheet that has further to go on a
+/// taller one swings past its place, and lifts as it begins to fall, by no more than over this way: by as many units
+/// as there, rather than by a share of a way that grows with the screen.
+constexpr float kMostSwingingWay = 870;
 /// Below the screen's foot, beyond what a sheet shows above its top: a picture that bobs, a text's outline.
 constexpr float kSunkClear = 12;
 constexpr float kSheetFadeSeconds = 0.25f;
@@ -47,6 +51,12 @@ constexpr float kTopBarMargin = 8;
 float BelowTopBar()
 {
     return ui::Reach.MenuTop + kTopBarMargin + ui::kTitleRise;
+}
+
+/// The overshoot that swings a sheet over `way` as far as `overshoot` does over kMostSwingingWay at the most.
+float OvershootOver(float way, float overshoot)
+{
+    return way > kMostSwingingWay ? OvershootForSwing(BackSwing(overshoot) * kMostSwingingWay / way) : overshoot;
 }
 
 void Play(SoundManager::EffectType effect)
@@ -358,10 +368,10 @@ void DialogPullUp::Open(float height, bool openSlower)
     Tween::Cancel(*Dialog->Parent());
     SinkHolder(0);
     Utils::SetLocalY(Dialog, kSheetHiddenY);
-    Tween::MoveLocalY(Dialog, DeviceDisplay::SafeAreaYDistance_Bottom + height,
-                      openSlower ? slide.SlowerSeconds : slide.Seconds)
+    const float top = DeviceDisplay::SafeAreaYDistance_Bottom + height;
+    Tween::MoveLocalY(Dialog, top, openSlower ? slide.SlowerSeconds : slide.Seconds)
         .Ease(Ease::OutBack)
-        .Overshoot(slide.Overshoot);
+        .Overshoot(OvershootOver(top - kSheetHiddenY, slide.Overshoot));
 
     PutBackdropBehind(Owner().WorldPosition().z);
     SendFlyingBehind(Owner().WorldPosition().z);
@@ -387,23 +397,26 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
-    // The slide first lifts the sheet a little. Closed as it swings past its place on opening, that lift would add to
-    // the swing and take its title's plate off the screen's top: it stops at the top, or where the sheet stands if that
-    // is higher, and the fall keeps its easing and its timing. Its holder, below, does not lift at all.
+    // The slide first lifts the sheet a few units. Closed as it swings past its place on opening, that lift would add
+    // to the swing and take its title's plate off the screen's top: it stops at the top, or where the sheet stands if
+    // that is higher, and the fall keeps its easing and its timing. Its holder, below, does not lift at all.
+    const float overshoot = OvershootOver(Dialog->LocalPosition().y - kSheetHiddenY, 1);
     const float top = std::max(Dialog->LocalPosition().y, HighestTop());
     Tween::Cancel(*Dialog);
-    Tween::Value(Dialog, Dialog->LocalPosition().y, kSheetHiddenY, kSlideDownSeconds, [this, top](float y) {
-        Utils::SetLocalY(Dialog, std::min(y, top));
-    }).Ease(Ease::InBack);
+    Tween::Value(Dialog, Dialog->LocalPosition().y, kSheetHiddenY, kSlideDownSeconds,
+                 [this, top](float y) { Utils::SetLocalY(Dialog, std::min(y, top)); })
+        .Ease(Ease::InBack)
+        .Overshoot(overshoot);
     // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
     // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
     // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight.
     Node& holder = *Dialog->Parent();
     if (const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>()) {
         const float from = anchor->Offset().y;
-        Tween::Value(holder, from, -SinkBelowFoot(*Dialog), kSlideDownSeconds, [this, from](float y) {
-            SinkHolder(std::min(y, from));
-        }).Ease(Ease::InBack);
+        Tween::Value(holder, from, -SinkBelowFoot(*Dialog), kSlideDownSeconds,
+                     [this, from](float y) { SinkHolder(std::min(y, from)); })
+            .Ease(Ease::InBack)
+            .Overshoot(overshoot);
     }
 }
 

@@ -295,17 +295,7 @@ void TraderOfferScreen::Slide(float to, float seconds, Ease ease)
 
 float TraderOfferScreen::OvershootFor(float travel)
 {
-    // A back easing with the strength s swings past its end by 4s³ / 27(s + 1)² of the way; 1.70158 is the strength
-    // of an overshoot of 1.
-    constexpr float kStrengthOfOne = 1.70158f;
-    const auto swing = [](float s) { return 4 * s * s * s / (27 * (s + 1) * (s + 1)); };
-    const float share = travel > 0 ? kSwingUnits / travel : 0;
-    float low = 0, high = kStrengthOfOne;
-    if (swing(high) <= share)
-        return 1;
-    for (int step = 0; step < 24; ++step)
-        (swing((low + high) / 2) < share ? low : high) = (low + high) / 2;
-    return low / kStrengthOfOne;
+    return OvershootForSwing(travel > 0 ? kSwingUnits / travel : 0);
 }
 
 void TraderOfferScreen::StopMoving()
