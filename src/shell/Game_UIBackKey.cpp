@@ -120,7 +120,7 @@ constexpr Screen kIslandClosing{
     .IsOpen =
         [](const Game_UI& hub) {
             return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
-                   hub.EventScreen->dialog->IsClosing();
+                   hub.EventScreen->dialog->IsClosing() || hub.ShopScreen->IsTraderOfferClosing();
         },
 };
 /// The lives pop-up shrinking away, as after a refill or a watched video, while its hearts come out of it.
@@ -158,8 +158,10 @@ constexpr Screen kCredits{
     .GoBack = [](Game_UI& hub) { hub.SettingsScreen->ShowCreditsScreen(false); },
 };
 
+/// The trader's sheet, sliding away, counts as closed, as the island's own sheets do: the island behind it takes a tap
+/// or a drag at once.
 constexpr Screen kShop{
-    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive(); },
+    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsActive() && !hub.ShopScreen->IsTraderOfferClosing(); },
     .GoBack = [](Game_UI& hub) { hub.ShowShopScreen(false); },
     .Dismiss = [](Game_UI& hub) { hub.ShowShopScreen(false); },
 };
@@ -186,7 +188,10 @@ constexpr Screen kOfferDetails{
     .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(false); },
 };
 constexpr Screen kTraderOffer{
-    .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsTraderOfferActive(); },
+    .IsOpen =
+        [](const Game_UI& hub) {
+            return hub.ShopScreen->IsTraderOfferActive() && !hub.ShopScreen->IsTraderOfferClosing();
+        },
     .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(true); },
     .Dismiss = [](Game_UI& hub) { hub.ShopScreen->HideTraderOfferScreen(false); },
 };

@@ -5,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
+#include "island/choosers/BuildingSelectScreen.h"
 #include "shell/Game_UI.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 
 #include <fmt/format.h>
@@ -117,6 +119,25 @@ TEST(BackKey, AsksToQuitOnceTheSkyHasParted)
     Play("home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5\npress Collection_CloseButton\nwait 0.3\n"
          "key back\nwait 0.3");
     EXPECT_TRUE(Utils::gameUI->QuitAppScreen->IsActive());
+}
+
+// The trader's sheet slides away for a moment once closed: the island behind it takes a tap on a building at once, as
+// it does behind the island's own sheets, and the back key pressed meanwhile waits for it rather than ask whether to
+// leave the game.
+TEST(BackKey, TheTradersSheetSlidingAwayLetsTheIslandTakeATapAndAsksNothing)
+{
+    Dev::HeadlessSession session(OnTheTestDay());
+    session.Launch();
+    Play("home 3\nset save.CurrentOffer LargeMayorsBundle\nset save.CurrentOfferGivenDate 2026-03-04T12:00:00Z\n"
+         "set save.CurrentOfferExpireDate 2026-03-05T12:00:00Z\nwait 2");
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    shop.ShowTraderOfferScreen(false);
+    Play("wait 1.5\nkey back\nwait 0.05\nkey back\nwait 0.05");
+    EXPECT_FALSE(Utils::gameUI->QuitAppScreen->IsActive());
+    ASSERT_TRUE(shop.IsTraderOfferActive()) << "it slides away rather than vanish";
+    Play("cell 12 14\nwait 0.5");
+    EXPECT_TRUE(Utils::gameUI->BuildingSelectScreen->IsBuildingInfoActive()) << "the tap on the building was lost";
+    EXPECT_FALSE(shop.IsTraderOfferActive());
 }
 
 } // namespace

@@ -259,6 +259,11 @@ void TraderOfferScreen::HandleNextDeliveryButton()
     AnimationUtils::DownBounceSubtle(NextDeliveryButton);
 }
 
+bool TraderOfferScreen::IsClosing() const
+{
+    return IsActive() && Lock->IsEnabled();
+}
+
 void TraderOfferScreen::Hide(bool animate)
 {
     StopMoving();

@@ -28,6 +28,8 @@ public:
     static constexpr float kContentWidth = 496;
 
     bool IsActive() const { return ActiveSelf(); }
+    /// Sliding away: it takes no press, and counts as closed for what lies behind it.
+    bool IsClosing() const;
 
     void ShowAsTraderOffer(Panels offers, bool forceDiamondsReady);
     void ShowAsSpecialOffer(Panels offers, bool forceDiamondsReady, bool allowDiamondTraderCollection);
@@ -52,7 +54,7 @@ public:
     Ref<Node> CollectButton;
     Ref<Node> NextDeliveryButton;
     Ref<TimeRemainingLabel> NextDeliveryTimeLabel;
-    /// Keeps presses from the sheet while it slides away.
+    /// Keeps presses from the sheet while it slides away, and lets those on its fading dim through to what lies behind.
     Ref<ButtonLock> Lock;
 
 protected:

@@ -62,7 +62,7 @@ Ref<TraderOfferScreen> BuildTraderOfferScreen(Node& parent)
     const auto screen = root.Add<TraderOfferScreen>();
     screen->Background = sheet;
     screen->BlockingBackground = dialog->Background_Blocking->Owner().Get<SlicedSprite>();
-    screen->Lock = sheet.Add<ButtonLock>();
+    screen->Lock = root.Add<ButtonLock>();
     BuildHeadings(*screen, sheet);
     BuildCollectPanel(*screen, sheet);
     sheet.SetActive(true);

@@ -54,6 +54,7 @@ public:
     /// Closed, while its page still fades away over the sky and what it was opened from is yet to come back.
     bool IsLeaving() const { return pageLeaving.IsRunning(); }
     bool IsTraderOfferActive() const;
+    bool IsTraderOfferClosing() const;
     bool IsOfferDetailsActive() const;
     bool IsRegularMaxLivesOfferAvailable() const;
     bool IsRenewalMaxLivesOfferAvailable() const;

@@ -40,6 +40,11 @@ bool ShopScreen::IsTraderOfferActive() const
     return TraderOfferScreen->IsActive();
 }
 
+bool ShopScreen::IsTraderOfferClosing() const
+{
+    return TraderOfferScreen->IsClosing();
+}
+
 bool ShopScreen::IsRegularMaxLivesOfferAvailable() const
 {
     return Sells(MaxLivesOfferPanel, Product::LuxuryRescueBoat);
