@@ -178,6 +178,11 @@ constexpr Screen kShopLeaving{
 constexpr Screen kCalendarComingBack{
     .IsOpen = [](const Game_UI& hub) { return hub.IsCalendarComingBack(); },
 };
+/// The same as the island comes back after a daily challenge, with the calendar still to rise over it and tell how
+/// the day went.
+constexpr Screen kCalendarDue{
+    .IsOpen = [](const Game_UI& hub) { return hub.DailyChallengeScreen->NeedToShowDailyChallengeProgress(); },
+};
 constexpr Screen kOfferDetails{
     .IsOpen = [](const Game_UI& hub) { return hub.ShopScreen->IsOfferDetailsActive(); },
     .GoBack = [](Game_UI& hub) { hub.ShopScreen->HideOfferDetailsScreen(true); },
@@ -283,7 +288,7 @@ constexpr Screen kBackInLevel[] = {kMessage, kNotEnoughDiamonds, kBuyPowerUp, kO
 constexpr Screen kBackInMenus[] = {
     kMessage, kPurchaseSuccess, kRating, kNotifications, kNewEvent, kVIPCollected, kVIPCollectedOrItsCard,
     kBalloonOffer, kNotEnoughDiamonds, kBuyPowerUp, kOfferDetails, kTraderOffer, kShop, kShopLeaving,
-    kCalendarComingBack, kResetQuestion, kLanguages, kCredits, kSettings,
+    kCalendarComingBack, kCalendarDue, kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
     kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kLivesClosing, kSkyParting,

@@ -263,6 +263,34 @@ TEST_F(KitTest, AClosingSheetTakesWhatStandsAboveItsTopUnderTheScreensFoot)
     }
 }
 
+TEST_F(KitTest, ASheetClosedAsItSwingsPastItsPlaceKeepsItsTitleOnTheScreen)
+{
+    for (const auto& [width, height] : {std::pair(540, 960), {1080, 2340}}) {
+        Screen::SetSize(width, height);
+        Testing::StepFrames(2);
+        const DeviceDisplay& device = *Utils::Device;
+        const float top = device.UICamera->Owner().WorldPosition().y + device.GameScreenHeight / 2 -
+                          DeviceDisplay::SafeAreaYDistance_Top;
+        const auto titleTop = [this] {
+            return sheet->Dialog->Get<SlicedSprite>()->WorldBounds().Max.y + ui::kTitleRise;
+        };
+        for (const float closedAt : {0.3f, 1.f}) {
+            sheet->Open(DialogPullUp::Room());
+            StepSeconds(closedAt);
+            // Where the opening swings it past the top, closing takes it no higher.
+            const float limit = std::max(top, titleTop());
+            sheet->Close(true);
+            float highest = titleTop();
+            for (int frame = 0; frame < 30; ++frame) {
+                Testing::StepFrames(1);
+                highest = std::max(highest, titleTop());
+            }
+            EXPECT_LE(highest, limit) << width << "x" << height << ", closed after " << closedAt << " s";
+            StepSeconds(1);
+        }
+    }
+}
+
 TEST_F(KitTest, TheSlowClosingKeepsTheBackdropAfterTheWindow)
 {
     popup->Open(true, 5);

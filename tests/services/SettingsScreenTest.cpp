@@ -93,13 +93,19 @@ TEST(SettingsScreen, ClosedOrOpenedAgainWhileItFadesLeavesEveryPartAtItsOwnAlpha
     EXPECT_EQ(PageAlphas(settings), resting);
 }
 
+/// A new player's title, with its Play button shown.
+const TitleScreen& WaitForTheTitle()
+{
+    Play("until buttons ~Consent_RefuseButton 30\npress Consent_RefuseButton\nuntil buttons ~Title_PlayButton 30\nwait "
+         "3");
+    return *Utils::gameUI->TitleScreen;
+}
+
 TEST(SettingsScreen, OverTheTitleTheLogoLeavesAndComesBackWholeNeverSeeThrough)
 {
     Dev::HeadlessSession session({});
     session.Launch();
-    Play("until buttons ~Consent_RefuseButton 30\npress Consent_RefuseButton\nuntil buttons ~Title_PlayButton 30\nwait "
-         "3");
-    const TitleScreen& title = *Utils::gameUI->TitleScreen;
+    const TitleScreen& title = WaitForTheTitle();
     const float restY = title.Logo_Parent->LocalPosition().y;
     // Overlapping parts that faded one by one would show each other through.
     const auto seenWhole = [&title](const char* when) {
@@ -121,6 +127,20 @@ TEST(SettingsScreen, OverTheTitleTheLogoLeavesAndComesBackWholeNeverSeeThrough)
     }
     EXPECT_TRUE(title.Logo_Parent->ActiveInHierarchy());
     EXPECT_EQ(title.Logo_Parent->LocalPosition().y, restY) << "back in its place";
+}
+
+TEST(SettingsScreen, LeavingForTheFirstLevelTheLogoSlidesAwayWholeNeverSeeThrough)
+{
+    Dev::HeadlessSession session({});
+    session.Launch();
+    const TitleScreen& title = WaitForTheTitle();
+    Play("press Title_PlayButton");
+    for (int frame = 0; frame < 40 && title.Logo_Parent->ActiveInHierarchy(); ++frame) {
+        for (const Ref<Sprite>& part : {title.Logo_Tile, title.Logo_Title, title.LoadingIcon})
+            EXPECT_EQ(part->Alpha(), 1) << "after " << frame << " frames";
+        Play("wait 0.03");
+    }
+    EXPECT_FALSE(title.Logo_Parent->ActiveInHierarchy()) << "gone as the level loads";
 }
 
 } // namespace

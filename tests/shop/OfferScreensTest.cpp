@@ -15,6 +15,7 @@
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
+#include "live/EventDefinitions.h"
 #include "progress/PlayerSave.h"
 #include "progress/purchases/Purchases.h"
 #include "shell/Game_UI.h"
@@ -254,6 +255,40 @@ TEST_F(OfferScreens, EveryPurchaseIsShownWithItsOwnRows)
             EXPECT_EQ(screen.OfferList->AllRows.size(), rows.at(type)) << EnumName(type);
         }
     }
+}
+
+// A name beside a short count, such as the hours of unlimited tickets, takes the room that the count leaves rather than
+// wrap onto a second line; in no language does a name run into its count.
+TEST_F(OfferScreens, ARowsNameTakesTheRoomItsCountLeaves)
+{
+    const struct Restore {
+        ~Restore() { Localisation::SetLanguage("English"); }
+    } restore;
+    PurchaseSuccessScreen& screen = *Utils::purchaseSuccessScreen;
+    for (const Localisation::Language& each : Localisation::Languages()) {
+        ASSERT_TRUE(Localisation::SetLanguage(each.Name));
+        for (const auto& [type, def] : IAPDefinitions::Definitions()) {
+            screen.Show(def);
+            Testing::StepFrames(1);
+            for (const Ref<OfferDetailRow>& row : screen.OfferList->AllRows) {
+                if (row->CountLabel->GetText().empty())
+                    continue;
+                const Rect name = row->NameLabel->ParentText->WorldBounds();
+                const Rect count = row->CountLabel->ParentText->WorldBounds();
+                EXPECT_LT(name.Max.x, count.Min.x) << each.Name << " " << EnumName(type);
+            }
+        }
+    }
+    // During an event, the unlimited tickets count its hours.
+    Clock::Set(DateTime(2025, 11, 7, 12));
+    EventDefinitions::SetActiveEvent(-1);
+    ASSERT_TRUE(Localisation::SetLanguage("Russian"));
+    screen.Show(*IAPDefinitions::GetIAPDefinition(ProductType::UnlimitedEventTickets));
+    Testing::StepFrames(1);
+    const OfferDetailRow& tickets = *screen.OfferList->AllRows.at(0);
+    ASSERT_FALSE(tickets.CountLabel->GetText().empty());
+    const float oneLine = tickets.CountLabel->GetTextHeight();
+    EXPECT_LT(tickets.NameLabel->GetTextHeight(), 1.5f * oneLine) << tickets.NameLabel->GetText();
 }
 
 // Two products share a thank-you picture only when they give the same kind of thing: a pack of power-ups is not

@@ -378,6 +378,11 @@ void DialogPullUp::Open(float height, bool openSlower)
     FadeBackdrop(0, kBackdropAlpha, kSheetFadeSeconds);
 }
 
+float DialogPullUp::HighestTop()
+{
+    return Utils::Device->GameScreenHeight - DeviceDisplay::SafeAreaYDistance_Top - ui::kTitleRise - kTopBarMargin;
+}
+
 void DialogPullUp::Gone()
 {
     if (std::exchange(_up, false))
@@ -392,20 +397,28 @@ void DialogPullUp::Close(bool animate)
     }
     BeginClosing(kSheetOffSeconds);
     FadeBackdrop(kBackdropAlpha, 0, kSheetFadeSeconds);
-    // The fall first lifts the sheet, but by no more than half the margin that it keeps under the menu's top bar, its
-    // holder's own lift included: a sheet that has risen as far as it may would otherwise take its title's plate over
-    // the bar's counters.
+    // The fall first lifts the sheet, but by no more than half the margin that it keeps under the menu's top bar: a
+    // sheet that has risen as far as it may would otherwise take its title's plate over the bar's counters. Closed as
+    // it swings past its place on opening, that lift would add to the swing and take the plate off the screen's top:
+    // it stops at the top, or where the sheet stands if that is higher, and the fall keeps its easing and its timing.
+    // Its holder, below, does not lift at all.
     const float way = Dialog->LocalPosition().y - kSheetHiddenY;
     const float overshoot =
         way > 0 ? std::min(OvershootOver(way, 1), OvershootForSwing(kTopBarMargin / 2 / way)) : OvershootOver(way, 1);
-    Tween::MoveLocalY(Dialog, kSheetHiddenY, kSlideDownSeconds).Ease(Ease::InBack).Overshoot(overshoot);
+    const float top = std::max(Dialog->LocalPosition().y, HighestTop());
+    Tween::Cancel(*Dialog);
+    Tween::Value(Dialog, Dialog->LocalPosition().y, kSheetHiddenY, kSlideDownSeconds,
+                 [this, top](float y) { Utils::SetLocalY(Dialog, std::min(y, top)); })
+        .Ease(Ease::InBack)
+        .Overshoot(overshoot);
     // The sheet's own slide ends 10 units under the screen's foot, where its title's plate, its close button and a
     // picture that stands above its top still show, to vanish as it is switched off or as a bar rises under them.
     // Its holder sinks with it on the same curve, by as much more as takes all of it out of sight.
     Node& holder = *Dialog->Parent();
     if (const Ref<CameraAnchor> anchor = holder.Get<CameraAnchor>()) {
-        Tween::Value(holder, anchor->Offset().y, -SinkBelowFoot(*Dialog), kSlideDownSeconds,
-                     [this](float y) { SinkHolder(y); })
+        const float from = anchor->Offset().y;
+        Tween::Value(holder, from, -SinkBelowFoot(*Dialog), kSlideDownSeconds,
+                     [this, from](float y) { SinkHolder(std::min(y, from)); })
             .Ease(Ease::InBack)
             .Overshoot(overshoot);
     }

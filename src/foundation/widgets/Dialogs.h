@@ -139,6 +139,9 @@ public:
     static constexpr float kSlideAwaySeconds = 0.4f;
 
     static float Width();
+    /// The highest that the sheet's top may stand as it closes, above the screen's foot: its title's plate stays on the
+    /// screen.
+    static float HighestTop();
 
     /// The most that a sheet's top may rise above the safe area's lower edge: its title's plate stays below the menu's
     /// top bar.

@@ -234,12 +234,10 @@ Routine TitleScreen::HideTitleAnimation()
     Button_Parent->Add<ButtonLock>();
     if (PlayButton->ActiveSelf())
         FadeButtons(1, 0, 0.33f);
+    // The logo leaves as one, its slide taking it all above the screen's top before it is hidden: its overlapping
+    // pictures, faded one by one, would show each other and the sky through them.
     Tween::MoveLocalY(Logo_Parent, LogoAwayY(), 0.8f).Ease(Ease::InBack);
-    co_await Seconds(0.65f);
-
-    for (const Ref<Sprite>& part : {Logo_Tile, Logo_Character, Logo_Title})
-        LeanFade::Fade(part, 1, 0, 0.33f);
-    co_await Seconds(0.25f);
+    co_await Seconds(0.65f + 0.25f);
 
     // Unseen by now, the buttons would still keep touches from what lies behind them.
     ShowTitleUI(false);

@@ -7,9 +7,11 @@ namespace Island {
 namespace {
 
 constexpr Vec2 kIconRoom{50, 50};
-/// The name's room beside a count, and without one, as far as the row's right end.
+/// The name's room beside the widest count, and without one, as far as the row's right end.
 constexpr float kNameWidth = 214;
 constexpr float kNameAloneWidth = 336;
+/// Between the name's room and the count's first letter.
+constexpr float kCountGap = 16;
 
 constexpr float kRowZ = -0.001f;
 
@@ -34,8 +36,11 @@ void OfferDetailRow::Setup(std::string_view iconSpriteName, std::string_view nam
     IconSprite->SetSprite(iconSpriteName);
     IconSprite->ScaleToFit(kIconRoom);
     NameLabel->SetLocalisationTerm(nameKey);
-    NameLabel->SetWidth(count.empty() ? kNameAloneWidth : kNameWidth);
+    const bool counted = !count.empty();
     CountLabel->SetText(std::move(count));
+    // Beside a short count, such as hours, the name takes the room that the count leaves rather than wrap.
+    const float besideCount = std::max(kNameWidth, kNameAloneWidth - kCountGap - CountLabel->GetTextWidth());
+    NameLabel->SetWidth(counted ? besideCount : kNameAloneWidth);
 }
 
 void IAPOfferList::Show(const IAPDefinition& def)
