@@ -39,8 +39,10 @@ void Game::StandClearOfOtherMessages(TextEffect& shown)
 {
     // Each message rises from the one place that it is given, and may come into view while an older one still rises
     // from there. Its line is moved instead, down below the older words; all of them rise alike, so they stay apart.
+    // A line that shrank beside what flew past its last showing is whole again.
     Node& line = *shown.TextOnlyLabel->Owner().Parent();
     line.SetLocalPosition(Vec3(0));
+    line.SetLocalScale(1);
     std::vector<Rect> older;
     for (const Ref<TextEffect>& other : BoardMessages()) {
         if (other.Get() != &shown && other->ActiveSelf() && other->TimeUntilFinished() > 0 &&

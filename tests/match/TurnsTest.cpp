@@ -208,6 +208,27 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
     }
 }
 
+TEST_F(Turns, AMessageThatShrankBesideAFlightIsWholeWhenItShowsAgain)
+{
+    Start({"1 1 7 1"});
+    TextEffect& warning = *game().TE_LoseConditionProgress;
+    const auto width = [&] { return warning.TextOnlyLabel->ParentText->WorldBounds().Size().x; };
+    warning.ShowTextOnly(Game::kMessagePosition, "2 turns left, 2 turns left!", true, 0, false);
+    Testing::StepSeconds(0.5f);
+    const float whole = width();
+    // What flies up past its right end leaves too little room on either side.
+    const Camera& interface = *Utils::Device->UICamera;
+    const Rect words = warning.TextOnlyLabel->ParentText->WorldBounds();
+    const float x = interface.WorldToScreen(words.Max).x - 0.3f * whole * interface.ZoomFactor();
+    Utils::objectManager->KeepBoardTextsOutOf({{{x, 0}, {Screen::Size().x, Screen::Size().y}}}, 1);
+    Testing::StepSeconds(0.3f);
+    ASSERT_LT(width(), whole - 1);
+    Testing::StepSeconds(3);
+    warning.ShowTextOnly(Game::kMessagePosition, "2 turns left, 2 turns left!", true, 0, false);
+    Testing::StepSeconds(0.5f);
+    EXPECT_NEAR(width(), whole, 0.5f);
+}
+
 TEST_F(Turns, APraiseThatComesAfterAMessageRisesClearOfIt)
 {
     Start({"1 1 7 1"});

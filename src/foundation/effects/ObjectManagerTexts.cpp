@@ -345,15 +345,31 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
         return;
     const float roomRight = Screen::Size().x - kScreenMargin - swept.Max.x;
     const float roomLeft = swept.Min.x - kScreenMargin;
+    Node& line = Line(effect);
+    const float lineScale = line.LocalScale().x;
+    float scale = lineScale;
     float shift = 0;
-    if (right <= roomRight && (right <= left || left > roomLeft))
+    if (right <= roomRight && (right <= left || left > roomLeft)) {
         shift = right;
-    else if (left <= roomLeft)
+    } else if (left <= roomLeft) {
         shift = -left;
-    else
-        // Neither side has room for the whole of it: it goes as far as the screen lets it on the roomier side, and
-        // keeps whole on the screen, where what flies past crosses only its end.
-        shift = roomRight >= roomLeft ? std::max(roomRight, 0.0f) : -std::max(roomLeft, 0.0f);
+    } else {
+        // Neither side has room for the whole of it. Its words shrink about their middle to the side with more room
+        // beside what flies past, down to a share of their size, as they do beside the top bar; past that they go as
+        // far as the screen lets them on that side, whole on the screen, where what flies past crosses only their end.
+        const float width = swept.Size().x;
+        const float besideRight = roomRight + width - right;
+        const float besideLeft = roomLeft + width - left;
+        const bool toTheRight = besideRight > besideLeft;
+        if (effect.IsRisingText())
+            scale = std::clamp(lineScale * std::max(besideRight, besideLeft) / width,
+                               std::min(lineScale, kSmallestBesideShare), lineScale);
+        const float half = width * scale / lineScale / 2;
+        const float middle = swept.Centre().x;
+        shift = toTheRight ? std::min(swept.Min.x + right - (middle - half),
+                                      Screen::Size().x - kScreenMargin - (middle + half))
+                           : std::max(swept.Max.x - left - (middle + half), kScreenMargin - (middle - half));
+    }
     // Where the side that it steps to is level with the combo's count or another text at the top, its words go down
     // below them as they step, as they would have started there.
     const Vec2 step(shift, 0);
@@ -380,17 +396,20 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
         }
     }
     Node& owner = effect.Owner();
-    Node& line = Line(effect);
     const Vec3 target = owner.WorldPosition() + Vec3(shift / camera.ZoomFactor(), 0, 0);
     const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
     if (seconds <= 0) {
         owner.SetWorldPosition(target);
+        if (scale < lineScale)
+            line.SetLocalScale(scale);
         return Utils::SetLocalY(line, lineY);
     }
     const float localX = owner.Parent() ? owner.Parent()->World().Unapply(target).x : target.x;
     Tween::MoveLocalX(owner, localX, seconds).Ease(Ease::OutQuad);
     if (drop > 0)
         Tween::MoveLocalY(line, lineY, seconds).Ease(Ease::OutQuad);
+    if (scale < lineScale)
+        Tween::Scale(line, scale, seconds).Ease(Ease::OutQuad);
 }
 
 void ObjectManager::ShowDiamondTextEffect(Vec2 position, int value)

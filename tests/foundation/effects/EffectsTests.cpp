@@ -333,6 +333,32 @@ TEST_F(PooledEffects, TextsOverTheBoardStandAsideFromWhatFliesPastAndKeepWholeOn
     EXPECT_TRUE(whole(OnScreen(*shownLast(), board)));
 }
 
+TEST_F(PooledEffects, WordsTooWideForEitherSideOfAFlightShrinkToTheRoomierOneAndKeepWhole)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Vec2 screen = Screen::Size();
+    const auto shownLast = [&] { return objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>(); };
+    const std::string text = "Last turn, last turn, last turn!";
+    const Vec2 at = board.ScreenToWorld({screen.x / 2, screen.y * 0.3f});
+    objects->ShowTextEffect_Game(at, text);
+    const float width = OnScreen(*shownLast(), board).Size().x;
+    // What flies up the screen leaves a share of the words' width on its left, inside the screen's margin and the
+    // gap, and less on its right: they shrink to the left, down to four fifths, and past that its lane crosses their
+    // right end.
+    for (const auto& [share, clear] : {std::pair{0.9f, true}, {0.6f, false}}) {
+        SCOPED_TRACE(share);
+        StepSeconds(3);
+        const Rect lane{{12 + share * width, 0}, {screen.x - 12 - 0.3f * width, screen.y}};
+        ASSERT_GT(lane.Size().x, 0);
+        objects->KeepBoardTextsOutOf({lane}, 1);
+        objects->ShowTextEffect_Game(at, text);
+        const Rect words = OnScreen(*shownLast(), board);
+        EXPECT_NEAR(words.Min.x, 8, 1);
+        EXPECT_NEAR(words.Size().x, std::max(share, 0.8f) * width, 1);
+        EXPECT_EQ(!words.Overlaps(lane), clear);
+    }
+}
+
 TEST_F(PooledEffects, ASurvivorsLastBubbleRisesBehindTheWordsOverTheBoard)
 {
     objects->ShowTextEffect_Game({0, 0}, "Last turn!");
