@@ -349,19 +349,27 @@ TEST_F(BalloonOffer, ComesSoonerToThoseWhoWatch)
     }
 }
 
-// On a short screen the diamonds that the balloon gives are thrown up in a fountain that stays under the top bar,
-// rather than over its counters.
-TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
+// A short screen on a day that the balloon comes, offered from the first level on.
+App::Options BalloonDay()
 {
     App::Options options;
     options.Take("--size", "540x960");
     options.Take("--date", "2026-03-04T12:00");
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
-    Dev::HeadlessSession session(options);
+    return options;
+}
+
+void play(const std::string& lines)
+{
+    std::ranges::for_each(Dev::ParseScript(lines, "balloon"), Dev::Execute);
+}
+
+// On a short screen the diamonds that the balloon gives are thrown up in a fountain that stays under the top bar,
+// rather than over its counters.
+TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
+{
+    Dev::HeadlessSession session(BalloonDay());
     session.Launch();
-    const auto play = [](const std::string& lines) {
-        std::ranges::for_each(Dev::ParseScript(lines, "gift"), Dev::Execute);
-    };
     play("home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5\n"
          "press BalloonOffer_FreeOptionButton");
     const float barFoot = Utils::Device->UICamera->Owner().WorldPosition().y + Utils::Device->GameScreenHeight / 2 -
@@ -386,15 +394,8 @@ TEST(BalloonGift, ItsFountainStaysUnderTheTopBar)
 // to come back into sight, rather than tap at the screen's edge or over the top bar with the balloon out of sight.
 TEST(BalloonHand, TapsOnlyOnABalloonInSight)
 {
-    App::Options options;
-    options.Take("--size", "540x960");
-    options.Take("--date", "2026-03-04T12:00");
-    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(BalloonDay());
     session.Launch();
-    const auto play = [](const std::string& lines) {
-        std::ranges::for_each(Dev::ParseScript(lines, "hand"), Dev::Execute);
-    };
     play("home 3\nset save.BalloonOfferAppearCount 1\nset save.SeenHotAirBalloon false\nwait 8\nsail\n"
          "until island.state Idle");
     const TutorialHand& hand = *Utils::worldScreen->HotAirBalloon->TutorialHand;
