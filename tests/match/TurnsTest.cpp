@@ -208,6 +208,29 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
     }
 }
 
+TEST_F(Turns, MessagesThatStepAsideFromAFlightKeepTheirOrder)
+{
+    // The flight starts as the lower message bounces in, bigger for a moment than the one above it: the upper one
+    // steps aside above it, rather than below all that the lower one covers at its peak.
+    Start({"1 1 7 1"});
+    Game& g = game();
+    const Camera& interface = *Utils::Device->UICamera;
+    const auto onScreen = [&](const TextEffect& text) {
+        const Rect words = text.TextOnlyLabel->ParentText->WorldBounds();
+        return Rect{interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
+    };
+    g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "Last turn!", true, 0, false);
+    Testing::StepSeconds(0.5f);
+    g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+    Testing::StepSeconds(0.05f);
+    const float x = onScreen(*g.TE_LoseConditionProgress).Max.x - 20;
+    Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
+    Testing::StepSeconds(0.3f);
+    const Rect upper = onScreen(*g.TE_LoseConditionProgress);
+    const Rect lower = onScreen(*g.TE_WinConditionProgress);
+    EXPECT_GT(upper.Min.y, lower.Max.y);
+}
+
 TEST_F(Turns, AMessageThatShrankBesideAFlightIsWholeWhenItShowsAgain)
 {
     Start({"1 1 7 1"});
