@@ -13,6 +13,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Label.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/widgets/Dialogs.h"
@@ -310,5 +311,37 @@ TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
     }
     EXPECT_GT(shown, 0);
 }
+
+// The shop opened as the free diamonds are about to burst out, or fly to the island's counter, shows them on its own
+// balance from the first frame that it shows, rather than the old figure until their unseen flight would have ended.
+class TheShopOpenedAsTheBalloonsDiamondsFly : public testing::TestWithParam<float> {};
+
+TEST_P(TheShopOpenedAsTheBalloonsDiamondsFly, CountsThemOnItsBalance)
+{
+    Dev::HeadlessSession session(BalloonDay());
+    session.Launch();
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_FreeOptionButton"));
+    StepSeconds(GetParam());
+    Dev::Player::Press("Menu_ShopButton");
+    const Ref<Label> balance = Utils::gameUI->DiamondLabel_Shop->ParentText;
+    const std::string paid = Culture::Grouped(Utils::Diamonds);
+    int shown = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        StepFrames(1);
+        const std::vector<Ref<Label>> visible = Dev::Survey::VisibleLabels();
+        if (std::ranges::find(visible, balance) == visible.end())
+            continue;
+        ++shown;
+        EXPECT_EQ(balance->Text(), paid) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 0);
+    Dev::Player::Press("Shop_CloseButton");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Utils::gameUI->DiamondLabel_Menu->GetText(), paid);
+}
+
+// Before their burst comes out, and as they fly.
+INSTANTIATE_TEST_SUITE_P(Moments, TheShopOpenedAsTheBalloonsDiamondsFly, testing::Values(0.1f, 0.5f));
 
 } // namespace
