@@ -11,6 +11,7 @@
 #include "engine/core/Overrides.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
@@ -343,5 +344,22 @@ TEST_P(TheShopOpenedAsTheBalloonsDiamondsFly, CountsThemOnItsBalance)
 
 // Before their burst comes out, and as they fly.
 INSTANTIATE_TEST_SUITE_P(Moments, TheShopOpenedAsTheBalloonsDiamondsFly, testing::Values(0.1f, 0.5f));
+
+// On a screen wider than its content, the sheet keeps to the width of its two offers, as the trader's does, rather
+// than stand them in a column between wide cream margins of its own.
+TEST(TheBalloonsSheet, KeepsToItsOffersOnAWideScreen)
+{
+    App::Options options = BalloonDay();
+    options.Take("--size", "720x960");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    const Node& sheet = *Utils::gameUI->BalloonOfferScreen->Owner().GetAllInChildren<DialogPullUp>().front()->Dialog;
+    const auto bounds = [](std::string_view name) {
+        return Scene::Root().Find(name)->GetAllInChildren<Drawable>().front()->WorldBounds();
+    };
+    const float offers = bounds("BalloonOffer_AdOptionButton").Max.x - bounds("BalloonOffer_FreeOptionButton").Min.x;
+    EXPECT_LT(sheet.Get<SlicedSprite>()->WorldBounds().Size().x - offers, 80);
+}
 
 } // namespace
