@@ -248,12 +248,14 @@ TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
 INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
                          [](const auto& info) { return std::string(info.param.Screen); });
 
-/// A day on which the balloon brings its offer to a player at stage 3.
-App::Options BalloonDay()
+/// A day on which the balloon brings its offer to a player at stage 3, on the screen of that size when one is named.
+App::Options BalloonDay(std::string_view size = {})
 {
     App::Options options;
     options.Take("--date", "2026-03-04T12:00");
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    if (!size.empty())
+        options.Take("--size", std::string(size));
     return options;
 }
 
@@ -283,9 +285,7 @@ TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
 // rather than over its basket. They are the player's at once.
 TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
 {
-    App::Options options = BalloonDay();
-    options.Take("--size", "720x960");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(BalloonDay("720x960"));
     session.Launch();
     OpenBalloonOffer("BalloonOffer_FreeOptionButton");
     Ref<Sprite> balloon;
@@ -349,9 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, TheShopOpenedAsTheBalloonsDiamondsFly, testing
 // than stand them in a column between wide cream margins of its own.
 TEST(TheBalloonsSheet, KeepsToItsOffersOnAWideScreen)
 {
-    App::Options options = BalloonDay();
-    options.Take("--size", "720x960");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(BalloonDay("720x960"));
     session.Launch();
     OpenBalloonOffer("BalloonOffer_FreeOptionButton");
     const Node& sheet = *Utils::gameUI->BalloonOfferScreen->Owner().GetAllInChildren<DialogPullUp>().front()->Dialog;
