@@ -71,17 +71,20 @@ TEST(EventProgress, ATierIsCreditedAtItsRequirementAndTheRestFollowsAtTheSlowest
     screen.UIProgressBar->Setup(30);
     const int diamonds = Utils::Diamonds.Get();
 
-    // 0.9 s of pauses around the bonus, then 30 points up to the tier in 1.5 s.
+    // 0.9 s of pauses around the bonus, then 30 points up to the tier in 1.5 s; the tier is credited with its prize,
+    // once the celebration has darkened the screen for 0.3 s.
     screen.UpdateProgress();
-    Testing::StepSeconds(2.3f);
+    Testing::StepSeconds(2.7f);
     EXPECT_EQ(save.ActiveEventLastRewardTier, -1);
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds);
     Testing::StepSeconds(0.2f);
     EXPECT_EQ(save.ActiveEventLastRewardTier, 0);
     EXPECT_EQ(save.ActiveEventProgress, 60);
     EXPECT_EQ(save.EventProgressQueue, 10);
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 150);
 
-    // The prize is celebrated for 2 s; the last 10 points take 0.8 s at 12.5 a second.
-    Testing::StepSeconds(2.6f);
+    // The prize is celebrated for 2 s from the tier; the last 10 points take 0.8 s at 12.5 a second.
+    Testing::StepSeconds(2.2f);
     EXPECT_EQ(save.EventProgressQueue, 10);
     Testing::StepSeconds(0.3f);
     EXPECT_EQ(save.ActiveEventProgress, 70);
