@@ -187,6 +187,26 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
 
+// At its end the event's widget leaves the way a new one comes in, backwards, and the next event's slides into its
+// place, rather than one standing in for the other in a frame.
+TEST(EventProgress, AnEventsWidgetSlidesAwayAtItsEnd)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 58, DateTimeKind::Local));
+    for (int frame = 0; frame < 300 && !screen.IsComingSoonHomeUIActive(); ++frame)
+        Testing::StepFrames(1);
+    ASSERT_TRUE(screen.IsComingSoonHomeUIActive());
+    const auto x = [](const Ref<Node>& node) { return node->LocalPosition().x; };
+    EXPECT_TRUE(screen.IsFullHomeUIActive()) << "on its way out";
+    EXPECT_FALSE(screen.EventHomeUI_OpenButton->ActiveSelf()) << "with nothing left to open";
+    EXPECT_LT(x(screen.EventComingSoonUI), -300);
+
+    Testing::StepSeconds(0.25f);
+    EXPECT_LT(x(screen.EventHomeUI), -100);
+    Testing::StepSeconds(1);
+    EXPECT_FALSE(screen.IsFullHomeUIActive());
+    EXPECT_NEAR(x(screen.EventComingSoonUI), -180, 0.5f);
+}
+
 // The points of a level during which its event ended are counted to that event, and then the menu moves on as a new
 // start would, without waiting for the sheet to be opened and closed.
 TEST(EventProgress, AnEventThatEndedDuringItsLevelLeavesTheMenuOnceItsPointsAreCounted)
