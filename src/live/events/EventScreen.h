@@ -123,7 +123,8 @@ private:
     void CatchUpWithTheEventsEnd();
     void MatchRewardCardsToTiers(int tiers);
     void RefreshRewardCards();
-    Routine GiveTicketsWithDelay(int ticketCount);
+    /// Shows the tickets given a moment ago on the count as they land there.
+    Routine LandTicketsWithDelay(int ticketCount);
 
     void UIProgressBar_RewardCompleted(int tier);
     void ContinueBar(float waitTime);
@@ -135,6 +136,8 @@ private:
     float listHeight = 0;
     /// While tickets are in the air, the sheet neither plays nor slides away.
     float lockUICounter = 0;
+    /// Given and saved, but not yet landed on the count, which leaves them out meanwhile.
+    int ticketsInFlight = 0;
 
     bool nextEventLabelHasTransitioned = false;
     bool animateComingSoon = false;

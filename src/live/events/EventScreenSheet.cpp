@@ -127,10 +127,11 @@ void EventScreen::UpdateTicketCount()
     const bool unlimited = ActiveEvent && Utils::HasUnlimitedEventTickets();
     TicketInfinityLabel->SetActive(unlimited);
     TicketCountLabel->SetActive(!unlimited);
+    const int shown = playerSave->EventTickets - ticketsInFlight;
     TicketCountLabel->SetText(
-        fmt::format("{}/{}", Culture::Grouped(playerSave->EventTickets), Culture::Grouped(Utils::MAX_EVENT_TICKETS)));
+        fmt::format("{}/{}", Culture::Grouped(shown), Culture::Grouped(Utils::MAX_EVENT_TICKETS)));
 
-    const bool counts = unlimited || playerSave->EventTickets < Utils::MAX_EVENT_TICKETS;
+    const bool counts = unlimited || shown < Utils::MAX_EVENT_TICKETS;
     EventTicketTimer->SetActive(counts);
     if (counts)
         EventTicketTimer->SetupTimer(unlimited ? ActiveEvent->EndDate : playerSave->NextEventTicket);
@@ -236,7 +237,12 @@ void EventScreen::RewardEventTicket(int ticketCount, bool wasBought)
     else
         ++playerSave->ActiveEventVideoAdsWatched;
     lockUICounter = kTicketFlightSeconds + 0.01f;
-    StartRoutine(GiveTicketsWithDelay(ticketCount));
+    // Given and saved at once, so that the game closed while they fly keeps them, paid for or watched; the count
+    // shows them as they land.
+    ticketsInFlight += ticketCount;
+    Utils::GiveEventTickets(ticketCount);
+    SaveUtils::Save("Event tickets collected");
+    StartRoutine(LandTicketsWithDelay(ticketCount));
     Utils::soundManager->PlaySound(Sound::GetReward);
     StartRoutine(Utils::soundManager->PlaySoundWithDelay(Sound::Thud, kTicketFlightSeconds - 0.05f));
 
@@ -251,11 +257,12 @@ void EventScreen::RewardEventTicket(int ticketCount, bool wasBought)
     RefreshButtons();
 }
 
-Routine EventScreen::GiveTicketsWithDelay(int ticketCount)
+Routine EventScreen::LandTicketsWithDelay(int ticketCount)
 {
     co_await Seconds(kTicketFlightSeconds);
-    Utils::GiveEventTickets(ticketCount);
-    SaveUtils::Save("Event tickets collected");
+    ticketsInFlight -= ticketCount;
+    UpdateTicketCount();
+    RefreshButtons();
 }
 
 } // namespace Island

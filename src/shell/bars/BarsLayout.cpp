@@ -100,8 +100,10 @@ void BuildMenuTop(Game_UI& hub, Bars& bars)
                         "icon_wrench", ui::Tone::Purple, 56)
             ->Owner();
 
+    // The daily challenge's button stands just under a running event's widget, so it rides in and out on the same
+    // root rather than on the third, whose later slide would carry the button up under the widget.
     bars.MenuEvent = AddPlace(AddNavBar(hub, *hub.UpperUI_2, Set::Menu), "UpperLeft", Point::UpperLeft);
-    bars.MenuDailyChallenge = AddPlace(AddNavBar(hub, *hub.UpperUI_3, Set::Menu), "UpperLeft", Point::UpperLeft);
+    bars.MenuDailyChallenge = bars.MenuEvent;
 }
 
 void BuildMenuFoot(Game_UI& hub, Bars& bars)

@@ -8,6 +8,8 @@
 #include "foundation/ui/Overlaps.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/PlayerSave.h"
 #include "shell/Depth.h"
 #include "shell/Game_UI.h"
@@ -41,15 +43,45 @@ constexpr float kHoverSeconds = 1;
 /// words and buttons around it.
 constexpr Vec2 kFanOverTheHeart{0.6f, -0.6f};
 constexpr float kHoverOverTheHeartSeconds = 0.3f;
-/// The bend of the way up to the menu's lives, from where they count the hearts: the daily challenge's button stands
-/// just under them, and the diamonds beside them, at the places given for both, so the hearts pass between the two,
-/// shrinking evenly as they go, and come in along the lives' pill.
-constexpr Vec2 kRightOfTheDailyButton{110, -154};
-constexpr Vec2 kAlongTheLives{190, 0};
+/// The way up to the menu's lives passes the daily challenge's button on its right, beside its middle, whether it
+/// stands right under the lives or lower, under a running event's widget; from there it rises straight, past the
+/// button's badge and clear of the event's countdown, across the stretch of the widget that has nothing of its own to
+/// read (where a level's points rise), and comes in along the lives' pill from its right.
+constexpr float kLaneRightOfTheDailyButton = 84;
+/// Where the button is hidden, the lane lies where it would stand under the lives.
+constexpr Vec2 kDailyButtonUnderTheLives{28, -103};
 
 constexpr float HeartDepth(int index)
 {
     return -0.002f - 0.001f * static_cast<float>(index);
+}
+
+/// Through each of `way`'s points in turn, each leg's share of the time as long as it is, so that the hearts keep
+/// an even pace.
+Vec2 AlongTheWay(const std::array<Vec2, 4>& way, float t)
+{
+    std::array<float, 3> lengths{};
+    float total = 0;
+    for (int i = 0; i < 3; ++i)
+        total += lengths[i] = std::max(glm::length(way[i + 1] - way[i]), 1.0f);
+    float start = 0;
+    int leg = 0;
+    while (leg < 2 && t * total > start + lengths[leg])
+        start += lengths[leg++];
+    const float s = std::clamp((t * total - start) / lengths[leg], 0.0f, 1.0f);
+    // Each point's heading runs from the one before it to the one after, over the time between them.
+    const auto tangent = [&](int i) {
+        const int before = std::max(i - 1, 0);
+        const int after = std::min(i + 1, 3);
+        float span = 0;
+        for (int k = before; k < after; ++k)
+            span += lengths[k];
+        return (way[after] - way[before]) * (lengths[leg] / span);
+    };
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * way[leg] + (s3 - 2 * s2 + s) * tangent(leg) + (-2 * s3 + 3 * s2) * way[leg + 1] +
+           (s3 - s2) * tangent(leg + 1);
 }
 
 } // namespace
@@ -66,6 +98,10 @@ Routine BuyLivesAnimation::ShowAnimationForMenu(Vec3 startWorldPosition, int add
     Prepare(*MenuParent, {-44, 5, -0.1f});
     // The hearts and their sparkles land on the lives, which count each heart and turn to "Full" with the last.
     ui::MayLandOn(Owner(), *MenuParent->Parent());
+    // A running event's widget spans the screen between the pop-up and the lives: the hearts cross it where it has
+    // nothing to read.
+    const EventScreen& events = *Utils::gameUI->EventScreen;
+    ui::MayPassOver(Owner(), events.IsFullHomeUIActive() ? events.EventHomeUI : nullptr);
     totalLives = Utils::playerSave->Lives;
     Utils::gameUI->BuyLivesScreen->PauseLifeLabelUpdates = true;
     Utils::gameUI->StartRoutine(SinkBehindDialogs());
@@ -127,7 +163,7 @@ Routine BuyLivesAnimation::Fly(Vec3 start, int addedLives, Ending ending)
         const Vec2 fanned = PopOut(i, addedLives, start, intoPopUp ? kFanOverTheHeart : Vec2(1));
         co_await Seconds(kSecondsBetweenHearts);
         if (ending == Ending::FlyToCounter) {
-            FlyToMenuCounter(Hearts[i]->Owner(), fanned, hover);
+            FlyToMenuCounter(Hearts[i]->Owner(), WayToTheLives(fanned), hover);
             Utils::gameUI->StartRoutine(IncrementLiveTotal(hover + kLandingSeconds, i + 1 == flown));
             continue;
         }
@@ -162,15 +198,21 @@ float BuyLivesAnimation::HeartWorldZ(int index) const
     return behindDialogs ? Depth::kOverBars + HeartDepth(index) : UIHeart->WorldPosition().z + HeartDepth(index);
 }
 
-void BuyLivesAnimation::FlyToMenuCounter(Node& heart, Vec2 from, float delay)
+std::array<Vec2, 4> BuyLivesAnimation::WayToTheLives(Vec2 from) const
+{
+    const Ref<Node>& button = Utils::gameUI->DailyChallengeScreen->DailyChallengeHomeUIButton;
+    const Vec2 beside = button->ActiveInHierarchy() ? Vec2(button->WorldPosition() - Owner().WorldPosition())
+                                                    : kDailyButtonUnderTheLives;
+    const float lane = beside.x + kLaneRightOfTheDailyButton;
+    return {from, {lane, beside.y}, {lane, 0}, Vec2(0)};
+}
+
+void BuyLivesAnimation::FlyToMenuCounter(Node& heart, const std::array<Vec2, 4>& way, float delay)
 {
     Tween::Scale(heart, 0, kFlightSeconds).Delay(delay);
     // Across only: its depth is its layer's.
-    const std::array<Vec2, 4> way{from, kRightOfTheDailyButton, kAlongTheLives, Vec2(0)};
     Tween::Value(heart, 0, 1, kFlightSeconds, [heart = Ref<Node>(heart), way](float t) {
-        const float u = 1 - t;
-        const Vec2 at = u * u * u * way[0] + 3 * u * u * t * way[1] + 3 * u * t * t * way[2] + t * t * t * way[3];
-        heart->SetLocalPosition({at, heart->LocalPosition().z});
+        heart->SetLocalPosition({AlongTheWay(way, t), heart->LocalPosition().z});
     }).Delay(delay);
 }
 

@@ -43,9 +43,10 @@ private:
     Routine Fly(Vec3 start, int addedLives, Ending ending);
     /// `fan` scales where it goes. Gives where it goes, across.
     Vec2 PopOut(int index, int total, Vec3 start, Vec2 fan);
-    /// Up past the right of the daily challenge's button, which stands under the lives, and in along the lives'
+    /// From `from` up past the right of the daily challenge's button, where it stands now, and in along the lives'
     /// pill from its right, short of the diamonds.
-    void FlyToMenuCounter(Node& heart, Vec2 from, float delay);
+    std::array<Vec2, 4> WayToTheLives(Vec2 from) const;
+    void FlyToMenuCounter(Node& heart, const std::array<Vec2, 4>& way, float delay);
     Routine IncrementLiveTotal(float delay, bool isLast);
     Routine SinkBehindDialogs();
     float HeartWorldZ(int index) const;
