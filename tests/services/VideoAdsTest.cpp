@@ -27,6 +27,7 @@
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/rewards/CollectedItem.h"
 #include "shop/page/DailyVideoPanel.h"
 #include "shop/page/ShopScreen.h"
@@ -126,6 +127,8 @@ TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
         {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
         {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
         {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+        {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+        {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
     };
     VideoAds& ads = Launch();
     for (const bool byBackKey : {false, true}) {
@@ -146,7 +149,7 @@ TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
             EXPECT_FALSE(word.IsSaying());
         }
     }
-    EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 8);
+    EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 12);
 }
 
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)

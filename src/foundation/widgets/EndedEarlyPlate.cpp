@@ -37,9 +37,9 @@ Ref<EndedEarlyPlate> EndedEarlyPlate::Over(ui::ButtonView& button, Vec2 size)
     }
     const float wordsRight = size.x / 2 - kWordMargin;
     const auto word = node.Add<EndedEarlyPlate>();
-    word->Word =
-        ui::Label(node, {(wordsLeft + wordsRight) / 2, kFaceLift},
-                  ui::kSmallOutlined.Box(wordsRight - wordsLeft, size.y - kWordMargin), Term("Label/VideoEndedEarly"));
+    word->Word = ui::Label(node, {(wordsLeft + wordsRight) / 2, kFaceLift},
+                           ui::kSmallOutlined.Balanced().Box(wordsRight - wordsLeft, size.y - kWordMargin),
+                           Term("Label/VideoEndedEarly"));
     node.SetActive(false);
     return word;
 }
