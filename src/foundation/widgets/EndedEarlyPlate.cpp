@@ -50,6 +50,12 @@ void EndedEarlyPlate::Say()
     Owner().SetActive(true);
 }
 
+void EndedEarlyPlate::Hush()
+{
+    saidUntil = 0;
+    Owner().SetActive(false);
+}
+
 bool EndedEarlyPlate::IsSaying() const
 {
     return Owner().ActiveSelf() && Time::RealNow() < saidUntil;

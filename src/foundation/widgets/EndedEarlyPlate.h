@@ -22,6 +22,8 @@ public:
     static Ref<EndedEarlyPlate> Over(ui::ButtonView& button, Vec2 size);
 
     void Say();
+    /// Goes at once, as the button that it stands for does.
+    void Hush();
     bool IsSaying() const;
 
     Ref<OutlinedText> Word;
