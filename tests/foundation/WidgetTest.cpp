@@ -54,6 +54,24 @@ TEST_F(Widgets, CloudsThatTurnRoundInTheMiddleOfASlideGoOnFromWhereTheyAre)
         EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, midway[i], 20) << "cloud " << i;
 }
 
+TEST_F(Widgets, CloudsThatPartFromTheClosedSkySetOffSlowly)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    for (const auto to : {Opened, SkyOnly_Dark}) {
+        clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        std::vector<float> before;
+        for (const auto& cloud : clouds->Clouds)
+            before.push_back(cloud.Slider->LocalPosition().x);
+        clouds->ChangeDisplayState(to, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        StepFrames(1);
+        // A slide of hundreds of units in half a second, whose first frame goes no further than a few.
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, before[i], 5)
+                << "cloud " << i << " to " << static_cast<int>(to);
+    }
+}
+
 TEST_F(Widgets, TheDimWithoutCloudsThinsAllAlongInItsOwnColour)
 {
     using enum CloudBackgroundScreen::DisplayState;
