@@ -19,6 +19,15 @@ using Widgets = Testing::OnStage;
 using Testing::StepFrames;
 using Testing::StepSeconds;
 
+/// Where each cloud's slide has taken it.
+std::vector<float> CloudsAt(const CloudBackgroundScreen& clouds)
+{
+    std::vector<float> at;
+    for (const auto& cloud : clouds.Clouds)
+        at.push_back(cloud.Slider->LocalPosition().x);
+    return at;
+}
+
 TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
 {
     using enum CloudBackgroundScreen::DisplayState;
@@ -46,13 +55,27 @@ TEST_F(Widgets, CloudsThatTurnRoundInTheMiddleOfASlideGoOnFromWhereTheyAre)
     clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
     clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
     StepSeconds(0.2f);
-    std::vector<float> midway;
-    for (const auto& cloud : clouds->Clouds)
-        midway.push_back(cloud.Slider->LocalPosition().x);
+    const std::vector<float> midway = CloudsAt(*clouds);
     clouds->ChangeDisplayState(PartialOpened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
     StepFrames(1);
     for (std::size_t i = 0; i < midway.size(); ++i)
         EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, midway[i], 20) << "cloud " << i;
+}
+
+TEST_F(Widgets, CloudsThatPartFromTheClosedSkySetOffSlowly)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    for (const auto to : {Opened, SkyOnly_Dark}) {
+        clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        const std::vector<float> before = CloudsAt(*clouds);
+        clouds->ChangeDisplayState(to, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        StepFrames(1);
+        // A slide of hundreds of units in half a second, whose first frame goes no further than a few.
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, before[i], 5)
+                << "cloud " << i << " to " << static_cast<int>(to);
+    }
 }
 
 TEST_F(Widgets, TheDimWithoutCloudsThinsAllAlongInItsOwnColour)
