@@ -209,6 +209,25 @@ TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
     EXPECT_FALSE(sheet->IsActive());
 }
 
+// The sheet stays up as the delivery flies to the diamond counter, which comes out in front of the sheet's darkening
+// to count it, behind the diamonds, and goes back once they have landed.
+TEST_F(OfferScreens, ADeliveryLandsOnACounterInFrontOfTheSheetsDarkening)
+{
+    RunTrader(10);
+    sheet->ShowAsTraderOffer({}, false);
+    StepSeconds(1);
+    const Node& counter = *Utils::gameUI->Menu_BuyDiamondsButton;
+    const float restZ = counter.WorldPosition().z;
+    const float darkening = sheet->BlockingBackground->Owner().WorldPosition().z;
+    ASSERT_GT(restZ, darkening);
+    sheet->HandleDiamondsCollected();
+    StepSeconds(1);
+    EXPECT_LT(counter.WorldPosition().z, darkening);
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_TRUE(sheet->IsActive());
+}
+
 TEST_F(OfferScreens, OnTheOpenSheetTheCollectButtonShrinksAwayAndTheWaitingOneGrowsIn)
 {
     RunTrader(10);

@@ -50,6 +50,10 @@ constexpr int kCelebrationDiamondShower = 51;
 constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
 /// Between the darkening and the prize that flies over it.
 constexpr float kCounterOverBackdrop = kPrizeOffset.z / 2;
+/// Just behind the trader's diamonds, which fly in front of her sheet.
+constexpr float kCounterBehindPayout = 0.2f;
+/// The counter's bounce and sparkles as a payout lands.
+constexpr float kCounterLandingSeconds = 0.5f;
 
 constexpr int kFirstCrateDiamonds = 25;
 constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
@@ -319,6 +323,10 @@ Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamo
 void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)
 {
     Utils::AddDiamonds(diamonds, Utils::DiamondSource::Trader, CollectedItem::kDiamondsSeconds);
+    // The trader's sheet stays up, its darkening over the bars: the counter comes out in front of it, just behind the
+    // diamonds, so that the player sees it take them and count them, rather than a dim number change.
+    StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, worldPosition.z + kCounterBehindPayout,
+                                   CollectedItem::kDiamondsSeconds + kCounterLandingSeconds));
     Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, diamonds);
 }
 
