@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -226,6 +227,21 @@ TEST_F(OfferScreens, ADeliveryLandsOnACounterInFrontOfTheSheetsDarkening)
     StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
     EXPECT_TRUE(sheet->IsActive());
+}
+
+// Closed at once, the sheet leaves the delivery's burst of diamonds to play out over the island.
+TEST_F(OfferScreens, ADeliveryBurstOutlastsTheSheet)
+{
+    RunTrader(10);
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    shop.TraderOfferScreen->HandleDiamondsCollected();
+    shop.HideTraderOfferScreen(true);
+    StepSeconds(0.7f);
+    ASSERT_FALSE(shop.IsActive());
+    const auto bursts = Utils::objectManager->MC_PE_Diamonds.GetAllActive();
+    EXPECT_TRUE(std::ranges::any_of(bursts, [](const Ref<Node>& burst) { return burst->ActiveInHierarchy(); }));
 }
 
 TEST_F(OfferScreens, OnTheOpenSheetTheCollectButtonShrinksAwayAndTheWaitingOneGrowsIn)
