@@ -182,6 +182,9 @@ public:
     void GameQuit();
     void SurvivorRescued();
     Routine ShowGameOverScreen(float delay, bool quit);
+    /// For a game that is leaving: the end screen that a level's end still waits for shows at once, so that what the
+    /// level won is counted and saved before the game goes.
+    void ShowPendingGameOverScreenNow();
     void Utils_SurvivorDied(Vec3 survivorWorldPosition);
 
     // Eruptions (powers/GameEruptions.cpp)

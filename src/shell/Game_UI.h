@@ -5,6 +5,7 @@
 #include "shop/ShopPage.h"
 
 #include <array>
+#include <functional>
 
 namespace Engine {
 class Button;
@@ -243,8 +244,9 @@ public:
     void GiveReward_Powerup(Utils::SpecialPowerType type, int count, Vec3 worldPosition, float showAfter = 0);
     void GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 worldPosition, int diamondEffectAmount,
                              float showAfter = 0);
-    void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count);
-    void GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source);
+    /// `paid` runs in the frame that the prize reaches the player's record.
+    void GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count, std::function<void()> paid = {});
+    void GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source, std::function<void()> paid = {});
     void GiveReward_DecorationFullCelebration(TileDetail detail, TileDetail tutorialDetail, TileDetail nextUnlock);
     void GiveReward_DecorationFullCelebration(TileDetails unlocks, TileDetail tutorialDetail, TileDetails nextUnlocks);
     /// These two start their own routine.

@@ -51,6 +51,12 @@ bool Showing(const auto& screen)
     return !dialog || !dialog->IsClosing();
 }
 
+/// Still on screen, but on its way out.
+bool Going(const auto& screen)
+{
+    return screen->IsActive() && !Showing(screen);
+}
+
 constexpr Screen kMessage{
     .IsOpen = [](const Game_UI& hub) { return Showing(hub.MessageBox); },
     .GoBack = [](Game_UI& hub) { hub.MessageBox->Hide(true); },
@@ -122,6 +128,14 @@ constexpr Screen kIslandClosing{
             return hub.BuildingSelectScreen->IsClosing() || hub.BalloonOfferScreen->pullUpDialog->IsClosing() ||
                    hub.EventScreen->dialog->IsClosing() || hub.DailyChallengeScreen->dialog->IsClosing() ||
                    hub.ShopScreen->IsTraderOfferClosing();
+        },
+};
+/// A mission's card or the island's progress shrinking away, and the settings' page fading before its clouds part.
+/// The back key waits for them, rather than ask whether to quit over them.
+constexpr Screen kMenusClosing{
+    .IsOpen =
+        [](const Game_UI& hub) {
+            return Going(hub.MissionScreen) || Going(hub.IslandProgressScreen) || hub.SettingsScreen->IsLeaving();
         },
 };
 /// The lives pop-up shrinking away, as after a refill or a watched video, while its hearts come out of it.
@@ -291,8 +305,8 @@ constexpr Screen kBackInMenus[] = {
     kCalendarComingBack, kCalendarDue, kResetQuestion, kLanguages, kCredits, kSettings,
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
-    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kLivesClosing, kSkyParting,
-    kGameOver, kQuitApp,
+    kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kMenusClosing, kLivesClosing,
+    kSkyParting, kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.

@@ -2,6 +2,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "island/WorldScreen.h"
+#include "match/Game.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "progress/SaveUtils.h"
@@ -127,8 +128,12 @@ void Game_UI::OnApplicationQuit()
 
 bool Game_UI::SettleTheTally()
 {
-    // What a level's end is still counting up is the player's already.
-    if (!Utils::SaveFileIsLoaded || !GameOverScreen || !GameOverScreen->IsActive())
+    // What a level's end is still counting up is the player's already, and so is what a level just won will count.
+    if (!Utils::SaveFileIsLoaded || !GameOverScreen)
+        return false;
+    if (Utils::game && !GameOverScreen->IsActive())
+        Utils::game->ShowPendingGameOverScreenNow();
+    if (!GameOverScreen->IsActive())
         return false;
     GameOverScreen->SettleTally();
     return true;

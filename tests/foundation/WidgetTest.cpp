@@ -263,6 +263,8 @@ TEST_F(Widgets, ACountdownShowsItsLargestUnitsAndRunsOutOnce)
         {3725, {.ForceShowSeconds = true}, "1h 2m 5s"},
         {59.4, {}, "59s"},
         {0.4, {}, "0s"},
+        {0.4, {.TimerFinishedKey = "Label/Finished"}, "0s"},
+        {-0.4, {.TimerFinishedKey = "Label/Finished"}, "Finished"},
         {0.4, {.UseColonFormat = true}, "00:00"},
         {3599.5, {.UseColonFormat = true}, "1:00:00"},
         {61, {.PrefixKey = "Label/Jan"}, "Jan 1m 1s"},

@@ -71,17 +71,20 @@ TEST(EventProgress, ATierIsCreditedAtItsRequirementAndTheRestFollowsAtTheSlowest
     screen.UIProgressBar->Setup(30);
     const int diamonds = Utils::Diamonds.Get();
 
-    // 0.9 s of pauses around the bonus, then 30 points up to the tier in 1.5 s.
+    // 0.9 s of pauses around the bonus, then 30 points up to the tier in 1.5 s; the tier is credited with its prize,
+    // once the celebration has darkened the screen for 0.3 s.
     screen.UpdateProgress();
-    Testing::StepSeconds(2.3f);
+    Testing::StepSeconds(2.7f);
     EXPECT_EQ(save.ActiveEventLastRewardTier, -1);
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds);
     Testing::StepSeconds(0.2f);
     EXPECT_EQ(save.ActiveEventLastRewardTier, 0);
     EXPECT_EQ(save.ActiveEventProgress, 60);
     EXPECT_EQ(save.EventProgressQueue, 10);
+    EXPECT_EQ(Utils::Diamonds.Get(), diamonds + 150);
 
-    // The prize is celebrated for 2 s; the last 10 points take 0.8 s at 12.5 a second.
-    Testing::StepSeconds(2.6f);
+    // The prize is celebrated for 2 s from the tier; the last 10 points take 0.8 s at 12.5 a second.
+    Testing::StepSeconds(2.2f);
     EXPECT_EQ(save.EventProgressQueue, 10);
     Testing::StepSeconds(0.3f);
     EXPECT_EQ(save.ActiveEventProgress, 70);
@@ -204,6 +207,26 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
+
+// At its end the event's widget leaves the way a new one comes in, backwards, and the next event's slides into its
+// place, rather than one standing in for the other in a frame.
+TEST(EventProgress, AnEventsWidgetSlidesAwayAtItsEnd)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 6, 10, 59, 58, DateTimeKind::Local));
+    for (int frame = 0; frame < 300 && !screen.IsComingSoonHomeUIActive(); ++frame)
+        Testing::StepFrames(1);
+    ASSERT_TRUE(screen.IsComingSoonHomeUIActive());
+    const auto x = [](const Ref<Node>& node) { return node->LocalPosition().x; };
+    EXPECT_TRUE(screen.IsFullHomeUIActive()) << "on its way out";
+    EXPECT_FALSE(screen.EventHomeUI_OpenButton->ActiveSelf()) << "with nothing left to open";
+    EXPECT_LT(x(screen.EventComingSoonUI), -300);
+
+    Testing::StepSeconds(0.25f);
+    EXPECT_LT(x(screen.EventHomeUI), -100);
+    Testing::StepSeconds(1);
+    EXPECT_FALSE(screen.IsFullHomeUIActive());
+    EXPECT_NEAR(x(screen.EventComingSoonUI), -180, 0.5f);
+}
 
 // The points of a level during which its event ended are counted to that event, and then the menu moves on as a new
 // start would, without waiting for the sheet to be opened and closed.

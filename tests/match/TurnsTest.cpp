@@ -28,6 +28,20 @@ float PatchesDrawn(Drawable& backing)
     return alpha / 8;
 }
 
+/// Where a level's message shows its words, in pixels.
+Rect WordsOnScreen(const TextEffect& message)
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    const Rect words = message.TextOnlyLabel->ParentText->WorldBounds();
+    return {interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
+}
+
+/// Something flies up the whole screen through `x`, in pixels, for a second.
+void FlyUpThrough(float x)
+{
+    Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
+}
+
 TEST_F(Turns, OnlyAPlayersTurnAgesTheBoard)
 {
     level->Survivors_SpawnRate = LevelDefinitions::SurvivorSpawnRate::Tourist;
@@ -184,21 +198,15 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
         SCOPED_TRACE(flying);
         Start({"1 1 7 1"});
         Game& g = game();
-        const Camera& interface = *Utils::Device->UICamera;
-        const auto onScreen = [&](const TextEffect& text) {
-            const Rect words = text.TextOnlyLabel->ParentText->WorldBounds();
-            return Rect{interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
-        };
         g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
         Testing::StepSeconds(0.5f);
         if (flying) {
-            const float x = onScreen(*g.TE_WinConditionProgress).Max.x - 30;
-            Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
+            FlyUpThrough(WordsOnScreen(*g.TE_WinConditionProgress).Max.x - 30);
         }
         g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 turns left!", true, 0.1f, false);
         Testing::StepSeconds(0.3f);
-        const Rect first = onScreen(*g.TE_WinConditionProgress);
-        const Rect second = onScreen(*g.TE_LoseConditionProgress);
+        const Rect first = WordsOnScreen(*g.TE_WinConditionProgress);
+        const Rect second = WordsOnScreen(*g.TE_LoseConditionProgress);
         ASSERT_LT(second.Max.y, first.Min.y);
         const float gap = first.Min.y - second.Max.y;
         if (!flying)
@@ -206,6 +214,23 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
         else
             EXPECT_LE(gap, stillGap + 1);
     }
+}
+
+TEST_F(Turns, MessagesThatStepAsideFromAFlightKeepTheirOrder)
+{
+    // The flight starts as the lower message bounces in, bigger for a moment than the one above it: the upper one
+    // steps aside above it, rather than below all that the lower one covers at its peak.
+    Start({"1 1 7 1"});
+    Game& g = game();
+    g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "Last turn!", true, 0, false);
+    Testing::StepSeconds(0.5f);
+    g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+    Testing::StepSeconds(0.05f);
+    FlyUpThrough(WordsOnScreen(*g.TE_LoseConditionProgress).Max.x - 20);
+    Testing::StepSeconds(0.3f);
+    const Rect upper = WordsOnScreen(*g.TE_LoseConditionProgress);
+    const Rect lower = WordsOnScreen(*g.TE_WinConditionProgress);
+    EXPECT_GT(upper.Min.y, lower.Max.y);
 }
 
 TEST_F(Turns, AMessageThatShrankBesideAFlightIsWholeWhenItShowsAgain)

@@ -87,13 +87,19 @@ constexpr Closing kClosings[] = {
     {"VIPCollection", "home 10\nwait 2\npress Menu_CollectionButton\nwait 1.5", "Collection_CloseButton"},
     {"Lives", "home 3\nset save.Lives 1\nset save.NextLife 2026-03-04T12:20:00Z\npress Menu_BuyLivesButton\nwait 1",
      "BuyLives_CloseButton"},
+    {"Mission",
+     "home 3\naboard 1 PizzaDude\naboard 1 Normal\nset save.SeenMissions true\nsail\nuntil island.state Idle\n"
+     "wait 2\nbubble 0\nwait 1.5",
+     "Mission_CloseButton"},
+    {"IslandProgress", "home 3\nwait 2\npress Menu_TotalPopulation\nwait 1.5", "IslandProgressBackButton"},
+    {"Settings", "home 10\nwait 2\npress Menu_SettingsButton\nwait 1.5", "Settings_CloseButton"},
 };
 
 class BackAsItCloses : public testing::TestWithParam<Closing> {};
 
-// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, as the lives pop-up shrinks
-// away, or as the sky parts from the VIP collection, the back key waits for it rather than ask whether to leave the
-// game over what is still on screen.
+// Pressed as a chooser, card or sheet of the island goes, as the guide leaves after a pick, as the lives pop-up, a
+// mission's card or the island's progress shrinks away, as the settings' page fades, or as the sky parts from the VIP
+// collection, the back key waits for it rather than ask whether to leave the game over what is still on screen.
 TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 {
     const Closing& closing = GetParam();

@@ -77,8 +77,10 @@ std::string TimeRemainingLabel::RemainingText(TimeSpan timeSpan) const
         {timeSpan.Seconds(), kSecondsTerm, 1},
     };
     const Unit* largest = std::ranges::find_if(units, [](const Unit& unit) { return unit.Count > 0; });
+    // The last second reads 0 s: "Finished" waits for the moment the timer runs out, when what it counts down to
+    // has ended too, so that the words never say so while it can still be played.
     if (largest == std::end(units))
-        return FinishedText();
+        return ZeroText();
 
     std::string text;
     for (int i = 0; i < largest->Shown; ++i) {
@@ -92,6 +94,11 @@ std::string TimeRemainingLabel::FinishedText() const
 {
     if (!_format.TimerFinishedKey.empty())
         return Utils::GetTranslation(_format.TimerFinishedKey);
+    return ZeroText();
+}
+
+std::string TimeRemainingLabel::ZeroText() const
+{
     return _format.UseColonFormat ? "00:00" : "0" + GetStringPart(Utils::GetTranslation(kSecondsTerm));
 }
 

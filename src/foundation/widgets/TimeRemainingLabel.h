@@ -54,6 +54,7 @@ private:
     void Write(std::string time);
     std::string RemainingText(TimeSpan timeSpan) const;
     std::string FinishedText() const;
+    std::string ZeroText() const;
     std::string GetStringPart(std::string_view s) const;
 
     CountdownFormat _format;

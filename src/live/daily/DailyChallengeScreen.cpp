@@ -102,9 +102,8 @@ bool DailyChallengeScreen::IsActive() const
 void DailyChallengeScreen::RefreshChallenges()
 {
     DailyChallengeHomeUIButton->SetActive(IsUnlocked());
-    const EventScreen& events = *Utils::gameUI->EventScreen;
-    const float restY = events.IsComingSoonHomeUIActive() ? kHomeButtonYBelowComingSoon : kHomeButtonY;
-    Utils::SetLocalY(DailyChallengeHomeUIButton, events.IsFullHomeUIActive() ? kHomeButtonYBelowEvent : restY);
+    Utils::SetLocalY(DailyChallengeHomeUIButton,
+                     Utils::gameUI->EventScreen->IsFullHomeUIActive() ? kHomeButtonYBelowEvent : HomeButtonRestY());
 
     const DateTime yesterday = DateTime::Today().AddDays(-1);
     const bool hasRunToKeepUp = playerSave->HasCompletedDailyChallengeForDate(yesterday) &&
@@ -116,6 +115,19 @@ void DailyChallengeScreen::AdjustHomeUIPositionForEventStart()
 {
     if (DailyChallengeHomeUIButton->ActiveSelf())
         Tween::MoveLocalY(DailyChallengeHomeUIButton, kHomeButtonYBelowEvent, 0.6f).Ease(Ease::OutBack);
+}
+
+void DailyChallengeScreen::AdjustHomeUIPositionForEventEnd()
+{
+    if (!DailyChallengeHomeUIButton->ActiveSelf())
+        return;
+    Utils::SetLocalY(DailyChallengeHomeUIButton, kHomeButtonYBelowEvent);
+    Tween::MoveLocalY(DailyChallengeHomeUIButton, HomeButtonRestY(), 0.6f).Ease(Ease::OutBack).Delay(0.3f);
+}
+
+float DailyChallengeScreen::HomeButtonRestY()
+{
+    return Utils::gameUI->EventScreen->IsComingSoonHomeUIActive() ? kHomeButtonYBelowComingSoon : kHomeButtonY;
 }
 
 void DailyChallengeScreen::Show(bool openSlower, bool skipRefresh)

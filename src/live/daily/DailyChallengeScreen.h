@@ -49,6 +49,8 @@ public:
     void RefreshChallenges();
     /// Makes room for the event's widget.
     void AdjustHomeUIPositionForEventStart();
+    /// From under the ended event's widget up to where the button rests.
+    void AdjustHomeUIPositionForEventEnd();
 
     // Playing the selected day's next level. A retry comes from the game-over screen.
 
@@ -92,6 +94,7 @@ protected:
     void Awake() override;
 
 private:
+    static float HomeButtonRestY();
     enum class DayBarChange { AtOnce, Animated };
 
     /// Midnight, or a clock set to another day, while the game is open.

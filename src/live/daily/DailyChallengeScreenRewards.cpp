@@ -76,14 +76,15 @@ void DailyChallengeScreen::GrantMilestones()
     for (int i = 0; i < std::ssize(kMilestones); ++i) {
         const Milestone& milestone = kMilestones[i];
         const int days = std::min(milestone.Days, daysInMonth);
-        if (complete != days || std::exchange(ProgressOf(SelectedDate).*milestone.Claimed, true))
+        // The claim is recorded with the prize, when the celebration pays it: a game closed or killed before then
+        // claims it again at the next opening, and one whose claim is saved has its prize.
+        if (complete != days || ProgressOf(SelectedDate).*milestone.Claimed || celebrating[i])
             continue;
         // Set up first, so that an owned decoration has become the backup reward that is paid.
         Rewards[i]->Setup(definition.*milestone.Reward, days, false);
         celebrating[i] = true;
         StartRoutine(GiveReward(Rewards[i]->Reward, i, kRewardDelay));
         LogReward(i + 1, SelectedDate);
-        SaveUtils::Save("Daily challenge reward earned");
     }
 }
 
@@ -110,24 +111,30 @@ Routine DailyChallengeScreen::GiveReward(PlayerReward reward, int milestone, flo
     using Type = PlayerReward::RewardType;
     constexpr auto kNone = HomeIslandDefinitions::TileDetail::None;
 
+    const auto claim = [month = SelectedDate, claimed = kMilestones[milestone].Claimed] {
+        ProgressOf(month).*claimed = true;
+        SaveUtils::Save("Daily challenge reward earned");
+    };
     // The delay counts from the moment that the day's count has reached its end, so that the player sees the day
     // earn the prize before the prize is celebrated. The fill starts in the same redraw, after the grant.
     co_await Seconds(0);
     co_await dayBarFill;
     co_await Seconds(delay);
     if (reward.Type == Type::Diamonds) {
-        Utils::gameUI->GiveReward_DiamondsFullCelebration(reward.Count, Utils::DiamondSource::DailyChallenge);
+        Utils::gameUI->GiveReward_DiamondsFullCelebration(reward.Count, Utils::DiamondSource::DailyChallenge, claim);
     } else if (reward.Type == Type::PowerUp) {
-        Utils::gameUI->GiveReward_PowerupFullCelebration(reward.PowerUpType, 1);
+        Utils::gameUI->GiveReward_PowerupFullCelebration(reward.PowerUpType, 1, claim);
     } else if (reward.Type == Type::Decoration) {
         Utils::playerSave->UnlockIslandTileDetail(reward.Decoration);
-        SaveUtils::Save("Daily challenge reward earned");
+        claim();
         co_await Seconds(0.6f);
         Hide(true, false);
         co_await Seconds(0.3f);
         Utils::gameUI->GiveReward_DecorationFullCelebration(reward.Decoration, kNone, kNone);
         co_await Seconds(0.3f);
         AchievementDefinitions::UpdateDailyChallengeAchievements();
+    } else {
+        claim();
     }
     // The marker is ticked once its prize has been paid under the darkening.
     co_await Seconds(kTickAfterCelebrationSeconds);

@@ -194,6 +194,10 @@ void EventScreen::CatchUpWithTheEventsEnd()
     EventDefinitions::SetActiveEvent(save.ActiveEventID);
     RefreshEvent(false);
     Utils::gameUI->DailyChallengeScreen->RefreshChallenges();
+    if (!IsFullHomeUIActive()) {
+        SlideHomeUIOut();
+        Utils::gameUI->DailyChallengeScreen->AdjustHomeUIPositionForEventEnd();
+    }
     SwitchEventComingSoonUIToCountdownTimer(Game_UI::kComingSoonCaptionSeconds);
 }
 
@@ -234,6 +238,32 @@ Routine EventScreen::HideComingSoonUIWithDelay(float delay)
 {
     co_await Seconds(delay);
     EventComingSoonUI->SetActive(false);
+}
+
+void EventScreen::SlideHomeUIOut()
+{
+    const float extraWidth = Utils::Device->ExtraDisplayWidth;
+    // Shown only on its way out, with nothing left to open.
+    EventHomeUI_OpenButton->SetActive(false);
+    EventHomeUI->SetActive(true);
+    Tween::MoveLocalX(EventHomeUI, eventUIXPosition_OffScreen - extraWidth, 0.35f).Ease(Ease::InBack);
+    StartRoutine(HideEndedHomeUIWithDelay(0.4f));
+
+    if (!IsComingSoonHomeUIActive())
+        return;
+    Utils::SetLocalX(EventComingSoonUI, nextEventXPosition_OffScreen - extraWidth);
+    Tween::MoveLocalX(EventComingSoonUI, nextEventXPosition_OnScreen, 0.6f)
+        .Ease(Ease::OutBack)
+        .Overshoot(0.75f)
+        .Delay(0.45f);
+}
+
+Routine EventScreen::HideEndedHomeUIWithDelay(float delay)
+{
+    co_await Seconds(delay);
+    // A refresh meanwhile may have shown the widget for an event that runs.
+    if (!ActiveEvent)
+        EventHomeUI->SetActive(false);
 }
 
 void EventScreen::HandleEventHomeUIClicked()

@@ -110,6 +110,9 @@ private:
     void ShowHomeUI(const EventDefinition& event);
     void SlideHomeUIIn();
     Routine HideComingSoonUIWithDelay(float delay);
+    /// The ended event's widget leaves the way a new one comes in, backwards, and the next event's takes its place.
+    void SlideHomeUIOut();
+    Routine HideEndedHomeUIWithDelay(float delay);
     void ShowComingSoonUI(const EventDefinition& event);
     void SetupComingSoonLabelForLocalisation();
     /// From 0, the caption, to 1, the countdown.

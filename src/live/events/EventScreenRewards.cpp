@@ -67,15 +67,19 @@ void EventScreen::UIProgressBar_RewardCompleted(int tier)
     if (!reward || tier <= playerSave->ActiveEventLastRewardTier)
         return ContinueBar(0);
 
-    // First, so that a save made by the celebration has both the prize and the tier.
-    CreditTier(tier, reward->Requirement);
+    // The tier is credited in the frame that its prize is paid, so that any save has both or neither: a game closed
+    // while the celebration darkens the screen pays the tier again at the next start.
+    const auto credit = [tier, requirement = reward->Requirement] { CreditTier(tier, requirement); };
     if (reward->Diamonds > 0) {
-        Utils::gameUI->GiveReward_DiamondsFullCelebration(reward->Diamonds, Utils::DiamondSource::Event);
+        Utils::gameUI->GiveReward_DiamondsFullCelebration(reward->Diamonds, Utils::DiamondSource::Event, credit);
     } else if (reward->Powerup != Utils::SpecialPowerType::None) {
-        Utils::gameUI->GiveReward_PowerupFullCelebration(reward->Powerup, 1);
+        Utils::gameUI->GiveReward_PowerupFullCelebration(reward->Powerup, 1, credit);
     } else if (reward->TileDetail != None) {
+        credit();
         WaitingForDecorationUnlock = true;
         return GiveDecoration(reward->TileDetail);
+    } else {
+        credit();
     }
     ContinueBar(kCelebrationSeconds);
 }

@@ -191,6 +191,18 @@ Routine Game::ShowGameOverScreen(float delay, bool quit)
     ChangeState(TileState::GameOver);
 }
 
+void Game::ShowPendingGameOverScreenNow()
+{
+    // Only the wait before the end screen runs while the level's end is scored, StopPlay having stopped the rest. A
+    // quit's end screen has no wait, and only a quit ends with GameOver as its reason.
+    if (CurrentTileState != TileState::GameOver_Scoring || GameState::GameOverReason == Reason::GameOver)
+        return;
+    StopAllRoutines();
+    ShellLink::ShowGameOverUI(false);
+    ++Utils::GamesPlayedSinceAppStart;
+    ChangeState(TileState::GameOver);
+}
+
 void Game::ResumeGameAfterContinueScreen(bool didContinue)
 {
     if (CurrentTileState != TileState::Paused)

@@ -48,6 +48,8 @@ public:
 
     /// Not while its page shrinks away.
     bool IsActive() const { return ActiveSelf() && !leaving.IsRunning(); }
+    /// Closed, its page still fading away before the clouds part.
+    bool IsLeaving() const { return ActiveSelf() && leaving.IsRunning(); }
     /// Not while it shrinks away.
     bool IsLanguageScreenActive() const;
     bool IsCreditsScreenActive() const;

@@ -240,13 +240,18 @@ void Game_UI::GiveReward_Diamonds(int amount, Utils::DiamondSource source, Vec3 
     Utils::soundManager->PlaySound(Sound::GetReward);
 }
 
-void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count)
+void Game_UI::GiveReward_PowerupFullCelebration(Utils::SpecialPowerType type, int count, std::function<void()> paid)
 {
-    if (type != Utils::SpecialPowerType::None)
-        StartRoutine(Celebrate(this, [=, this](Vec3 at) { GiveReward_Powerup(type, count, at); }));
+    if (type == Utils::SpecialPowerType::None)
+        return;
+    StartRoutine(Celebrate(this, [=, this](Vec3 at) {
+        GiveReward_Powerup(type, count, at);
+        if (paid)
+            paid();
+    }));
 }
 
-void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source)
+void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSource source, std::function<void()> paid)
 {
     if (amount <= 0)
         return;
@@ -257,6 +262,8 @@ void Game_UI::GiveReward_DiamondsFullCelebration(int amount, Utils::DiamondSourc
         StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, backdrop + kCounterOverBackdrop,
                                        kDarkSeconds + kBrightenSeconds));
         Utils::AddDiamonds(amount, source, CollectedItem::kDiamondsSeconds);
+        if (paid)
+            paid();
         Utils::objectManager->PlayDiamondEffect(*Owner().Parent(), at + kDiamondShowerOffset,
                                                 kCelebrationDiamondShower);
         Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, at, amount);
