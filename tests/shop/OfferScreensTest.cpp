@@ -2,6 +2,7 @@
 #include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
@@ -211,22 +212,32 @@ TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
 }
 
 // The sheet stays up as the delivery flies to the diamond counter, which comes out in front of the sheet's darkening
-// to count it, behind the diamonds, and goes back once they have landed.
+// to count it, behind the diamonds, and goes back once they have landed, or as soon as the sheet goes, to take a press.
 TEST_F(OfferScreens, ADeliveryLandsOnACounterInFrontOfTheSheetsDarkening)
 {
-    RunTrader(10);
-    sheet->ShowAsTraderOffer({}, false);
-    StepSeconds(1);
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
     const Node& counter = *Utils::gameUI->Menu_BuyDiamondsButton;
     const float restZ = counter.WorldPosition().z;
-    const float darkening = sheet->BlockingBackground->Owner().WorldPosition().z;
-    ASSERT_GT(restZ, darkening);
-    sheet->HandleDiamondsCollected();
-    StepSeconds(1);
-    EXPECT_LT(counter.WorldPosition().z, darkening);
+    const auto collect = [&] {
+        RunTrader(10);
+        shop.ShowTraderOfferScreen(false);
+        StepSeconds(1);
+        ASSERT_GT(restZ, shop.TraderOfferScreen->BlockingBackground->Owner().WorldPosition().z);
+        shop.TraderOfferScreen->HandleDiamondsCollected();
+        StepSeconds(1);
+        EXPECT_LT(counter.WorldPosition().z, shop.TraderOfferScreen->BlockingBackground->Owner().WorldPosition().z);
+    };
+    collect();
     StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
-    EXPECT_TRUE(sheet->IsActive());
+    EXPECT_TRUE(shop.IsTraderOfferActive());
+
+    shop.HideTraderOfferScreen(false);
+    collect();
+    shop.HideTraderOfferScreen(true);
+    Testing::StepFrames(2);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_FALSE(counter.Get<ButtonLock>()->IsEnabled());
 }
 
 // Closed at once, the sheet leaves the delivery's burst of diamonds to play out over the island.

@@ -22,6 +22,7 @@
 #include "shell/rewards/CollectedItem.h"
 #include "shell/rewards/CratePayout.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/page/ShopScreen.h"
 
 namespace Island {
 namespace {
@@ -62,9 +63,10 @@ constexpr int kHeartsAfterEndlessContinue = 4;
 /// Brings the diamond counter out in front of a celebration's darkening while the prize flies to it and for as long as
 /// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift. The
 /// counter is only shown there: the darkening still holds back its press, which would open the shop over the prize.
+/// A darkening that may go before its time, as a sheet's does, ends the lift with it.
 class CounterLift : public Component {
 public:
-    static Routine Lift(Ref<Node> counter, float frontZ, float seconds)
+    static Routine Lift(Ref<Node> counter, float frontZ, float seconds, std::function<bool()> darkeningGone = {})
     {
         Ref<CounterLift> lift = counter->Get<CounterLift>();
         if (!lift) {
@@ -76,7 +78,10 @@ public:
             Utils::SetWorldZ(counter, frontZ);
             lift->_lock->SetEnabled(true);
         }
-        co_await Seconds(seconds);
+        // Frame by frame, with no waiting condition made on the spot: such a temporary in a routine's wait is freed
+        // twice by the compiler.
+        for (float left = seconds; left > 0 && !(darkeningGone && darkeningGone()); left -= Time::Delta())
+            co_await NextFrame();
         if (--lift->_lifts == 0) {
             Utils::SetLocalZ(counter, lift->_restZ);
             lift->_lock->SetEnabled(false);
@@ -342,9 +347,12 @@ void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)
 {
     Utils::AddDiamonds(diamonds, Utils::DiamondSource::Trader, CollectedItem::kDiamondsSeconds);
     // The trader's sheet stays up, its darkening over the bars: the counter comes out in front of it, just behind the
-    // diamonds, so that the player sees it take them and count them, rather than a dim number change.
+    // diamonds, so that the player sees it take them and count them, rather than a dim number change. Once the sheet
+    // goes, the counter is back among the bars, and takes a press again.
     StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, worldPosition.z + kCounterBehindPayout,
-                                   CollectedItem::kDiamondsSeconds + kCounterLandingSeconds));
+                                   CollectedItem::kDiamondsSeconds + kCounterLandingSeconds, [shop = ShopScreen] {
+                                       return !shop->IsTraderOfferActive() || shop->IsTraderOfferClosing();
+                                   }));
     Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, diamonds);
 }
 
