@@ -1,4 +1,5 @@
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
@@ -6,6 +7,8 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "level/tile/Person_Game.h"
+#include "level/tile/Tile.h"
 #include "match/PlayTest.h"
 #include "progress/SettingsSave.h"
 
@@ -281,6 +284,49 @@ TEST_F(Turns, APraiseThatComesAfterAMessageRisesClearOfIt)
     for (int frame = 0; frame < 90 && message.IsRisingText() && praise->IsRisingText(); ++frame) {
         ASSERT_FALSE(onScreen(*praise, board).Overlaps(onScreen(message, interface))) << frame;
         Testing::StepFrames(1);
+    }
+}
+
+TEST_F(Turns, AMessageNeverPrintsOverARescuedSurvivorsThumbsUp)
+{
+    // The thumbs-up shows before the message comes into view, or comes down onto the message with its falling tile.
+    for (const bool falling : {false, true}) {
+        SCOPED_TRACE(falling);
+        Start({"1 1 7 1", "1 1 7 1", "1 1 7 1"});
+        Game& g = game();
+        const Camera& board = *Utils::Device->GameCamera;
+        const Camera& interface = *Utils::Device->UICamera;
+        const auto onScreen = [](const Rect& area, const Camera& camera) {
+            const Vec2 a = camera.WorldToScreen(area.Min);
+            const Vec2 b = camera.WorldToScreen(area.Max);
+            return Rect{glm::min(a, b), glm::max(a, b)};
+        };
+        TextEffect& message = *g.TE_WinConditionProgress;
+        const auto words = [&] { return onScreen(message.TextOnlyLabel->ParentText->WorldBounds(), interface); };
+        const Ref<Person_Game> survivor = At(1, 1).GetAndAddSurvivor();
+        Node& tile = At(1, 1).Owner();
+        if (falling) {
+            message.ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+            Testing::StepSeconds(0.3f);
+            // From a cell over the message's words, its tile starts to fall.
+            const float above = words().Max.y + 2 * Utils::TileSize * board.ZoomFactor();
+            tile.SetWorldPosition(tile.WorldPosition() + Vec3(0, (above - words().Centre().y) / board.ZoomFactor(), 0));
+        }
+        survivor->ShowThumbsUpBubble(0);
+        Testing::StepFrames(1);
+        ASSERT_TRUE(survivor->GivenThumbsUp);
+        if (!falling) {
+            // Where the message would rise over the survivor.
+            const Vec2 face = board.WorldToScreen(Vec2(survivor->Owner().WorldPosition()));
+            ASSERT_TRUE(words().Min.y < face.y || !message.IsRisingText());
+            message.ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+        }
+        for (int frame = 0; frame < 120 && message.IsRisingText(); ++frame) {
+            if (falling && frame < 60)
+                tile.SetWorldPosition(tile.WorldPosition() - Vec3(0, Utils::TileSize / 20, 0));
+            Testing::StepFrames(1);
+            ASSERT_FALSE(onScreen(survivor->BubbleSprite->WorldBounds(), board).Overlaps(words())) << frame;
+        }
     }
 }
 
