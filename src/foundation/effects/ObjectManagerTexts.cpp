@@ -24,6 +24,8 @@ constexpr float kDepthPerCombo = -0.001f;
 constexpr float kComboTextsReach = 35;
 /// Between the lowest of a combo's texts and the board's frame, where they come down to it.
 constexpr float kComboGapAboveBoard = 12;
+/// How far the combo's count reaches above its place as it rises, its words' top at the end of the rise.
+constexpr float kComboCountReachAbove = 52;
 constexpr float kScreenMargin = 8;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
@@ -443,18 +445,30 @@ void ObjectManager::ShowTextEffect_ComboMultiplier(std::string text, int number)
 
 void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)
 {
-    ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    const TextEffect* crate =
+        ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    // The words may come in the holder of a count that has risen away: the next count must not take them with it.
+    if (crate && crate == risingComboCount.Get())
+        risingComboCount = {};
 }
 
-float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen)
+float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<float> ceilingOnScreen)
 {
     comboTextsDrop = 0;
     if (!Utils::Device->UICamera)
         return 0;
-    const Vec2 frameTop = Utils::Device->UICamera->ScreenToWorld({0, frameTopOnScreen});
-    const float frameTopHere = Parent_UpperCenterUI->World().Unapply(Vec3(frameTop, 0)).y;
+    const auto here = [&](float screenY) {
+        const Vec2 world = Utils::Device->UICamera->ScreenToWorld({0, screenY});
+        return Parent_UpperCenterUI->World().Unapply(Vec3(world, 0)).y;
+    };
     const float lowest = kFreeCrateText.y - kComboTextsReach;
-    comboTextsDrop = std::max(lowest - (frameTopHere + kComboGapAboveBoard), 0.0f);
+    comboTextsDrop = std::max(lowest - (here(frameTopOnScreen) + kComboGapAboveBoard), 0.0f);
+    // The count's place under the bar leaves no room above what stands over the board's top, and no room beside it for
+    // words as wide: the count rises under it instead, the bonus crate's words keeping their place below the count.
+    if (ceilingOnScreen) {
+        const float highest = kComboText.y + kComboCountReachAbove;
+        comboTextsDrop = std::max(comboTextsDrop, highest - (here(*ceilingOnScreen) - kTextGapOverBoard));
+    }
     return comboTextsDrop;
 }
 
