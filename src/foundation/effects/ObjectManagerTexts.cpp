@@ -452,7 +452,7 @@ void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)
         risingComboCount = {};
 }
 
-float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<float> ceilingOnScreen)
+float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<Rect> overTheTopOnScreen)
 {
     comboTextsDrop = 0;
     if (!Utils::Device->UICamera)
@@ -462,12 +462,14 @@ float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<
         return Parent_UpperCenterUI->World().Unapply(Vec3(world, 0)).y;
     };
     const float lowest = kFreeCrateText.y - kComboTextsReach;
-    comboTextsDrop = std::max(lowest - (here(frameTopOnScreen) + kComboGapAboveBoard), 0.0f);
-    // The count's place under the bar leaves no room above what stands over the board's top, and no room beside it for
-    // words as wide: the count rises under it instead, the bonus crate's words keeping their place below the count.
-    if (ceilingOnScreen) {
+    const float top = overTheTopOnScreen ? overTheTopOnScreen->Max.y : frameTopOnScreen;
+    const float downToTop = lowest - (here(top) + kComboGapAboveBoard);
+    comboTextsDrop = std::max(downToTop, 0.0f);
+    // Where the bar leaves no room for the texts above what stands over the board's top, and there is none beside it
+    // for words as wide, the count rises under it, the bonus crate's words keeping their place below the count.
+    if (overTheTopOnScreen && downToTop < 0) {
         const float highest = kComboText.y + kComboCountReachAbove;
-        comboTextsDrop = std::max(comboTextsDrop, highest - (here(*ceilingOnScreen) - kTextGapOverBoard));
+        comboTextsDrop = std::max(highest - (here(overTheTopOnScreen->Min.y) - kTextGapOverBoard), 0.0f);
     }
     return comboTextsDrop;
 }

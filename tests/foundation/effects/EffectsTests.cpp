@@ -221,7 +221,8 @@ TEST_F(PooledEffects, TheCombosCountRisesUnderWhatStandsOverTheBoardsTopAndTheCr
     const float hullBottom = OnScreen(*shown("Combo x2"), interface).Centre().y;
     StepSeconds(3);
 
-    objects->PlaceComboTextsAbove(0, hullBottom);
+    // With no room above the boat under the bar.
+    objects->PlaceComboTextsAbove(0, Rect{{0, hullBottom}, Screen::Size()});
     objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
     objects->ShowTextEffect_ComboMultiplier("Combo x5", 5);
     const auto crate = shown("BONUS CRATE!");
@@ -232,6 +233,14 @@ TEST_F(PooledEffects, TheCombosCountRisesUnderWhatStandsOverTheBoardsTopAndTheCr
         EXPECT_LT(OnScreen(*count, interface).Max.y, hullBottom) << "frame " << frame;
         StepFrames(1);
     }
+
+    // Where the bar leaves room above the boat, the texts come down to just above it.
+    StepSeconds(3);
+    const Rect boat{{0, 100}, {Screen::Size().x, 150}};
+    objects->PlaceComboTextsAbove(0, boat);
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    EXPECT_GT(OnScreen(*shown("BONUS CRATE!"), interface).Min.y, boat.Max.y);
+    EXPECT_LT(OnScreen(*shown("BONUS CRATE!"), interface).Min.y, boat.Max.y + 60);
 }
 
 TEST_F(PooledEffects, ABoardsTextThatStepsOutOfAFlightsLaneKeepsClearOfTheCombosCount)
