@@ -70,6 +70,17 @@ std::vector<Rect> CollectedItem::Lane(const Node& mover, const Flight& flight)
     return lane;
 }
 
+std::optional<Rect> CollectedItem::PictureOnScreen() const
+{
+    const Ref<Camera> camera = Utils::Device->UICamera;
+    if (!camera)
+        return std::nullopt;
+    const Rect bounds = (ValuableSprite->ActiveSelf() ? ValuableSprite : DiamondSprite)->WorldBounds();
+    const Vec2 a = camera->WorldToScreen(bounds.Min);
+    const Vec2 b = camera->WorldToScreen(bounds.Max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
 Ref<CollectedItem> ObjectManager::GetCollectedItem()
 {
     return MC_CollectedItem.GetAvailable().Get<CollectedItem>();
@@ -160,9 +171,10 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
 
 void CollectedItem::FliesUpFromTheBoard(const Flight& flight)
 {
-    // The words that rise over the board stand aside out of its way while it flies, so that it never passes over them.
+    // The words that rise over the board stand aside out of its way while it flies, so that it never passes over them;
+    // those that it comes into view over go down below its picture first.
     if (flight.FliesHome && Utils::objectManager)
-        Utils::objectManager->KeepBoardTextsOutOf(Lane(*MovementParent, flight), flight.Lifetime);
+        Utils::objectManager->KeepBoardTextsOutOf(Lane(*MovementParent, flight), flight.Lifetime, PictureOnScreen());
     // Up from the board to the level's bar, past the goal's count and the turns left beside its own counter.
     ui::MayPassOver(Owner(), Utils::gameUI ? Utils::gameUI->UpperUI : nullptr);
     // Its counter's sparkles stay on the bar, clear of the board's top row.
