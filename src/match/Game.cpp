@@ -5,6 +5,7 @@
 #include "foundation/display/CameraController.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
+#include "level/Rescues.h"
 #include "level/board/GameBoard.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
@@ -26,6 +27,7 @@ void Game::Awake()
     GameState::TurnsRemainingChanged.Subscribe(this, &Game::WithdrawStaleTurnWarning);
     for (const Ref<TextEffect>& message : BoardMessages())
         message->Appeared.Subscribe(this, &Game::StandClearOfOtherMessages);
+    Rescues::SurvivorAdded.Subscribe(this, &Game::Cheer);
     if (Utils::objectManager)
         Utils::objectManager->SetBoardMessages(BoardMessages());
     FlashScreen->SetActive(false);
@@ -34,6 +36,7 @@ void Game::Awake()
 void Game::Update()
 {
     gb->UpdateAnimations();
+    KeepMessagesClearOfCheers();
     if (Utils::Paused)
         return;
 

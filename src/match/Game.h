@@ -20,6 +20,7 @@ namespace Island {
 class CameraController;
 enum class RoomFor : std::uint8_t;
 class GameBoard;
+class Person_Game;
 class Power_Dynamite;
 class Power_FlyingSurvivors;
 class Power_Magnet;
@@ -76,6 +77,15 @@ public:
     std::array<Ref<TextEffect>, 4> BoardMessages() const;
     /// A message that comes into view while another still shows stands clear below it.
     void StandClearOfOtherMessages(TextEffect& shown);
+    /// A message that comes into view stands above the thumbs-up of a rescued survivor, whose tile may still fall,
+    /// or else below it.
+    void StandClearOfCheers(TextEffect& shown);
+    /// The messages on show move out of the way of a thumbs-up that comes over them, or falls onto them.
+    void KeepMessagesClearOfCheers();
+    /// The thumbs-up bubbles on show with the faces under them, in the interface's units, each grown by `gap`.
+    std::vector<Rect> CheersInInterface(float gap);
+    /// The messages keep clear of the thumbs-up that `rescued` gives.
+    void Cheer(Ref<Person_Game> rescued) { cheering.push_back(rescued); }
     /// From now on, `warning` shows the turns left as they are now.
     void KeepTurnWarning(Ref<TextEffect> warning);
     /// A warning of the turns left goes as soon as the turns counter no longer says what it says.
@@ -316,6 +326,8 @@ public:
 
     Ref<TextEffect> turnWarning;
     int turnWarningTurns = 0;
+    /// The rescued survivors whose thumbs-up may still show, which the board's messages keep clear of.
+    std::vector<Ref<Person_Game>> cheering;
 
     // The preview of tile patterns
 

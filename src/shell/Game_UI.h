@@ -262,6 +262,9 @@ public:
     void GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource source, Vec3 worldPosition,
                                       int diamondEffectAmount, float showAfter = 0);
     Routine ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after);
+    /// Lands at once what is still to burst out or fly to the island's diamond counter, and counts it on every
+    /// counter: for a page that covers the island and shows a balance of its own, to which nothing flies.
+    void LandDiamondsOnMenuCounter();
     void GiveExtraLife();
 
     // Developer tools
@@ -402,6 +405,7 @@ private:
     void MoveUIOut();
     Routine MoveUIIn(NavBarType next, float delay);
     Routine CountLevelDiamondsDown(int from);
+    Routine LandDiamondsUnderShop(float after);
 
     void OpenLevel(float cloudSpeed);
 
@@ -412,6 +416,9 @@ private:
     DateTime testMenuLauncherTimer;
     GameScreen screenThatLaunchedShop = GameScreen::None;
     RoutineHandle shopAway;
+    RoutineHandle shopCoversCounter;
+    /// Bursts of diamonds for the island's counter that wait to come out.
+    std::vector<RoutineHandle> diamondsToCounter;
     RoutineHandle calendarAfterShop;
     /// The next level waits for the hearts to land before it loads.
     bool delayLevelStart = false;

@@ -135,7 +135,10 @@ void FollowUpUnlock(Game_UI& hub, TileDetail unlocked)
 void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page, GameScreen launchingPage)
 {
     shopAway.Stop();
+    shopCoversCounter.Stop();
     if (show) {
+        // Its balance counts at once what is still flying to the island's counter, out of sight once the sky covers.
+        shopCoversCounter = StartRoutine(LandDiamondsUnderShop(animate ? SkyCoversSeconds() : 0));
         screenThatLaunchedShop = ShopIsOpen(*this) ? GameScreen::None : launchingPage;
         KestruneUtils::LogEvent("Nav_ShowShopScreen", "Lauching_Page", EnumName(launchingPage), true, true);
         if (animate) {
@@ -152,6 +155,13 @@ void Game_UI::ShowShopScreen(bool show, bool ingame, bool animate, ShopPage page
     if (show)
         PlaceEndScreens(true);
     ShopScreen->Show(show, page, ingame, animate);
+}
+
+Routine Game_UI::LandDiamondsUnderShop(float after)
+{
+    if (after > 0)
+        co_await Seconds(after);
+    LandDiamondsOnMenuCounter();
 }
 
 void Game_UI::ComeBackFromShop()

@@ -149,7 +149,7 @@ TEST_F(BuildingRequirement, EveryVIPWithABuildingIsShownByThatBuildingsTranslate
 
 // Going back from the chooser to the building's card, the card's dim takes over from the chooser's, so that the lit
 // island never shows between the two; the chooser fades away behind the card and its dim, rather than over its words
-// and buttons.
+// and buttons. The card's close button is the only one that shows meanwhile.
 TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
 {
     Dev::HeadlessSession session({});
@@ -168,6 +168,9 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
         const float chooser = chooserDim->Owner().ActiveInHierarchy() ? chooserDim->Alpha() : 0;
         const float card = dim->Owner().ActiveInHierarchy() ? dim->Alpha() : 0;
         EXPECT_GE(1 - (1 - chooser) * (1 - card), chooserDimmed - 0.01f) << frame;
+        EXPECT_FALSE(screen.DecorationScreen->CloseButton->ActiveInHierarchy() &&
+                     screen.BuildingInfoCloseButton->ActiveInHierarchy())
+            << "two close buttons at " << frame;
         if (screen.DecorationScreen->Owner().ActiveSelf()) {
             EXPECT_GT(screen.DecorationScreen->WindowFrame->Owner().WorldPosition().z, dim->Owner().WorldPosition().z)
                 << frame;

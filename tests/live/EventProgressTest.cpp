@@ -27,11 +27,11 @@ namespace {
 
 /// The first weekend's crate event: its tiers ask for 60, 160, 300, 480 and 700 points, and the first pays 150
 /// diamonds.
-EventScreen& OpenEvent(DateTime at = DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local))
+EventScreen& OpenEvent(DateTime at = DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local), int screenWidth = 540)
 {
     Clock::MakeManual();
     Clock::Set(at);
-    Screen::SetSize(540, 960);
+    Screen::SetSize(screenWidth, 960);
     InstallStandInScreens();
     Scene::Load(App::BuildLoaderScene);
     Dev::SettleOnIsland(3);
@@ -135,6 +135,18 @@ TEST(EventProgress, TheSheetAskedForAgainWhileUpStaysWhereItIs)
     EXPECT_NEAR(screen.ScrollParent->LocalPosition().y, listAt, 20);
     Testing::StepSeconds(4);
     EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MinYPosition);
+}
+
+// On a screen wider than its content, the sheet keeps to the width of its banner and cards, as the trader's does,
+// rather than stand them in a column between wide cream margins of its own.
+TEST(EventProgress, TheSheetKeepsToItsCardsOnAWideScreen)
+{
+    EventScreen& screen = OpenEvent(DateTime(2025, 10, 3, 12, 0, 0, DateTimeKind::Local), 720);
+    screen.Show();
+    Testing::StepSeconds(1);
+    const Node& sheet = *screen.ScrollParent->GetInParents<DialogPullUp>()->Dialog;
+    const float margins = sheet.Get<SlicedSprite>()->WorldBounds().Size().x - screen.Banner->WorldBounds().Size().x;
+    EXPECT_LT(margins, 60);
 }
 
 TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)

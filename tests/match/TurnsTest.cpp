@@ -1,4 +1,5 @@
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Label.h"
@@ -6,6 +7,8 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/effects/TextEffect.h"
 #include "foundation/widgets/OutlinedText.h"
+#include "level/tile/Person_Game.h"
+#include "level/tile/Tile.h"
 #include "match/PlayTest.h"
 #include "progress/SettingsSave.h"
 
@@ -26,6 +29,20 @@ float PatchesDrawn(Drawable& backing)
         alpha += static_cast<float>(corner.Multiply[3]) / 255;
     // Four corners and two layers to a patch.
     return alpha / 8;
+}
+
+/// Where a level's message shows its words, in pixels.
+Rect WordsOnScreen(const TextEffect& message)
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    const Rect words = message.TextOnlyLabel->ParentText->WorldBounds();
+    return {interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
+}
+
+/// Something flies up the whole screen through `x`, in pixels, for a second.
+void FlyUpThrough(float x)
+{
+    Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
 }
 
 TEST_F(Turns, OnlyAPlayersTurnAgesTheBoard)
@@ -184,21 +201,15 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
         SCOPED_TRACE(flying);
         Start({"1 1 7 1"});
         Game& g = game();
-        const Camera& interface = *Utils::Device->UICamera;
-        const auto onScreen = [&](const TextEffect& text) {
-            const Rect words = text.TextOnlyLabel->ParentText->WorldBounds();
-            return Rect{interface.WorldToScreen(words.Min), interface.WorldToScreen(words.Max)};
-        };
         g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
         Testing::StepSeconds(0.5f);
         if (flying) {
-            const float x = onScreen(*g.TE_WinConditionProgress).Max.x - 30;
-            Utils::objectManager->KeepBoardTextsOutOf({{{x - 10, 0}, {x + 10, Screen::Size().y}}}, 1);
+            FlyUpThrough(WordsOnScreen(*g.TE_WinConditionProgress).Max.x - 30);
         }
         g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 turns left!", true, 0.1f, false);
         Testing::StepSeconds(0.3f);
-        const Rect first = onScreen(*g.TE_WinConditionProgress);
-        const Rect second = onScreen(*g.TE_LoseConditionProgress);
+        const Rect first = WordsOnScreen(*g.TE_WinConditionProgress);
+        const Rect second = WordsOnScreen(*g.TE_LoseConditionProgress);
         ASSERT_LT(second.Max.y, first.Min.y);
         const float gap = first.Min.y - second.Max.y;
         if (!flying)
@@ -206,6 +217,23 @@ TEST_F(Turns, AMessageThatComesIntoViewDuringAFlightStandsAsCloseUnderTheOneBefo
         else
             EXPECT_LE(gap, stillGap + 1);
     }
+}
+
+TEST_F(Turns, MessagesThatStepAsideFromAFlightKeepTheirOrder)
+{
+    // The flight starts as the lower message bounces in, bigger for a moment than the one above it: the upper one
+    // steps aside above it, rather than below all that the lower one covers at its peak.
+    Start({"1 1 7 1"});
+    Game& g = game();
+    g.TE_LoseConditionProgress->ShowTextOnly(Game::kMessagePosition, "Last turn!", true, 0, false);
+    Testing::StepSeconds(0.5f);
+    g.TE_WinConditionProgress->ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+    Testing::StepSeconds(0.05f);
+    FlyUpThrough(WordsOnScreen(*g.TE_LoseConditionProgress).Max.x - 20);
+    Testing::StepSeconds(0.3f);
+    const Rect upper = WordsOnScreen(*g.TE_LoseConditionProgress);
+    const Rect lower = WordsOnScreen(*g.TE_WinConditionProgress);
+    EXPECT_GT(upper.Min.y, lower.Max.y);
 }
 
 TEST_F(Turns, AMessageThatShrankBesideAFlightIsWholeWhenItShowsAgain)
@@ -256,6 +284,49 @@ TEST_F(Turns, APraiseThatComesAfterAMessageRisesClearOfIt)
     for (int frame = 0; frame < 90 && message.IsRisingText() && praise->IsRisingText(); ++frame) {
         ASSERT_FALSE(onScreen(*praise, board).Overlaps(onScreen(message, interface))) << frame;
         Testing::StepFrames(1);
+    }
+}
+
+TEST_F(Turns, AMessageNeverPrintsOverARescuedSurvivorsThumbsUp)
+{
+    // The thumbs-up shows before the message comes into view, or comes down onto the message with its falling tile.
+    for (const bool falling : {false, true}) {
+        SCOPED_TRACE(falling);
+        Start({"1 1 7 1", "1 1 7 1", "1 1 7 1"});
+        Game& g = game();
+        const Camera& board = *Utils::Device->GameCamera;
+        const Camera& interface = *Utils::Device->UICamera;
+        const auto onScreen = [](const Rect& area, const Camera& camera) {
+            const Vec2 a = camera.WorldToScreen(area.Min);
+            const Vec2 b = camera.WorldToScreen(area.Max);
+            return Rect{glm::min(a, b), glm::max(a, b)};
+        };
+        TextEffect& message = *g.TE_WinConditionProgress;
+        const auto words = [&] { return onScreen(message.TextOnlyLabel->ParentText->WorldBounds(), interface); };
+        const Ref<Person_Game> survivor = At(1, 1).GetAndAddSurvivor();
+        Node& tile = At(1, 1).Owner();
+        if (falling) {
+            message.ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+            Testing::StepSeconds(0.3f);
+            // From a cell over the message's words, its tile starts to fall.
+            const float above = words().Max.y + 2 * Utils::TileSize * board.ZoomFactor();
+            tile.SetWorldPosition(tile.WorldPosition() + Vec3(0, (above - words().Centre().y) / board.ZoomFactor(), 0));
+        }
+        survivor->ShowThumbsUpBubble(0);
+        Testing::StepFrames(1);
+        ASSERT_TRUE(survivor->GivenThumbsUp);
+        if (!falling) {
+            // Where the message would rise over the survivor.
+            const Vec2 face = board.WorldToScreen(Vec2(survivor->Owner().WorldPosition()));
+            ASSERT_TRUE(words().Min.y < face.y || !message.IsRisingText());
+            message.ShowTextOnly(Game::kMessagePosition, "2 survivors to go!", true, 0, false);
+        }
+        for (int frame = 0; frame < 120 && message.IsRisingText(); ++frame) {
+            if (falling && frame < 60)
+                tile.SetWorldPosition(tile.WorldPosition() - Vec3(0, Utils::TileSize / 20, 0));
+            Testing::StepFrames(1);
+            ASSERT_FALSE(onScreen(survivor->BubbleSprite->WorldBounds(), board).Overlaps(words())) << frame;
+        }
     }
 }
 

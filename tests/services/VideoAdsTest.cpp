@@ -11,8 +11,10 @@
 #include "engine/core/Overrides.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Culture.h"
 #include "engine/text/Label.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/widgets/Dialogs.h"
@@ -246,12 +248,14 @@ TEST_P(LeftAtOnce, TheScreenTakesBackTheVideoItAskedFor)
 INSTANTIATE_TEST_SUITE_P(Videos, LeftAtOnce, testing::ValuesIn(kVideoButtons),
                          [](const auto& info) { return std::string(info.param.Screen); });
 
-/// A day on which the balloon brings its offer to a player at stage 3.
-App::Options BalloonDay()
+/// A day on which the balloon brings its offer to a player at stage 3, on the screen of that size when one is named.
+App::Options BalloonDay(std::string_view size = {})
 {
     App::Options options;
     options.Take("--date", "2026-03-04T12:00");
     options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    if (!size.empty())
+        options.Take("--size", std::string(size));
     return options;
 }
 
@@ -281,9 +285,7 @@ TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
 // rather than over its basket. They are the player's at once.
 TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
 {
-    App::Options options = BalloonDay();
-    options.Take("--size", "720x960");
-    Dev::HeadlessSession session(options);
+    Dev::HeadlessSession session(BalloonDay("720x960"));
     session.Launch();
     OpenBalloonOffer("BalloonOffer_FreeOptionButton");
     Ref<Sprite> balloon;
@@ -309,6 +311,53 @@ TEST(TheBalloonsFreeOffer, ShowsItsDiamondsClearOfTheSheetsBalloon)
         }
     }
     EXPECT_GT(shown, 0);
+}
+
+// The shop opened as the free diamonds are about to burst out, or fly to the island's counter, shows them on its own
+// balance from the first frame that it shows, rather than the old figure until their unseen flight would have ended.
+class TheShopOpenedAsTheBalloonsDiamondsFly : public testing::TestWithParam<float> {};
+
+TEST_P(TheShopOpenedAsTheBalloonsDiamondsFly, CountsThemOnItsBalance)
+{
+    Dev::HeadlessSession session(BalloonDay());
+    session.Launch();
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_FreeOptionButton"));
+    StepSeconds(GetParam());
+    Dev::Player::Press("Menu_ShopButton");
+    const Ref<Label> balance = Utils::gameUI->DiamondLabel_Shop->ParentText;
+    const std::string paid = Culture::Grouped(Utils::Diamonds);
+    int shown = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        StepFrames(1);
+        const std::vector<Ref<Label>> visible = Dev::Survey::VisibleLabels();
+        if (std::ranges::find(visible, balance) == visible.end())
+            continue;
+        ++shown;
+        EXPECT_EQ(balance->Text(), paid) << "frame " << frame;
+    }
+    EXPECT_GT(shown, 0);
+    Dev::Player::Press("Shop_CloseButton");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Utils::gameUI->DiamondLabel_Menu->GetText(), paid);
+}
+
+// Before their burst comes out, and as they fly.
+INSTANTIATE_TEST_SUITE_P(Moments, TheShopOpenedAsTheBalloonsDiamondsFly, testing::Values(0.1f, 0.5f));
+
+// On a screen wider than its content, the sheet keeps to the width of its two offers, as the trader's does, rather
+// than stand them in a column between wide cream margins of its own.
+TEST(TheBalloonsSheet, KeepsToItsOffersOnAWideScreen)
+{
+    Dev::HeadlessSession session(BalloonDay("720x960"));
+    session.Launch();
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    const Node& sheet = *Utils::gameUI->BalloonOfferScreen->Owner().GetAllInChildren<DialogPullUp>().front()->Dialog;
+    const auto bounds = [](std::string_view name) {
+        return Scene::Root().Find(name)->GetAllInChildren<Drawable>().front()->WorldBounds();
+    };
+    const float offers = bounds("BalloonOffer_AdOptionButton").Max.x - bounds("BalloonOffer_FreeOptionButton").Min.x;
+    EXPECT_LT(sheet.Get<SlicedSprite>()->WorldBounds().Size().x - offers, 80);
 }
 
 } // namespace

@@ -199,6 +199,10 @@ public:
     std::vector<Ref<TextEffect>> BoardMessages;
     /// Lists the level's messages, which also stand aside from what flies over the board when they come into view.
     void SetBoardMessages(std::span<const Ref<TextEffect>> messages);
+    /// What the board's texts keep clear of at the top, in pixels: the top bar, the combo's texts and the level's
+    /// messages, each as far as it reaches until it has risen; for a message that is `stepping` aside, all but the
+    /// messages, which it keeps below by where their words are.
+    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* stepping) const;
 
 private:
     /// A text at the top, under the top bar; none while test mode turns the combo's texts off.
@@ -209,10 +213,6 @@ private:
     /// A text over the board, kept on screen and listed with the others that rise there; none while test mode turns
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
-    /// What the board's texts keep clear of at the top, in pixels: the top bar, the combo's texts and the level's
-    /// messages, each as far as it reaches until it has risen; for a message that is `stepping` aside, all but the
-    /// messages, which it keeps below by where their words are.
-    std::vector<Rect> ReachOfWhatIsAtTop(const TextEffect* stepping) const;
     bool IsBoardMessage(const TextEffect& effect) const;
     /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
     /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.

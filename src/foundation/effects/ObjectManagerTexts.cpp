@@ -403,15 +403,19 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
             keepBelow(stepped, top);
     }
     // The level's messages all rise alike, so one keeps below another as the level stacks them, by where their words
-    // are now: below all that the other sweeps as it rises, it would go down the board by as much again.
+    // are now: below all that the other sweeps as it rises, it would go down the board by as much again. It keeps
+    // below only those that stand above it: one that stands below, bigger for a moment as it bounces in, would
+    // otherwise take it down through its own words.
     if (IsBoardMessage(effect)) {
         const Rect words = OnScreen(effect, camera);
         for (const Ref<TextEffect>& other : BoardMessages) {
             if (other.Get() == &effect || !IsShowingWords(other))
                 continue;
-            const Rect older = OnScreen(*other, camera);
+            const Rect above = OnScreen(*other, camera);
+            if (above.Centre().y <= words.Centre().y)
+                continue;
             keepBelow({words.Min + step, words.Max + step},
-                      Grown(older, std::max(kTextGap, older.Size().y * kBoardTextGapPerHeight)));
+                      Grown(above, std::max(kTextGap, above.Size().y * kBoardTextGapPerHeight)));
         }
     }
     Node& owner = effect.Owner();

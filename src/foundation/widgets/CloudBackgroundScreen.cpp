@@ -256,6 +256,11 @@ void CloudBackgroundScreen::SetupTitleBar(TitleBarType titleBar)
 /// How long the sky takes, closing over the island at the usual speed, to hide it.
 constexpr float kSkyCoversSeconds = kSkyCoversWhileClosing * skySpeed;
 
+float SkyCoversSeconds()
+{
+    return kSkyCoversSeconds;
+}
+
 Routine BringInOnceSkyCovers(Ref<Node> content)
 {
     constexpr float kComesFrom = 0.9f;

@@ -97,6 +97,8 @@ private:
     RoutineHandle pendingBarsHide;
 };
 
+/// How long the sky takes, closing over the island at the usual speed, to hide it.
+float SkyCoversSeconds();
 /// Holds a page's content back while the sky closes behind it, rather than let it stand over the island or the board
 /// that still shows through, and then brings it in. The page's own component runs it, when it opens over an open sky.
 Routine BringInOnceSkyCovers(Ref<Node> content);

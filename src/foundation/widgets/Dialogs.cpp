@@ -357,11 +357,12 @@ void DialogPullUp::Open(float height, bool openSlower)
     PlayOpeningSound();
     if (!std::exchange(_up, true))
         Up.Raise(true);
+    const float width = KeepsContentWidth ? kNarrowestWidth : Width();
     if (const auto panel = Dialog->Get<SlicedSprite>())
-        panel->SetSize({Width(), height - kFootMargin});
+        panel->SetSize({width, height - kFootMargin});
     for (const Ref<SheetCorner>& corner : Dialog->GetAllInChildren<SheetCorner>()) {
         Node& node = corner->Owner();
-        node.SetLocalPosition({Width() / 2 - corner->Inset.x, -corner->Inset.y, node.LocalPosition().z});
+        node.SetLocalPosition({width / 2 - corner->Inset.x, -corner->Inset.y, node.LocalPosition().z});
     }
 
     const Slide& slide = height > kHighestShortSlide ? kLongSlide : kShortSlide;

@@ -139,6 +139,9 @@ public:
     static constexpr float kSlideAwaySeconds = 0.4f;
 
     static float Width();
+    /// Keeps the sheet at its content's width on a wider screen, for a sheet whose cards would otherwise stand in a
+    /// column between wide margins of its own: the dim hides what lies beside it.
+    bool KeepsContentWidth = false;
     /// The highest that the sheet's top may stand as it closes, above the screen's foot: its title's plate stays on the
     /// screen.
     static float HighestTop();

@@ -61,6 +61,7 @@ Ref<BalloonOfferScreen> BuildBalloonOfferScreen(Node& parent)
     auto [root, dialog, window] = ui::Sheet(parent, "BalloonOfferScreen");
     const auto screen = root.Add<BalloonOfferScreen>();
     screen->pullUpDialog = dialog;
+    dialog->KeepsContentWidth = true;
 
     ui::Glow(window, {0, 210}, 420, ui::kWhite.WithAlpha(0.35f));
     ui::Bob(ui::Picture(window, {0, 190}, "balloon_visit"), 8, 4);

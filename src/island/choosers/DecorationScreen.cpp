@@ -213,6 +213,9 @@ Routine DecorationScreen::GoAway(std::optional<float> lingersBehind)
     if (lingersBehind) {
         restZ = Owner().LocalPosition().z;
         Utils::SetWorldZ(Owner(), *lingersBehind);
+        // The card's close button stands at once, clear of the card's dim: the list's, fading below it, would be a
+        // second one.
+        CloseButton->SetActive(false);
     }
     StartRoutine(LeanFade::FadeWithDelay(Background_Blocking, dimmedAs, 0, kBackdropSeconds, lingers));
     fade.Start(Owner(), {*WindowFrame, *ListWindow, *CloseRoom->Owner().Parent(), DiamondUI}, fade.ShownAs(), 0,

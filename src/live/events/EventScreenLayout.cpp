@@ -210,6 +210,7 @@ Ref<EventScreen> BuildEventScreen(Node& parent, const Bars& bars)
     auto [root, dialog, window] = ui::Sheet(parent, "EventScreen");
     const auto screen = root.Add<EventScreen>();
     screen->dialog = dialog;
+    dialog->KeepsContentWidth = true;
     screen->Banner = ui::Picture(window, {0, -98}, kArt, "banner_BirthdayRescue");
     screen->EventTitleLabel = ui::Title(window);
     ui::CloseButton(window, "EventScreen_CloseButton");

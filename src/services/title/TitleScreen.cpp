@@ -253,8 +253,12 @@ void TitleScreen::LeaveForIsland()
         Utils::Device->ShowLetterBox(true);
         return;
     }
-    if (Utils::HasCompletedFirstLevel() && !showingMissedIslandUpgrade)
+    if (Utils::HasCompletedFirstLevel() && !showingMissedIslandUpgrade) {
         Utils::gameUI->ShowMenuUI();
+        // The island shows at rest with its bars from here on, and takes a tap, though the title lingers unseen
+        // before it is destroyed.
+        Backdrop->SetActive(false);
+    }
     Utils::worldScreen->ChangeState(WorldScreen::MapState::Idle);
 }
 

@@ -34,6 +34,9 @@ public:
     /// Switched on as it lands there.
     Ref<Node> Logo_Effects;
 
+    /// Keeps what lies behind the title out of reach until the island is handed to the player.
+    Ref<Node> Backdrop;
+
     Ref<Node> LoadingParent;
     Ref<SlicedSprite> LoadingBackground;
     Ref<Sprite> LoadingIcon;

@@ -113,7 +113,7 @@ Ref<TitleScreen> BuildTitleScreen(Node& parent)
 {
     const auto screen = ui::Page(parent, "TitleScreen").Add<TitleScreen>();
     // At the clouds, so that the menu behind them is out of reach and the settings page is not.
-    ui::Blocker(screen->Owner().AddChild("Backdrop", {0, 0, Depth::kClouds - Depth::kTitle}));
+    screen->Backdrop = ui::Blocker(screen->Owner().AddChild("Backdrop", {0, 0, Depth::kClouds - Depth::kTitle}));
     BuildLogo(*screen);
     BuildButtons(*screen);
 

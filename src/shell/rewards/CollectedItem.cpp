@@ -199,6 +199,14 @@ void CollectedItem::Deactivate()
     SetActive(false);
 }
 
+void CollectedItem::LandUnseen(const Node& counter)
+{
+    for (const Ref<Node>& node : Utils::objectManager->MC_CollectedItem.GetAllActive()) {
+        if (const Ref<CollectedItem> item = node->Get<CollectedItem>(); item && item->IsFlyingTo(counter))
+            item->SetActive(false);
+    }
+}
+
 void CollectedItem::OnDisable()
 {
     // Hidden with its counter, it goes back to the pool.

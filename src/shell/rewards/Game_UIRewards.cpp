@@ -308,7 +308,18 @@ void Game_UI::GiveReward_DiamondsToCounter(int amount, Utils::DiamondSource sour
     if (amount <= 0)
         return;
     Utils::AddDiamonds(amount, source, showAfter + CollectedItem::kDiamondsSeconds);
-    StartRoutine(ShowDiamondsToCounter(amount, worldPosition, diamondEffectAmount, showAfter));
+    std::erase_if(diamondsToCounter, [](const RoutineHandle& show) { return !show.IsRunning(); });
+    diamondsToCounter.push_back(
+        StartRoutine(ShowDiamondsToCounter(amount, worldPosition, diamondEffectAmount, showAfter)));
+}
+
+void Game_UI::LandDiamondsOnMenuCounter()
+{
+    for (RoutineHandle& show : diamondsToCounter)
+        show.Stop();
+    diamondsToCounter.clear();
+    CollectedItem::LandUnseen(*Menu_BuyDiamondsButton);
+    UpdateDiamondsLabels();
 }
 
 Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after)
