@@ -1,5 +1,6 @@
 #include "dev/Player.h"
 #include "engine/core/Clock.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -247,6 +248,26 @@ TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)
     cover->SetActive(false);
     list->SetLocked(true);
     EXPECT_EQ(restAfterWheel(100, -1), 100);
+}
+
+// A bounce that comes while another is under way on the same counter takes over from where the first has got to, and
+// then moves just as one bounce alone from there would: the first's later steps and landing no longer pull it about.
+TEST_F(Widgets, ASecondBounceTakesOverFromTheFirst)
+{
+    for (const int framesApart : {3, 6, 12, 18, 27}) {
+        Node& twice = stage.Interface->AddChild("Twice");
+        Node& once = stage.Interface->AddChild("Once");
+        AnimationUtils::DownBounce(twice);
+        StepFrames(framesApart);
+        once.SetLocalScale(twice.LocalScale());
+        AnimationUtils::DownBounce(twice);
+        AnimationUtils::DownBounce(once);
+        for (int frame = 0; frame < 40; ++frame) {
+            StepFrames(1);
+            ASSERT_NEAR(twice.LocalScale().x, once.LocalScale().x, 1e-5f) << framesApart << " apart, frame " << frame;
+        }
+        EXPECT_EQ(twice.LocalScale(), Vec3(1));
+    }
 }
 
 TEST_F(Widgets, ACountdownShowsItsLargestUnitsAndRunsOutOnce)
