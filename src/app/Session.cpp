@@ -14,6 +14,7 @@
 #include "live/DailyDefinitions.h"
 #include "platform/Links.h"
 #include "platform/local/StandIn.h"
+#include "progress/SaveUtils.h"
 #include "progress/save/SaveCipher.h"
 #include "services/KestruneUtils.h"
 #include "services/adverts/AdvertIds.h"
@@ -65,6 +66,7 @@ Session::Session(const Options& options) : _lock(options.DataFolder), _link(opti
     if (options.Date)
         Clock::Set(*options.Date);
     Utils::Initialise();
+    SaveUtils::BeginRun();
     LevelDefinitions::RequireReadableFiles();
     DailyDefinitions::RequireReadableList();
     HomeIslandDefinitions::RequireReadableFiles();

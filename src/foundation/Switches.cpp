@@ -39,4 +39,11 @@ bool SetSwitch(std::string_view name, std::string_view value)
 #undef VORRABEL_TRY_SWITCH
 }
 
+void ResetSwitches()
+{
+#define VORRABEL_RESET_SWITCH(Type, Name, Default) Name = Default;
+    VORRABEL_SWITCHES(VORRABEL_RESET_SWITCH)
+#undef VORRABEL_RESET_SWITCH
+}
+
 } // namespace Island::Utils

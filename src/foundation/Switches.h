@@ -83,5 +83,7 @@ VORRABEL_SWITCHES(VORRABEL_DECLARE_SWITCH)
 
 /// False when there is no such switch. Throws std::invalid_argument for a value that it cannot hold.
 bool SetSwitch(std::string_view name, std::string_view value);
+/// Every switch back at its default, as a process starts with them.
+void ResetSwitches();
 
 } // namespace Island::Utils

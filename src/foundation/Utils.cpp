@@ -25,10 +25,22 @@ void LogWithTimestamp(int channel, std::int64_t& previousTicks, std::string_view
     previousTicks = DateTime::Now().Ticks();
 }
 
+/// A session that follows another in the same process starts as the first did. Above all it waits for its own save to
+/// load, rather than take the last one's for loaded and count its launch or take purchases before it has one.
+void ForgetTheLastRun()
+{
+    SaveFileIsLoaded = false;
+    ManualSocialLoginInProgress = false;
+    ExitingAppToWatchAd = false;
+    DeepLinkedEventID.clear();
+    GamesPlayedSinceAppStart = 0;
+}
+
 } // namespace
 
 void Initialise()
 {
+    ForgetTheLastRun();
     AppPausedTime = DateTime::UtcNow();
     LogWithTimestamp2("App Loading - START (Utils Constructor)");
     UpdateTargetFramerate(false);

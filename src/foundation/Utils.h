@@ -194,7 +194,7 @@ inline void TriggerApplicationUnpaused()
 
 // Operations
 
-/// Once, before the first scene.
+/// At the start of a session, before its first scene.
 void Initialise();
 
 inline int GetNextMatchID()

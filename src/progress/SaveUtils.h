@@ -32,6 +32,9 @@ bool AreWritesFailing();
 /// Writes again what the disk refused, if anything.
 void RetryFailedWrites();
 
+/// Starts a run afresh, also after another in the same process: the records in play are new ones until the stored ones
+/// are loaded, and nothing that an earlier run loaded or saved decides what this one installs or writes.
+void BeginRun();
 /// Whether the game has ever been saved on this device.
 bool DoesSaveFileExist();
 void LoadSettings();

@@ -4,6 +4,7 @@
 #include "foundation/display/DeviceDisplay.h"
 #include "foundation/ui/TopBars.h"
 #include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "island/WorldScreen.h"
 #include "island/balloon/BalloonOfferScreen.h"
 #include "island/balloon/HotAirBalloon.h"
@@ -90,6 +91,8 @@ void Game_UI::RewardEventTicket(bool earned)
 {
     if (earned)
         EventScreen->RewardEventTicket(1, false);
+    else
+        EventScreen->VideoEndedEarly->Say();
 }
 
 void Game_UI::RewardBalloonOffer(bool isFreeOffer, bool adComplete)

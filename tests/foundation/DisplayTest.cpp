@@ -46,6 +46,22 @@ TEST_F(Display, TheSafeAreaShiftsAnchorsOnceAndCanBeUndone)
     EXPECT_EQ(device.TopAnchorsWithinInset(), 0);
 }
 
+// The display of a later session in the same process, on a screen without insets, keeps none of the earlier one's.
+TEST_F(Display, ANewDisplayMeasuresItsOwnScreen)
+{
+    Screen::SetSize(1080, 2340);
+    Screen::SetSafeArea({{0, 60}, {1080, 2260}});
+    Utils::Device->SetSafeAreas(true);
+    ASSERT_GT(DeviceDisplay::SafeAreaYDistance_Top, 0);
+
+    Screen::SetSize(540, 960);
+    Scene::Load([](Node& root) { BuildStage(root); });
+    Testing::StepFrames(1);
+    EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Top, 0);
+    EXPECT_EQ(DeviceDisplay::SafeAreaYDistance_Bottom, 0);
+    EXPECT_EQ(Utils::Device->TopAnchorsWithinInset(), 0);
+}
+
 TEST_F(Display, TheMadeUpSafeAreaIsAPhonesNotchAndHomeBarWhateverTheScreensPixels)
 {
     DeviceDisplay& device = *Utils::Device;

@@ -1,5 +1,6 @@
 #include "dev/Player.h"
 #include "engine/core/Clock.h"
+#include "foundation/animation/AnimationUtils.h"
 #include "foundation/people/Person.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
@@ -17,6 +18,15 @@ namespace {
 using Widgets = Testing::OnStage;
 using Testing::StepFrames;
 using Testing::StepSeconds;
+
+/// Where each cloud's slide has taken it.
+std::vector<float> CloudsAt(const CloudBackgroundScreen& clouds)
+{
+    std::vector<float> at;
+    for (const auto& cloud : clouds.Clouds)
+        at.push_back(cloud.Slider->LocalPosition().x);
+    return at;
+}
 
 TEST_F(Widgets, CloudsThatCloseAgainWhileOpeningStayClosedWithTheirTitle)
 {
@@ -45,13 +55,27 @@ TEST_F(Widgets, CloudsThatTurnRoundInTheMiddleOfASlideGoOnFromWhereTheyAre)
     clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
     clouds->ChangeDisplayState(Opened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
     StepSeconds(0.2f);
-    std::vector<float> midway;
-    for (const auto& cloud : clouds->Clouds)
-        midway.push_back(cloud.Slider->LocalPosition().x);
+    const std::vector<float> midway = CloudsAt(*clouds);
     clouds->ChangeDisplayState(PartialOpened, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
     StepFrames(1);
     for (std::size_t i = 0; i < midway.size(); ++i)
         EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, midway[i], 20) << "cloud " << i;
+}
+
+TEST_F(Widgets, CloudsThatPartFromTheClosedSkySetOffSlowly)
+{
+    using enum CloudBackgroundScreen::DisplayState;
+    const auto clouds = Scene::Build([&] { return BuildCloudBackgroundScreen(*stage.Interface); });
+    for (const auto to : {Opened, SkyOnly_Dark}) {
+        clouds->ChangeDisplayState(Closed, false, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        const std::vector<float> before = CloudsAt(*clouds);
+        clouds->ChangeDisplayState(to, true, CloudBackgroundScreen::TitleBarType::None, 1, true);
+        StepFrames(1);
+        // A slide of hundreds of units in half a second, whose first frame goes no further than a few.
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_NEAR(clouds->Clouds[i].Slider->LocalPosition().x, before[i], 5)
+                << "cloud " << i << " to " << static_cast<int>(to);
+    }
 }
 
 TEST_F(Widgets, TheDimWithoutCloudsThinsAllAlongInItsOwnColour)
@@ -247,6 +271,26 @@ TEST_F(Scrolling, TheWheelFlicksTheListOnThePageUnderThePointer)
     cover->SetActive(false);
     list->SetLocked(true);
     EXPECT_EQ(restAfterWheel(100, -1), 100);
+}
+
+// A bounce that comes while another is under way on the same counter takes over from where the first has got to, and
+// then moves just as one bounce alone from there would: the first's later steps and landing no longer pull it about.
+TEST_F(Widgets, ASecondBounceTakesOverFromTheFirst)
+{
+    for (const int framesApart : {3, 6, 12, 18, 27}) {
+        Node& twice = stage.Interface->AddChild("Twice");
+        Node& once = stage.Interface->AddChild("Once");
+        AnimationUtils::DownBounce(twice);
+        StepFrames(framesApart);
+        once.SetLocalScale(twice.LocalScale());
+        AnimationUtils::DownBounce(twice);
+        AnimationUtils::DownBounce(once);
+        for (int frame = 0; frame < 40; ++frame) {
+            StepFrames(1);
+            ASSERT_NEAR(twice.LocalScale().x, once.LocalScale().x, 1e-5f) << framesApart << " apart, frame " << frame;
+        }
+        EXPECT_EQ(twice.LocalScale(), Vec3(1));
+    }
 }
 
 TEST_F(Widgets, ACountdownShowsItsLargestUnitsAndRunsOutOnce)

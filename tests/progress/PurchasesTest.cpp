@@ -138,6 +138,8 @@ TEST_F(Purchases, TheSheetDecidesOnePurchaseAtATime)
     decide(true);
     StepFrames(1);
     EXPECT_EQ(Diamonds, 750);
+    // The store outlives the test, and the sheet would answer into it.
+    Platform::LocalStore::Shared().SetConfirmationSheet(nullptr);
 }
 
 TEST_F(Purchases, KilledBeforeTheSaveThePurchaseComesAgainInFull)
@@ -216,7 +218,9 @@ TEST_F(Purchases, OnlyTheFirstTenAreReportedByNumber)
     Buy(Diamonds1);
     EXPECT_EQ(TakeEvents("Purchased_Number_10 IAP_Type=diamonds1").size(), 1u);
     Buy(Diamonds1);
-    EXPECT_TRUE(TakeEvents().back().ends_with("Purchase_Number=11 Times_Purchased=2 Purchased_From_Trader=0"));
+    const Lines events = TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_TRUE(events.back().ends_with("Purchase_Number=11 Times_Purchased=2 Purchased_From_Trader=0"));
 }
 
 TEST_F(Purchases, ADamagedStoreFileIsKeptAndBuyingGoesOn)

@@ -73,12 +73,8 @@ private:
     static void Forget()
     {
         Preferences::Shared() = {};
-        Utils::playerSave = nullptr;
-        Utils::settingsSave = nullptr;
+        SaveUtils::BeginRun();
         PlayerSave().RunAfterLoad();
-        SaveUtils::IsLoaded = false;
-        SaveUtils::LastSaveTime = {};
-        SaveUtils::loadedPlayerSave = nullptr;
     }
 };
 

@@ -16,16 +16,23 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "foundation/SceneQueries.h"
 #include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "island/balloon/BalloonOfferScreen.h"
+#include "live/daily/DailyChallengeScreen.h"
+#include "live/events/EventScreen.h"
 #include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/gameover/GameOverScreen.h"
 #include "shell/rewards/CollectedItem.h"
+#include "shop/page/DailyVideoPanel.h"
+#include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesScreen.h"
 #include "support/AnalyticsLog.h"
 
@@ -107,6 +114,44 @@ TEST_F(Videos, OneHoldsTheIslandStillWhileItPlays)
     Dev::Player::Press("Video_CloseButton");
     StepSeconds(1);
     EXPECT_FALSE(Utils::IsADialogOpen());
+}
+
+// Closed before its end, by its button or by the back key, a video says so in the place of the button that offered
+// it, rather than leave that button as it was with no word; a moment later the button is back.
+TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
+{
+    struct Offer {
+        VideoAds::VideoAdType Type;
+        Ref<EndedEarlyPlate> (*Plate)();
+    };
+    const Offer kOffers[] = {
+        {Daily_Reward, [] { return Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly; }},
+        {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
+        {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+        {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+        {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+        {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+    };
+    VideoAds& ads = Launch();
+    for (const bool byBackKey : {false, true}) {
+        for (const auto& [type, plate] : kOffers) {
+            SCOPED_TRACE(fmt::format("{}{}", type, byBackKey ? " left by the back key" : ""));
+            const EndedEarlyPlate& word = *plate();
+            ads.ShowRewardedVideo(type);
+            StepSeconds(0.5f);
+            if (byBackKey)
+                Dev::Player::PressKey(Key::Back);
+            else
+                Dev::Player::Press("Video_CloseButton");
+            ASSERT_FALSE(word.IsSaying());
+            StepSeconds(1);
+            EXPECT_TRUE(word.IsSaying());
+            EXPECT_EQ(word.Word->GetText(), Localisation::Get("Label/VideoEndedEarly"));
+            StepSeconds(EndedEarlyPlate::kSeconds);
+            EXPECT_FALSE(word.IsSaying());
+        }
+    }
+    EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 12);
 }
 
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)

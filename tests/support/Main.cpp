@@ -1,7 +1,9 @@
 #include "engine/core/Assets.h"
+#include "engine/core/Overrides.h"
 #include "engine/core/SanitizerOptions.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
+#include "foundation/Switches.h"
 #include "support/Testing.h"
 
 #include <optional>
@@ -15,6 +17,9 @@ class CleanSlate : public testing::EmptyTestEventListener {
     {
         Assets::SetDataFolder(_dataFolder.emplace().Path());
         Time::SetScale(1);
+        // What an earlier test switched on or told the services to do.
+        Island::Utils::ResetSwitches();
+        Overrides::Clear();
     }
 
     void OnTestEnd(const testing::TestInfo&) override

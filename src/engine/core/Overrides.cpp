@@ -37,6 +37,12 @@ void Set(std::string name, std::string value)
     Values().insert_or_assign(std::move(name), std::move(value));
 }
 
+void Clear()
+{
+    Values().clear();
+    watcher = nullptr;
+}
+
 void WatchLookups(std::function<void(std::string_view name, const std::string& value)> watch)
 {
     watcher = std::move(watch);

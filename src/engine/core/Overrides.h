@@ -24,6 +24,8 @@ private:
 bool IsKnown(std::string_view name);
 
 void Set(std::string name, std::string value);
+/// Forgets every value given, and the watch, as at the start of a process.
+void Clear();
 /// From now on `watch` hears of every value that is looked up and found, so that a test may follow what a service
 /// was told to do when it was asked. Empty for none.
 void WatchLookups(std::function<void(std::string_view name, const std::string& value)> watch);

@@ -4,6 +4,10 @@
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/OutlinedText.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Island::AnimationUtils {
 namespace {
 
@@ -15,19 +19,49 @@ struct Step {
 };
 using Steps = std::initializer_list<Step>;
 
-void Play(OptionalNode target, Tween (*start)(NodeArg, float, float), Steps steps, float delay)
+enum class Change { Scale, Angle };
+
+/// The steps that a canned animation still has to play on one value of a node.
+struct UnderWay {
+    Ref<Node> Target;
+    Change Changed;
+    std::vector<Tween> Steps;
+};
+
+std::vector<UnderWay>& AllUnderWay()
 {
-    if (!target.Get())
-        return;
+    static std::vector<UnderWay> all;
+    return all;
+}
+
+/// A new animation of a value takes over from the one still under way on it: left to run, the earlier one's later
+/// steps would begin from the new one's values and its exact landing would pull the node back for a frame, as when two
+/// goals land on one counter close together.
+void TakeOver(Node& target, Change changed, std::vector<Tween> steps)
+{
+    std::erase_if(AllUnderWay(), [&](UnderWay& earlier) {
+        const bool replaced = earlier.Target == &target && earlier.Changed == changed;
+        if (replaced)
+            std::ranges::for_each(earlier.Steps, &Tween::Stop);
+        return replaced || !earlier.Target || std::ranges::none_of(earlier.Steps, &Tween::IsRunning);
+    });
+    AllUnderWay().push_back({target, changed, std::move(steps)});
+}
+
+std::vector<Tween> Play(Node& target, Tween (*start)(NodeArg, float, float), Steps steps, float delay)
+{
+    std::vector<Tween> played;
     for (const Step& step : steps) {
-        start(target.Get(), step.Value, step.Seconds).Ease(step.Curve).Delay(delay);
+        played.push_back(start(target, step.Value, step.Seconds).Ease(step.Curve).Delay(delay));
         delay += step.Seconds;
     }
+    return played;
 }
 
 void Scale(OptionalNode target, Steps steps)
 {
-    Play(target, Tween::Scale, steps, 0);
+    if (target.Get())
+        TakeOver(*target.Get(), Change::Scale, Play(*target.Get(), Tween::Scale, steps, 0));
 }
 
 void PopIn(OptionalNode target, Steps steps)
@@ -42,9 +76,11 @@ void Wiggle(OptionalNode target, Vec3 squeezed, float squeezeSeconds, Steps angl
 {
     if (!target.Get() || !target.Get()->ActiveInHierarchy())
         return;
-    Tween::Scale(target.Get(), squeezed, squeezeSeconds).Ease(Ease::OutSine);
-    Play(target, Tween::Scale, {{1, 0.27f}}, squeezeSeconds);
-    Play(target, Tween::Rotate, angles, squeezeSeconds);
+    Node& node = *target.Get();
+    std::vector<Tween> scaling{Tween::Scale(node, squeezed, squeezeSeconds).Ease(Ease::OutSine)};
+    std::ranges::move(Play(node, Tween::Scale, {{1, 0.27f}}, squeezeSeconds), std::back_inserter(scaling));
+    TakeOver(node, Change::Scale, std::move(scaling));
+    TakeOver(node, Change::Angle, Play(node, Tween::Rotate, angles, squeezeSeconds));
 }
 
 } // namespace
@@ -99,9 +135,10 @@ void TinyJump(OptionalNode target, float height)
     if (!target.Get())
         return;
     // The way down begins just before the top is reached.
-    const float ground = target.Get()->LocalPosition().y;
-    Play(target, Tween::MoveLocalY, {{ground + height, 0.08f}}, 0);
-    Play(target, Tween::MoveLocalY, {{ground, 0.06f}}, 0.06f);
+    Node& node = *target.Get();
+    const float ground = node.LocalPosition().y;
+    Play(node, Tween::MoveLocalY, {{ground + height, 0.08f}}, 0);
+    Play(node, Tween::MoveLocalY, {{ground, 0.06f}}, 0.06f);
 }
 
 void WiggleButton(OptionalNode target)

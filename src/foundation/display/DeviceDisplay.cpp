@@ -99,6 +99,8 @@ float LessBarMargin(float inset)
 void DeviceDisplay::Awake()
 {
     Utils::Device = this;
+    // What a display of an earlier session measured was for its own screen and anchors: this one measures again.
+    ForgetInsets();
 }
 
 void DeviceDisplay::Start()
@@ -229,8 +231,13 @@ void DeviceDisplay::SetSafeAreas(bool force)
 void DeviceDisplay::UndoSetSafeAreas()
 {
     ShiftAnchors(-1);
-    SafeAreaYDistance_Bottom = SafeAreaYDistance_Top = SafeAreaYPosition_Bottom = SafeAreaYPosition_Top = 0;
+    ForgetInsets();
     UpdateDisplayVariables();
+}
+
+void DeviceDisplay::ForgetInsets()
+{
+    SafeAreaYDistance_Bottom = SafeAreaYDistance_Top = SafeAreaYPosition_Bottom = SafeAreaYPosition_Top = 0;
     SafeAreaInitialised = false;
 }
 

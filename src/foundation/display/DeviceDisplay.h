@@ -114,6 +114,8 @@ protected:
     void Start() override;
 
 private:
+    /// No insets measured, as before the first display of a process.
+    static void ForgetInsets();
     void OnScreenResized();
     void ApplyCameraZooms();
     void MeasureInsets(bool force);

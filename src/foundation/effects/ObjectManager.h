@@ -211,6 +211,8 @@ private:
     /// such texts off.
     Ref<TextEffect> StartBoardText(Vec2 position, std::string text);
     bool IsBoardMessage(const TextEffect& effect) const;
+    /// A combo's text or another under the top bar.
+    bool IsTextAtTop(const TextEffect& effect) const;
     /// Moves a text over the board, which `camera` shows, sideways out of the lanes of what flies over the board, over
     /// `seconds` or at once; one that `bounces` in, clear of them also at the bounce's peak.
     void StepAside(TextEffect& effect, const Camera& camera, float seconds, bool bounces);

@@ -10,6 +10,7 @@
 #include "foundation/widgets/OutlinedText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Island {
 namespace {
@@ -112,16 +113,6 @@ TextEffect& TakeUnder(ManagedCollectionPool& pool, Node& parent)
 
 } // namespace
 
-TextEffect* ObjectManager::ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
-{
-    if (IsSuppressedBy(Utils::TestMode_ForceComboTextOff))
-        return nullptr;
-    TextEffect& effect = Take(pool);
-    effect.ShowTextOnly(position, std::move(text), bounce, 0, false);
-    SpaceBoardTexts();
-    return &effect;
-}
-
 namespace {
 
 /// Between a board's text and what it rises clear of, in world units.
@@ -152,6 +143,23 @@ void KeepOnScreen(TextEffect& effect)
 }
 
 } // namespace
+
+TextEffect* ObjectManager::ShowAtTop(ManagedCollectionPool& pool, Vec3 position, std::string text, bool bounce)
+{
+    if (IsSuppressedBy(Utils::TestMode_ForceComboTextOff))
+        return nullptr;
+    TextEffect& effect = Take(pool);
+    // A slide aside that the pool's text had not finished before it went is not this one's.
+    Tween::Cancel(effect.Owner());
+    Tween::Cancel(Line(effect));
+    Line(effect).SetLocalScale(1);
+    effect.ShowTextOnly(position, std::move(text), bounce, 0, false);
+    // It stands aside from what already flies past its place, as the level's messages do.
+    if (Utils::Device->UICamera)
+        StepAside(effect, *Utils::Device->UICamera, 0, bounce);
+    SpaceBoardTexts();
+    return &effect;
+}
 
 void ObjectManager::ShowTextEffect_Game(Vec2 position, std::string text)
 {
@@ -266,6 +274,14 @@ void ObjectManager::SetBoardMessages(std::span<const Ref<TextEffect>> messages)
         message->Appeared.Subscribe(this, &ObjectManager::StandAsideAsItAppears);
 }
 
+bool ObjectManager::IsTextAtTop(const TextEffect& effect) const
+{
+    return std::ranges::any_of(std::array{&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}, [&](const auto* pool) {
+        return std::ranges::any_of(pool->GetAllActive(),
+                                   [&](const Ref<Node>& node) { return node.Get() == &effect.Owner(); });
+    });
+}
+
 bool ObjectManager::IsBoardMessage(const TextEffect& effect) const
 {
     return std::ranges::any_of(BoardMessages, [&](const Ref<TextEffect>& message) { return message.Get() == &effect; });
@@ -276,7 +292,7 @@ std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* stepping) 
     const Camera& interface = *Utils::Device->UICamera;
     std::vector<Rect> atTop{TopPanelsOnScreen(*Parent_UpperCenterUI, interface)};
     const auto add = [&](const Ref<TextEffect>& effect) {
-        if (IsShowingWords(effect))
+        if (effect.Get() != stepping && IsShowingWords(effect))
             atTop.push_back(ReachOfTextAtTop(*effect, interface));
     };
     for (const ManagedCollectionPool* pool : {&MC_TextEffect_Combo, &MC_TextEffect_UpperCenterUI}) {
@@ -295,17 +311,21 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
     lanes.push_back({std::move(lane), Time::Now() + seconds});
     if (!Utils::Device->GameCamera || !Utils::Device->UICamera)
         return;
-    // The texts that already rise slide out of its way as they go on rising: the board's own, and the level's messages,
-    // which the interface draws over the board.
+    // The texts that already rise slide out of its way as they go on rising: the board's own, the level's messages,
+    // which the interface draws over the board, and the combo's under the top bar.
     std::erase_if(risingBoardTexts, [](const Ref<TextEffect>& effect) { return !effect || !effect->IsRisingText(); });
     struct Shown {
         const std::vector<Ref<TextEffect>>& Texts;
         const Camera& ShownBy;
         bool Bounces;
     };
+    std::vector<Ref<TextEffect>> atTop;
+    for (const Ref<Node>& node : MC_TextEffect_Combo.GetAllActive())
+        atTop.push_back(node->Get<TextEffect>());
     const Shown shown[] = {
         {risingBoardTexts, *Utils::Device->GameCamera, false},
         {BoardMessages, *Utils::Device->UICamera, true},
+        {atTop, *Utils::Device->UICamera, true},
     };
     for (const auto& [texts, camera, bounces] : shown) {
         for (const Ref<TextEffect>& effect : texts) {
@@ -379,7 +399,8 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
         if (other.Overlaps(words))
             drop = std::max(drop, words.Max.y - other.Min.y);
     };
-    if (Utils::Device->UICamera) {
+    // A text at the top stands still under the top bar, above the texts that rise below it: it only steps across.
+    if (Utils::Device->UICamera && !IsTextAtTop(effect)) {
         for (const Rect& top : ReachOfWhatIsAtTop(&effect))
             keepBelow(stepped, top);
     }

@@ -75,7 +75,10 @@ constexpr float ShopTitleBarEnd = 0;
 Ease SlideEase(State from, State to)
 {
     const bool fromPartialClosed = from >= State::PartialClosed_Light && from <= State::PartialClosed_Dark;
-    if (to == State::Opened)
+    // Parting, the clouds leave from where they stood still: they set off slowly and speed up, rather than leap their
+    // first steps and seem to vanish from the edge of the screen, also when they part over the dark sky of an offer
+    // to play on.
+    if (to == State::Opened || to == State::SkyOnly_Dark)
         return Ease::InQuad;
     return to == State::PartialOpened || fromPartialClosed ? Ease::InOutQuad : Ease::OutQuad;
 }

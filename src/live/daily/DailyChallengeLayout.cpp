@@ -2,6 +2,7 @@
 #include "foundation/Utils.h"
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "live/daily/DailyChallengeScreen.h"
 #include "live/daily/DailyWidgets.h"
 #include "shell/bars/Bars.h"
@@ -117,6 +118,7 @@ void BuildSelectedDay(DailyChallengeScreen& screen, Node& sheet)
     // Long words widen it, as far as the two buttons that take its place reach, before they shrink.
     ui::Twins(window, {screen.Daily_PlayButton_Free}, 2 * kHalfX + kHalf.x);
     screen.Daily_PlayButton_VideoAd = ui::VideoButton(window, "Daily_PlayButton_VideoAd", {-kHalfX, kY}, play, kHalf);
+    screen.VideoEndedEarly = EndedEarlyPlate::Over(*screen.Daily_PlayButton_VideoAd, kHalf);
     screen.Daily_PlayButton_Diamonds = ui::GreenButton(window, "Daily_PlayButton_Diamonds", {kHalfX, kY},
                                                        ui::Price(Utils::DAILY_CHALLENGE_COST, play), kHalf);
     screen.DayCompleteParent =

@@ -21,6 +21,7 @@ class DailyChallengeReward;
 class DailyDateButton;
 class DailyProgressBar;
 class DialogPullUp;
+class EndedEarlyPlate;
 class OutlinedText;
 struct Bars;
 struct PlayerReward;
@@ -76,6 +77,8 @@ public:
     Ref<ParticleSystem> DaySparkleEffect;
     Ref<ui::ButtonView> Daily_PlayButton_Free;
     Ref<ui::ButtonView> Daily_PlayButton_VideoAd;
+    /// Says, in the video button's place, that a video closed early did not play the day.
+    Ref<EndedEarlyPlate> VideoEndedEarly;
     Ref<ui::ButtonView> Daily_PlayButton_Diamonds;
     Ref<Node> DayCompleteParent;
     Ref<OutlinedText> ProgressBarLabel;

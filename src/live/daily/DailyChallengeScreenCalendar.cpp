@@ -6,6 +6,7 @@
 #include "foundation/ui/Buttons.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/util/TextUtils.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "live/DailyDefinitions.h"
 #include "live/daily/DailyCalendar.h"
 #include "live/daily/DailyChallengeScreen.h"
@@ -100,6 +101,9 @@ void DailyChallengeScreen::UpdatePlayButtons()
     ShowFootPart(*DayCompleteParent, nullptr, isComplete && !holdDayComplete);
     ShowFootPart(Daily_PlayButton_Free->Owner(), Daily_PlayButton_Free->Button.Get(), isFree);
     ShowFootPart(Daily_PlayButton_VideoAd->Owner(), Daily_PlayButton_VideoAd->Button.Get(), !isComplete && !isFree);
+    // A day that offers no video has no word about the last one either.
+    if (isComplete || isFree)
+        VideoEndedEarly->Hush();
     ShowFootPart(Daily_PlayButton_Diamonds->Owner(), Daily_PlayButton_Diamonds->Button.Get(), !isComplete && !isFree);
 
     const bool hasVideo = Utils::videoAds->IsRewardedVideoAvailable();

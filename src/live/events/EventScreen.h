@@ -12,6 +12,7 @@ class Sprite;
 namespace Island {
 
 class DialogPullUp;
+class EndedEarlyPlate;
 class EventProgressBar;
 class EventRewardCard;
 class OutlinedText;
@@ -87,6 +88,8 @@ public:
     Ref<EventProgressBar> DialogProgressBar;
     Ref<ui::ButtonView> PlayButtonSprite;
     Ref<ui::ButtonView> VideoAdButtonSprite;
+    /// Says, in the video button's place, that a video closed early gave no ticket.
+    Ref<EndedEarlyPlate> VideoEndedEarly;
     Ref<ui::ButtonView> BuyTicketsButtonSprite;
     Ref<OutlinedText> TicketCountLabel;
     Ref<OutlinedText> TicketCostLabel;

@@ -3,6 +3,7 @@
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/Dialogs.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "foundation/widgets/LanguageToggle.h"
 #include "foundation/widgets/PageScroll.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
@@ -138,6 +139,7 @@ void BuildButtons(EventScreen& screen, Node& window)
         ui::VideoButton(window, "EventScreen_VideoAd", {-123, kOffersY}, {}, kOffer);
     ui::Label(video, {-26, 4}, ui::kOutlined.Width(50), "+1");
     AddTicket(screen, video, {42, 4});
+    screen.VideoEndedEarly = EndedEarlyPlate::Over(*video, kOffer);
 
     // Green as every purchase for diamonds is, beside the video's yellow.
     const auto buy = screen.BuyTicketsButtonSprite =

@@ -203,6 +203,19 @@ void RetryFailedWrites()
         });
 }
 
+void BeginRun()
+{
+    Utils::playerSave = nullptr;
+    Utils::settingsSave = nullptr;
+    IsLoaded = false;
+    LastSaveTime = DateTime::MinValue();
+    serialisedSave = {};
+    loadedPlayerSave = nullptr;
+    autoSaveAfterCloudLoad = false;
+    writesFailing = false;
+    unreadableKeptAt.clear();
+}
+
 Routine SaveWithDelay(std::string reason, float delay)
 {
     co_await Seconds(delay);

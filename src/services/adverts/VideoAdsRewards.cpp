@@ -1,3 +1,4 @@
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "level/rules/GameRules.h"
 #include "level/rules/GameState.h"
 #include "live/daily/DailyChallengeScreen.h"
@@ -65,8 +66,11 @@ void PayDoubleEventItems(bool earned)
 template <bool retry>
 void PlayDailyChallenge(bool earned)
 {
+    auto& screen = *Utils::gameUI->DailyChallengeScreen;
     if (earned)
-        Utils::gameUI->DailyChallengeScreen->PlayDailyChallengeAfterAdWatch(retry);
+        screen.PlayDailyChallengeAfterAdWatch(retry);
+    else
+        screen.VideoEndedEarly->Say();
 }
 
 /// The hub has the outcome recorded, through LogBalloonAdOffered.

@@ -6,6 +6,7 @@
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "level/rules/GameState.h"
 #include "live/EventDefinitions.h"
@@ -97,8 +98,12 @@ void GameOverScreen::EndDiamondOffer(bool watched)
         Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f);
         Tween::MoveLocalY(DiamondCollectedParent, kAboveOffer, 0.3f).Delay(kTriplerDelay).Ease(Ease::OutQuad);
         ShowDoubleDiamondsButton(true, kTriplerDelay);
+    } else if (watched) {
+        Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f).Delay(0.5f);
     } else {
-        Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f).Delay(watched ? 0.5f : 0);
+        // The count comes down to the panel's middle once the word in the doubler's place has gone, not over it.
+        DoublerEndedEarly->Say();
+        Tween::MoveLocalY(DiamondCollectedParent, 0, 0.2f).Delay(EndedEarlyPlate::kSeconds);
     }
 }
 

@@ -19,6 +19,7 @@ class ButtonView;
 class TwinButtons;
 } // namespace ui
 class CloudBackgroundScreen;
+class EndedEarlyPlate;
 class OutlinedText;
 class Person_LargeUI;
 class TutorialTip;
@@ -96,6 +97,8 @@ public:
     Ref<OutlinedText> DiamondsCollectedLabel;
     Ref<Node> GameOver_DoubleDiamondsButton;
     Ref<OutlinedText> DoubleDiamondsLabel;
+    /// Says, in the doubler's place, that a video closed early doubled nothing.
+    Ref<EndedEarlyPlate> DoublerEndedEarly;
     Ref<OutlinedText> DoubleDiamondsCountLabel;
     Ref<Node> GameOver_DoubleEventItemsButton;
     Ref<Sprite> DoubleEventItemSprite;

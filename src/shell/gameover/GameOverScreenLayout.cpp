@@ -5,6 +5,7 @@
 #include "foundation/effects/ParticleEffects.h"
 #include "foundation/ui/Kit.h"
 #include "foundation/util/SceneUtils.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "shell/gameover/GameOverScreen.h"
 #include "shell/gameover/Person_LargeUI.h"
 #include "shell/rewards/RewardsLayout.h"
@@ -212,6 +213,7 @@ void BuildDiamondPanel(GameOverScreen& screen, Node& root)
     screen.GameOver_DoubleDiamondsButton = diamonds.Button;
     screen.DoubleDiamondsLabel = diamonds.Words;
     screen.DoubleDiamondsCountLabel = diamonds.Count;
+    screen.DoublerEndedEarly = EndedEarlyPlate::Over(*diamonds.Button->Get<ui::ButtonView>(), kOfferButton);
 
     const Offer items = BuildOffer(panel, "GameOver_DoubleEventItemsButton", kEventOfferY, "icon_present", 44);
     screen.GameOver_DoubleEventItemsButton = items.Button;

@@ -6,6 +6,7 @@
 #include "foundation/animation/AnimationUtils.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Kit.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "progress/Diamonds.h"
 #include "progress/PlayerSave.h"
@@ -106,8 +107,12 @@ void DailyVideoPanel::Watch()
         AnimationUtils::DownBounceSubtle(DailyRewardButton);
 }
 
-void DailyVideoPanel::Reward()
+void DailyVideoPanel::Reward(bool watchedToEnd)
 {
+    if (!watchedToEnd) {
+        EndedEarly->Say();
+        return;
+    }
     Utils::playerSave->NextDailyRewardVideoAd = DateTime::UtcNow().AddMinutes(CooldownMinutes());
     Utils::playerSave->WatchedLastDailyReward = true;
     Utils::AddDiamonds(RewardAmount(), Utils::DiamondSource::VideoAd, CollectedItem::kDiamondsSeconds);

@@ -9,6 +9,7 @@ class ButtonView;
 }
 
 class CollectedItem;
+class EndedEarlyPlate;
 class OutlinedText;
 class TimeRemainingLabel;
 
@@ -24,8 +25,8 @@ public:
     void Refresh();
     /// Plays the video if one is on offer.
     void Watch();
-    /// Pays for a video that was watched to its end.
-    void Reward();
+    /// Pays for a video that was watched to its end, or says that one closed early gave nothing.
+    void Reward(bool watchedToEnd);
     /// The diamonds paid last are still on their way to the balance.
     bool RewardIsFlying() const;
     /// Lands them on the balance now, which counts them at once.
@@ -37,6 +38,7 @@ public:
     Ref<Node> TimerSprite;
     Ref<TimeRemainingLabel> DailyRewardTimer;
     Ref<OutlinedText> DailyRewardNoAdLabel;
+    Ref<EndedEarlyPlate> EndedEarly;
     /// Where the diamonds fly to.
     Ref<Node> UIDiamondCount;
     /// Holds the burst of diamonds: in front of the shop's page, outside the clip of its list, and cut off at the title

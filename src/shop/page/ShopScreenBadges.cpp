@@ -113,8 +113,7 @@ void ShopScreen::RefreshVideoAdPanel()
 
 void ShopScreen::RewardDailyReward(bool adCompleted)
 {
-    if (adCompleted)
-        VideoAdPanel->Reward();
+    VideoAdPanel->Reward(adCompleted);
 }
 
 } // namespace Island

@@ -4,6 +4,7 @@
 #include "foundation/util/PowerUpSprites.h"
 #include "foundation/util/SceneUtils.h"
 #include "foundation/widgets/CloudBackgroundScreen.h"
+#include "foundation/widgets/EndedEarlyPlate.h"
 #include "foundation/widgets/PageScroll.h"
 #include "foundation/widgets/TimeRemainingLabel.h"
 #include "shell/Game_UI.h"
@@ -66,6 +67,7 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     panel->DailyRewardButton =
         ui::VideoButton(card, "Shop_DailyRewardVideoButton", {152, 2}, Term("Shop/Watch"), {164, 68});
     panel->DailyRewardButtonLabel = panel->DailyRewardButton->Text;
+    panel->EndedEarly = EndedEarlyPlate::Over(*panel->DailyRewardButton, {164, 68});
     return panel;
 }
 

@@ -333,6 +333,31 @@ TEST_F(PooledEffects, TextsOverTheBoardStandAsideFromWhatFliesPastAndKeepWholeOn
     EXPECT_TRUE(whole(OnScreen(*shownLast(), board)));
 }
 
+TEST_F(PooledEffects, TheCombosTextsStepAcrossOutOfAFlightsWayAndKeepTheirPlaceUnderTheBar)
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    const Vec2 screen = Screen::Size();
+    const auto combo = [&] { return objects->MC_TextEffect_Combo.GetAllActive(); };
+    objects->ShowTextEffect_ComboMultiplier("Combo x3", 3);
+    const auto count = combo().at(0)->Get<TextEffect>();
+    const Rect before = OnScreen(*count, interface);
+    // Diamonds fly up across its left end on their way to their counter.
+    const Rect lane{{before.Min.x + 10, 0}, {before.Min.x + 40, screen.y}};
+    objects->KeepBoardTextsOutOf({lane}, 1);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(OnScreen(*count, interface).Overlaps(lane));
+
+    // One that comes while they still fly stands aside at once; the next, once they have gone, stands in its place.
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    const auto crate = combo().back()->Get<TextEffect>();
+    EXPECT_FALSE(OnScreen(*crate, interface).Overlaps(lane));
+    EXPECT_LE(OnScreen(*crate, interface).Max.y, OnScreen(*count, interface).Min.y)
+        << "it steps across, not up or down";
+    StepSeconds(3);
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    EXPECT_NEAR(OnScreen(*combo().back()->Get<TextEffect>(), interface).Centre().x, before.Centre().x, 1);
+}
+
 TEST_F(PooledEffects, WordsTooWideForEitherSideOfAFlightShrinkToTheRoomierOneAndKeepWhole)
 {
     const Camera& board = *Utils::Device->GameCamera;

@@ -1,0 +1,71 @@
+#include "foundation/widgets/EndedEarlyPlate.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/BoxCollider.h"
+#include "foundation/ui/Kit.h"
+#include "foundation/ui/Overlaps.h"
+#include "foundation/util/SceneUtils.h"
+
+namespace Island {
+namespace {
+
+/// In front of the button's face and words.
+constexpr float kOverTheButton = -0.02f;
+constexpr float kFaceLift = 4;
+constexpr float kIconShare = 0.48f;
+constexpr float kWordMargin = 8;
+constexpr float kWideEnoughForTheIcon = 200;
+
+} // namespace
+
+Ref<EndedEarlyPlate> EndedEarlyPlate::Over(ui::ButtonView& button, Vec2 size)
+{
+    Node& holder = *button.Owner().Parent();
+    const Vec3 at = button.Owner().LocalPosition();
+    const auto plate = ui::Plate(holder, {at.x, at.y}, size, ui::Tone::Grey);
+    Node& node = plate->Owner();
+    Utils::SetLocalZ(node, at.z + kOverTheButton);
+    node.Add<BoxCollider>(size);
+    ui::MayCover(node, button.Owner(), "stands in the button's place while it says why nothing was given");
+
+    // A narrow plate gives all its room to the words.
+    float wordsLeft = -size.x / 2 + kWordMargin;
+    if (size.x >= kWideEnoughForTheIcon) {
+        const float icon = size.y * kIconShare;
+        ui::Picture(node, {wordsLeft + icon / 2, kFaceLift}, "icon_video_grey", icon);
+        wordsLeft += icon + kWordMargin;
+    }
+    const float wordsRight = size.x / 2 - kWordMargin;
+    const auto word = node.Add<EndedEarlyPlate>();
+    word->Word = ui::Label(node, {(wordsLeft + wordsRight) / 2, kFaceLift},
+                           ui::kSmallOutlined.Balanced().Box(wordsRight - wordsLeft, size.y - kWordMargin),
+                           Term("Label/VideoEndedEarly"));
+    node.SetActive(false);
+    return word;
+}
+
+void EndedEarlyPlate::Say()
+{
+    saidUntil = Time::RealNow() + kSeconds;
+    Owner().SetActive(true);
+}
+
+void EndedEarlyPlate::Hush()
+{
+    saidUntil = 0;
+    Owner().SetActive(false);
+}
+
+bool EndedEarlyPlate::IsSaying() const
+{
+    return Owner().ActiveSelf() && Time::RealNow() < saidUntil;
+}
+
+void EndedEarlyPlate::Update()
+{
+    // Real time, as the lives' word keeps: the clock of a player who has put it back still lets the word go.
+    if (!IsSaying())
+        Owner().SetActive(false);
+}
+
+} // namespace Island
