@@ -118,20 +118,22 @@ TEST_F(Videos, OneHoldsTheIslandStillWhileItPlays)
 
 // Closed before its end, by its button or by the back key, a video says so in the place of the button that offered
 // it, rather than leave that button as it was with no word; a moment later the button is back.
+struct EndedEarlyOffer {
+    VideoAds::VideoAdType Type;
+    Ref<EndedEarlyPlate> (*Plate)();
+};
+const EndedEarlyOffer kEndedEarlyOffers[] = {
+    {Daily_Reward, [] { return Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly; }},
+    {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
+    {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+    {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+    {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+    {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+};
+
 TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
 {
-    struct Offer {
-        VideoAds::VideoAdType Type;
-        Ref<EndedEarlyPlate> (*Plate)();
-    };
-    const Offer kOffers[] = {
-        {Daily_Reward, [] { return Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly; }},
-        {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
-        {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
-        {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
-        {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
-        {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
-    };
+    const auto& kOffers = kEndedEarlyOffers;
     VideoAds& ads = Launch();
     for (const bool byBackKey : {false, true}) {
         for (const auto& [type, plate] : kOffers) {
@@ -152,6 +154,22 @@ TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
         }
     }
     EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 12);
+}
+
+// The word in a video button's place reads at its full size in every language, rather than shrink on a plate that
+// leaves room for it.
+TEST_F(Videos, TheWordOfOneClosedEarlyKeepsItsSizeInEveryLanguage)
+{
+    Launch();
+    for (const Localisation::Language& language : Localisation::Languages()) {
+        Localisation::SetLanguage(language.Name);
+        for (const auto& [type, plate] : kEndedEarlyOffers) {
+            const Label& word = *plate()->Word->ParentText;
+            EXPECT_EQ(word.Layout().FontSize, word.Style().FontSize) << fmt::format("{}, {}", language.Name, type);
+            EXPECT_FALSE(word.Overflows()) << fmt::format("{}, {}", language.Name, type);
+        }
+    }
+    Localisation::SetLanguage("English");
 }
 
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)
