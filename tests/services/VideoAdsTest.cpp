@@ -172,6 +172,28 @@ TEST_F(Videos, TheWordOfOneClosedEarlyKeepsItsSizeInEveryLanguage)
     Localisation::SetLanguage("English");
 }
 
+// The calendar's word about a video closed early belongs to the day that the video was for: it goes when the player
+// chooses another day that also offers a video, and stays when the same day is chosen again.
+TEST_F(Videos, TheCalendarsWordOfOneClosedEarlyGoesWithItsDay)
+{
+    VideoAds& ads = Launch();
+    Clock::Set(DateTime::ParseIso("2026-03-04T12:00").value().WithKind(DateTimeKind::Local));
+    Utils::playerSave->LevelProgress[PlayerSave::kCoreLevelGroup] = 50;
+    DailyChallengeScreen& calendar = *Utils::gameUI->DailyChallengeScreen;
+    calendar.Show(false, false);
+    Dev::Player::Press("Daily_Day3");
+    ads.ShowRewardedVideo(Daily_Challenge);
+    StepSeconds(0.5f);
+    Dev::Player::Press("Video_CloseButton");
+    StepSeconds(1);
+    const EndedEarlyPlate& word = *calendar.VideoEndedEarly;
+    ASSERT_TRUE(word.IsSaying());
+    Dev::Player::Press("Daily_Day3");
+    EXPECT_TRUE(word.IsSaying()) << "the same day";
+    Dev::Player::Press("Daily_Day2");
+    EXPECT_FALSE(word.IsSaying()) << "another day";
+}
+
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)
 {
     VideoAds& ads = Launch();
