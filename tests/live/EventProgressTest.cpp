@@ -176,6 +176,27 @@ TEST(EventProgress, TheTierListEndsWhereItsLastCardEnds)
     EXPECT_LT(gapUnderLastCard(), 12);
 }
 
+class FirstLookClosedEarly : public testing::TestWithParam<float> {};
+
+// The first look's run up the list belongs to that opening: closed before the run starts or halfway up, the sheet opens
+// again at the tier to come, and stays there.
+TEST_P(FirstLookClosedEarly, LeavesNoRunForTheNextOpening)
+{
+    EventScreen& screen = OpenEvent();
+    screen.Show();
+    Testing::StepSeconds(GetParam());
+    screen.Hide(true);
+    Testing::StepSeconds(1.5f);
+    screen.Show();
+    for (const float at : {0.1f, 0.5f, 3.0f}) {
+        Testing::StepSeconds(at);
+        EXPECT_FLOAT_EQ(screen.ScrollParent->LocalPosition().y, screen.RewardPageScroll->MinYPosition) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EventProgress, FirstLookClosedEarly, testing::Values(0.2f, 1.0f),
+                         [](const auto& info) { return info.param < 0.5f ? "BeforeItsRun" : "DuringItsRun"; });
+
 class EventEndOnScreen : public testing::TestWithParam<bool> {};
 
 // An event that ends while the menu shows it goes as it would at a new start, and the next is announced; an open sheet

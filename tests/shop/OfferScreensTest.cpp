@@ -2,6 +2,7 @@
 #include "dev/Player.h"
 #include "dev/island/IslandCommands.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Button.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/DeviceDisplay.h"
+#include "foundation/effects/ObjectManager.h"
 #include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -207,6 +209,50 @@ TEST_F(OfferScreens, ADeliveryIsPaidOnceAndTheLastOneClosesTheSheet)
     StepSeconds(1);
     EXPECT_EQ(Utils::Diamonds.Get(), before + 600);
     EXPECT_FALSE(sheet->IsActive());
+}
+
+// The sheet stays up as the delivery flies to the diamond counter, which comes out in front of the sheet's darkening
+// to count it, behind the diamonds, and goes back once they have landed, or as soon as the sheet goes, to take a press.
+TEST_F(OfferScreens, ADeliveryLandsOnACounterInFrontOfTheSheetsDarkening)
+{
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    const Node& counter = *Utils::gameUI->Menu_BuyDiamondsButton;
+    const float restZ = counter.WorldPosition().z;
+    const auto collect = [&] {
+        RunTrader(10);
+        shop.ShowTraderOfferScreen(false);
+        StepSeconds(1);
+        ASSERT_GT(restZ, shop.TraderOfferScreen->BlockingBackground->Owner().WorldPosition().z);
+        shop.TraderOfferScreen->HandleDiamondsCollected();
+        StepSeconds(1);
+        EXPECT_LT(counter.WorldPosition().z, shop.TraderOfferScreen->BlockingBackground->Owner().WorldPosition().z);
+    };
+    collect();
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_TRUE(shop.IsTraderOfferActive());
+
+    shop.HideTraderOfferScreen(false);
+    collect();
+    shop.HideTraderOfferScreen(true);
+    Testing::StepFrames(2);
+    EXPECT_FLOAT_EQ(counter.WorldPosition().z, restZ);
+    EXPECT_FALSE(counter.Get<ButtonLock>()->IsEnabled());
+}
+
+// Closed at once, the sheet leaves the delivery's burst of diamonds to play out over the island.
+TEST_F(OfferScreens, ADeliveryBurstOutlastsTheSheet)
+{
+    RunTrader(10);
+    ShopScreen& shop = *Utils::gameUI->ShopScreen;
+    shop.ShowTraderOfferScreen(false);
+    StepSeconds(1);
+    shop.TraderOfferScreen->HandleDiamondsCollected();
+    shop.HideTraderOfferScreen(true);
+    StepSeconds(0.7f);
+    ASSERT_FALSE(shop.IsActive());
+    const auto bursts = Utils::objectManager->MC_PE_Diamonds.GetAllActive();
+    EXPECT_TRUE(std::ranges::any_of(bursts, [](const Ref<Node>& burst) { return burst->ActiveInHierarchy(); }));
 }
 
 TEST_F(OfferScreens, OnTheOpenSheetTheCollectButtonShrinksAwayAndTheWaitingOneGrowsIn)

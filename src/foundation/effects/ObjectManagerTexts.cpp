@@ -25,6 +25,8 @@ constexpr float kDepthPerCombo = -0.001f;
 constexpr float kComboTextsReach = 35;
 /// Between the lowest of a combo's texts and the board's frame, where they come down to it.
 constexpr float kComboGapAboveBoard = 12;
+/// How far the combo's count reaches above its place as it rises, its words' top at the end of the rise.
+constexpr float kComboCountReachAbove = 52;
 constexpr float kScreenMargin = 8;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
@@ -464,18 +466,32 @@ void ObjectManager::ShowTextEffect_ComboMultiplier(std::string text, int number)
 
 void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)
 {
-    ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    const TextEffect* crate =
+        ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    // The words may come in the holder of a count that has risen away: the next count must not take them with it.
+    if (crate && crate == risingComboCount.Get())
+        risingComboCount = {};
 }
 
-float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen)
+float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<Rect> overTheTopOnScreen)
 {
     comboTextsDrop = 0;
     if (!Utils::Device->UICamera)
         return 0;
-    const Vec2 frameTop = Utils::Device->UICamera->ScreenToWorld({0, frameTopOnScreen});
-    const float frameTopHere = Parent_UpperCenterUI->World().Unapply(Vec3(frameTop, 0)).y;
+    const auto here = [&](float screenY) {
+        const Vec2 world = Utils::Device->UICamera->ScreenToWorld({0, screenY});
+        return Parent_UpperCenterUI->World().Unapply(Vec3(world, 0)).y;
+    };
     const float lowest = kFreeCrateText.y - kComboTextsReach;
-    comboTextsDrop = std::max(lowest - (frameTopHere + kComboGapAboveBoard), 0.0f);
+    const float top = overTheTopOnScreen ? overTheTopOnScreen->Max.y : frameTopOnScreen;
+    const float downToTop = lowest - (here(top) + kComboGapAboveBoard);
+    comboTextsDrop = std::max(downToTop, 0.0f);
+    // Where the bar leaves no room for the texts above what stands over the board's top, and there is none beside it
+    // for words as wide, the count rises under it, the bonus crate's words keeping their place below the count.
+    if (overTheTopOnScreen && downToTop < 0) {
+        const float highest = kComboText.y + kComboCountReachAbove;
+        comboTextsDrop = std::max(highest - (here(overTheTopOnScreen->Min.y) - kTextGapOverBoard), 0.0f);
+    }
     return comboTextsDrop;
 }
 

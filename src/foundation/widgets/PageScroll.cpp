@@ -54,6 +54,8 @@ float SnapSpeed(float distance, float speed)
 void PageScroll::Reset()
 {
     ClearScrollingData();
+    autoScroll = false;
+    autoScrollFromBottomToTopCounter.reset();
     JumpTo(MinYPosition);
 }
 

@@ -19,7 +19,7 @@ public:
         return moved || UserIsScrolling || glide || easedScroll || autoScroll || autoScrollFromBottomToTopCounter;
     }
 
-    /// Back to the start.
+    /// Back to the start, at rest: the slow scrolls end too.
     void Reset();
     void MoveToEnd() { JumpTo(MaxYPosition); }
     /// Jumps just far enough to show something that is measured downwards from the top of the list.

@@ -138,6 +138,8 @@ private:
 
     std::vector<Ref<EventRewardCard>> EventRewardCards;
     bool Shown = false;
+    /// The first look's run up the tier list, before it starts; it belongs to that opening alone.
+    RoutineHandle listTour;
     /// Of the part of the tier list that the sheet shows, inside its margins.
     float listHeight = 0;
     /// While tickets are in the air, the sheet neither plays nor slides away.

@@ -102,10 +102,13 @@ void EventScreen::Show()
 
     UpdateTicketCount();
     RefreshButtons();
+    // A first look closed before its run up the list was over leaves it there: played on at the next opening, the run
+    // took the list from its foot again, and a tap during it left the list at its end rather than at the present tier.
+    listTour.Stop();
     RefreshRewardCards();
     if (isFirstLook) {
         RewardPageScroll->MoveToEnd();
-        StartRoutine(RewardPageScroll->AutoScrollFromBottomToTopDelayed(kListTourDelay));
+        listTour = StartRoutine(RewardPageScroll->AutoScrollFromBottomToTopDelayed(kListTourDelay));
     }
     for (const auto& ticket : TicketSprites)
         EventDefinitions::SetSpriteEventTicketColour(*ticket);

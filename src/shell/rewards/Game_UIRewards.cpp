@@ -22,6 +22,7 @@
 #include "shell/rewards/CollectedItem.h"
 #include "shell/rewards/CratePayout.h"
 #include "shell/tutorial/TutorialMessage.h"
+#include "shop/page/ShopScreen.h"
 
 namespace Island {
 namespace {
@@ -50,6 +51,10 @@ constexpr int kCelebrationDiamondShower = 51;
 constexpr Vec3 kDiamondShowerOffset{0, 40, 0.1f};
 /// Between the darkening and the prize that flies over it.
 constexpr float kCounterOverBackdrop = kPrizeOffset.z / 2;
+/// Just behind the trader's diamonds, which fly in front of her sheet.
+constexpr float kCounterBehindPayout = 0.2f;
+/// The counter's bounce and sparkles as a payout lands.
+constexpr float kCounterLandingSeconds = 0.5f;
 
 constexpr int kFirstCrateDiamonds = 25;
 constexpr int kFirstCrateDiamondsWhenSubscribed = 50;
@@ -58,9 +63,10 @@ constexpr int kHeartsAfterEndlessContinue = 4;
 /// Brings the diamond counter out in front of a celebration's darkening while the prize flies to it and for as long as
 /// the darkening lasts, so that the player sees it count the prize. Celebrations that overlap share one lift. The
 /// counter is only shown there: the darkening still holds back its press, which would open the shop over the prize.
+/// A darkening that may go before its time, as a sheet's does, ends the lift with it.
 class CounterLift : public Component {
 public:
-    static Routine Lift(Ref<Node> counter, float frontZ, float seconds)
+    static Routine Lift(Ref<Node> counter, float frontZ, float seconds, std::function<bool()> darkeningGone = {})
     {
         Ref<CounterLift> lift = counter->Get<CounterLift>();
         if (!lift) {
@@ -72,7 +78,10 @@ public:
             Utils::SetWorldZ(counter, frontZ);
             lift->_lock->SetEnabled(true);
         }
-        co_await Seconds(seconds);
+        // Frame by frame, with no waiting condition made on the spot: such a temporary in a routine's wait is freed
+        // twice by the compiler.
+        for (float left = seconds; left > 0 && !(darkeningGone && darkeningGone()); left -= Time::Delta())
+            co_await NextFrame();
         if (--lift->_lifts == 0) {
             Utils::SetLocalZ(counter, lift->_restZ);
             lift->_lock->SetEnabled(false);
@@ -322,6 +331,12 @@ void Game_UI::LandDiamondsOnMenuCounter()
     UpdateDiamondsLabels();
 }
 
+bool Game_UI::AreDiamondsComingToMenuCounter() const
+{
+    return std::ranges::any_of(diamondsToCounter, &RoutineHandle::IsRunning) ||
+           CollectedItem::AnyFlyingTo(*Menu_BuyDiamondsButton);
+}
+
 Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after)
 {
     if (after > 0)
@@ -337,6 +352,13 @@ Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamo
 void Game_UI::GiveTraderDiamonds(Vec3 worldPosition, int diamonds)
 {
     Utils::AddDiamonds(diamonds, Utils::DiamondSource::Trader, CollectedItem::kDiamondsSeconds);
+    // The trader's sheet stays up, its darkening over the bars: the counter comes out in front of it, just behind the
+    // diamonds, so that the player sees it take them and count them, rather than a dim number change. Once the sheet
+    // goes, the counter is back among the bars, and takes a press again.
+    StartRoutine(CounterLift::Lift(Menu_BuyDiamondsButton, worldPosition.z + kCounterBehindPayout,
+                                   CollectedItem::kDiamondsSeconds + kCounterLandingSeconds, [shop = ShopScreen] {
+                                       return !shop->IsTraderOfferActive() || shop->IsTraderOfferClosing();
+                                   }));
     Utils::objectManager->GetCollectedItem()->ActivateAsLargeDiamonds(Menu_BuyDiamondsButton, worldPosition, diamonds);
 }
 

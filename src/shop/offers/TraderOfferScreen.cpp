@@ -246,7 +246,9 @@ void TraderOfferScreen::HandleDiamondsCollected()
         top.y = highest;
         top.x += kPayoutAside;
     }
-    Utils::objectManager->PlayDiamondEffect(Owner().Parent(), top + kBurstOffset, kBurstDiamonds);
+    // Among the interface's general effects rather than on the shop, which hides as the sheet is closed: the burst
+    // plays out as its diamonds fly to the counter, however soon the player leaves.
+    Utils::objectManager->PlayDiamondEffect(Utils::objectManager->Parent_GeneralUI, top + kBurstOffset, kBurstDiamonds);
     Utils::gameUI->GiveTraderDiamonds(top + kPayoutOffset, Utils::kTraderDiamondsPerDay);
     SaveUtils::Save("Trader Diamonds Collected");
     StartRoutine(Utils::gameUI->ShowEnableNotificationsPrompt_Delayed(NotificationPromptType::TraderDiamonds,
