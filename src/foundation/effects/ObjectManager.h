@@ -67,8 +67,10 @@ public:
     /// the top bar leaves no room there, beside it.
     void ShowTextEffect_Game(Vec2 position, std::string text, const Rect& clearOf);
     /// Something flies over the board for `seconds` through `lane`, the screen's areas in pixels that it passes
-    /// through: the texts that rise over the board meanwhile stand aside, out of its way.
-    void KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds);
+    /// through: the texts that rise over the board meanwhile stand aside, out of its way. Where it comes into view
+    /// over a text, `setsOffOver` being where it shows there, the text goes down below it at once, as it cannot step
+    /// aside before the first frame.
+    void KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds, std::optional<Rect> setsOffOver = {});
     void ShowDiamondTextEffect(Vec2 position, int value);
     void ShowDiamondTextEffectUI(Vec2 position, NodeArg parent, int value);
     void ShowTextEffect_UpperCenterUI(std::string text);

@@ -133,6 +133,22 @@ Node& Line(const TextEffect& effect)
     return *effect.TextOnlyLabel->Owner().Parent();
 }
 
+/// Where a text's words stand once they have gone `drop` pixels further down, on the screen that `camera` shows, in
+/// the local units of what holds them.
+float LineYDroppedBy(const TextEffect& effect, const Camera& camera, float drop)
+{
+    return Line(effect).LocalPosition().y - drop / camera.ZoomFactor() / glm::length(effect.Owner().World().Up);
+}
+
+/// Puts a text's words at once below `area`, in pixels, where they lie under it now.
+void DropBelow(TextEffect& effect, const Camera& camera, const Rect& area)
+{
+    const Rect words = OnScreen(effect, camera);
+    const Rect room = Grown(area, kTextGap);
+    if (room.Overlaps(words))
+        Utils::SetLocalY(Line(effect), LineYDroppedBy(effect, camera, words.Max.y - room.Min.y));
+}
+
 /// A text over one of the board's outer columns would otherwise be cut off.
 void KeepOnScreen(TextEffect& effect)
 {
@@ -308,7 +324,7 @@ std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* stepping) 
     return atTop;
 }
 
-void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
+void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds, std::optional<Rect> setsOffOver)
 {
     lanes.push_back({std::move(lane), Time::Now() + seconds});
     if (!Utils::Device->GameCamera || !Utils::Device->UICamera)
@@ -331,8 +347,11 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
     };
     for (const auto& [texts, camera, bounces] : shown) {
         for (const Ref<TextEffect>& effect : texts) {
-            if (IsShowingWords(effect))
-                StepAside(*effect, camera, kStepAsideSeconds, bounces);
+            if (!IsShowingWords(effect))
+                continue;
+            if (setsOffOver)
+                DropBelow(*effect, camera, *setsOffOver);
+            StepAside(*effect, camera, kStepAsideSeconds, bounces);
         }
     }
 }
@@ -424,7 +443,7 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
     }
     Node& owner = effect.Owner();
     const Vec3 target = owner.WorldPosition() + Vec3(shift / camera.ZoomFactor(), 0, 0);
-    const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
+    const float lineY = LineYDroppedBy(effect, camera, drop);
     if (seconds <= 0) {
         owner.SetWorldPosition(target);
         if (scale < lineScale)

@@ -396,6 +396,25 @@ TEST_F(PooledEffects, TheCombosTextsStepAcrossOutOfAFlightsWayAndKeepTheirPlaceU
     EXPECT_NEAR(OnScreen(*combo().back()->Get<TextEffect>(), interface).Centre().x, before.Centre().x, 1);
 }
 
+TEST_F(PooledEffects, WordsThatSomethingSetsOffOverGoBelowItBeforeItsFirstFrame)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Vec2 screen = Screen::Size();
+    objects->ShowTextEffect_Game(board.ScreenToWorld(screen / 2.0f), "Turns: +5");
+    const auto words = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    const Rect before = OnScreen(*words, board);
+    // A collected item comes into view over the words' right end, a little into their top, and flies up the screen.
+    const Rect picture{{before.Max.x - 20, before.Max.y - 6}, {before.Max.x + 20, before.Max.y + 34}};
+    const Rect lane{{picture.Min.x, picture.Min.y}, {picture.Max.x, screen.y}};
+    objects->KeepBoardTextsOutOf({lane}, 1, picture);
+    const Rect now = OnScreen(*words, board);
+    EXPECT_FALSE(now.Overlaps(picture));
+    EXPECT_NEAR(now.Max.y, picture.Min.y - 4, 1) << "only as far down as it lay under the picture, and the gap";
+    EXPECT_NEAR(now.Min.x, before.Min.x, 0.5f) << "it steps aside from the lane as it goes on rising";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(OnScreen(*words, board).Overlaps(lane));
+}
+
 TEST_F(PooledEffects, WordsTooWideForEitherSideOfAFlightShrinkToTheRoomierOneAndKeepWhole)
 {
     const Camera& board = *Utils::Device->GameCamera;
