@@ -119,20 +119,22 @@ TEST_F(Videos, OneHoldsTheIslandStillWhileItPlays)
 
 // Closed before its end, by its button or by the back key, a video says so in the place of the button that offered
 // it, rather than leave that button as it was with no word; a moment later the button is back.
+struct EndedEarlyOffer {
+    VideoAds::VideoAdType Type;
+    Ref<EndedEarlyPlate> (*Plate)();
+};
+const EndedEarlyOffer kEndedEarlyOffers[] = {
+    {Daily_Reward, [] { return Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly; }},
+    {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
+    {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+    {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
+    {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+    {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
+};
+
 TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
 {
-    struct Offer {
-        VideoAds::VideoAdType Type;
-        Ref<EndedEarlyPlate> (*Plate)();
-    };
-    const Offer kOffers[] = {
-        {Daily_Reward, [] { return Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly; }},
-        {Event_Ticket, [] { return Utils::gameUI->EventScreen->VideoEndedEarly; }},
-        {Daily_Challenge, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
-        {Daily_Challenge_Retry, [] { return Utils::gameUI->DailyChallengeScreen->VideoEndedEarly; }},
-        {Double_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
-        {Triple_Diamonds, [] { return Utils::gameUI->GameOverScreen->DoublerEndedEarly; }},
-    };
+    const auto& kOffers = kEndedEarlyOffers;
     VideoAds& ads = Launch();
     for (const bool byBackKey : {false, true}) {
         for (const auto& [type, plate] : kOffers) {
@@ -153,6 +155,44 @@ TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
         }
     }
     EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 12);
+}
+
+// The word in a video button's place reads at its full size in every language, rather than shrink on a plate that
+// leaves room for it.
+TEST_F(Videos, TheWordOfOneClosedEarlyKeepsItsSizeInEveryLanguage)
+{
+    Launch();
+    for (const Localisation::Language& language : Localisation::Languages()) {
+        Localisation::SetLanguage(language.Name);
+        for (const auto& [type, plate] : kEndedEarlyOffers) {
+            const Label& word = *plate()->Word->ParentText;
+            EXPECT_EQ(word.Layout().FontSize, word.Style().FontSize) << fmt::format("{}, {}", language.Name, type);
+            EXPECT_FALSE(word.Overflows()) << fmt::format("{}, {}", language.Name, type);
+        }
+    }
+    Localisation::SetLanguage("English");
+}
+
+// The calendar's word about a video closed early belongs to the day that the video was for: it goes when the player
+// chooses another day that also offers a video, and stays when the same day is chosen again.
+TEST_F(Videos, TheCalendarsWordOfOneClosedEarlyGoesWithItsDay)
+{
+    VideoAds& ads = Launch();
+    Clock::Set(DateTime::ParseIso("2026-03-04T12:00").value().WithKind(DateTimeKind::Local));
+    Utils::playerSave->LevelProgress[PlayerSave::kCoreLevelGroup] = 50;
+    DailyChallengeScreen& calendar = *Utils::gameUI->DailyChallengeScreen;
+    calendar.Show(false, false);
+    Dev::Player::Press("Daily_Day3");
+    ads.ShowRewardedVideo(Daily_Challenge);
+    StepSeconds(0.5f);
+    Dev::Player::Press("Video_CloseButton");
+    StepSeconds(1);
+    const EndedEarlyPlate& word = *calendar.VideoEndedEarly;
+    ASSERT_TRUE(word.IsSaying());
+    Dev::Player::Press("Daily_Day3");
+    EXPECT_TRUE(word.IsSaying()) << "the same day";
+    Dev::Player::Press("Daily_Day2");
+    EXPECT_FALSE(word.IsSaying()) << "another day";
 }
 
 TEST_F(Videos, OneThatDoesNotShowPaysNothingAndLeavesTheGameAsItWas)

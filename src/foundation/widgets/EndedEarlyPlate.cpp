@@ -14,6 +14,8 @@ constexpr float kOverTheButton = -0.02f;
 constexpr float kFaceLift = 4;
 constexpr float kIconShare = 0.48f;
 constexpr float kWordMargin = 8;
+/// Closer than the plate's edge, so that two lines of the longer languages keep their size beside it.
+constexpr float kIconGap = 4;
 constexpr float kWideEnoughForTheIcon = 200;
 
 } // namespace
@@ -33,7 +35,7 @@ Ref<EndedEarlyPlate> EndedEarlyPlate::Over(ui::ButtonView& button, Vec2 size)
     if (size.x >= kWideEnoughForTheIcon) {
         const float icon = size.y * kIconShare;
         ui::Picture(node, {wordsLeft + icon / 2, kFaceLift}, "icon_video_grey", icon);
-        wordsLeft += icon + kWordMargin;
+        wordsLeft += icon + kIconGap;
     }
     const float wordsRight = size.x / 2 - kWordMargin;
     const auto word = node.Add<EndedEarlyPlate>();

@@ -143,6 +143,9 @@ void DailyChallengeScreen::ShowFootPart(Node& part, Button* button, bool shown)
 
 void DailyChallengeScreen::SelectDay(DateTime date)
 {
+    // The word about a video closed early was for the day chosen until now.
+    if (date.Date() != SelectedDate)
+        VideoEndedEarly->Hush();
     footSwaps = true;
     SetSelectedDate(date);
     footSwaps = false;

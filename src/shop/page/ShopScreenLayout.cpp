@@ -67,7 +67,9 @@ Ref<DailyVideoPanel> BuildVideoPanel(Node& content)
     panel->DailyRewardButton =
         ui::VideoButton(card, "Shop_DailyRewardVideoButton", {152, 2}, Term("Shop/Watch"), {164, 68});
     panel->DailyRewardButtonLabel = panel->DailyRewardButton->Text;
-    panel->EndedEarly = EndedEarlyPlate::Over(*panel->DailyRewardButton, {164, 68});
+    // Taller than the button, within the card and clear of the words beside it, so that the longer languages keep their
+    // size on three lines.
+    panel->EndedEarly = EndedEarlyPlate::Over(*panel->DailyRewardButton, {164, 76});
     return panel;
 }
 
