@@ -157,6 +157,39 @@ TEST_F(Videos, OneClosedEarlySaysSoInItsButtonsPlaceForAWhile)
     EXPECT_EQ(Utils::playerSave->Stat_TotalAdsWatched(), 12);
 }
 
+// The word of a video closed early comes and goes by a fade, over some frames rather than in one, its face before its
+// words and its words before its face, so that the button's words under a half-come face never read beside its own.
+TEST_F(Videos, TheWordOfOneClosedEarlyFadesInAndOut)
+{
+    Launch();
+    const EndedEarlyPlate& word = *Utils::gameUI->ShopScreen->VideoAdPanel->EndedEarly;
+    const SlicedSprite& face = *word.Owner().Get<SlicedSprite>();
+    Dev::Player::Press("Menu_ShopButton");
+    StepSeconds(1.5f);
+    Dev::Player::Press("Shop_DailyRewardVideoButton");
+    StepSeconds(1);
+    Dev::Player::Press("Video_CloseButton");
+    float faceBefore = 0;
+    float wordsBefore = 0;
+    int framesChanging = 0;
+    for (int frame = 0; frame < 600 && (framesChanging == 0 || word.Owner().ActiveSelf()); ++frame) {
+        StepFrames(1);
+        const bool shows = word.Owner().ActiveSelf();
+        const float faceNow = shows ? face.Alpha() : 0;
+        const float wordsNow = shows ? word.Word->GetAlpha() : 0;
+        EXPECT_LT(std::abs(faceNow - faceBefore), 0.6f) << "frame " << frame;
+        EXPECT_LT(std::abs(wordsNow - wordsBefore), 0.6f) << "frame " << frame;
+        if (wordsNow > 0) {
+            EXPECT_EQ(faceNow, 1) << "frame " << frame << ": its words on a face half come";
+        }
+        framesChanging += faceNow != faceBefore || wordsNow != wordsBefore;
+        faceBefore = faceNow;
+        wordsBefore = wordsNow;
+    }
+    EXPECT_GE(framesChanging, 8);
+    EXPECT_FALSE(word.IsSaying());
+}
+
 // The word in a video button's place reads at its full size in every language, rather than shrink on a plate that
 // leaves room for it.
 TEST_F(Videos, TheWordOfOneClosedEarlyKeepsItsSizeInEveryLanguage)
