@@ -248,6 +248,7 @@ Routine TitleScreen::HideTitleAnimation()
 
 void TitleScreen::LeaveForIsland()
 {
+    left = true;
     if (showingTouristWentHome) {
         Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::TouristsWentHome);
         Utils::Device->ShowLetterBox(true);
