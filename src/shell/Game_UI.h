@@ -265,6 +265,8 @@ public:
     /// Lands at once what is still to burst out or fly to the island's diamond counter, and counts it on every
     /// counter: for a page that covers the island and shows a balance of its own, to which nothing flies.
     void LandDiamondsOnMenuCounter();
+    /// A burst still to come out for the island's diamond counter, or its prize still on the way there.
+    bool AreDiamondsComingToMenuCounter() const;
     void GiveExtraLife();
 
     // Developer tools

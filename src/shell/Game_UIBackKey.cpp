@@ -147,6 +147,11 @@ constexpr Screen kLivesClosing{
 constexpr Screen kSkyParting{
     .IsOpen = [](const Game_UI& hub) { return hub.CloudBackgroundScreen->IsParting(); },
 };
+/// A prize's diamonds bursting out and flying to the island's counter, as after the balloon's gift: the back key waits
+/// for them to land, rather than ask whether to quit with the prize and its burst over the question.
+constexpr Screen kDiamondsComing{
+    .IsOpen = [](const Game_UI& hub) { return hub.AreDiamondsComingToMenuCounter() && !Showing(hub.QuitAppScreen); },
+};
 constexpr Screen kTestMenus{
     .IsOpen = [](const Game_UI& hub) { return hub.IsTestMenuActive(); },
 };
@@ -306,7 +311,7 @@ constexpr Screen kBackInMenus[] = {
     kBuildingUnlock, kBuildingSelector, kDecorations, kBuildingInfo,
     kCollection, kTouristMode, kLives, kEvent, kDailyChallenge, kNewDailyChallenge, kLeaderboardScore, kMission,
     kIslandProgress, kUpdateRequired, kGuide, kLesson, kGuideLeaving, kIslandClosing, kMenusClosing, kLivesClosing,
-    kSkyParting, kGameOver, kQuitApp,
+    kSkyParting, kDiamondsComing, kGameOver, kQuitApp,
 };
 
 /// While one of these is open, the island holds still and keeps quiet.

@@ -180,6 +180,42 @@ TEST(BuildingCard, KeepsTheIslandDimmedGoingBackFromTheChooser)
     EXPECT_GE(dim->Alpha(), DialogOpener::kBackdropAlpha - 0.01f);
 }
 
+// The same from the row of cards that some builds show in place of the list, whether it is left by its close button
+// or by the back key: the card's close button is the only one that shows as the row shrinks away over the card.
+struct Leaving {
+    const char* Name;
+    const char* Line;
+};
+
+class BackFromTheRow : public testing::TestWithParam<Leaving> {};
+
+TEST_P(BackFromTheRow, ShowsOneCloseButtonAtATime)
+{
+    App::Options options;
+    options.Take("--set", "Config_UseVerticalDecorationScrolling=false");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    const auto play = [](const std::string& lines) {
+        std::ranges::for_each(Dev::ParseScript(lines, "row"), Dev::Execute);
+    };
+    play("home 3\nwait 2\ncell 12 14\nwait 1\npress BuildingInfo_ChangeButton\nwait 1");
+    const BuildingSelectScreen& screen = *Utils::gameUI->BuildingSelectScreen;
+    ASSERT_TRUE(screen.IsBuildingSelectorActive());
+    play(GetParam().Line);
+    for (int frame = 0; frame < 25; ++frame) {
+        EXPECT_FALSE(screen.BuildingSelectCloseButton->ActiveInHierarchy() &&
+                     screen.BuildingInfoCloseButton->ActiveInHierarchy())
+            << "two close buttons at " << frame;
+        play("wait 0.02");
+    }
+    EXPECT_TRUE(screen.IsBuildingInfoActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildingCard, BackFromTheRow,
+                         testing::Values(Leaving{"ByItsCloseButton", "press BuildingSelect_CloseButton"},
+                                         Leaving{"ByTheBackKey", "key back"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // On a short screen the list's window would leave only the rim of the next row at its foot: the rows spread a little
 // to put it out of sight.
 TEST(BuildingCard, TheListShowsNoSliverOfTheNextRow)

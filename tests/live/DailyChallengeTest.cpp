@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Screen.h"
 #include "foundation/ui/Buttons.h"
+#include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "live/DailyDefinitions.h"
 #include "live/daily/DailyCalendar.h"
@@ -35,11 +36,12 @@ void CompleteDays(DateTime month, int first, int last)
     }
 }
 
-DailyChallengeScreen& OpenCalendar(DateTime at = DateTime(2026, 3, 31, 12, 0, 0, DateTimeKind::Local))
+DailyChallengeScreen& OpenCalendar(DateTime at = DateTime(2026, 3, 31, 12, 0, 0, DateTimeKind::Local),
+                                   int screenWidth = 540)
 {
     Clock::MakeManual();
     Clock::Set(at);
-    Screen::SetSize(540, 960);
+    Screen::SetSize(screenWidth, 960);
     InstallStandInScreens();
     Scene::Load(App::BuildLoaderScene);
     Dev::SettleOnIsland(3);
@@ -74,6 +76,17 @@ TEST(DailyChallenge, FollowsMidnightWhileOpen)
     EXPECT_FALSE(calendar.dailyDateButtons[1]->Enabled);
     EXPECT_TRUE(calendar.Daily_PlayButton_Free->ActiveSelf());
     EXPECT_EQ(calendar.SelectedLevel, DailyDefinitions::GetDefinitionForMonth(DateTime::Now()).GetLevelNumber(1, 0));
+}
+
+// On a screen wider than its content, the sheet keeps to the width of its month's page, as the event's and the
+// balloon's do, rather than stand the page between wide cream margins of its own.
+TEST(DailyChallenge, TheSheetKeepsToItsPageOnAWideScreen)
+{
+    DailyChallengeScreen& screen = OpenCalendar(DateTime(2026, 3, 31, 12, 0, 0, DateTimeKind::Local), 720);
+    Testing::StepSeconds(1);
+    const float sheet = screen.dialog->Dialog->Get<SlicedSprite>()->WorldBounds().Size().x;
+    const float page = screen.MonthParent->GetAllInChildren<SlicedSprite>().front()->WorldBounds().Size().x;
+    EXPECT_LT(sheet - page, 80);
 }
 
 TEST(DailyChallenge, MilestoneBarStepsBetweenItsMarkers)

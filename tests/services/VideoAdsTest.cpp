@@ -27,6 +27,7 @@
 #include "progress/Diamonds.h"
 #include "progress/Lives.h"
 #include "progress/PlayerSave.h"
+#include "services/settings/SettingsScreen.h"
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
 #include "shell/gameover/GameOverScreen.h"
@@ -324,6 +325,23 @@ TEST(AVideoOnItsWay, TheBackKeyAsksNothingUnderIt)
     Play("press Video_CollectButton\nwait 2");
     EXPECT_FALSE(Dev::Values::Matches("buttons", "~QuitApp_CancelButton"));
     EXPECT_EQ(Utils::playerSave->Stat_DiamondsFromBalloonAdOffer, 60);
+}
+
+// As the sheet slides away after its gift is taken, the menu's buttons that show above it take a tap at once, rather
+// than lose it to the sheet's fading dim.
+TEST(TheBalloonsFreeOffer, LetsTheMenuTakeATapAsTheSheetSlidesAway)
+{
+    Dev::HeadlessSession session(BalloonDay());
+    session.Launch();
+    Play("begin\nhome 3\nwait 8\nsail\nuntil island.state Idle\nwait 3");
+    const Vec2 settings = *Dev::Survey::FindButton("Menu_SettingsButton");
+    OpenBalloonOffer("BalloonOffer_FreeOptionButton");
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_FreeOptionButton"));
+    Play("wait 0.1");
+    ASSERT_TRUE(Utils::gameUI->BalloonOfferScreen->pullUpDialog->IsClosing());
+    Dev::Player::Tap(settings);
+    Play("wait 1");
+    EXPECT_TRUE(Utils::gameUI->SettingsScreen->IsActive()) << "the tap on the settings was lost";
 }
 
 // Taken from the sheet, the free diamonds and their "+10" come out clear of the sheet's balloon as it slides away,

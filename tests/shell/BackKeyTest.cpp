@@ -5,8 +5,10 @@
 #include "engine/render/Sprite.h"
 #include "foundation/widgets/Dialogs.h"
 #include "island/WorldScreen.h"
+#include "island/balloon/BalloonOfferScreen.h"
 #include "island/choosers/BuildingSelectScreen.h"
 #include "shell/Game_UI.h"
+#include "shell/rewards/CollectedItem.h"
 #include "shop/page/ShopScreen.h"
 #include "shop/refills/BuyLivesAnimation.h"
 
@@ -117,6 +119,30 @@ TEST_P(BackAsItCloses, AsksNothingWhileItGoes)
 
 INSTANTIATE_TEST_SUITE_P(BackKey, BackAsItCloses, testing::ValuesIn(kClosings),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The balloon's gift taken, the back key pressed every 0.05 s waits while its sheet slides away and its diamonds burst
+// out and fly to the counter, rather than ask whether to leave with the prize over the question; it asks once they are
+// in.
+TEST(BackKey, WaitsForTheBalloonsGiftToLandThenAsksToQuit)
+{
+    App::Options options = OnTheTestDay();
+    options.Take("--set", "Ad_Balloon_FirstAvailableLevel=0");
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play("home 3\nwait 8\nsail\nuntil island.state Idle\nwait 3\nballoon\nwait 1.5");
+    Dev::Player::Tap(*Dev::Survey::FindButton("BalloonOffer_FreeOptionButton"));
+    const Node& counter = *Utils::gameUI->Menu_BuyDiamondsButton;
+    const DialogPullUp& sheet = *Utils::gameUI->BalloonOfferScreen->pullUpDialog;
+    int flying = 0;
+    for (float waited = 0; waited < 3 && !Utils::gameUI->QuitAppScreen->IsActive(); waited += 0.05f) {
+        const bool showing = sheet.IsActive() || CollectedItem::AnyFlyingTo(counter);
+        flying += CollectedItem::AnyFlyingTo(counter);
+        Play("key back\nwait 0.05");
+        ASSERT_FALSE(showing && Utils::gameUI->QuitAppScreen->IsActive()) << "at " << waited << " s";
+    }
+    EXPECT_GT(flying, 0);
+    EXPECT_TRUE(Utils::gameUI->QuitAppScreen->IsActive());
+}
 
 // Once the sky has parted from the island behind the closed VIP collection, the back key asks whether to leave the
 // game, though the clouds have yet to end their slide out of sight.

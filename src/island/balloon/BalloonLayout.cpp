@@ -62,6 +62,9 @@ Ref<BalloonOfferScreen> BuildBalloonOfferScreen(Node& parent)
     const auto screen = root.Add<BalloonOfferScreen>();
     screen->pullUpDialog = dialog;
     dialog->KeepsContentWidth = true;
+    // Taken or closed, it slides away under the menu's counters and buttons, which take a tap at once, as the island
+    // behind it does.
+    dialog->PassesTapsAsItCloses = true;
 
     ui::Glow(window, {0, 210}, 420, ui::kWhite.WithAlpha(0.35f));
     ui::Bob(ui::Picture(window, {0, 190}, "balloon_visit"), 8, 4);

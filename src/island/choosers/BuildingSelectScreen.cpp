@@ -172,9 +172,13 @@ void BuildingSelectScreen::HideBuildingSelectorDialog(bool hideAll)
 {
     LeaveChooser(hideAll);
     BuildingSelectorDialog->Close(true);
-    // Back to the card, whose dim has taken over at once: the shrinking chooser's own would darken it twice.
-    if (IsBuildingInfoActive() && BuildingSelectorDialog->Background_Blocking)
-        BuildingSelectorDialog->Background_Blocking->SetActive(false);
+    // Back to the card, whose dim has taken over at once: the shrinking chooser's own would darken it twice. The
+    // card's close button stands at once too: the chooser's, shrinking over the card, would be a second one.
+    if (IsBuildingInfoActive()) {
+        if (BuildingSelectorDialog->Background_Blocking)
+            BuildingSelectorDialog->Background_Blocking->SetActive(false);
+        BuildingSelectCloseButton->SetActive(false);
+    }
     Slider->HandleClose();
     VeilLetterBox(false);
 }

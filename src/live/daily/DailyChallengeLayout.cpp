@@ -132,6 +132,7 @@ Ref<DailyChallengeScreen> BuildDailyChallengeScreen(Node& parent, const Bars& ba
     auto [root, dialog, window] = ui::Sheet(parent, "DailyChallengeScreen");
     const auto screen = root.Add<DailyChallengeScreen>();
     screen->dialog = dialog;
+    dialog->KeepsContentWidth = true;
     ui::Title(window, Term("Prompt/DailyChallenges"), ui::Tone::Orange);
     ui::CloseButton(window, "DailyChallengeScreen_CloseButton");
     BuildMilestones(*screen, window);

@@ -187,12 +187,29 @@ void CollectedItem::Deactivate()
     SetActive(false);
 }
 
-void CollectedItem::LandUnseen(const Node& counter)
+namespace {
+
+std::vector<Ref<CollectedItem>> FlyingTo(const Node& counter)
 {
+    std::vector<Ref<CollectedItem>> flying;
     for (const Ref<Node>& node : Utils::objectManager->MC_CollectedItem.GetAllActive()) {
         if (const Ref<CollectedItem> item = node->Get<CollectedItem>(); item && item->IsFlyingTo(counter))
-            item->SetActive(false);
+            flying.push_back(item);
     }
+    return flying;
+}
+
+} // namespace
+
+void CollectedItem::LandUnseen(const Node& counter)
+{
+    for (const Ref<CollectedItem>& item : FlyingTo(counter))
+        item->SetActive(false);
+}
+
+bool CollectedItem::AnyFlyingTo(const Node& counter)
+{
+    return !FlyingTo(counter).empty();
 }
 
 void CollectedItem::OnDisable()

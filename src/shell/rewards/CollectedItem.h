@@ -30,6 +30,7 @@ public:
     bool IsFlyingTo(const Node& counter) const { return ActiveSelf() && destination == &counter; }
     /// Ends every flight to the counter at once, with no sparkle or bounce: for a counter that a page covers.
     static void LandUnseen(const Node& counter);
+    static bool AnyFlyingTo(const Node& counter);
 
     Ref<Node> MovementParent;
     Ref<Sprite> ValuableSprite;

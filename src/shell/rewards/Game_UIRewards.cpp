@@ -331,6 +331,12 @@ void Game_UI::LandDiamondsOnMenuCounter()
     UpdateDiamondsLabels();
 }
 
+bool Game_UI::AreDiamondsComingToMenuCounter() const
+{
+    return std::ranges::any_of(diamondsToCounter, &RoutineHandle::IsRunning) ||
+           CollectedItem::AnyFlyingTo(*Menu_BuyDiamondsButton);
+}
+
 Routine Game_UI::ShowDiamondsToCounter(int amount, Vec3 worldPosition, int diamondEffectAmount, float after)
 {
     if (after > 0)
