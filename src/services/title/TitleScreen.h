@@ -67,6 +67,7 @@ private:
     Routine RevealIsland();
     Routine WelcomeNewPlayer();
     void LeaveForIsland();
+    Routine HandOver(float after);
     Routine BringLogoForwardOnceBarHasGone();
     void PutLogoBehindBar();
     Routine FadeTitleUIAway();
