@@ -1,10 +1,12 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localisation.h"
 #include "foundation/display/CameraController.h"
 #include "foundation/effects/ObjectManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "island/actors/RescueBoat.h"
 #include "level/Rescues.h"
 #include "level/board/GameBoard.h"
 #include "level/layers/TileWhale.h"
@@ -180,10 +182,21 @@ float FrameTopOnScreen(const Game& game)
     return game.Camera_Game->WorldToScreen(Vec2(board.Owner().World().Apply(Vec3(0, top, 0)))).y;
 }
 
+/// Where the rescue boat shows on the screen, in pixels, where it waits above the board, whose top edge it overlaps.
+std::optional<Rect> BoatOnScreen(const Game& game)
+{
+    const GameBoard& board = *game.gb;
+    if (!board.RescueBoat || !board.RescueBoat->Owner().ActiveInHierarchy() || !board.RescueBoat->BoatSprite ||
+        board.RescueBoat->Owner().LocalPosition().y < 0)
+        return {};
+    const Rect hull = board.RescueBoat->BoatSprite->WorldBounds();
+    return Rect{game.Camera_Game->WorldToScreen(hull.Min), game.Camera_Game->WorldToScreen(hull.Max)};
+}
+
 void RewardCombo(Game& game, int combo)
 {
     if (combo >= 2 && game.Camera_Game) {
-        const float drop = Utils::objectManager->PlaceComboTextsAbove(FrameTopOnScreen(game));
+        const float drop = Utils::objectManager->PlaceComboTextsAbove(FrameTopOnScreen(game), BoatOnScreen(game));
         game.ComboCrateSparkleBurst->Owner().SetLocalPosition(Game::kBonusCrateSparkles - Vec3(0, drop, 0));
     }
     if (combo == GameState::ComboChainRequiredForCrate && !GameState::HadBonusCrateThisTurn) {

@@ -4,6 +4,7 @@
 #include "foundation/Utils.h"
 #include "foundation/effects/ManagedCollectionPool.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine {
@@ -66,8 +67,10 @@ public:
     /// the top bar leaves no room there, beside it.
     void ShowTextEffect_Game(Vec2 position, std::string text, const Rect& clearOf);
     /// Something flies over the board for `seconds` through `lane`, the screen's areas in pixels that it passes
-    /// through: the texts that rise over the board meanwhile stand aside, out of its way.
-    void KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds);
+    /// through: the texts that rise over the board meanwhile stand aside, out of its way. Where it comes into view
+    /// over a text, `setsOffOver` being where it shows there, the text goes down below it at once, as it cannot step
+    /// aside before the first frame.
+    void KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds, std::optional<Rect> setsOffOver = {});
     void ShowDiamondTextEffect(Vec2 position, int value);
     void ShowDiamondTextEffectUI(Vec2 position, NodeArg parent, int value);
     void ShowTextEffect_UpperCenterUI(std::string text);
@@ -75,8 +78,10 @@ public:
     void ShowTextEffect_ComboFreeCrate(std::string text);
     /// On a tall screen the board stands well below the top bar: a combo's texts come down to just above its frame,
     /// whose top edge is given in screen pixels, so that they read as the board's, but never higher than their places
-    /// under the bar. Gives how far down they come, in the interface's units.
-    float PlaceComboTextsAbove(float frameTopOnScreen);
+    /// under the bar. Where something stands over the board's top edge (the rescue boat), `overTheTopOnScreen` is where
+    /// it shows: the texts come down to just above it, or the count rises under it where the bar leaves no room above.
+    /// Gives how far down they come, in the interface's units.
+    float PlaceComboTextsAbove(float frameTopOnScreen, std::optional<Rect> overTheTopOnScreen = {});
     void ShowLargeGetRewardEffect_Diamonds(Vec3 worldPosition, NodeArg parent, int value);
     void ShowLargeGetRewardEffect_Item(Vec3 worldPosition, NodeArg parent, Utils::SpecialPowerType itemType, int value);
     void ShowDeathEffect(Vec2 position);

@@ -25,6 +25,8 @@ constexpr float kDepthPerCombo = -0.001f;
 constexpr float kComboTextsReach = 35;
 /// Between the lowest of a combo's texts and the board's frame, where they come down to it.
 constexpr float kComboGapAboveBoard = 12;
+/// How far the combo's count reaches above its place as it rises, its words' top at the end of the rise.
+constexpr float kComboCountReachAbove = 52;
 constexpr float kScreenMargin = 8;
 /// The room that a board's text keeps from what it stays clear of, in pixels.
 constexpr float kTextGap = 4;
@@ -129,6 +131,22 @@ Rect WordsOf(const TextEffect& effect)
 Node& Line(const TextEffect& effect)
 {
     return *effect.TextOnlyLabel->Owner().Parent();
+}
+
+/// Where a text's words stand once they have gone `drop` pixels further down, on the screen that `camera` shows, in
+/// the local units of what holds them.
+float LineYDroppedBy(const TextEffect& effect, const Camera& camera, float drop)
+{
+    return Line(effect).LocalPosition().y - drop / camera.ZoomFactor() / glm::length(effect.Owner().World().Up);
+}
+
+/// Puts a text's words at once below `area`, in pixels, where they lie under it now.
+void DropBelow(TextEffect& effect, const Camera& camera, const Rect& area)
+{
+    const Rect words = OnScreen(effect, camera);
+    const Rect room = Grown(area, kTextGap);
+    if (room.Overlaps(words))
+        Utils::SetLocalY(Line(effect), LineYDroppedBy(effect, camera, words.Max.y - room.Min.y));
 }
 
 /// A text over one of the board's outer columns would otherwise be cut off.
@@ -306,7 +324,7 @@ std::vector<Rect> ObjectManager::ReachOfWhatIsAtTop(const TextEffect* stepping) 
     return atTop;
 }
 
-void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
+void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds, std::optional<Rect> setsOffOver)
 {
     lanes.push_back({std::move(lane), Time::Now() + seconds});
     if (!Utils::Device->GameCamera || !Utils::Device->UICamera)
@@ -329,8 +347,11 @@ void ObjectManager::KeepBoardTextsOutOf(std::vector<Rect> lane, float seconds)
     };
     for (const auto& [texts, camera, bounces] : shown) {
         for (const Ref<TextEffect>& effect : texts) {
-            if (IsShowingWords(effect))
-                StepAside(*effect, camera, kStepAsideSeconds, bounces);
+            if (!IsShowingWords(effect))
+                continue;
+            if (setsOffOver)
+                DropBelow(*effect, camera, *setsOffOver);
+            StepAside(*effect, camera, kStepAsideSeconds, bounces);
         }
     }
 }
@@ -422,7 +443,7 @@ void ObjectManager::StepAside(TextEffect& effect, const Camera& camera, float se
     }
     Node& owner = effect.Owner();
     const Vec3 target = owner.WorldPosition() + Vec3(shift / camera.ZoomFactor(), 0, 0);
-    const float lineY = line.LocalPosition().y - drop / camera.ZoomFactor() / glm::length(owner.World().Up);
+    const float lineY = LineYDroppedBy(effect, camera, drop);
     if (seconds <= 0) {
         owner.SetWorldPosition(target);
         if (scale < lineScale)
@@ -464,18 +485,32 @@ void ObjectManager::ShowTextEffect_ComboMultiplier(std::string text, int number)
 
 void ObjectManager::ShowTextEffect_ComboFreeCrate(std::string text)
 {
-    ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    const TextEffect* crate =
+        ShowAtTop(MC_TextEffect_Combo, kFreeCrateText - Vec3(0, comboTextsDrop, 0), std::move(text), true);
+    // The words may come in the holder of a count that has risen away: the next count must not take them with it.
+    if (crate && crate == risingComboCount.Get())
+        risingComboCount = {};
 }
 
-float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen)
+float ObjectManager::PlaceComboTextsAbove(float frameTopOnScreen, std::optional<Rect> overTheTopOnScreen)
 {
     comboTextsDrop = 0;
     if (!Utils::Device->UICamera)
         return 0;
-    const Vec2 frameTop = Utils::Device->UICamera->ScreenToWorld({0, frameTopOnScreen});
-    const float frameTopHere = Parent_UpperCenterUI->World().Unapply(Vec3(frameTop, 0)).y;
+    const auto here = [&](float screenY) {
+        const Vec2 world = Utils::Device->UICamera->ScreenToWorld({0, screenY});
+        return Parent_UpperCenterUI->World().Unapply(Vec3(world, 0)).y;
+    };
     const float lowest = kFreeCrateText.y - kComboTextsReach;
-    comboTextsDrop = std::max(lowest - (frameTopHere + kComboGapAboveBoard), 0.0f);
+    const float top = overTheTopOnScreen ? overTheTopOnScreen->Max.y : frameTopOnScreen;
+    const float downToTop = lowest - (here(top) + kComboGapAboveBoard);
+    comboTextsDrop = std::max(downToTop, 0.0f);
+    // Where the bar leaves no room for the texts above what stands over the board's top, and there is none beside it
+    // for words as wide, the count rises under it, the bonus crate's words keeping their place below the count.
+    if (overTheTopOnScreen && downToTop < 0) {
+        const float highest = kComboText.y + kComboCountReachAbove;
+        comboTextsDrop = std::max(highest - (here(overTheTopOnScreen->Min.y) - kTextGapOverBoard), 0.0f);
+    }
     return comboTextsDrop;
 }
 

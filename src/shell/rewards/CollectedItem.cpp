@@ -70,6 +70,21 @@ std::vector<Rect> CollectedItem::Lane(const Node& mover, const Flight& flight)
     return lane;
 }
 
+std::optional<Rect> CollectedItem::ShowsOnScreen() const
+{
+    const Ref<Camera> camera = Utils::Device->UICamera;
+    if (!camera)
+        return std::nullopt;
+    Rect bounds = (ValuableSprite->ActiveSelf() ? ValuableSprite : DiamondSprite)->WorldBounds();
+    if (DiamondLabel->ActiveSelf()) {
+        const Rect amount = DiamondLabel->ParentText->WorldBounds();
+        bounds = {glm::min(bounds.Min, amount.Min), glm::max(bounds.Max, amount.Max)};
+    }
+    const Vec2 a = camera->WorldToScreen(bounds.Min);
+    const Vec2 b = camera->WorldToScreen(bounds.Max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
 Ref<CollectedItem> ObjectManager::GetCollectedItem()
 {
     return MC_CollectedItem.GetAvailable().Get<CollectedItem>();
@@ -160,9 +175,10 @@ void CollectedItem::Launch(Node& counter, Vec3 interfacePosition, const Flight& 
 
 void CollectedItem::FliesUpFromTheBoard(const Flight& flight)
 {
-    // The words that rise over the board stand aside out of its way while it flies, so that it never passes over them.
+    // The words that rise over the board stand aside out of its way while it flies, so that it never passes over them;
+    // those that it comes into view over go down below it first.
     if (flight.FliesHome && Utils::objectManager)
-        Utils::objectManager->KeepBoardTextsOutOf(Lane(*MovementParent, flight), flight.Lifetime);
+        Utils::objectManager->KeepBoardTextsOutOf(Lane(*MovementParent, flight), flight.Lifetime, ShowsOnScreen());
     // Up from the board to the level's bar, past the goal's count and the turns left beside its own counter.
     ui::MayPassOver(Owner(), Utils::gameUI ? Utils::gameUI->UpperUI : nullptr);
     // Its counter's sparkles stay on the bar, clear of the board's top row.

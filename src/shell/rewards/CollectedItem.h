@@ -48,6 +48,8 @@ private:
     void Launch(Node& counter, Vec3 interfacePosition, const Flight& flight);
     void FliesUpFromTheBoard(const Flight& flight);
     static std::vector<Rect> Lane(const Node& mover, const Flight& flight);
+    /// Where its picture, and the amount under it, show now, in pixels.
+    std::optional<Rect> ShowsOnScreen() const;
 
     Ref<Node> destination;
     float landingSparkleScale = 1;

@@ -165,7 +165,9 @@ void BuyPowerUpScreen::FlyCardsTo(Node& target)
         ui::MayCover(card, Owner(), std::string(kLiftsOffThePopUp));
         Tween::MoveLocalX(card, to.x, 0.5f).Ease(Ease::InOutQuad).Delay(delay);
         Tween::MoveLocalY(card, to.y, kFlightSeconds).Ease(Ease::InOutQuad).Delay(delay);
-        Tween::Scale(card, 0, kFlightSeconds).Ease(Ease::InBack).Delay(delay);
+        // Shrinking from the start, rather than growing first, it is no wider than the gap beside its card by the time
+        // it comes down to the bar, so it passes over no neighbour on its way in.
+        Tween::Scale(card, 0, kFlightSeconds).Ease(Ease::InQuad).Delay(delay);
         Tween::Rotate(card, 0.f, kFlightSeconds).Ease(Ease::OutQuad).Delay(delay);
     }
     // The first card to land ends up at the back.

@@ -205,6 +205,44 @@ TEST_F(PooledEffects, ABoardsTextRisesClearOfTheTextsAtTheTopAndOfTheOlderOnesAr
     EXPECT_LE(OnScreen(*before, board).Max.y + rise, OnScreen(*count, interface).Min.y);
 }
 
+TEST_F(PooledEffects, TheCombosCountRisesUnderWhatStandsOverTheBoardsTopAndTheCrateStaysBelowIt)
+{
+    const Camera& interface = *Utils::Device->UICamera;
+    const auto shown = [&](std::string_view words) {
+        for (const Ref<Node>& node : objects->MC_TextEffect_Combo.GetAllActive()) {
+            if (node->Get<TextEffect>()->TextOnlyLabel->GetText() == words)
+                return node->Get<TextEffect>();
+        }
+        return Ref<TextEffect>();
+    };
+    // Where the frame leaves the texts at their places, the boat stands over the count's middle.
+    objects->PlaceComboTextsAbove(0);
+    objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
+    const float hullBottom = OnScreen(*shown("Combo x2"), interface).Centre().y;
+    StepSeconds(3);
+
+    // With no room above the boat under the bar.
+    objects->PlaceComboTextsAbove(0, Rect{{0, hullBottom}, Screen::Size()});
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    objects->ShowTextEffect_ComboMultiplier("Combo x5", 5);
+    const auto crate = shown("BONUS CRATE!");
+    const auto count = shown("Combo x5");
+    ASSERT_TRUE(crate && count);
+    EXPECT_LT(OnScreen(*crate, interface).Max.y, OnScreen(*count, interface).Min.y);
+    for (int frame = 0; count->IsRisingText() && count->Opacity() > 0; ++frame) {
+        EXPECT_LT(OnScreen(*count, interface).Max.y, hullBottom) << "frame " << frame;
+        StepFrames(1);
+    }
+
+    // Where the bar leaves room above the boat, the texts come down to just above it.
+    StepSeconds(3);
+    const Rect boat{{0, 100}, {Screen::Size().x, 150}};
+    objects->PlaceComboTextsAbove(0, boat);
+    objects->ShowTextEffect_ComboFreeCrate("BONUS CRATE!");
+    EXPECT_GT(OnScreen(*shown("BONUS CRATE!"), interface).Min.y, boat.Max.y);
+    EXPECT_LT(OnScreen(*shown("BONUS CRATE!"), interface).Min.y, boat.Max.y + 60);
+}
+
 TEST_F(PooledEffects, ABoardsTextThatStepsOutOfAFlightsLaneKeepsClearOfTheCombosCount)
 {
     const Camera& board = *Utils::Device->GameCamera;
@@ -356,6 +394,25 @@ TEST_F(PooledEffects, TheCombosTextsStepAcrossOutOfAFlightsWayAndKeepTheirPlaceU
     StepSeconds(3);
     objects->ShowTextEffect_ComboMultiplier("Combo x2", 2);
     EXPECT_NEAR(OnScreen(*combo().back()->Get<TextEffect>(), interface).Centre().x, before.Centre().x, 1);
+}
+
+TEST_F(PooledEffects, WordsThatSomethingSetsOffOverGoBelowItBeforeItsFirstFrame)
+{
+    const Camera& board = *Utils::Device->GameCamera;
+    const Vec2 screen = Screen::Size();
+    objects->ShowTextEffect_Game(board.ScreenToWorld(screen / 2.0f), "Turns: +5");
+    const auto words = objects->MC_TextEffect_Game.GetAllActive().back()->Get<TextEffect>();
+    const Rect before = OnScreen(*words, board);
+    // A collected item comes into view over the words' right end, a little into their top, and flies up the screen.
+    const Rect picture{{before.Max.x - 20, before.Max.y - 6}, {before.Max.x + 20, before.Max.y + 34}};
+    const Rect lane{{picture.Min.x, picture.Min.y}, {picture.Max.x, screen.y}};
+    objects->KeepBoardTextsOutOf({lane}, 1, picture);
+    const Rect now = OnScreen(*words, board);
+    EXPECT_FALSE(now.Overlaps(picture));
+    EXPECT_NEAR(now.Max.y, picture.Min.y - 4, 1) << "only as far down as it lay under the picture, and the gap";
+    EXPECT_NEAR(now.Min.x, before.Min.x, 0.5f) << "it steps aside from the lane as it goes on rising";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(OnScreen(*words, board).Overlaps(lane));
 }
 
 TEST_F(PooledEffects, WordsTooWideForEitherSideOfAFlightShrinkToTheRoomierOneAndKeepWhole)
