@@ -15,6 +15,7 @@
 #include "services/standins/StandInScreen.h"
 #include "shell/Game_UI.h"
 #include "shop/refills/BuyLivesScreen.h"
+#include "support/AnalyticsLog.h"
 #include "support/Testing.h"
 
 namespace Island {
@@ -117,6 +118,21 @@ TEST(DailyChallenge, PaysEachMilestoneOnce)
     screen.Show(false, false);
     Testing::StepSeconds(4);
     EXPECT_TRUE(Utils::playerSave->IsIslandTileDetailUnlocked(HomeIslandDefinitions::TileDetail::GnomeFishingRod));
+}
+
+// A milestone is reported once its prize is paid, with its claim: a game killed before then claims and reports it
+// again at the next opening, once.
+TEST(DailyChallenge, ReportsAMilestoneWithItsClaim)
+{
+    DailyChallengeScreen& screen = OpenCalendar();
+    Testing::StartAnalytics();
+    CompleteDays(DateTime::Now(), 1, 7);
+    screen.Show(false, false);
+    Testing::StepFrames(2);
+    EXPECT_EQ(Testing::TakeEvents("DailyChallenge_Reward"), Testing::Lines());
+    Testing::StepSeconds(4);
+    EXPECT_TRUE(ProgressOf(DateTime::Now()).ClaimedReward1);
+    EXPECT_EQ(Testing::TakeEvents("DailyChallenge_Reward").size(), 1u);
 }
 
 // Back on the calendar after the win that completes a day and a week: what the day says, its count and its bar agree in

@@ -7,6 +7,7 @@
 #include "engine/render/SlicedSprite.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Localisation.h"
+#include "foundation/ui/Buttons.h"
 #include "foundation/widgets/Dialogs.h"
 #include "foundation/widgets/OutlinedText.h"
 #include "foundation/widgets/PageScroll.h"
@@ -219,6 +220,26 @@ TEST_P(EventEndOnScreen, AnEventThatEndsOnScreenIsFiledAwayAsAtAStart)
 
 INSTANTIATE_TEST_SUITE_P(EventProgress, EventEndOnScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "SheetOpen" : "SheetClosed"; });
+
+// Bought tickets are the player's at once, but the count and the Play button show them only as they land there.
+TEST(EventProgress, TicketsInTheAirNeitherCountNorLightThePlayButton)
+{
+    EventScreen& screen = OpenEvent();
+    PlayerSave& save = *Utils::playerSave;
+    save.EventTickets = 0;
+    save.NextEventTicket = DateTime::UtcNow().AddHours(1);
+    Utils::Diamonds = 1000;
+    screen.Show();
+    Testing::StepSeconds(1);
+    screen.HandleBuyTicketsButton();
+    Testing::StepSeconds(0.5f);
+    EXPECT_EQ(save.EventTickets, 3);
+    EXPECT_EQ(screen.TicketCountLabel->GetText(), "0/3");
+    EXPECT_FALSE(screen.PlayButtonSprite->IsOn());
+    Testing::StepSeconds(1.2f);
+    EXPECT_EQ(screen.TicketCountLabel->GetText(), "3/3");
+    EXPECT_TRUE(screen.PlayButtonSprite->IsOn());
+}
 
 // At its end the event's widget leaves the way a new one comes in, backwards, and the next event's slides into its
 // place, rather than one standing in for the other in a frame.

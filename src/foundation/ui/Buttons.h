@@ -39,6 +39,7 @@ class ButtonView : public Component {
 public:
     /// Turns grey while off. It still takes presses, so that its handler can say why not.
     void SetOn(bool on);
+    bool IsOn() const { return _on; }
     void SetTone(Tone tone);
     /// Fades every part.
     void SetAlpha(float alpha);

@@ -84,7 +84,6 @@ void DailyChallengeScreen::GrantMilestones()
         Rewards[i]->Setup(definition.*milestone.Reward, days, false);
         celebrating[i] = true;
         StartRoutine(GiveReward(Rewards[i]->Reward, i, kRewardDelay));
-        LogReward(i + 1, SelectedDate);
     }
 }
 
@@ -111,8 +110,10 @@ Routine DailyChallengeScreen::GiveReward(PlayerReward reward, int milestone, flo
     using Type = PlayerReward::RewardType;
     constexpr auto kNone = HomeIslandDefinitions::TileDetail::None;
 
-    const auto claim = [month = SelectedDate, claimed = kMilestones[milestone].Claimed] {
+    // Reported with the claim, so that a prize claimed again after a kill is reported once.
+    const auto claim = [month = SelectedDate, milestone, claimed = kMilestones[milestone].Claimed] {
         ProgressOf(month).*claimed = true;
+        LogReward(milestone + 1, month);
         SaveUtils::Save("Daily challenge reward earned");
     };
     // The delay counts from the moment that the day's count has reached its end, so that the player sees the day

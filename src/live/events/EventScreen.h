@@ -122,6 +122,8 @@ private:
     void SetComingSoonCrossFade(float progress);
     void StepComingSoonCrossFade();
 
+    /// Those held, but for the ones still flying to the count.
+    int ShownTickets() const;
     void UpdateTicketCount();
     void RefreshButtons();
     /// The event has ended while the menu showed it.

@@ -47,9 +47,10 @@ bool VideoIsAvailable()
     return Utils::videoAds && Utils::videoAds->IsRewardedVideoAvailable();
 }
 
-bool HasTicket()
+/// Goes by the tickets that the count shows, so that the Play button lights only once one has landed there.
+bool HasTicket(int shownTickets)
 {
-    return playerSave->EventTickets > 0 || Utils::HasUnlimitedEventTickets();
+    return shownTickets > 0 || Utils::HasUnlimitedEventTickets();
 }
 
 void Enable(ui::ButtonView& button, bool on)
@@ -125,12 +126,17 @@ void EventScreen::Hide(bool animate)
     CatchUpWithTheEventsEnd();
 }
 
+int EventScreen::ShownTickets() const
+{
+    return playerSave->EventTickets - ticketsInFlight;
+}
+
 void EventScreen::UpdateTicketCount()
 {
     const bool unlimited = ActiveEvent && Utils::HasUnlimitedEventTickets();
     TicketInfinityLabel->SetActive(unlimited);
     TicketCountLabel->SetActive(!unlimited);
-    const int shown = playerSave->EventTickets - ticketsInFlight;
+    const int shown = ShownTickets();
     TicketCountLabel->SetText(
         fmt::format("{}/{}", Culture::Grouped(shown), Culture::Grouped(Utils::MAX_EVENT_TICKETS)));
 
@@ -161,7 +167,7 @@ void EventScreen::RefreshButtons()
     TicketCostLabel->SetText(Culture::Grouped(Utils::EVENT_TICKET_COST));
 
     const bool eventActive = EventIsActive();
-    Enable(*PlayButtonSprite, eventActive && HasTicket());
+    Enable(*PlayButtonSprite, eventActive && HasTicket(ShownTickets()));
     Enable(*VideoAdButtonSprite, eventActive && VideoIsAvailable());
     Enable(*BuyTicketsButtonSprite, eventActive);
 }
@@ -199,7 +205,7 @@ void EventScreen::HandlePlayEventButton()
 {
     if (lockUICounter > 0)
         return;
-    if (!EventIsActive() || !HasTicket() || !LevelDefinitions::LoadEventLevel())
+    if (!EventIsActive() || !HasTicket(ShownTickets()) || !LevelDefinitions::LoadEventLevel())
         return AnimationUtils::DownBounceSubtle(PlayButtonSprite);
     if (Utils::gameUI->IsLoadingLevel())
         return;
