@@ -15,8 +15,6 @@
 namespace Island {
 namespace {
 
-constexpr float kAnnouncementDelay = 0.5f;
-
 bool LinkedEventExists()
 {
     return Utils::HasDeepLinkID() && EventDefinitions::GetEventByDeepLinkID(Utils::DeepLinkedEventID);
@@ -103,10 +101,10 @@ Routine _showEventScreenWithDelay(float delay)
 
 } // namespace
 
-void ShowNextAnnouncement()
+bool ShowNextAnnouncement()
 {
-    AnnounceFirstOf({AnnounceNewDailyChallenges, AnnounceLinkedEvent, AnnounceNewEvent, AnnounceRenewalOffer,
-                     AnnounceDailyProgress});
+    return AnnounceFirstOf({AnnounceNewDailyChallenges, AnnounceLinkedEvent, AnnounceNewEvent, AnnounceRenewalOffer,
+                            AnnounceDailyProgress});
 }
 
 Routine CheckForNewEventOrRenewalOfferOnResume_Delayed(float delay)

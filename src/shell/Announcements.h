@@ -5,8 +5,11 @@
 /// The choice of which piece of news, if any, interrupts the player.
 namespace Island {
 
-/// As the menu opens: at most one, the most pressing.
-void ShowNextAnnouncement();
+/// How long the news waits, as the menu opens, before it shows.
+constexpr float kAnnouncementDelay = 0.5f;
+
+/// As the menu opens: at most one, the most pressing. Whether one is on its way.
+bool ShowNextAnnouncement();
 
 // After a stay in the background. The hub starts these.
 Routine CheckForNewEventOrRenewalOfferOnResume_Delayed(float delay);

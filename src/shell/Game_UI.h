@@ -120,6 +120,8 @@ public:
 
     /// Brings in the menu bar and, except at launch, the most pressing announcement.
     void ShowMenuUI(bool firstLaunch = false, bool returningFromGame = false, float delayChangingNavBar = 0);
+    /// Whether the menu, as it last came in, had an announcement on its way, which shows `kAnnouncementDelay` later.
+    bool HasNewsComing() const { return newsComing; }
     Routine ShowMenuUI_Delayed(float delay);
 
     void ShowNewEventScreen(std::string deeplinkEventID, bool forceShowEventScreenOnClose);
@@ -424,6 +426,7 @@ private:
     RoutineHandle calendarAfterShop;
     /// The next level waits for the hearts to land before it loads.
     bool delayLevelStart = false;
+    bool newsComing = false;
     /// The clouds have not yet parted on this attempt.
     bool levelAwaitsOpening = false;
     RoutineHandle barsMovingIn;

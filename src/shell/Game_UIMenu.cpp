@@ -56,8 +56,9 @@ void Game_UI::ShowMenuUI(bool firstLaunch, [[maybe_unused]] bool returningFromGa
     ShopScreen->RefreshAllShopBadges(false);
     Utils::TriggerMenuRefresh(firstLaunch);
 
+    newsComing = false;
     if (!firstLaunch) {
-        ShowNextAnnouncement();
+        newsComing = ShowNextAnnouncement();
         if (std::exchange(GiveExtraLivesOnReturnToMenu, false))
             StartRoutine(ShowExtraLivesAnimationWithDelay(Utils::kLuxuryBoatMaxLives, kExtraLivesDelay));
         Utils::playerSave->LastLevelPlayedWasDailyChallenge = false;

@@ -2,6 +2,7 @@
 
 #include "dev/Driver.h"
 #include "dev/Script.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "foundation/widgets/OutlinedText.h"
@@ -141,6 +142,29 @@ TEST(SettingsScreen, LeavingForTheFirstLevelTheLogoSlidesAwayWholeNeverSeeThroug
         Play("wait 0.03");
     }
     EXPECT_FALSE(title.Logo_Parent->ActiveInHierarchy()) << "gone as the level loads";
+}
+
+// Opened from the island as soon as the title hands it over to a returning player, and closed at once, the settings
+// leave the island as it was: the title, which lingers unseen a little longer, keeps its logo away.
+TEST(SettingsScreen, ClosedOverTheIslandJustAfterLaunchBringsNoLogoBack)
+{
+    const Engine::TemporaryFolder folder;
+    App::Options options;
+    options.DataFolder = folder.Path();
+    {
+        Dev::HeadlessSession earlier(options);
+        earlier.Launch();
+        Play("home 10\nwait 2");
+    }
+    Dev::HeadlessSession session(options);
+    session.Launch();
+    Play("until buttons ~Menu_SettingsButton 30\npress Menu_SettingsButton\nwait 0.3\nkey back");
+    const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
+    ASSERT_TRUE(title) << "the title lingers as the settings close";
+    for (int step = 0; step < 40 && title; ++step) {
+        EXPECT_FALSE(title->Logo_Parent->ActiveInHierarchy()) << "at step " << step;
+        Play("wait 0.05");
+    }
 }
 
 } // namespace

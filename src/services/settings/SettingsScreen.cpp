@@ -144,7 +144,8 @@ Routine SettingsScreen::Leave(float shownAs)
     co_await Seconds(kLeaveSeconds);
     LeavingBlocker->SetActive(false);
     const Ref<TitleScreen> title = Utils::gameUI->TitleScreen;
-    const bool overTitle = title && title->ActiveSelf();
+    // Opened from the island while the title still lingers unseen, it closes over the island, not the title.
+    const bool overTitle = title && title->ActiveSelf() && !title->HasLeft();
     if (overTitle)
         title->ShowTitleUIUnderLeavingBar(0);
     MoveClouds(overTitle && !Utils::HasCompletedFirstLevel() ? Clouds::PartialOpened : Clouds::Opened, TitleBar::None);

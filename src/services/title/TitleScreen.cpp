@@ -16,6 +16,7 @@
 #include "progress/PlayerSave.h"
 #include "services/KestruneUtils.h"
 #include "services/settings/SettingsScreen.h"
+#include "shell/Announcements.h"
 #include "shell/Game_UI.h"
 #include "shell/tutorial/TutorialScreen.h"
 
@@ -248,6 +249,7 @@ Routine TitleScreen::HideTitleAnimation()
 
 void TitleScreen::LeaveForIsland()
 {
+    left = true;
     if (showingTouristWentHome) {
         Utils::tutorialScreen->ShowTutorial(TutorialScreen::TutorialMessage::TouristsWentHome);
         Utils::Device->ShowLetterBox(true);
@@ -255,11 +257,18 @@ void TitleScreen::LeaveForIsland()
     }
     if (Utils::HasCompletedFirstLevel() && !showingMissedIslandUpgrade) {
         Utils::gameUI->ShowMenuUI();
-        // The island shows at rest with its bars from here on, and takes a tap, though the title lingers unseen
-        // before it is destroyed.
-        Backdrop->SetActive(false);
+        StartRoutine(HandOver(Utils::gameUI->HasNewsComing() ? kAnnouncementDelay : 0));
     }
     Utils::worldScreen->ChangeState(WorldScreen::MapState::Idle);
+}
+
+/// The island takes a tap from here on, though the title lingers unseen before it is destroyed; with news due at
+/// launch, once that news shows over it, rather than open over what a tap there had opened meanwhile.
+Routine TitleScreen::HandOver(float after)
+{
+    if (after > 0)
+        co_await Seconds(after);
+    Backdrop->SetActive(false);
 }
 
 void TitleScreen::ShowTitleUI(bool show)

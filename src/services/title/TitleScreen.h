@@ -24,6 +24,9 @@ public:
     /// that nothing of the two lies over the other. The logo keeps behind the settings' title bar until the bar has
     /// gone, so that the bar leaves in front of it, as the settings lay over the title.
     void ShowTitleUIUnderLeavingBar(float delay);
+    /// Once it has handed the island to the player, its logo and buttons are gone for good, though it lingers unseen
+    /// before it is destroyed.
+    bool HasLeft() const { return left; }
 
     Ref<Node> Logo_Parent;
     Ref<Sprite> Logo_Tile;
@@ -64,6 +67,7 @@ private:
     Routine RevealIsland();
     Routine WelcomeNewPlayer();
     void LeaveForIsland();
+    Routine HandOver(float after);
     Routine BringLogoForwardOnceBarHasGone();
     void PutLogoBehindBar();
     Routine FadeTitleUIAway();
@@ -83,6 +87,7 @@ private:
     /// The last level's people or valuables are still to be unloaded, so the menu must wait.
     bool showingMissedIslandUpgrade = false;
     bool hideAnimationStarted = false;
+    bool left = false;
     bool gameStarted = false;
     RoutineHandle logoBehindBar;
     RoutineHandle titleUIFade;
